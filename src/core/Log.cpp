@@ -24,10 +24,14 @@ std::atomic<int> errorCount{0};
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -86,9 +90,13 @@ void Log::SetLevel(LogLevel level) {
     state.level = level;
 }
 
-int Log::ErrorCount() { return errorCount.load(std::memory_order_relaxed); }
+int Log::ErrorCount() {
+    return errorCount.load(std::memory_order_relaxed);
+}
 
-void Log::ResetErrorCount() { errorCount.store(0, std::memory_order_relaxed); }
+void Log::ResetErrorCount() {
+    errorCount.store(0, std::memory_order_relaxed);
+}
 
 void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
     LogState& state = State();
