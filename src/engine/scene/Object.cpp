@@ -173,6 +173,12 @@ std::string Object::Path() const {
     return path;
 }
 
+Component& Object::AddComponent(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    AttachComponent(std::move(component));
+    return added;
+}
+
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& added = *component;
