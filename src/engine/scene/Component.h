@@ -45,6 +45,8 @@ protected:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
+    /// After the object moved to another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class Object;
