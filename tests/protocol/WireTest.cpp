@@ -18,6 +18,8 @@
 #include "protocol/player/ship.pb.h"
 #include "protocol/player/store.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
@@ -61,6 +63,17 @@ std::string Bytes(const std::string& hex) {
             digits.clear();
         }
     }
+    return bytes;
+}
+
+// Map entries in key order, so that two encodings of equal messages compare as bytes.
+std::string SortedEncoding(const Message& message) {
+    std::string bytes;
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream output(&stream);
+    output.SetSerializationDeterministic(true);
+    message.SerializeToCodedStream(&output);
+    output.Trim();
     return bytes;
 }
 
@@ -183,7 +196,7 @@ TEST(Wire, ExamplesEncodeAndDecode) {
             break;
         case Check::Decode:
             // What was skipped is not kept: writing the message again gives the plain form.
-            EXPECT_EQ(decoded->SerializeAsString(), encoded);
+            EXPECT_EQ(SortedEncoding(*decoded), SortedEncoding(*expected));
             break;
         case Check::Unordered: {
             std::unique_ptr<Message> again = c.make();
