@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "core/Log.h"
 
@@ -17,7 +17,7 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::optional<Image> FromSurface(SurfacePtr surface, const std::string& name) {
+std::optional<Bitmap> FromSurface(SurfacePtr surface, const std::string& name) {
     if (!surface) {
         Log::Error("[Render] Cannot read picture {}: {}", name, IMG_GetError());
         return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<Image> FromSurface(SurfacePtr surface, const std::string& name) {
         Log::Error("[Render] Cannot convert picture {}: {}", name, SDL_GetError());
         return std::nullopt;
     }
-    Image image;
+    Bitmap image;
     image.width = rgba->w;
     image.height = rgba->h;
     image.pixels.resize(size_t(image.width) * image.height * 4);
@@ -43,7 +43,7 @@ std::optional<Image> FromSurface(SurfacePtr surface, const std::string& name) {
 
 } // namespace
 
-Image::Image(int width, int height, Color fill) : width(width), height(height) {
+Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height) {
     pixels.resize(size_t(std::max(width, 0)) * std::max(height, 0) * 4);
     uint32_t packed = fill.PackedRgba();
     for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -54,7 +54,7 @@ Image::Image(int width, int height, Color fill) : width(width), height(height) {
     }
 }
 
-std::optional<Image> Image::Load(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         Log::Error("[Render] Cannot open picture {}: {}", path, SDL_GetError());
@@ -63,7 +63,7 @@ std::optional<Image> Image::Load(const std::string& path) {
     return FromSurface(SurfacePtr(IMG_Load_RW(file, 1)), path);
 }
 
-std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
+std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!memory) {
         Log::Error("[Render] Cannot read picture {}: {}", name, SDL_GetError());
@@ -72,7 +72,7 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, const std::st
     return FromSurface(SurfacePtr(IMG_Load_RW(memory, 1)), name);
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
     if (Empty()) {
         Log::Error("[Render] Cannot write {}: the picture is empty", path);
         return false;
@@ -86,14 +86,14 @@ bool Image::SavePng(const std::string& path) const {
     return true;
 }
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {0, 0, 0, 0};
     const uint8_t* p = &pixels[(size_t(y) * width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::Set(int x, int y, Color color) {
+void Bitmap::Set(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     uint32_t packed = color.PackedRgba();
@@ -104,7 +104,7 @@ void Image::Set(int x, int y, Color color) {
     p[3] = uint8_t(packed);
 }
 
-void Image::FlipVertically() {
+void Bitmap::FlipVertically() {
     size_t row = size_t(width) * 4;
     std::vector<uint8_t> swap(row);
     for (int y = 0; y < height / 2; ++y) {
