@@ -235,6 +235,12 @@ void EventSystem::PointerCancel(int pointerId) {
     UpdateHover(pointer, nullptr);
 }
 
+void EventSystem::CancelAll() {
+    while (!pointers.empty()) {
+        PointerCancel(pointers.begin()->first);
+    }
+}
+
 void EventSystem::Scroll(glm::vec2 position, glm::vec2 delta) {
     PointerEvent pointer;
     pointer.position = position;

@@ -30,6 +30,7 @@ public:
     void PointerUp(int pointerId, glm::vec2 position);
     /// The pointer went away without a release (focus lost, touch cancelled): ends drags, raises no click.
     void PointerCancel(int pointerId);
+    void CancelAll();
     void Scroll(glm::vec2 position, glm::vec2 delta);
 
     /// The graphics under `position`, topmost first.

@@ -454,8 +454,12 @@ void World::Quit() {
     CallOnAll("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
-void World::SetPaused(bool paused) {
-    CallOnAll("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+void World::SetPaused(bool value) {
+    if (paused == value) {
+        return;
+    }
+    paused = value;
+    CallOnAll("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(value); });
 }
 
 void World::SetFocused(bool value) {

@@ -124,6 +124,7 @@ private:
     double fixedAccumulator = 0;
     bool quitRequested = false;
     bool focused = true;
+    bool paused = false;
 
     std::map<std::string, SceneBuilder> builders;
     std::unique_ptr<Scene> persistentScene;
