@@ -63,14 +63,24 @@ std::vector<EquipSlot> EquipSlotClass::Split(EquipSlotFlag flag) {
     return kinds;
 }
 
-bool EquipSlotClass::IsMain(EquipSlot type) { return Contains(EquipSlotFlag::MainWeapon, ToFlag(type)); }
+bool EquipSlotClass::IsMain(EquipSlot type) {
+    return Contains(EquipSlotFlag::MainWeapon, ToFlag(type));
+}
 
-bool EquipSlotClass::IsSub(EquipSlot type) { return Contains(EquipSlotFlag::SubWeapon, ToFlag(type)); }
+bool EquipSlotClass::IsSub(EquipSlot type) {
+    return Contains(EquipSlotFlag::SubWeapon, ToFlag(type));
+}
 
-std::string EquipSlotClass::GetStringJP(EquipSlot type) { return Lookup(JPDict(), type); }
+std::string EquipSlotClass::GetStringJP(EquipSlot type) {
+    return Lookup(JPDict(), type);
+}
 
-std::string EquipSlotClass::GetStringEN(EquipSlot type) { return Lookup(ENDict(), type); }
+std::string EquipSlotClass::GetStringEN(EquipSlot type) {
+    return Lookup(ENDict(), type);
+}
 
-std::string EquipSlotClass::GetShortStringEN(EquipSlot type) { return Lookup(ShortENDict(), type); }
+std::string EquipSlotClass::GetShortStringEN(EquipSlot type) {
+    return Lookup(ShortENDict(), type);
+}
 
 } // namespace zorvan

@@ -24,19 +24,21 @@ const std::map<UnitAttr, bool>& UnitAttrClass::IsPercentage() {
 }
 
 const std::map<UnitAttr, bool>& UnitAttrClass::SmallerIsBetterDict() {
-    static const std::map<UnitAttr, bool> map{{UnitAttr::TakeDamageRate, true},
-                                              {UnitAttr::TakeDirectDamageRate, true}};
+    static const std::map<UnitAttr, bool> map{{UnitAttr::TakeDamageRate, true}, {UnitAttr::TakeDirectDamageRate, true}};
     return map;
 }
 
 const std::map<UnitAttr, bool>& UnitAttrClass::IsMultipliableDict() {
-    static const std::map<UnitAttr, bool> map{{UnitAttr::TakeDamageRate, true},
-                                              {UnitAttr::TakeDirectDamageRate, true}};
+    static const std::map<UnitAttr, bool> map{{UnitAttr::TakeDamageRate, true}, {UnitAttr::TakeDirectDamageRate, true}};
     return map;
 }
 
-bool UnitAttrClass::SmallerIsBetter(UnitAttr attr) { return Lookup(SmallerIsBetterDict(), attr); }
+bool UnitAttrClass::SmallerIsBetter(UnitAttr attr) {
+    return Lookup(SmallerIsBetterDict(), attr);
+}
 
-bool UnitAttrClass::IsMultipliable(UnitAttr attr) { return Lookup(IsMultipliableDict(), attr); }
+bool UnitAttrClass::IsMultipliable(UnitAttr attr) {
+    return Lookup(IsMultipliableDict(), attr);
+}
 
 } // namespace zorvan
