@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/OrderedMap.h"
+#include "core/OrderedMap.h"
 #include "data/master/TableQuery.h"
 
 #include <memory>
@@ -55,7 +55,7 @@ public:
     virtual TableQuery<T> Table() { return TableQuery<T>(source); }
 
     virtual void UnLoad() {
-        dic.Clear();
+        dic.clear();
         isLoaded = false;
     }
 
@@ -63,7 +63,7 @@ public:
     std::vector<Row> GetAll() {
         LoadAllToMemory();
         std::vector<Row> rows;
-        rows.reserve(dic.Size());
+        rows.reserve(dic.size());
         for (const auto& [id, row] : dic) {
             if (row) {
                 rows.push_back(row);
@@ -75,10 +75,13 @@ public:
     bool IsExist(int id) { return Get(id) != nullptr; }
 
 protected:
-    const Row* Find(int id) const { return dic.Find(id); }
+    const Row* Find(int id) const {
+        auto found = dic.find(id);
+        return found == dic.end() ? nullptr : &found->second;
+    }
 
     /// Adds an entry for `id` unless it has one already.
-    void Store(int id, Row row) { dic.Add(id, std::move(row)); }
+    void Store(int id, Row row) { dic.try_emplace(id, std::move(row)); }
 
     /// The first row of the whole table with this id, whatever its flag.
     Row ById(int id) { return MasterData::Table().Where("Id", "=", int64_t{id}).First(); }

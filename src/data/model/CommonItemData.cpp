@@ -1,8 +1,7 @@
 #include "data/model/CommonItemData.h"
 
+#include "core/Format.h"
 #include "data/master/MasterDataManager.h"
-
-#include <fmt/format.h>
 
 namespace zorvan {
 
@@ -19,13 +18,13 @@ ItemPlateLook GetItemPlateLook(const CommonItemData& entry) {
     case GameDefine::eAwardType::Equipment:
         look.showsRarity = true;
         if (auto row = master.masterEquipmentData.Get(entry.id)) {
-            look.iconPath = fmt::format("EquipIcon/{}", row->ImageId);
+            look.iconPath = Format(GameDefine::EQUIP_ICON_PATH, row->ImageId);
             look.rarity = row->Rarity;
         }
         break;
     case GameDefine::eAwardType::Item:
         look.showsRarity = false;
-        look.iconPath = fmt::format("Item/{}", entry.id);
+        look.iconPath = Format(GameDefine::ITEM_ICON_PATH, entry.id);
         if (auto row = master.masterItemData.Get(entry.id)) {
             look.rarity = row->Rarity;
         }
@@ -33,7 +32,7 @@ ItemPlateLook GetItemPlateLook(const CommonItemData& entry) {
     case GameDefine::eAwardType::Package:
         look.showsRarity = false;
         if (auto row = master.masterItemPackageData.Table().Where("PackageId", "=", int64_t{entry.id}).First()) {
-            look.iconPath = fmt::format("Package/{}", row->Icon);
+            look.iconPath = Format(GameDefine::PRESENT_BOX_ICON_PATH, row->Icon);
             look.rarity = row->Rarity;
         }
         break;
@@ -42,7 +41,7 @@ ItemPlateLook GetItemPlateLook(const CommonItemData& entry) {
         break;
     case GameDefine::eAwardType::Ship:
         look.showsRarity = true;
-        look.iconPath = fmt::format("Ship/{}/Face{:02}", entry.id, 0);
+        look.iconPath = Format(GameDefine::SHIP_FACE_ICON_PATH, entry.id, 0);
         if (auto row = master.masterShipData.Get(entry.id)) {
             look.rarity = row->Rarity;
         }

@@ -18,7 +18,8 @@ int Grow(int min, int max, int level) {
 EquipmentWorkData::EquipmentData::EquipmentData(const proto::EquipmentStatus& status)
     : Uuid(status.uuid()), Eid(status.eid()), Lv(status.lv()), Exp(status.exp()), SlotIndex(status.pos()),
       ShipId(status.shipid()), isLocked(status.islocked()),
-      gainTime(std::chrono::seconds(static_cast<int32_t>(status.gaintime()))),
+      // The server's seconds are read as a 32-bit count.
+      gainTime(DateTime::FromUnixSeconds(static_cast<int32_t>(status.gaintime()))),
       masterdata(MasterDataManager::instance().masterEquipmentData.Get(status.eid())) {
     if (!masterdata) {
         Log::Error("Equipment[{}] not found for piece {}", Eid, Uuid);

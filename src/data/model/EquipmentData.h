@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "data/UnitAttr.h"
 #include "data/master/Equipment.h"
 #include "data/model/EquipmentWorkData.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,7 +35,8 @@ public:
     /// The ship it is fitted to; 0 when not fitted.
     int32_t ShipId = 0;
     bool isLocked = false;
-    std::chrono::sys_seconds gainTime{};
+    /// When the piece was obtained, in UTC.
+    DateTime gainTime;
     std::shared_ptr<const Equipment> masterdata;
 };
 

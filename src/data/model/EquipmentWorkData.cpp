@@ -7,7 +7,7 @@
 namespace zorvan {
 
 void EquipmentWorkData::OnLoadEquipmentData(const google::protobuf::RepeatedPtrField<proto::EquipmentStatus>& list) {
-    equipDict.Clear();
+    equipDict.clear();
     for (const proto::EquipmentStatus& status : list) {
         AddEquipment(status);
     }
@@ -15,7 +15,7 @@ void EquipmentWorkData::OnLoadEquipmentData(const google::protobuf::RepeatedPtrF
 
 void EquipmentWorkData::AddEquipment(const proto::EquipmentStatus& status) {
     auto piece = std::make_shared<EquipmentData>(status);
-    if (!equipDict.Add(piece->Uuid, piece)) {
+    if (!equipDict.try_emplace(piece->Uuid, piece).second) {
         return;
     }
     if (piece->ShipId == 0) {
@@ -29,26 +29,26 @@ void EquipmentWorkData::AddEquipment(const proto::EquipmentStatus& status) {
         piece->ShipId = 0;
         return;
     }
-    ship->equipDict.Set(ship->slotInfo[static_cast<size_t>(piece->SlotIndex)].get(), piece->Uuid);
+    ship->equipDict.insert_or_assign(ship->slotInfo[static_cast<size_t>(piece->SlotIndex)].get(), piece->Uuid);
 }
 
 void EquipmentWorkData::DelEquipment(const std::string& uuid) {
-    equipDict.Erase(uuid);
+    equipDict.erase(uuid);
 }
 
 void EquipmentWorkData::UpdateEquipData(const proto::EquipmentStatus& status) {
-    equipDict.Erase(status.uuid());
+    equipDict.erase(status.uuid());
     AddEquipment(status);
 }
 
 std::shared_ptr<EquipmentWorkData::EquipmentData> EquipmentWorkData::GetEquipmentData(const std::string& uuid) const {
-    const auto* piece = equipDict.Find(uuid);
-    return piece != nullptr ? *piece : nullptr;
+    auto piece = equipDict.find(uuid);
+    return piece != equipDict.end() ? piece->second : nullptr;
 }
 
 std::vector<std::shared_ptr<EquipmentWorkData::EquipmentData>> EquipmentWorkData::GetList() const {
     std::vector<std::shared_ptr<EquipmentData>> pieces;
-    pieces.reserve(equipDict.Size());
+    pieces.reserve(equipDict.size());
     for (const auto& [uuid, piece] : equipDict) {
         pieces.push_back(piece);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/OrderedMap.h"
+#include "core/OrderedMap.h"
 #include "protocol/common/common.pb.h"
 
 #include <memory>

@@ -101,12 +101,12 @@ ShipWorkData::ShipData::ShipData(const proto::ShipStatus& shipStatus, std::optio
     int index = 0;
     for (EquipSlotFlag flag : ExtensionMethods::GetEquipSlots(*masterData)) {
         auto slot = std::make_shared<SlotInfo>(index++, flag);
-        equipDict.Set(slot.get(), std::string());
+        equipDict.insert_or_assign(slot.get(), std::string());
         slotInfo.push_back(std::move(slot));
     }
 
     for (const auto& [node, nodeLevel] : OrderedEntries(shipStatus.attrlevel())) {
-        attrLevel.Set(node, nodeLevel);
+        attrLevel.insert_or_assign(node, nodeLevel);
         if (!Node(node)) {
             Log::Error("ShipStrength[{}] not found for Ship[{}]", node, shipId);
         }
@@ -122,13 +122,13 @@ ShipWorkData::ShipData::ShipData(const proto::ShipStatus& shipStatus, std::optio
         if (!skill) {
             continue;
         }
-        if (!skillLevel.Add(skill->Id, points < skill->RequirePoint ? -1 : 0)) {
+        if (!skillLevel.try_emplace(skill->Id, points < skill->RequirePoint ? -1 : 0).second) {
             Log::Error("Ship[{}] lists skill {} twice; the first counts", shipId, skill->Id);
         }
     }
     for (const auto& [skill, skillLv] : shipStatus.skilllevel()) {
-        if (int32_t* held = skillLevel.Find(skill)) {
-            *held = skillLv;
+        if (auto held = skillLevel.find(skill); held != skillLevel.end()) {
+            held->second = skillLv;
         }
     }
 
@@ -142,7 +142,7 @@ ShipWorkData::ShipData::ShipData(const proto::ShipStatus& shipStatus, std::optio
     for (const auto& skin : shipSkins.Table().Where("ShipId", "=", int64_t{shipId}).ToList()) {
         bool owned = std::find(shipStatus.ownskinids().begin(), shipStatus.ownskinids().end(), skin->Id) !=
                      shipStatus.ownskinids().end();
-        skinDict.Add(skin->Id, owned);
+        skinDict.try_emplace(skin->Id, owned);
     }
 
     if (friendEquipment) {
@@ -153,7 +153,7 @@ ShipWorkData::ShipData::ShipData(const proto::ShipStatus& shipStatus, std::optio
                              shipId, piece->SlotIndex);
                 continue;
             }
-            equipDict.Set(slotInfo[static_cast<size_t>(piece->SlotIndex)].get(), uuid);
+            equipDict.insert_or_assign(slotInfo[static_cast<size_t>(piece->SlotIndex)].get(), uuid);
         }
     }
 
@@ -169,8 +169,8 @@ std::shared_ptr<const Ship> ShipWorkData::ShipData::GetMasterData() const {
 std::shared_ptr<EquipmentWorkData::EquipmentData>
 ShipWorkData::ShipData::GetEquipmentData(const std::string& uuid) const {
     if (friendEquipmentDic) {
-        const auto* piece = friendEquipmentDic->Find(uuid);
-        return piece != nullptr ? *piece : nullptr;
+        auto piece = friendEquipmentDic->find(uuid);
+        return piece != friendEquipmentDic->end() ? piece->second : nullptr;
     }
     auto equipment = ownedEquipment.lock();
     return equipment ? equipment->GetEquipmentData(uuid) : nullptr;
@@ -231,8 +231,8 @@ std::array<int, 2> ShipWorkData::ShipData::GetUpgradePointSum() const {
         return sum;
     }
     for (int32_t node : AttrPositionNodes(masterData->AttrPosition)) {
-        if (const int32_t* spent = attrLevel.Find(node)) {
-            sum[0] += *spent;
+        if (auto spent = attrLevel.find(node); spent != attrLevel.end()) {
+            sum[0] += spent->second;
         }
         if (auto row = Node(node)) {
             sum[1] += row->MaxLevel;

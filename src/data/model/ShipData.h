@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "data/EquipSlot.h"
-#include "data/OrderedMap.h"
 #include "data/UnitAttr.h"
 #include "data/master/Ship.h"
 #include "data/master/ShipSkill.h"

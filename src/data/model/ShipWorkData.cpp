@@ -12,12 +12,12 @@ void ShipWorkData::AddShip(const proto::ShipStatus& shipStatus) {
         Log::Error("[ShipWorkData] Ship[{}] is held already; the held ship stays", shipStatus.shipid());
         return;
     }
-    shipDic.Set(shipStatus.shipid(), std::make_shared<ShipData>(shipStatus, std::nullopt, equipmentWorkData));
+    shipDic.try_emplace(shipStatus.shipid(), std::make_shared<ShipData>(shipStatus, std::nullopt, equipmentWorkData));
 }
 
 std::shared_ptr<ShipWorkData::ShipData> ShipWorkData::GetShipData(int shipId) const {
-    const auto* ship = shipDic.Find(shipId);
-    return ship != nullptr ? *ship : nullptr;
+    auto ship = shipDic.find(shipId);
+    return ship != shipDic.end() ? ship->second : nullptr;
 }
 
 std::vector<std::shared_ptr<ShipWorkData::ShipData>>

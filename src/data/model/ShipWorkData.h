@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/OrderedMap.h"
+#include "core/OrderedMap.h"
 #include "protocol/common/common.pb.h"
 #include "protocol/player/flag.pb.h"
 
@@ -27,7 +27,7 @@ public:
     /// Builds a ship from `shipStatus` and adds it. A ship id already held is a caller's fault: it is reported and
     /// the held ship stays.
     void AddShip(const proto::ShipStatus& shipStatus);
-    bool HasShip(int id) const { return shipDic.Contains(id); }
+    bool HasShip(int id) const { return shipDic.contains(id); }
     std::shared_ptr<ShipData> GetShipData(int shipId) const;
     /// Every ship in order, without those whose id is in `excludeList`.
     std::vector<std::shared_ptr<ShipData>> GetShipList(const std::vector<int>* excludeList = nullptr) const;

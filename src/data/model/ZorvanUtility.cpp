@@ -1,10 +1,10 @@
 #include "data/model/ZorvanUtility.h"
 
+#include "core/Format.h"
+#include "core/Utf8.h"
 #include "data/ShipType.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
-
-#include <fmt/format.h>
 
 namespace zorvan {
 
@@ -12,23 +12,6 @@ namespace {
 
 std::string Text(TextId id) {
     return ZorvanUtility::GetUILanuage(id);
-}
-
-/// Byte length of the UTF-8 sequence that starts with `lead`.
-size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    if ((lead >> 3) == 0x1E) {
-        return 4;
-    }
-    return 1;
 }
 
 int Rarity(const proto::ItemEntity& entry) {
@@ -98,17 +81,10 @@ std::optional<ZorvanUtility::ShipImagePos> ZorvanUtility::GetShipImagePos(int sh
 }
 
 std::string ZorvanUtility::GetCutString(std::string_view input, int num) {
-    size_t bytes = 0;
-    int characters = 0;
-    while (bytes < input.size() && characters < num) {
-        bytes += SequenceLength(static_cast<unsigned char>(input[bytes]));
-        ++characters;
-    }
-    bytes = std::min(bytes, input.size());
-    if (bytes >= input.size()) {
+    if (num < 0 || Utf8::Length(input) <= static_cast<size_t>(num)) {
         return std::string(input);
     }
-    return fmt::format("{}{}", input.substr(0, bytes), "...");
+    return Format("{0}{1}", Utf8::Prefix(input, static_cast<size_t>(num)), "...");
 }
 
 int ZorvanUtility::GetLoveIconIndex(int love) {

@@ -1,8 +1,7 @@
 #include "data/model/ZorvanUtilityAttr.h"
 
+#include "core/Format.h"
 #include "data/UILanguage.h"
-
-#include <fmt/format.h>
 
 namespace zorvan {
 
@@ -115,10 +114,10 @@ std::string ZorvanUtility::GetValueString(UnitAttr attr, int value) {
     case UnitAttr::AntiAir:
     case UnitAttr::AirSupremacy:
     case UnitAttr::Scouting:
-        return fmt::format("{}", value);
+        return Format("{0}", value);
     default:
-        // Single precision, seven significant digits at most, no trailing zeros.
-        return fmt::format("{:.7g}%", static_cast<float>(value) / 10.0f);
+        // A single-precision value: seven significant digits at most, no trailing zeros.
+        return Format("{0}%", static_cast<float>(value) / 10.0f);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     }
     std::string Slot(int shipId, int index) {
         auto ship = ships->GetShipData(shipId);
-        return *ship->equipDict.Find(ship->slotInfo[static_cast<size_t>(index)].get());
+        return ship->equipDict.at(ship->slotInfo[static_cast<size_t>(index)].get());
     }
 
     std::shared_ptr<ShipWorkData> ships;
@@ -60,9 +60,9 @@ TEST_F(OwnedShips, BuiltFromTheServersRecord) {
     EXPECT_EQ(ship->exp, 77);
     EXPECT_EQ(ship->currentSkinId, 1);
     // 8 points spent: the active skill needs 8 and opens, the passive needs 9 but the server's level wins.
-    EXPECT_EQ(*ship->skillLevel.Find(501), 0);
-    EXPECT_EQ(*ship->skillLevel.Find(502), 3);
-    EXPECT_FALSE(ship->skillLevel.Contains(999));
+    EXPECT_EQ(ship->skillLevel.at(501), 0);
+    EXPECT_EQ(ship->skillLevel.at(502), 3);
+    EXPECT_FALSE(ship->skillLevel.contains(999));
     std::vector<std::pair<int32_t, bool>> skins(ship->skinDict.begin(), ship->skinDict.end());
     EXPECT_EQ(skins, (std::vector<std::pair<int32_t, bool>>{{9001, false}, {9003, true}}));
     ASSERT_EQ(ship->slotInfo.size(), 5u);
@@ -77,8 +77,8 @@ TEST_F(OwnedShips, BuiltFromTheServersRecord) {
 
     // Without enough points the passive stays locked.
     ShipWorkData::ShipData fresh(Status(1, 1), std::nullopt);
-    EXPECT_EQ(*fresh.skillLevel.Find(501), -1);
-    EXPECT_EQ(*fresh.skillLevel.Find(502), -1);
+    EXPECT_EQ(fresh.skillLevel.at(501), -1);
+    EXPECT_EQ(fresh.skillLevel.at(502), -1);
 
     // Expedition results are taken unclamped.
     google::protobuf::RepeatedPtrField<proto::ShipStatus> synced;
@@ -97,7 +97,7 @@ TEST_F(OwnedShips, BadRecordsAreReportedAndTheRestGoesOn) {
     EXPECT_EQ(ships->GetShipData(1)->level, 5);
     EXPECT_EQ(ships->GetShipData(404)->level, 0);
     EXPECT_EQ(ships->GetShipData(404)->GetAttr(UnitAttr::MaxHp).baseValue, 0);
-    EXPECT_EQ(ships->GetShipData(12)->skillLevel.Size(), 1u);
+    EXPECT_EQ(ships->GetShipData(12)->skillLevel.size(), 1u);
     EXPECT_EQ(Log::ErrorCount(), 3);
     Log::ResetErrorCount();
 
@@ -163,11 +163,11 @@ TEST_F(OwnedShips, EquipmentGoesIntoItsShipsSlot) {
 
 TEST_F(OwnedShips, FriendsShipUsesTheFriendsEquipment) {
     ShipWorkData::ShipData::FriendEquipment friendPieces;
-    friendPieces.Set("f1", std::make_shared<EquipmentWorkData::EquipmentData>(Piece("f1", 10, 1, 1)));
-    friendPieces.Set("f2", std::make_shared<EquipmentWorkData::EquipmentData>(Piece("f2", 10, 1, 9)));
+    friendPieces.insert_or_assign("f1", std::make_shared<EquipmentWorkData::EquipmentData>(Piece("f1", 10, 1, 1)));
+    friendPieces.insert_or_assign("f2", std::make_shared<EquipmentWorkData::EquipmentData>(Piece("f2", 10, 1, 9)));
     equipment->AddEquipment(Piece("f1", 0, 0, 0)); // the player's own piece of the same uuid is not used
     ShipWorkData::ShipData friendShip(Status(1, 1), friendPieces, equipment);
-    EXPECT_EQ(*friendShip.equipDict.Find(friendShip.slotInfo[1].get()), "f1");
+    EXPECT_EQ(friendShip.equipDict.at(friendShip.slotInfo[1].get()), "f1");
     EXPECT_EQ(friendShip.GetAttr(UnitAttr::GunPower).additionalValue, 10 + 2);
     EXPECT_EQ(friendShip.GetEquipmentData("zz"), nullptr);
 
