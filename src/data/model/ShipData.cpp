@@ -68,7 +68,6 @@ std::shared_ptr<const ShipStrength> Node(int32_t id) {
 // Every 20 love points add one percent, rounded up. Single precision on purpose, each step rounded on its own so
 // that every device gets the same bits.
 int32_t WithLoveBonus(int32_t base, int32_t loveIndex) {
-#pragma clang fp contract(off)
     float steps = static_cast<float>(loveIndex / 20);
     float factor = steps / 100.0f;
     factor = factor + 1.0f;

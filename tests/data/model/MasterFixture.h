@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Log.h"
 #include "data/GameDefine.h"
 #include "data/master/MasterDataManager.h"
 
@@ -11,7 +12,8 @@
 
 namespace zorvan {
 
-// A master file at the manager's path, written once for the whole test program. Each test gets a fresh manager.
+// A master file at the manager's path, written once for the whole test program. Each test gets a fresh manager,
+// and fails when it leaves a logged error behind.
 class MasterFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -29,8 +31,12 @@ protected:
     void SetUp() override {
         MasterDataManager::instance().conn();
         MasterDataManager::Close();
+        Log::ResetErrorCount();
     }
-    void TearDown() override { MasterDataManager::Close(); }
+    void TearDown() override {
+        MasterDataManager::Close();
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
 
     static const char* Schema() {
         return R"(
@@ -47,6 +53,9 @@ protected:
         INSERT INTO Ship VALUES (2, 'Two', 5, 6, 100, 333, 333, 25, 25, 10, 10, 5, 5, 9, 0, 1000, 9,
             0, 0, 0, '', 2048, 2048, 2097152, 67108864, 67108864, 40, 50, 10);
         INSERT INTO Ship VALUES (12, 'Twelve', 1, 2, 120, 10, 10, 10, 10, 10, 10, 10, 10, 3, 0, 0, 1,
+            503, 0, 0, '', 2, 4, 64, 2048, 67108864, 0, 0, 0);
+        -- 13 lists one skill twice.
+        INSERT INTO Ship VALUES (13, 'Thirteen', 1, 2, 120, 10, 10, 10, 10, 10, 10, 10, 10, 3, 0, 0, 1,
             503, 503, 0, '', 2, 4, 64, 2048, 67108864, 0, 0, 0);
         CREATE TABLE Growth (Id INTEGER PRIMARY KEY, Value INTEGER);
         INSERT INTO Growth VALUES (10001, 0), (10050, 333333), (10100, 500000), (30001, 1), (30120, 1000000);
