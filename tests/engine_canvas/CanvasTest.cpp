@@ -3,7 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/RectMask.h"
+#include "engine/canvas/ClipRect.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_F(CanvasTest, TopmostGraphicTakesTheTapAndGroupsAndMasksStopIt) {
 
     Object& clipper = root.CreateChild("Clipper");
     clipper.AddComponent<RectTransform>().SetSizeDelta({100, 100});
-    clipper.AddComponent<RectMask>();
+    clipper.AddComponent<ClipRect>();
     AddPad(clipper, "clipped", {0, 0}, {600, 600});
     EXPECT_EQ(input.Raycast(centre)->name, "clipped");
     EXPECT_EQ(input.Raycast(centre + glm::vec2(200, 0))->name, "back") << "outside the mask";
