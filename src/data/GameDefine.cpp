@@ -1,8 +1,7 @@
 #include "data/GameDefine.h"
 
 #include "core/Log.h"
-#include "core/SafePath.h"
-#include "core/UrlEscape.h"
+#include "data/SafePath.h"
 
 #include <fmt/format.h>
 
@@ -199,13 +198,12 @@ std::string GameDefine::ConversationVoiceAwbName(int conversationId) {
 }
 
 std::optional<std::string> GameDefine::SoundSavePath(std::string_view fileName) {
-    std::optional<std::filesystem::path> path =
-        SafePath::Join(std::filesystem::path(Current().persistentDataPath) / "Sound", fileName);
+    std::optional<std::string> path =
+        JoinUnder(fmt::format("{}/Sound", WithoutTrailingSlash(Current().persistentDataPath)), fileName);
     if (!path) {
         Log::Warning("[GameDefine] Refused sound file name \"{}\"", fileName);
-        return std::nullopt;
     }
-    return path->string();
+    return path;
 }
 
 bool GameDefine::IsProduction() {
@@ -245,12 +243,12 @@ void GameDefine::SwitchCDN(std::optional<int> index) {
 std::string GameDefine::MasterDataUrl(std::string_view version) {
     const BuildSettings& s = Current();
     std::string root = s.masterDataRoot.empty() ? fmt::format("{}/Master", CDN()) : s.masterDataRoot;
-    return fmt::format("{}/{}/{}/ZorvanMasterData.db", root, EnvName(s.environment), UrlEscape::Component(version));
+    return fmt::format("{}/{}/{}/ZorvanMasterData.db", root, EnvName(s.environment), EscapeUrlComponent(version));
 }
 
 std::string GameDefine::BundleRoot() {
     const BuildSettings& s = Current();
-    return fmt::format("{}/Bundle/{}/{}/{}", CDN(), EnvName(s.environment), UrlEscape::Component(s.applicationVersion),
+    return fmt::format("{}/Bundle/{}/{}/{}", CDN(), EnvName(s.environment), EscapeUrlComponent(s.applicationVersion),
                        Platform);
 }
 
@@ -264,10 +262,8 @@ std::string GameDefine::StoryUrl() {
 
 std::string GameDefine::SoundDataUrl(std::string_view name, std::optional<std::string_view> version,
                                      int64_t clientTimeStamp) {
-    std::string v = version ? UrlEscape::Component(*version) : fmt::format("{}", clientTimeStamp);
-    // A name that would climb out of the folder is sent as one encoded part, so it stays inside "Sound".
-    std::string path = SafePath::IsSafeRelative(name) ? UrlEscape::Path(name) : UrlEscape::Component(name);
-    return fmt::format("{}/Sound/{}?v={}", CDN(), path, v);
+    std::string v = version ? EscapeUrlComponent(*version) : fmt::format("{}", clientTimeStamp);
+    return fmt::format("{}/Sound/{}?v={}", CDN(), EscapeUrlPath(name), v);
 }
 
 } // namespace zorvan

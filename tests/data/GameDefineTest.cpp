@@ -1,5 +1,7 @@
 #include "data/GameDefine.h"
 
+#include "data/SafePath.h"
+
 #include <gtest/gtest.h>
 
 namespace zorvan {
@@ -53,7 +55,7 @@ TEST(GameDefine, Addresses) {
     EXPECT_EQ(GameDefine::MasterDataUrl("../12?x"),
               "https://cdn0.test/Master/Production/..%2F12%3Fx/ZorvanMasterData.db");
     EXPECT_EQ(GameDefine::SoundDataUrl("../../Bundle/x y", "1&t=2", 0),
-              "https://cdn0.test/Sound/..%2F..%2FBundle%2Fx%20y?v=1%26t%3D2");
+              "https://cdn0.test/Sound/%2E%2E/%2E%2E/Bundle/x%20y?v=1%26t%3D2");
 
     MemorySettings override = Nodes();
     override.Set("MasterDataRoot", "https://master.test/");
@@ -75,7 +77,7 @@ TEST(GameDefine, AmazonBuilds) {
 TEST(GameDefine, SoundFilesStayInTheSoundFolder) {
     GameDefine::Configure(Nodes());
     EXPECT_EQ(GameDefine::SoundSavePath("Voice/1001.acb"), "/data/zorvan/Sound/Voice/1001.acb");
-    for (std::string_view bad : {"", "../x.acb", "Voice/../../x", "/etc/passwd", "a\\..\\..\\b", "a//b"}) {
+    for (std::string_view bad : {"", "../x.acb", "Voice/../../x", "/etc/passwd", "C:\\x", "a\\..\\..\\b", "a//b"}) {
         EXPECT_EQ(GameDefine::SoundSavePath(bad), std::nullopt) << bad;
     }
 }
