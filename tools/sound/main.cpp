@@ -87,7 +87,7 @@ Buffer RenderCue(const SheetRecipe& sheet, const CueRecipe& cue) {
         for (size_t i = 0; i < buffer.Frames(); ++i) {
             peak = std::max({peak, std::abs(buffer.left[i]), std::abs(buffer.right[i])});
         }
-        double floor = peak * std::pow(10.0, -70 / 20.0);
+        double floor = peak * std::pow(10.0, -60 / 20.0);
         frames = buffer.Frames();
         while (frames > 0 && std::abs(buffer.left[frames - 1]) < floor && std::abs(buffer.right[frames - 1]) < floor) {
             --frames;
@@ -143,8 +143,12 @@ void WriteWav(const std::string& path, const Wave& wave) {
     out.write(reinterpret_cast<const char*>(wave.samples.data()), bytes);
 }
 
-int Build(const std::string& recipePath, const std::string& outDir, const std::string& wavDir, bool quiet) {
+int Build(const std::string& recipePath, const std::string& outDir, const std::string& wavDir, const std::string& name,
+          bool quiet) {
     SheetRecipe sheet = ReadRecipe(recipePath);
+    if (!name.empty()) {
+        sheet.name = name;
+    }
     CueSheetContent content;
     for (const CueRecipe& cue : sheet.cues) {
         Buffer buffer = RenderCue(sheet, cue);
@@ -200,19 +204,25 @@ int main(int argc, char** argv) {
     std::vector<std::string> recipes;
     std::string out = ".";
     std::string wav;
+    std::string name;
     bool quiet = false;
     app.add_option("recipes", recipes, "recipe files (.xml)")->required()->check(CLI::ExistingFile);
     app.add_option("--out", out, "folder for the .acb and .awb files");
     app.add_option("--wav", wav, "also write every cue as a .wav file into this folder, to listen to");
+    app.add_option("--name", name, "build the sheet under this name instead of the recipe's (one recipe only)");
     app.add_flag("--quiet", quiet, "print nothing but errors");
     CLI11_PARSE(app, argc, argv);
+    if (!name.empty() && recipes.size() != 1) {
+        std::fprintf(stderr, "zorvan-soundbank: --name takes exactly one recipe\n");
+        return 1;
+    }
     try {
         std::filesystem::create_directories(out);
         if (!wav.empty()) {
             std::filesystem::create_directories(wav);
         }
         for (const std::string& recipe : recipes) {
-            zorvan::soundbank::Build(recipe, out, wav, quiet);
+            zorvan::soundbank::Build(recipe, out, wav, name, quiet);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zorvan-soundbank: %s\n", error.what());
