@@ -33,6 +33,14 @@ void Size(const std::string& view, int& width, int& height, const std::string& w
     }
 }
 
+std::string Open(const Layer& layer) {
+    std::string g = fmt::format("<g transform=\"{}\"", layer.transform);
+    if (!layer.clip.empty()) {
+        g += fmt::format(" clip-path=\"url(#{})\"", layer.clip);
+    }
+    return g + ">\n";
+}
+
 std::string StateCss(bool damaged, bool model) {
     std::string css = damaged ? ".only-intact{display:none}\n" : ".only-damaged{display:none}\n";
     if (!model) {
@@ -172,7 +180,7 @@ void Composer::Emit(const std::vector<Layer>& layers, const State& state, std::s
             break;
         }
         case Layer::Kind::Group:
-            body += fmt::format("<g transform=\"{}\">\n", layer.transform);
+            body += Open(layer);
             Emit(layer.children, state, body, depth + 1);
             body += "</g>\n";
             break;
@@ -181,7 +189,7 @@ void Composer::Emit(const std::vector<Layer>& layers, const State& state, std::s
             if (!frame) {
                 throw std::runtime_error(fmt::format("kit.xml:{}: no frame named \"{}\"", layer.line, layer.part));
             }
-            body += fmt::format("<g transform=\"{}\">\n", layer.transform);
+            body += Open(layer);
             Emit(frame->layers, state, body, depth + 1);
             body += "</g>\n";
             break;
@@ -218,6 +226,9 @@ std::string Composer::Expand(const std::string& text, const Vars& vars, const St
 
 void Composer::LayerNames(const std::vector<Layer>& layers, std::vector<std::string>& names) const {
     for (const auto& layer : layers) {
+        if (layer.when == "damaged") {
+            continue;
+        }
         if (layer.kind == Layer::Kind::Part) {
             if (!layer.name.empty() && std::find(names.begin(), names.end(), layer.name) == names.end()) {
                 names.push_back(layer.name);

@@ -52,6 +52,7 @@ std::vector<Layer> ReadLayers(const Source& source, const pugi::xml_node& parent
         layer.name = node.attribute("name") ? node.attribute("name").value() : inheritedName;
         layer.when = node.attribute("when").value();
         layer.transform = node.attribute("transform").value();
+        layer.clip = node.attribute("clip").value();
         std::string kind = node.name();
         if (kind == "layer") {
             layer.kind = Layer::Kind::Part;

@@ -15,6 +15,7 @@ struct Layer {
     std::string name;      // the layer of a layered model that this entry belongs to
     std::string when;      // "", "damaged", "intact" or "model"
     std::string transform; // Group and Frame
+    std::string clip;      // Group and Frame: the id of a clip path defined by an earlier part
     std::vector<Layer> children;
     int line = 0;
 };
