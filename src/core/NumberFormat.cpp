@@ -360,7 +360,13 @@ std::optional<std::string> Write(const Decimal& exact, std::string_view format, 
         standard = Standard{'G', -1};
     }
     if (!standard) {
-        return Custom(exact, format);
+        // Custom patterns see the number as its 15 (double) or 7 (float) significant digits first, so that 1.005
+        // reads as written rather than as the 1.00499... the binary holds.
+        Decimal seen = exact;
+        if (kind != Kind::Integer) {
+            RoundDigits(seen, kind == Kind::Float ? 7 : 15);
+        }
+        return Custom(seen, format);
     }
     int precision = standard->precision;
     switch (standard->letter) {

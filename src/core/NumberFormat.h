@@ -15,8 +15,10 @@ namespace zorvan {
 /// Custom formats: 0 (a digit or 0), # (a digit if any), the first "." (decimal point), % (times 100), quoted or
 /// backslash-escaped literals, every other character as itself. "0.##" of 2.5 is "2.5", "000" of 7 is "007".
 ///
-/// Rounding is to nearest, halves away from zero, on the exact binary value: 0.125 as "F2" is "0.13", 2.675 (held as
-/// 2.67499...) is "2.67". A result that rounds to zero carries no minus sign.
+/// Rounding is to nearest, halves away from zero. Standard formats round the exact binary value: 0.125 as "F2" is
+/// "0.13", 2.675 (held as 2.67499...) is "2.67". Custom formats first take a double to 15 and a float to 7
+/// significant digits, as the .NET family does: 2.675 as "0.##" is "2.68". A result that rounds to zero carries no
+/// minus sign.
 ///
 /// An empty format is the type's default. A malformed format gives no text (absent); the caller decides how to fall
 /// back.

@@ -88,7 +88,8 @@ TEST(Format, RoundsTheExactValueHalvesAwayFromZero) {
         {FormatValue(0.1, "F20"), "0.10000000000000000555"},
         {FormatValue(1e-300, "F2"), "0.00"},
         {FormatValue(1e22, "0"), "1" + std::string(22, '0')},
-        {FormatValue(1e23, "0"), "99999999999999991611392"},
+        {FormatValue(1e23, "F0"), "99999999999999991611392"},
+        {FormatValue(1e23, "0"), "100000000000000000000000"},
         {FormatValue(0.0001f, ""), "0.0001"},
         {FormatValue(123456789.0f, ""), "1.234568E+08"},
         {FormatValue(0.1f + 0.2f, ""), "0.3"},
@@ -110,6 +111,9 @@ TEST(Format, CustomPatterns) {
         {FormatValue(2.5, "0.00'x'"), "2.50x"},
         {FormatValue(3, "\\#0"), "#3"},
         {FormatValue(-1.5, "0.0"), "-1.5"},
+        {FormatValue(2.675, "0.##"), "2.68"}, // seen as its 15 digits first
+        {FormatValue(1.005, "0.##"), "1.01"},
+        {FormatValue(0.1f * 3, "0.######"), "0.3"},
     });
 }
 

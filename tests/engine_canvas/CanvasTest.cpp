@@ -1,9 +1,9 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ClipRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/ClipRect.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ class Pad : public Graphic,
             public EndDragHandler,
             public DropHandler {
 public:
+    void Draw(const CanvasDraw&) override {}
     void OnPointerDown(PointerEvent&) override { events.push_back(Name() + ".down"); }
     void OnPointerClick(PointerEvent&) override { events.push_back(Name() + ".click"); }
     void OnBeginDrag(PointerEvent&) override { events.push_back(Name() + ".begin"); }

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/Graphic.h"
 #include "engine/canvas/ClipRect.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
