@@ -7,12 +7,12 @@
 namespace zorvan {
 
 /// Clips what lies below it to its own rectangle, for drawing and for the pointer alike.
-class RectMask : public Component {
+class ClipRect : public Component {
 public:
     /// Whether `world` (a point in world space) lies inside every enabled mask above `object`.
     static bool Visible(const Object& object, glm::vec3 world);
 
-    static void Reflect(TypeBuilder<RectMask>& type) {}
+    static void Reflect(TypeBuilder<ClipRect>& type) {}
 };
 
 } // namespace zorvan

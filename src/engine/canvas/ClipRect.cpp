@@ -1,12 +1,12 @@
-#include "engine/canvas/RectMask.h"
+#include "engine/canvas/ClipRect.h"
 
 #include "engine/scene/Object.h"
 
 namespace zorvan {
 
-bool RectMask::Visible(const Object& object, glm::vec3 world) {
+bool ClipRect::Visible(const Object& object, glm::vec3 world) {
     for (const Object* node = object.Parent(); node; node = node->Parent()) {
-        RectMask* mask = node->GetComponent<RectMask>();
+        ClipRect* mask = node->GetComponent<ClipRect>();
         if (!mask || !mask->IsActiveAndEnabled()) {
             continue;
         }
