@@ -14,9 +14,9 @@
 
 namespace zorvan {
 
-/// One argument of `Format`: an integer, a float (7 significant digits unless told otherwise), a double (shortest
-/// round-trip form), a text, a bool ("True", "False"), a date-time, a time span, or an enumeration (its member name,
-/// or its number for "D" and for enumerations without names).
+/// One argument of `Format`: an integer, a character (as text), a float (7 significant digits unless told otherwise), a
+/// double (shortest round-trip form), a text, a bool ("True", "False"), a date-time, a time span, or an enumeration
+/// (its member name, or its number for "D" and for enumerations without names).
 class FormatArg {
 public:
     struct Named {
@@ -33,6 +33,7 @@ public:
         requires(!std::same_as<T, bool>)
     FormatArg(T value) : value(static_cast<std::uint64_t>(value)) {}
     FormatArg(bool value) : value(value) {}
+    FormatArg(char value) : value(std::string(1, value)) {}
     FormatArg(float value) : value(value) {}
     FormatArg(double value) : value(value) {}
     FormatArg(std::string_view value) : value(std::string(value)) {}

@@ -68,6 +68,7 @@ TEST(Format, TextsOfTheGame) {
         {Format("{0,4}|{1,-4}|", 7, "ab"), "   7|ab  |"},
         {Format("{0,3}", "日本"), " 日本"},
         {Format("{0} {1}", true, Side::Enemy), "True Enemy"},
+        {Format("{0}{1}", 'x', static_cast<std::int8_t>(-3)), "x-3"},
         {Format("{0:D}", Side::Enemy), "2"},
         {Format("{0}", static_cast<Side>(9)), "9"},
         {Format("{0}", std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
