@@ -1,6 +1,6 @@
 #include "data/UILanguage.h"
 
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "data/BattleEnums.h"
 #include "data/EquipSlot.h"
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "data/ShipType.h"
 #include "data/UnitAttr.h"
 #include "data/master/BaseData.h"

@@ -1,6 +1,6 @@
 #include "data/master/MasterDataManager.h"
 
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "data/master/BaseData.h"
 #include "data/master/RecordColumns.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "protocol/common/common.pb.h"
 
 #include <cstdint>

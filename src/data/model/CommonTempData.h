@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "data/master/Story.h"
 #include "data/model/Weather.h"
 #include "engine/scene/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/BattleEnums.h"
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "data/master/Build.h"
 #include "data/master/Point.h"
 #include "data/model/ShipData.h"

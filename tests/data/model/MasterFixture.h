@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Log.h"
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 #include "data/master/MasterDataManager.h"
 
 #include <gtest/gtest.h>

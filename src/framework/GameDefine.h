@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Settings.h"
+#include "framework/Settings.h"
 
 #include <glm/vec4.hpp>
 

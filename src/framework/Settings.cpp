@@ -1,4 +1,4 @@
-#include "data/Settings.h"
+#include "framework/Settings.h"
 
 namespace zorvan {
 

@@ -1,7 +1,7 @@
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 
 #include "core/Log.h"
-#include "data/SafePath.h"
+#include "core/SafePath.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
-#include "data/GameDefine.h"
+#include "framework/GameDefine.h"
 
-#include "data/SafePath.h"
+#include "core/SafePath.h"
 
 #include <gtest/gtest.h>
 

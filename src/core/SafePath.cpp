@@ -1,4 +1,4 @@
-#include "data/SafePath.h"
+#include "core/SafePath.h"
 
 #include <fmt/format.h>
 
