@@ -33,7 +33,7 @@ protected:
     }
 
     /// Draws one list through one camera as a whole frame and reads the window back.
-    Image DrawFrame(const DrawList& list, const CameraView& camera) {
+    Bitmap DrawFrame(const DrawList& list, const CameraView& camera) {
         renderer->BeginFrame(window->DrawableSize());
         renderer->Render(camera, list);
         stats = renderer->EndFrame();
@@ -41,7 +41,7 @@ protected:
     }
 
     /// Pixel (x, y) with y counted from the bottom, as the camera's units are.
-    static Color At(const Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
+    static Color At(const Bitmap& image, int x, int y) { return image.At(x, image.height - 1 - y); }
 
     static std::unique_ptr<Window> window;
     static std::unique_ptr<GlRenderer> renderer;

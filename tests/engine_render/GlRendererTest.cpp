@@ -29,12 +29,12 @@ using GlRendererTest = GlFixture;
 TEST_F(GlRendererTest, SpriteDrawsItsTintedTextureWhereItStands) {
     // A 2x1 texture, white on the left and transparent on the right, tinted red: the left half is red, the right
     // half lets the clear colour through.
-    Image image(2, 1);
+    Bitmap image(2, 1);
     image.Set(0, 0, {1, 1, 1, 1});
     auto texture = renderer->CreateTexture(image, "half", {false, false});
     DrawList list;
     list.AddSprite(Solid({32, 16}, kRed, texture), Place(32, 32));
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 20, 32), kRed));
     EXPECT_TRUE(Near(At(frame, 44, 32), kBlack));
     EXPECT_TRUE(Near(At(frame, 32, 45), kBlack)) << "above the sprite";
@@ -47,7 +47,7 @@ TEST_F(GlRendererTest, RectMaskClipsToItsRectangle) {
     list.AddSprite(Solid({64, 64}, kRed), Place(32, 32));
     list.PopRectMask();
     list.AddSprite(Solid({8, 8}, kBlue), Place(4, 4));
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 32, 32), kRed));
     EXPECT_TRUE(Near(At(frame, 8, 32), kBlack)) << "outside the mask";
     EXPECT_TRUE(Near(At(frame, 50, 50), kBlack));
@@ -68,7 +68,7 @@ TEST_F(GlRendererTest, StencilMasksNestAndEnd) {
     list.PopStencilMask();
     list.PopStencilMask();
     list.AddSprite(Solid({8, 8}, kBlue), Place(60, 60));
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 8, 8), kRed));
     EXPECT_TRUE(Near(At(frame, 8, 56), kBlack)) << "outside the inner mask";
     EXPECT_TRUE(Near(At(frame, 56, 8), kBlack)) << "outside the outer mask";
@@ -85,7 +85,7 @@ TEST_F(GlRendererTest, HollowMaskCoversAllButItsOpenRectangle) {
     ItemStyle style;
     style.material = material;
     list.AddSprite(Solid({64, 64}, kBlue), Place(32, 32), style);
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 32, 48), kBlack)) << "inside the hole";
     EXPECT_TRUE(Near(At(frame, 32, 16), kBlue)) << "below the hole";
     EXPECT_TRUE(Near(At(frame, 8, 48), kBlue)) << "left of the hole";
@@ -108,12 +108,12 @@ TEST_F(GlRendererTest, RenderTargetDrawsBackTheRightWayUp) {
     renderer->Render(into, offscreen);
     renderer->Render(PixelCamera(), screen);
     stats = renderer->EndFrame();
-    Image frame = window->Capture();
+    Bitmap frame = window->Capture();
     EXPECT_TRUE(Near(At(frame, 32, 56), kRed));
     EXPECT_TRUE(Near(At(frame, 32, 8), kBlue));
     EXPECT_EQ(stats.passes, 2);
 
-    Image read = renderer->ReadPixels(target);
+    Bitmap read = renderer->ReadPixels(target);
     EXPECT_TRUE(Near(read.At(8, 2), kRed)) << "rows from the top";
 }
 
@@ -122,7 +122,7 @@ TEST_F(GlRendererTest, LineHasItsWidthAndBlendsItsEndColours) {
     LineStyle style;
     style.alignment = LineAlignment::Plane;
     list.AddLine({4, 32, 0}, {60, 32, 0}, 10, 10, kRed, kBlue, style);
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_GT(At(frame, 32, 36).a, 0.9f);
     EXPECT_TRUE(Near(At(frame, 32, 40), kBlack)) << "beyond half the width";
     EXPECT_GT(At(frame, 6, 32).r, 0.9f);
@@ -138,7 +138,7 @@ TEST_F(GlRendererTest, SplineBandDrawsOnlyBetweenItsClipFractions) {
     band.clipTo = 1.0f;
     DrawList list;
     AddSplineBand(list, spline, band, glm::mat4(1.0f));
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 16, 32), kBlack));
     EXPECT_TRUE(Near(At(frame, 48, 32), kRed));
 }
@@ -151,7 +151,7 @@ TEST_F(GlRendererTest, PostEffectsChangeThePicture) {
     CameraView grey = PixelCamera();
     grey.layerMask = 1u;
     grey.post.colorGrading = ColorGrading{.saturation = -1.0f};
-    Image graded = DrawFrame(list, grey);
+    Bitmap graded = DrawFrame(list, grey);
     Color c = At(graded, 32, 32);
     EXPECT_NEAR(c.r, c.g, 0.02f) << "no colour left";
     EXPECT_EQ(stats.drawCalls, 1 + Renderer::PostEffectDrawCalls(grey.post));
@@ -159,7 +159,7 @@ TEST_F(GlRendererTest, PostEffectsChangeThePicture) {
     CameraView outlined = PixelCamera();
     outlined.layerMask = 1u;
     outlined.post.outline = Outline{.layerMask = 1u << 3, .color = kBlue, .width = 3, .iterations = 2};
-    Image outline = DrawFrame(list, outlined);
+    Bitmap outline = DrawFrame(list, outlined);
     EXPECT_TRUE(Near(At(outline, 32, 32), kRed)) << "the inside keeps its colour";
     EXPECT_GT(At(outline, 32, 41).b, 0.9f) << "just outside the shape";
     EXPECT_TRUE(Near(At(outline, 32, 50), kBlack)) << "farther than the width";
@@ -167,7 +167,7 @@ TEST_F(GlRendererTest, PostEffectsChangeThePicture) {
     CameraView glow = PixelCamera();
     glow.layerMask = 1u << 3;
     glow.post.bloom = Bloom{.threshold = 0.5f, .intensity = 1.0f, .iterations = 2};
-    Image bloom = DrawFrame(list, glow);
+    Bitmap bloom = DrawFrame(list, glow);
     EXPECT_GT(At(bloom, 32, 43).r, 0.05f) << "light bleeds past the edge";
 }
 
@@ -177,7 +177,7 @@ TEST_F(GlRendererTest, ScreenshotWritesTheFrameAsPng) {
     DrawFrame(list, PixelCamera());
     auto path = std::filesystem::temp_directory_path() / "zorvan-render-shot.png";
     ASSERT_TRUE(window->SaveScreenshot(path.string()));
-    auto image = Image::Load(path.string());
+    auto image = Bitmap::Load(path.string());
     std::filesystem::remove(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 64);
@@ -230,7 +230,7 @@ void main() {
     ItemStyle style;
     style.material = material;
     list.AddSprite(Solid({64, 64}, kRed), Place(32, 32), style);
-    Image frame = DrawFrame(list, PixelCamera());
+    Bitmap frame = DrawFrame(list, PixelCamera());
     EXPECT_TRUE(Near(At(frame, 16, 32), kRed));
     EXPECT_TRUE(Near(At(frame, 48, 32), kBlack));
 }

@@ -32,8 +32,8 @@ protected:
     CameraView camera = CameraView::Orthographic(0, 100, 0, 100);
     DrawList list;
     FrameStats stats;
-    std::shared_ptr<Texture> a = renderer.CreateTexture(Image(4, 4), "a.png");
-    std::shared_ptr<Texture> b = renderer.CreateTexture(Image(4, 4), "b.png");
+    std::shared_ptr<Texture> a = renderer.CreateTexture(Bitmap(4, 4), "a.png");
+    std::shared_ptr<Texture> b = renderer.CreateTexture(Bitmap(4, 4), "b.png");
 };
 
 TEST_F(NullRendererTest, SortsByLayerAndOrderAndMergesRunsOfOneTexture) {
@@ -116,7 +116,7 @@ TEST_F(NullRendererTest, MaskContentKeepsTheMaskOrderAndClippedAwayItemsAreDropp
 }
 
 TEST_F(NullRendererTest, NineSliceKeepsItsBordersAndShrinksThemWhenTooSmall) {
-    Sprite panel = With(renderer.CreateTexture(Image(30, 30), "panel.png"));
+    Sprite panel = With(renderer.CreateTexture(Bitmap(30, 30), "panel.png"));
     panel.border = {10, 10, 10, 10};
     panel.pivot = {0, 0};
     panel.size = {100, 40};

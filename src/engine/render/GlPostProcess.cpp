@@ -159,7 +159,7 @@ void GlRenderer::PostProcess(const RenderPass& pass, GlRenderTarget& scene, cons
     const glm::ivec2 size(vp.z, vp.w);
     const glm::mat4 identity(1.0f);
     if (!black)
-        black = CreateTexture(Image(1, 1, Color{0, 0, 0, 0}), "black");
+        black = CreateTexture(Bitmap(1, 1, Color{0, 0, 0, 0}), "black");
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);

@@ -97,7 +97,7 @@ GlRenderer::~GlRenderer() {
     *alive = false;
 }
 
-std::shared_ptr<Texture> GlRenderer::CreateTexture(const Image& image, const std::string& name,
+std::shared_ptr<Texture> GlRenderer::CreateTexture(const Bitmap& image, const std::string& name,
                                                    TextureOptions options) {
     if (image.Empty()) {
         Log::Error("[Render] Texture {} is empty", name);
@@ -128,7 +128,7 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const Image& image, const std
     texture->name = name;
     texture->options = options;
     if (options.keepPixels)
-        texture->pixels = std::make_shared<const Image>(image);
+        texture->pixels = std::make_shared<const Bitmap>(image);
     return texture;
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<RenderTarget> GlRenderer::CreateRenderTarget(int width, int heig
         return nullptr;
     }
     auto texture = std::static_pointer_cast<GlTexture>(
-        CreateTexture(Image(width, height), name, TextureOptions{options.linear, false}));
+        CreateTexture(Bitmap(width, height), name, TextureOptions{options.linear, false}));
     if (!texture)
         return nullptr;
     texture->flipY = true;
@@ -185,9 +185,9 @@ void GlRenderer::Clear(const std::shared_ptr<RenderTarget>& target, Color color)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-Image GlRenderer::ReadPixels(const std::shared_ptr<RenderTarget>& target) {
+Bitmap GlRenderer::ReadPixels(const std::shared_ptr<RenderTarget>& target) {
     glm::ivec2 size = target ? glm::ivec2(target->width, target->height) : BackbufferSize();
-    Image image(size.x, size.y);
+    Bitmap image(size.x, size.y);
     if (image.Empty())
         return image;
     BindTarget(target.get());

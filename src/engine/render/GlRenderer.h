@@ -22,12 +22,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name,
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name,
                                            TextureOptions options = {}) override;
     std::shared_ptr<RenderTarget> CreateRenderTarget(int width, int height, const std::string& name,
                                                      RenderTargetOptions options = {}) override;
     void Clear(const std::shared_ptr<RenderTarget>& target, Color color) override;
-    Image ReadPixels(const std::shared_ptr<RenderTarget>& target) override;
+    Bitmap ReadPixels(const std::shared_ptr<RenderTarget>& target) override;
     std::shared_ptr<Shader> CreateShader(const std::string& name, const ShaderSource& source) override;
 
 protected:

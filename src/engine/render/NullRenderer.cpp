@@ -18,7 +18,7 @@ class NullShader : public Shader {};
 
 } // namespace
 
-std::shared_ptr<Texture> NullRenderer::CreateTexture(const Image& image, const std::string& name,
+std::shared_ptr<Texture> NullRenderer::CreateTexture(const Bitmap& image, const std::string& name,
                                                      TextureOptions options) {
     auto texture = std::make_shared<NullTexture>();
     texture->width = image.width;
@@ -26,7 +26,7 @@ std::shared_ptr<Texture> NullRenderer::CreateTexture(const Image& image, const s
     texture->name = name;
     texture->options = options;
     if (options.keepPixels)
-        texture->pixels = std::make_shared<const Image>(image);
+        texture->pixels = std::make_shared<const Bitmap>(image);
     created.push_back(name);
     return texture;
 }
@@ -54,9 +54,9 @@ std::shared_ptr<RenderTarget> NullRenderer::CreateRenderTarget(int width, int he
 
 void NullRenderer::Clear(const std::shared_ptr<RenderTarget>&, Color) {}
 
-Image NullRenderer::ReadPixels(const std::shared_ptr<RenderTarget>& target) {
+Bitmap NullRenderer::ReadPixels(const std::shared_ptr<RenderTarget>& target) {
     glm::ivec2 size = target ? glm::ivec2(target->width, target->height) : BackbufferSize();
-    return Image(size.x, size.y);
+    return Bitmap(size.x, size.y);
 }
 
 std::shared_ptr<Shader> NullRenderer::CreateShader(const std::string& name, const ShaderSource& source) {

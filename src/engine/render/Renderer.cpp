@@ -298,7 +298,7 @@ void Renderer::Build(const CameraView& camera, const DrawList& list, uint32_t la
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, TextureOptions options) {
-    auto image = Image::Load(path);
+    auto image = Bitmap::Load(path);
     if (!image)
         return nullptr;
     return CreateTexture(*image, path, options);
@@ -306,7 +306,7 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, TextureO
 
 std::shared_ptr<Texture> Renderer::LoadTexture(std::span<const uint8_t> bytes, const std::string& name,
                                                TextureOptions options) {
-    auto image = Image::Decode(bytes, name);
+    auto image = Bitmap::Decode(bytes, name);
     if (!image)
         return nullptr;
     return CreateTexture(*image, name, options);
@@ -330,7 +330,7 @@ std::shared_ptr<Shader> Renderer::LoadShader(const std::string& path) {
 
 const std::shared_ptr<Texture>& Renderer::WhiteTexture() {
     if (!white)
-        white = CreateTexture(Image(1, 1, Color{1, 1, 1, 1}), "white");
+        white = CreateTexture(Bitmap(1, 1, Color{1, 1, 1, 1}), "white");
     return white;
 }
 

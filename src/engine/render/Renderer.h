@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Shader.h"
@@ -43,7 +43,7 @@ public:
     glm::ivec2 BackbufferSize() const { return backbuffer; }
 
     /// From pixels in memory (rows from the top).
-    virtual std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name,
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name,
                                                    TextureOptions options = {}) = 0;
     /// A missing or damaged file logs an error naming it and gives null.
     std::shared_ptr<Texture> LoadTexture(const std::string& path, TextureOptions options = {});
@@ -56,7 +56,7 @@ public:
     /// Clears a render target (null: the window) to a colour, outside any camera.
     virtual void Clear(const std::shared_ptr<RenderTarget>& target, Color color) = 0;
     /// The pixels of a render target (null: the window's back buffer), rows from the top.
-    virtual Image ReadPixels(const std::shared_ptr<RenderTarget>& target) = 0;
+    virtual Bitmap ReadPixels(const std::shared_ptr<RenderTarget>& target) = 0;
 
     /// Compiles a shader; a broken one logs an error naming `name` and gives null.
     virtual std::shared_ptr<Shader> CreateShader(const std::string& name, const ShaderSource& source) = 0;

@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 

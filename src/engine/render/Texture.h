@@ -15,7 +15,7 @@ struct TextureOptions {
     bool keepPixels = false;
 };
 
-struct Image;
+struct Bitmap;
 
 /// A picture that the renderer can draw from. Made by a renderer, shared by the sprites that use it, and freed with
 /// its last user.
@@ -31,7 +31,7 @@ public:
     /// A render target's picture is stored bottom row first; sprites that show it flip their texture coordinates.
     bool flipY = false;
     /// The pixels, when made with `keepPixels`.
-    std::shared_ptr<const Image> pixels;
+    std::shared_ptr<const Bitmap> pixels;
 
     /// The alpha at texture coordinates (u, v), 0 to 1 from the top left; 1 when no pixels were kept.
     float AlphaAt(float u, float v) const;

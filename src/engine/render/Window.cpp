@@ -92,8 +92,8 @@ bool Window::HandleEvent(const SDL_Event& event) {
     return drawable != before;
 }
 
-Image Window::Capture() const {
-    Image image(drawable.x, drawable.y);
+Bitmap Window::Capture() const {
+    Bitmap image(drawable.x, drawable.y);
     if (image.Empty())
         return image;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -104,7 +104,7 @@ Image Window::Capture() const {
 }
 
 bool Window::SaveScreenshot(const std::string& path) const {
-    Image image = Capture();
+    Bitmap image = Capture();
     // The window's alpha is not part of the picture.
     for (size_t i = 3; i < image.pixels.size(); i += 4)
         image.pixels[i] = 255;

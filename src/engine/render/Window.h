@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <glm/vec2.hpp>
 
@@ -44,7 +44,7 @@ public:
     bool HandleEvent(const SDL_Event& event);
 
     /// The frame drawn so far, before `Present` (rows from the top).
-    Image Capture() const;
+    Bitmap Capture() const;
     /// Writes `Capture()` as a PNG; false with a logged error naming the file.
     bool SaveScreenshot(const std::string& path) const;
 
