@@ -23,9 +23,9 @@ const Color kPanel = Color::Hex(0x003C64D9);
 const Color kEdge = Color::Hex(0x5FC8E8FF);
 
 // A plate with one cut corner (top right) and a thin bright edge, for nine slices with borders of 16.
-Image PanelImage(Color fill, Color edge, Color sheen) {
+Bitmap PanelBitmap(Color fill, Color edge, Color sheen) {
     const int size = 48, cut = 14;
-    Image image(size, size);
+    Bitmap image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             // Distance inside the plate's outline, in pixels; rows run from the top.
@@ -42,9 +42,9 @@ Image PanelImage(Color fill, Color edge, Color sheen) {
     return image;
 }
 
-Image SoftDot() {
+Bitmap SoftDot() {
     const int size = 32;
-    Image image(size, size);
+    Bitmap image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float d = std::hypot(float(x) - 15.5f, float(y) - 15.5f) / 16.0f;
@@ -147,9 +147,9 @@ TEST(SampleFrameTest, DrawsTheSampleFrame) {
         particles.Draw(list, {.order = 3, .blend = BlendMode::Additive});
 
         // The glass panel with its title, body and a main action.
-        auto panelTexture = renderer.CreateTexture(PanelImage(kPanel, kEdge, Color::Hex(0x0B4A78D9)), "panel");
+        auto panelTexture = renderer.CreateTexture(PanelBitmap(kPanel, kEdge, Color::Hex(0x0B4A78D9)), "panel");
         auto plateTexture = renderer.CreateTexture(
-            PanelImage(Color::Hex(0xFFAF3CFF), Color::Hex(0xFFE696FF), Color::Hex(0xFFC868FF)), "button");
+            PanelBitmap(Color::Hex(0xFFAF3CFF), Color::Hex(0xFFE696FF), Color::Hex(0xFFC868FF)), "button");
         Sprite panel;
         panel.texture = panelTexture;
         panel.border = {16, 16, 16, 16};
@@ -206,7 +206,7 @@ TEST(SampleFrameTest, DrawsTheSampleFrame) {
         Log::Info("[Sample] {} items in {} draw calls", stats.items, stats.drawCalls);
         EXPECT_LT(stats.drawCalls, 20) << "sprites, lines and text merge";
 
-        Image frame = window->Capture();
+        Bitmap frame = window->Capture();
         // The button is orange where nothing covers it.
         Color buttonColor = frame.At(int(600 * scale), frame.height - 1 - int(250 * scale));
         EXPECT_GT(buttonColor.r, 0.9f);

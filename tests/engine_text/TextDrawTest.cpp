@@ -21,7 +21,7 @@ protected:
         GlFixture::TearDownTestSuite();
     }
 
-    Image Draw(std::string_view text, TextSettings settings, glm::vec2 box, glm::vec2 at) {
+    Bitmap Draw(std::string_view text, TextSettings settings, glm::vec2 box, glm::vec2 at) {
         DrawList list;
         TextLayout layout = TextLayout::Build(text, *fonts, settings, box);
         AddText(list, *atlas, layout, glm::translate(glm::mat4(1.0f), {at, 0.0f}));
@@ -29,7 +29,7 @@ protected:
     }
 
     /// Columns and rows of the pixels that have ink (red above a half), as x0, y0, x1, y1 from the bottom left.
-    static glm::ivec4 Ink(const Image& image, int rowFrom = 0, int rowTo = 64) {
+    static glm::ivec4 Ink(const Bitmap& image, int rowFrom = 0, int rowTo = 64) {
         glm::ivec4 box(1000, 1000, -1, -1);
         for (int y = rowFrom; y < rowTo; ++y)
             for (int x = 0; x < image.width; ++x)
@@ -62,7 +62,7 @@ TEST_F(TextDrawTest, JapaneseSentenceWrapsAtALegalPlace) {
     // Five kana fit a line, but the full stop may not start one: "お。" go down together.
     TextSettings settings;
     settings.size = 10;
-    Image frame = Draw("あいうえお。", settings, {55, 40}, {2, 10});
+    Bitmap frame = Draw("あいうえお。", settings, {55, 40}, {2, 10});
     glm::ivec4 top = Ink(frame, 35, 50), bottom = Ink(frame, 10, 28);
     EXPECT_LE(top.z - top.x, 40) << "four kana on the first line";
     EXPECT_GE(top.z - top.x, 30);
@@ -76,9 +76,9 @@ TEST_F(TextDrawTest, BrokenTagsDrawAsTheirText) {
     const char* names[] = {"a<b", "<3 x", "<color=#zz>q", "<b"};
     for (const char* name : names) {
         settings.richText = true;
-        Image rich = Draw(name, settings, {64, 20}, {0, 30});
+        Bitmap rich = Draw(name, settings, {64, 20}, {0, 30});
         settings.richText = false;
-        Image plain = Draw(name, settings, {64, 20}, {0, 30});
+        Bitmap plain = Draw(name, settings, {64, 20}, {0, 30});
         EXPECT_EQ(rich.pixels, plain.pixels) << name;
         EXPECT_GE(Ink(rich).z, 0) << name << " draws something";
     }

@@ -41,7 +41,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, uint32_t glyph, int p
     glm::ivec2 at(0);
     if (pages.empty() || !Place(pages.back(), bitmap.width, bitmap.height, at)) {
         Page page;
-        page.texture = renderer.CreateTexture(Image(pageSize, pageSize, Color{1, 1, 1, 0}),
+        page.texture = renderer.CreateTexture(Bitmap(pageSize, pageSize, Color{1, 1, 1, 0}),
                                               "glyph atlas " + std::to_string(pages.size()));
         if (!page.texture)
             return entry;
