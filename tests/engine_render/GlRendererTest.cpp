@@ -215,10 +215,10 @@ TEST_F(GlRendererTest, BrokenPictureAndShaderAreErrorsNamingTheFile) {
 
 TEST_F(GlRendererTest, CustomShaderReadsMaterialParameters) {
     auto shader = renderer->CreateShader("phase", ShaderSource{{}, R"(uniform float _Phase;
-uniform vec4 _Reveal_ST;
+uniform vec4 _Reveal_Placement;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-    o_color = vec4(c.rgb * step(v_uv.x * _Reveal_ST.x + _Reveal_ST.z, _Phase), c.a);
+    o_color = vec4(c.rgb * step(v_uv.x * _Reveal_Placement.x + _Reveal_Placement.z, _Phase), c.a);
 }
 )"});
     ASSERT_TRUE(shader);

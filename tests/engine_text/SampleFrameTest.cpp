@@ -3,7 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Spline.h"
 #include "engine/render/Window.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextGeometry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

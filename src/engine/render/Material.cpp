@@ -50,7 +50,7 @@ glm::vec4 Material::GetVector(std::string_view param, glm::vec4 fallback) const 
 namespace {
 
 std::string PlacementName(std::string_view texture) {
-    return std::string(texture) + "_ST";
+    return std::string(texture) + "_Placement";
 }
 
 constexpr glm::vec4 kNoPlacement(1.0f, 1.0f, 0.0f, 0.0f);

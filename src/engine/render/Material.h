@@ -49,8 +49,8 @@ public:
     /// An extra picture; the item's own texture stays `u_texture`.
     void SetTexture(std::string_view param, std::shared_ptr<Texture> texture);
 
-    /// A texture's placement, kept as the vector "<texture>_ST": scale in x and y, offset in z and w, (1, 1, 0, 0)
-    /// until set. Shaders declare `uniform vec4 <texture>_ST;` and apply it to their coordinates.
+    /// A texture's placement, kept as the vector "<texture>_Placement": scale in x and y, offset in z and w, (1, 1, 0,
+    /// 0) until set. Shaders declare `uniform vec4 <texture>_Placement;` and apply it to their coordinates.
     void SetTextureOffset(std::string_view texture, glm::vec2 offset);
     void SetTextureScale(std::string_view texture, glm::vec2 scale);
     glm::vec2 GetTextureOffset(std::string_view texture) const;
