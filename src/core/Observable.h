@@ -42,7 +42,9 @@ using InnerType = typename std::invoke_result_t<F, const T&>::ValueType;
 /// default-constructed one is absent: it tests false, and subscribing to it throws `InvalidOperationError`.
 ///
 /// Observers may subscribe, dispose and complete anything from inside a notification, their own subscription
-/// included: a disposed or ended subscription passes nothing more, and nothing is freed while it runs.
+/// included: a disposed or ended subscription passes nothing more, and nothing is freed while it runs. An exception
+/// thrown by an observer leaves through the call that notified it; one thrown by an operator's own function (a
+/// selector, a predicate) becomes the stream's error instead.
 template <typename T>
 class Observable {
 public:

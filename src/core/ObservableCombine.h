@@ -95,9 +95,9 @@ Observable<T> Merge(std::vector<Observable<T>> sources, int maxConcurrent = std:
 }
 
 template <typename T, typename... More>
-    requires(std::same_as<More, Observable<T>> && ...)
+    requires(std::convertible_to<const More&, Observable<T>> && ...)
 Observable<T> Merge(const Observable<T>& first, const More&... more) {
-    return Merge(std::vector<Observable<T>>{first, more...});
+    return Merge(std::vector<Observable<T>>{first, Observable<T>(more)...});
 }
 
 /// Whichever stream notifies first, value, error or completion alike; the others are disposed.

@@ -9,24 +9,32 @@ template <typename T>
 template <typename F>
 Observable<T> Observable<T>::Catch(F handler) const {
     return Observable([source = *this, handler](const SubscriberPtr<T>& down) {
-        auto current = std::make_shared<SerialDisposable>();
+        struct State {
+            SerialDisposable current;
+            bool switched = false;
+        };
+        auto state = std::make_shared<State>();
         // The subscription owns the holder: the upstream that fails must not take the replacement down with it.
-        down->Add(Disposable([current] { current->Dispose(); }));
-        current->Set(source.Subscribe([down](const T& value) { down->OnNext(value); },
-                                      [down, handler, current](std::exception_ptr error) {
-                                          Observable<T> next;
-                                          try {
-                                              next = handler(error);
-                                          } catch (...) {
-                                              down->OnError(std::current_exception());
-                                              return;
-                                          }
-                                          current->Set(next.Subscribe(
-                                              [down](const T& value) { down->OnNext(value); },
-                                              [down](std::exception_ptr e) { down->OnError(std::move(e)); },
-                                              [down] { down->OnCompleted(); }));
-                                      },
-                                      [down] { down->OnCompleted(); }));
+        down->Add(Disposable([state] { state->current.Dispose(); }));
+        Disposable upstream = source.Subscribe(
+            [down](const T& value) { down->OnNext(value); },
+            [down, handler, state](std::exception_ptr error) {
+                state->switched = true;
+                Observable<T> next;
+                try {
+                    next = handler(error);
+                } catch (...) {
+                    down->OnError(std::current_exception());
+                    return;
+                }
+                state->current.Set(next.Subscribe([down](const T& value) { down->OnNext(value); },
+                                                  [down](std::exception_ptr e) { down->OnError(std::move(e)); },
+                                                  [down] { down->OnCompleted(); }));
+            },
+            [down] { down->OnCompleted(); });
+        // A source that failed inside its subscription has already been replaced.
+        if (!state->switched)
+            state->current.Set(upstream);
     });
 }
 

@@ -238,6 +238,16 @@ TEST_F(OperatorTest, CatchSwitchesToTheFallbackByErrorType) {
     EXPECT_EQ(empty.events, (Events{"1", "done"}));
 }
 
+TEST_F(OperatorTest, AFallbackTakenDuringTheSubscriptionStaysSubscribed) {
+    Subject<int> retry;
+    Recorder recorder;
+    recorder.Watch(
+        Rx::Throw<int>(std::runtime_error("at once")).Catch([&](std::exception_ptr) { return retry.AsObservable(); }));
+    retry.OnNext(5);
+    retry.OnCompleted();
+    EXPECT_EQ(recorder.events, (Events{"5", "done"}));
+}
+
 TEST_F(OperatorTest, FinallyRunsOnceOnCompletionErrorOrDispose) {
     Events log;
     auto watched = [&](Observable<int> source) { return source.Finally([&] { log.push_back("finally"); }); };
