@@ -215,14 +215,17 @@ TEST_F(GlRendererTest, BrokenPictureAndShaderAreErrorsNamingTheFile) {
 
 TEST_F(GlRendererTest, CustomShaderReadsMaterialParameters) {
     auto shader = renderer->CreateShader("phase", ShaderSource{{}, R"(uniform float _Phase;
+uniform vec4 _Reveal_Placement;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-    o_color = vec4(c.rgb * step(v_uv.x, _Phase), c.a);
+    o_color = vec4(c.rgb * step(v_uv.x * _Reveal_Placement.x + _Reveal_Placement.z, _Phase), c.a);
 }
 )"});
     ASSERT_TRUE(shader);
     auto material = std::make_shared<Material>(shader, "phase");
-    material->SetFloat("_Phase", 0.5f);
+    material->SetFloat("_Phase", 0.75f);
+    material->SetTextureOffset("_Reveal", {0.25f, 0.0f});
+    EXPECT_EQ(material->GetTextureScale("_Reveal"), glm::vec2(1.0f));
     DrawList list;
     ItemStyle style;
     style.material = material;

@@ -3,7 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Spline.h"
 #include "engine/render/Window.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextGeometry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ const Color kPanel = Color::Hex(0x003C64D9);
 const Color kEdge = Color::Hex(0x5FC8E8FF);
 
 // A plate with one cut corner (top right) and a thin bright edge, for nine slices with borders of 16.
-Bitmap PanelImage(Color fill, Color edge, Color sheen) {
+Bitmap PanelBitmap(Color fill, Color edge, Color sheen) {
     const int size = 48, cut = 14;
     Bitmap image(size, size);
     for (int y = 0; y < size; ++y)
@@ -147,9 +147,9 @@ TEST(SampleFrameTest, DrawsTheSampleFrame) {
         particles.Draw(list, {.order = 3, .blend = BlendMode::Additive});
 
         // The glass panel with its title, body and a main action.
-        auto panelTexture = renderer.CreateTexture(PanelImage(kPanel, kEdge, Color::Hex(0x0B4A78D9)), "panel");
+        auto panelTexture = renderer.CreateTexture(PanelBitmap(kPanel, kEdge, Color::Hex(0x0B4A78D9)), "panel");
         auto plateTexture = renderer.CreateTexture(
-            PanelImage(Color::Hex(0xFFAF3CFF), Color::Hex(0xFFE696FF), Color::Hex(0xFFC868FF)), "button");
+            PanelBitmap(Color::Hex(0xFFAF3CFF), Color::Hex(0xFFE696FF), Color::Hex(0xFFC868FF)), "button");
         Sprite panel;
         panel.texture = panelTexture;
         panel.border = {16, 16, 16, 16};

@@ -1,4 +1,4 @@
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextGeometry.h"
 #include "engine_render/GlFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextGeometry.h"
 #include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST_F(TextLayoutTest, TypewriterDrawsTheFirstCharactersWithoutMovingThem) {
     EXPECT_EQ(typed.glyphs[2].pen, whole.glyphs[2].pen);
 }
 
-TEST_F(TextLayoutTest, TextMeshUsesOneAtlasPageAndReusesGlyphs) {
+TEST_F(TextLayoutTest, TextGeometryUsesOneAtlasPageAndReusesGlyphs) {
     NullRenderer renderer;
     GlyphAtlas atlas(renderer);
     TextSettings settings;

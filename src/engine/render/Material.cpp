@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <string>
 #include <utility>
 
 namespace zorvan {
@@ -44,6 +45,36 @@ float Material::GetFloat(std::string_view param, float fallback) const {
 glm::vec4 Material::GetVector(std::string_view param, glm::vec4 fallback) const {
     const Param* p = Find(param);
     return p && p->kind != ParamKind::Texture ? p->value : fallback;
+}
+
+namespace {
+
+std::string PlacementName(std::string_view texture) {
+    return std::string(texture) + "_Placement";
+}
+
+constexpr glm::vec4 kNoPlacement(1.0f, 1.0f, 0.0f, 0.0f);
+
+} // namespace
+
+void Material::SetTextureOffset(std::string_view texture, glm::vec2 offset) {
+    glm::vec4 st = GetVector(PlacementName(texture), kNoPlacement);
+    SetVector(PlacementName(texture), {st.x, st.y, offset.x, offset.y});
+}
+
+void Material::SetTextureScale(std::string_view texture, glm::vec2 scale) {
+    glm::vec4 st = GetVector(PlacementName(texture), kNoPlacement);
+    SetVector(PlacementName(texture), {scale.x, scale.y, st.z, st.w});
+}
+
+glm::vec2 Material::GetTextureOffset(std::string_view texture) const {
+    glm::vec4 st = GetVector(PlacementName(texture), kNoPlacement);
+    return {st.z, st.w};
+}
+
+glm::vec2 Material::GetTextureScale(std::string_view texture) const {
+    glm::vec4 st = GetVector(PlacementName(texture), kNoPlacement);
+    return {st.x, st.y};
 }
 
 } // namespace zorvan

@@ -4,6 +4,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <memory>
@@ -47,6 +48,13 @@ public:
     void SetColor(std::string_view param, Color value) { SetVector(param, value.Vec4()); }
     /// An extra picture; the item's own texture stays `u_texture`.
     void SetTexture(std::string_view param, std::shared_ptr<Texture> texture);
+
+    /// A texture's placement, kept as the vector "<texture>_Placement": scale in x and y, offset in z and w, (1, 1, 0,
+    /// 0) until set. Shaders declare `uniform vec4 <texture>_Placement;` and apply it to their coordinates.
+    void SetTextureOffset(std::string_view texture, glm::vec2 offset);
+    void SetTextureScale(std::string_view texture, glm::vec2 scale);
+    glm::vec2 GetTextureOffset(std::string_view texture) const;
+    glm::vec2 GetTextureScale(std::string_view texture) const;
 
     /// The value last set, or `fallback` when the parameter was never set.
     float GetFloat(std::string_view param, float fallback = 0.0f) const;

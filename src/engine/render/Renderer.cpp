@@ -189,8 +189,6 @@ void Renderer::Build(const CameraView& camera, const DrawList& list, uint32_t la
             continue;
         if (item.geometry == DrawItem::Geometry::Triangles && item.indexCount == 0)
             continue;
-        if (occupancy && (!item.colorWrite || item.stencil == StencilOp::Decrement))
-            continue;
         order.push_back(i);
     }
     if (camera.sort == SortMode::BackToFront) {

@@ -1,4 +1,4 @@
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextGeometry.h"
 
 #include <algorithm>
 #include <cmath>
