@@ -1,7 +1,7 @@
 #include "data/UILanguage.h"
 
-#include "framework/GameDefine.h"
 #include "data/UILanguageTexts.h"
+#include "framework/GameDefine.h"
 
 #include <charconv>
 

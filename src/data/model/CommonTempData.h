@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/GameDefine.h"
 #include "data/master/Story.h"
 #include "data/model/Weather.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/GameDefine.h"
 #include "protocol/common/common.pb.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/BattleEnums.h"
-#include "framework/GameDefine.h"
 #include "data/master/Build.h"
 #include "data/master/Point.h"
 #include "data/model/ShipData.h"
+#include "framework/GameDefine.h"
 #include "protocol/common/common.pb.h"
 
 #include <glm/vec2.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Log.h"
-#include "framework/GameDefine.h"
 #include "data/master/MasterDataManager.h"
+#include "framework/GameDefine.h"
 
 #include <gtest/gtest.h>
 
