@@ -2,6 +2,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,7 @@ std::shared_ptr<Wave> Tone(int frames, int channels = 1) {
 }
 
 struct CueSheetFileTest : ::testing::Test {
-    fs::path dir =
-        fs::temp_directory_path() / fmt::format("zorvan-acb-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    fs::path dir = fs::temp_directory_path() / fmt::format("zorvan-acb-{}", getpid());
     std::string acb, awb;
 
     void SetUp() override {

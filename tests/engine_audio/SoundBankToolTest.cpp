@@ -3,9 +3,11 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/World.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +39,7 @@ int RunProgram(std::vector<std::string> arguments) {
 TEST(SoundBankToolTest, BuiltBankPlaysOnTheManualOutput) {
     const char* binary = std::getenv("ZORVAN_BINARY_DIR");
     ASSERT_TRUE(binary);
-    fs::path dir = fs::temp_directory_path() / "zorvan-soundbank-tool";
+    fs::path dir = fs::temp_directory_path() / fmt::format("zorvan-soundbank-tool-{}", getpid());
     fs::create_directories(dir);
     std::ofstream(dir / "Tiny.xml") << R"(<cuesheet name="Tiny" loudness="-20">
   <instrument name="beep"><layer wave="sine" attack="0.002" decay="0.1" sustain="0.5" release="0.02"/></instrument>

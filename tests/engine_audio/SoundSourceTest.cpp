@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -34,7 +35,7 @@ struct SoundSourceTest : ::testing::Test {
     World world{clock};
     SoundSource* source = nullptr;
     std::vector<SoundStatus> ends;
-    fs::path dir = fs::temp_directory_path() / "zorvan-sound-source";
+    fs::path dir = fs::temp_directory_path() / fmt::format("zorvan-sound-source-{}", getpid());
 
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "core/Log.h"
+#include "core/MainQueue.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,9 @@ void AudioCallback(void* user, Uint8* stream, int length) {
 } // namespace
 
 AudioEngine& AudioEngine::Instance() {
+    // The mixer posts to the main queue until the device closes, so the queue must outlive the engine: statics
+    // go in the reverse order of their making.
+    MainQueue::Instance();
     static AudioEngine engine;
     return engine;
 }
