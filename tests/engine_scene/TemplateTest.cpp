@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include "core/Log.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 
@@ -185,6 +186,43 @@ TEST_F(TemplateTest, MalformedTextAndRepeatedNamesAreRefused) {
     EXPECT_EQ(templates.Instantiate(world, "Nothing"), nullptr);
     EXPECT_EQ(Log::ErrorCount(), 1);
     Log::ResetErrorCount();
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+struct Sequence : CloneableData<Sequence> {
+    std::string title;
+    std::vector<std::shared_ptr<Step>> steps;
+    static void Reflect(TypeBuilder<Sequence>& type) {
+        type.Field("title", &Sequence::title).Field("steps", &Sequence::steps);
+    }
+};
+
+TEST(DataAsset, ReadsPolymorphicListsAndReportsLines) {
+    auto& registry = TypeRegistry::Instance();
+    if (!registry.Find("Step")) {
+        registry.Register<Step>("Step");
+        registry.Register<FadeStep>("FadeStep");
+    }
+    if (!registry.Find("Sequence")) {
+        registry.Register<Sequence>("Sequence");
+    }
+    std::vector<Diagnostic> diagnostics;
+    auto sequence = ReadDataAssetAs<Sequence>(
+        "<Sequence title=\"in\">\n<steps><FadeStep alpha=\"0.5\"/><Step duration=\"1\"/></steps></Sequence>",
+        "anim/in.xml", diagnostics);
+    ASSERT_TRUE(sequence) << (diagnostics.empty() ? "" : diagnostics[0].Text());
+    ASSERT_EQ(sequence->steps.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<FadeStep>(sequence->steps[0]));
+
+    diagnostics.clear();
+    EXPECT_FALSE(ReadDataAsset("<Sequence>\n<steps>\n<Jump/></steps></Sequence>", "anim/bad.xml", diagnostics));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].Text(), "anim/bad.xml:3: unknown data type 'Jump'");
 }
 
 } // namespace
