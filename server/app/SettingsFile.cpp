@@ -1,9 +1,11 @@
 #include "server/app/SettingsFile.h"
 
+#include "core/AtomicFile.h"
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace zorvan {
@@ -20,17 +22,12 @@ void WriteSettingsFile(const std::filesystem::path& file,
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-        out.flush();
-        if (!out) {
-            throw std::runtime_error(fmt::format("cannot write {}", temporary.string()));
-        }
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    std::error_code error;
+    if (!WriteFileAtomic(file, text.str(), error)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), error.message()));
     }
-    std::filesystem::rename(temporary, file);
 }
 
 } // namespace zorvan

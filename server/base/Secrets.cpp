@@ -1,9 +1,10 @@
 #include "server/base/Secrets.h"
 
+#include "platform/Crypto.h"
+
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <charconv>
 #include <stdexcept>
@@ -27,14 +28,6 @@ std::string Hex(const unsigned char* data, size_t size) {
     return text;
 }
 
-std::vector<unsigned char> RandomBytes(size_t count) {
-    std::vector<unsigned char> bytes(count);
-    if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
-        throw std::runtime_error("the secure random source failed");
-    }
-    return bytes;
-}
-
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations) {
     unsigned char out[PasswordHashBytes];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
@@ -48,14 +41,14 @@ std::string Pbkdf2(std::string_view password, std::string_view salt, int iterati
 } // namespace
 
 std::string RandomHex(size_t bytes) {
-    std::vector<unsigned char> data = RandomBytes(bytes);
+    Bytes data = Crypto::RandomBytes(bytes);
     return Hex(data.data(), data.size());
 }
 
 std::string RandomDigits(size_t count) {
     std::string digits;
     while (digits.size() < count) {
-        for (unsigned char byte : RandomBytes(count)) {
+        for (uint8_t byte : Crypto::RandomBytes(count)) {
             // 250 is the largest multiple of 10 below 256: dropping the rest keeps every digit equally likely.
             if (byte >= 250 || digits.size() == count || (digits.empty() && byte % 10 == 0)) {
                 continue;

@@ -1,5 +1,7 @@
 #include "server/content/ContentLayout.h"
 
+#include "core/SafePath.h"
+
 #include <algorithm>
 #include <span>
 #include <system_error>
@@ -10,7 +12,7 @@ namespace zorvan {
 namespace {
 
 std::optional<std::vector<std::string_view>> Segments(std::string_view path) {
-    if (!path.starts_with('/')) {
+    if (!path.starts_with('/') || !IsSafeRelativePath(path.substr(1))) {
         return std::nullopt;
     }
     std::vector<std::string_view> segments;
@@ -18,8 +20,7 @@ std::optional<std::vector<std::string_view>> Segments(std::string_view path) {
     while (true) {
         size_t slash = path.find('/');
         std::string_view segment = path.substr(0, slash);
-        if (segment.empty() || segment == "." || segment == ".." ||
-            segment.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+        if (segment == ".") {
             return std::nullopt;
         }
         segments.push_back(segment);

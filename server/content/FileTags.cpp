@@ -1,10 +1,28 @@
 #include "server/content/FileTags.h"
 
-#include "server/base/FileDigest.h"
+#include "platform/Crypto.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace zorvan {
+
+std::optional<Hash128> HashFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    Crypto::ContentHasher hasher;
+    std::string buffer(size_t{1} << 16, '\0');
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        hasher.Update(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return hasher.Finish();
+}
 
 std::optional<std::string> FileTags::Tag(const std::filesystem::path& file) {
     std::error_code error;
@@ -21,11 +39,11 @@ std::optional<std::string> FileTags::Tag(const std::filesystem::path& file) {
         }
     }
     // Hashing runs unlocked: a large package must not hold up requests for other files.
-    std::optional<std::string> digest = FileDigest(file.string());
-    if (!digest) {
+    std::optional<Hash128> hash = HashFile(file);
+    if (!hash) {
         return std::nullopt;
     }
-    std::string tag = "\"" + digest->substr(0, 32) + "\"";
+    std::string tag = "\"" + hash->ToHex() + "\"";
     std::lock_guard lock(mutex);
     known[file] = Known{time, size, tag};
     return tag;

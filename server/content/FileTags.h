@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Hash128.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -8,6 +10,9 @@
 #include <string>
 
 namespace zorvan {
+
+/// The content hash of a file, read in pieces; none when it cannot be read.
+std::optional<Hash128> HashFile(const std::filesystem::path& file);
 
 /// Entity tags of served files: a quoted digest of the content, computed once per size and time of change.
 class FileTags {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Database.h"
-#include "server/base/FileDigest.h"
+#include "server/content/FileTags.h"
 
 #include <functional>
 #include <map>
@@ -134,7 +134,8 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     // The version is the file's digest, so that any change of content is a new version and an unchanged file
     // keeps its version across restarts and rebuilds.
-    master.version = FileDigest(path).value_or("").substr(0, 16);
+    std::optional<Hash128> hash = HashFile(path);
+    master.version = hash ? hash->ToHex().substr(0, 16) : std::string();
     return master;
 }
 

@@ -1,6 +1,6 @@
 #include "server/content/WeatherReport.h"
 
-#include "server/base/JapanTime.h"
+#include "server/base/GameCalendar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +36,7 @@ uint64_t Mix(uint64_t value) {
 } // namespace
 
 std::string WeatherReport(double latitude, double longitude, int64_t now) {
-    int64_t day = JapanTime::Day(now);
+    int64_t day = GameCalendar::Day(now);
     uint64_t place =
         static_cast<uint64_t>(std::llround(latitude)) * 1000 + static_cast<uint64_t>(std::llround(longitude));
     uint64_t roll = Mix(static_cast<uint64_t>(day) * 7919 + place);

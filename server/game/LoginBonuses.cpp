@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Database.h"
-#include "server/base/JapanTime.h"
+#include "server/base/GameCalendar.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
@@ -53,7 +53,7 @@ void GiveReward(Database& db, const MasterSnapshot& master, std::string_view pla
 
 std::vector<std::pair<int32_t, int32_t>> Grant(Database& db, const MasterSnapshot& master, std::string_view player,
                                                std::string_view sessionHash, int64_t now) {
-    int64_t today = JapanTime::Day(now);
+    int64_t today = GameCalendar::Day(now);
     DatabaseStatement state = db.Prepare("SELECT bonus_day, bonus_session FROM players WHERE player_id = ?");
     state.Bind(1, std::string(player));
     if (!state.Step()) {
@@ -82,7 +82,7 @@ std::vector<std::pair<int32_t, int32_t>> Grant(Database& db, const MasterSnapsho
         if (next == days.end() && days.front()->type == Daily) {
             next = days.begin();
         }
-        if (next == days.end() || !JapanTime::InPeriod((*next)->startTime, (*next)->endTime, now)) {
+        if (next == days.end() || !GameCalendar::InPeriod((*next)->startTime, (*next)->endTime, now)) {
             continue;
         }
         GiveReward(db, master, player, **next, now);

@@ -1,47 +1,18 @@
 #include "server/game/Names.h"
 
-#include <cstdint>
-#include <optional>
-#include <vector>
+#include "core/Utf8.h"
 
 namespace zorvan::Names {
 
 namespace {
 
-// The code points of a UTF-8 text, or none for a malformed one (overlong forms and surrogates included).
-std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-            return std::nullopt;
-        }
-        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((next >> 6) != 2) {
-                return std::nullopt;
-            }
-            point = (point << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        points.push_back(point);
-        i += static_cast<size_t>(length);
-    }
-    return points;
-}
-
 bool IsChosenText(std::string_view text, size_t longest) {
-    std::optional<std::vector<char32_t>> points = CodePoints(text);
-    if (!points || points->empty() || points->size() > longest) {
+    if (text.empty() || !Utf8::IsValid(text) || Utf8::Length(text) > longest) {
         return false;
     }
     bool visible = false;
-    for (char32_t point : *points) {
+    for (size_t offset = 0; offset < text.size();) {
+        char32_t point = Utf8::Next(text, offset);
         if (point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029) {
             return false;
         }

@@ -1,5 +1,6 @@
 #include "server/game/TlsCertificate.h"
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 
 #include <fmt/format.h>
@@ -10,10 +11,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -124,30 +123,16 @@ TlsCertificate Make(const std::vector<std::string>& names) {
     return made;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    std::error_code error;
+    return ReadFile(path, error);
 }
 
-// Written under a temporary name and renamed, so that a kill leaves the old file or the new one.
-void WriteFile(const std::filesystem::path& path, const std::string& text, std::filesystem::perms permissions) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        std::filesystem::permissions(temporary, permissions);
-        file << text;
-        file.flush();
-        if (!file) {
-            throw std::runtime_error(fmt::format("cannot write {}", temporary.string()));
-        }
+void Write(const std::filesystem::path& path, const std::string& text, unsigned mode) {
+    std::error_code error;
+    if (!WriteFileAtomic(path, text, error, mode)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), error.message()));
     }
-    std::filesystem::rename(temporary, path);
 }
 
 // A kill between writing the files could leave a key that belongs to another certificate.
@@ -182,9 +167,9 @@ TlsCertificate TlsCertificate::LoadOrCreate(const std::filesystem::path& folder,
     std::filesystem::path rootPath = folder / "root.pem";
     std::filesystem::path chainPath = folder / "server.pem";
     std::filesystem::path keyPath = folder / "server.key";
-    std::optional<std::string> root = ReadFile(rootPath);
-    std::optional<std::string> chain = ReadFile(chainPath);
-    std::optional<std::string> key = ReadFile(keyPath);
+    std::optional<std::string> root = Read(rootPath);
+    std::optional<std::string> chain = Read(chainPath);
+    std::optional<std::string> key = Read(keyPath);
     bool usable = root && chain && key && KeyMatches(*chain, *key);
     for (const std::string& name : names) {
         usable = usable && Covers(*chain, name);
@@ -195,11 +180,9 @@ TlsCertificate TlsCertificate::LoadOrCreate(const std::filesystem::path& folder,
     Log::Info("[Server] Making a new TLS certificate in {}", folder.string());
     TlsCertificate made = Make(names);
     std::filesystem::create_directories(folder);
-    using std::filesystem::perms;
-    WriteFile(keyPath, made.keyPem, perms::owner_read | perms::owner_write);
-    WriteFile(chainPath, made.chainPem,
-              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
-    WriteFile(rootPath, made.rootPem, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Write(keyPath, made.keyPem, 0600);
+    Write(chainPath, made.chainPem, 0644);
+    Write(rootPath, made.rootPem, 0644);
     return made;
 }
 

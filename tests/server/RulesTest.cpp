@@ -2,7 +2,7 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
-#include "server/base/JapanTime.h"
+#include "server/base/GameCalendar.h"
 #include "server/base/Secrets.h"
 #include "server/content/MasterData.h"
 #include "server/game/Names.h"
@@ -13,35 +13,28 @@
 namespace zorvan::testing_server {
 namespace {
 
-TEST(JapanTime, ReadsPeriodsAsTheClientDoes) {
-    constexpr int64_t April1Utc = 1711929600; // 2024-04-01 00:00 UTC
-    EXPECT_EQ(JapanTime::Parse("2024-04-01"), April1Utc);
-    EXPECT_EQ(JapanTime::Parse("2024/04/01 09:30"), April1Utc + 9 * 3600 + 1800);
-    EXPECT_EQ(JapanTime::Parse("2024-04-01T00:00:15"), April1Utc + 15);
-    EXPECT_EQ(JapanTime::Parse("2024-02-29"), April1Utc - 32 * 86400);
-    for (const char* bad : {"", "2024-4-1", "2023-02-29", "2024-04-01 24:00", "2024-04-01x", "2024-04/01"}) {
-        EXPECT_FALSE(JapanTime::Parse(bad).has_value()) << bad;
-    }
+TEST(GameCalendar, ReadsPeriodsAsTheClientDoes) {
     // 2024-04-01 00:00 in Japan is 2024-03-31 15:00 UTC.
-    int64_t startInJapan = April1Utc - 9 * 3600;
+    constexpr int64_t April1InJapan = 1711929600 - 9 * 3600;
     const struct {
         const char* start;
         const char* end;
         int64_t now;
         bool inside;
     } cases[] = {
-        {"2024-04-01", "2024-04-30", startInJapan, true},
-        {"2024-04-01", "2024-04-30", startInJapan - 1, false},
-        {"2024-04-01", "2024-04-01 00:00:10", startInJapan + 10, true},
-        {"2024-04-01", "2024-04-01 00:00:10", startInJapan + 11, false},
+        {"2024-04-01", "2024/04/30 23:59:59", April1InJapan, true},
+        {"2024-04-01", "2024/04/30 23:59:59", April1InJapan - 1, false},
+        {"2024-04-01", "2024-04-01 00:00:10", April1InJapan + 10, true},
+        {"2024-04-01", "2024-04-01 00:00:10", April1InJapan + 11, false},
         {"", "", 0, true},                    // equal texts: always
         {"nonsense", "2099-01-01", 0, true},  // an unreadable start sets no lower bound
         {"2000-01-01", "nonsense", 0, false}, // an unreadable end makes it never valid
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(JapanTime::InPeriod(c.start, c.end, c.now), c.inside) << c.start << " " << c.end << " " << c.now;
+        EXPECT_EQ(GameCalendar::InPeriod(c.start, c.end, c.now), c.inside) << c.start << " " << c.end << " " << c.now;
     }
-    EXPECT_EQ(JapanTime::Day(startInJapan) - JapanTime::Day(startInJapan - 1), 1);
+    EXPECT_EQ(GameCalendar::Day(April1InJapan) - GameCalendar::Day(April1InJapan - 1), 1);
+    EXPECT_EQ(GameCalendar::Day(April1InJapan + 86399), GameCalendar::Day(April1InJapan));
 }
 
 TEST(Names, AcceptOnlyShortPrintableTexts) {
