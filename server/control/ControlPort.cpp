@@ -75,8 +75,8 @@ Fault::Kind Kind(const std::string& name) {
 } // namespace
 
 ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_unique<httplib::Server>()) {
-    auto handle = [this](auto body) {
-        return [this, body](const httplib::Request& request, httplib::Response& response) {
+    auto handle = [](auto body) {
+        return [body](const httplib::Request& request, httplib::Response& response) {
             try {
                 response.set_content(body(request), "text/plain");
             } catch (const BadRequest& refused) {

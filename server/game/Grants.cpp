@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <string>
 
 namespace zorvan::Grants {
@@ -73,7 +74,12 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
         for (const MasterSnapshot::PackageLine& line : master.packageLines) {
             if (line.packageId == id) {
                 found = true;
-                GiveInto(out, db, master, player, line.itemType, line.itemId, line.num * num, now, depth + 1);
+                int64_t amount = int64_t{line.num} * num;
+                if (amount > INT32_MAX) {
+                    Refuse(fmt::format("package {} gives too much", id));
+                }
+                GiveInto(out, db, master, player, line.itemType, line.itemId, static_cast<int32_t>(amount), now,
+                         depth + 1);
             }
         }
         if (!found) {
