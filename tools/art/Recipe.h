@@ -37,6 +37,8 @@ struct Picture {
     bool everyExpression = false;
     std::string expression;
     std::string condition; // a var that must read "true"
+    std::vector<std::string> hide; // classes that this picture leaves out
+    std::string label;             // the contact sheet label, with {holes}
     std::string sheet;
     bool model = false; // write each named layer on its own, with a layer list
     int line = 0;
