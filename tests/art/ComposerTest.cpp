@@ -1,5 +1,6 @@
-#include "ArtSource.h"
 #include "Composer.h"
+
+#include "ArtSource.h"
 #include "Kit.h"
 #include "Recipe.h"
 #include "Renderer.h"
@@ -15,7 +16,9 @@
 namespace zorvan {
 namespace {
 
-std::filesystem::path ArtRoot() { return std::filesystem::path(std::getenv("ZORVAN_SOURCE_DIR")) / "content" / "art"; }
+std::filesystem::path ArtRoot() {
+    return std::filesystem::path(std::getenv("ZORVAN_SOURCE_DIR")) / "content" / "art";
+}
 
 struct Scratch {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zorvan-art-" + std::to_string(::getpid()));
@@ -42,7 +45,8 @@ TEST(Composer, ShippedArtComposesWithoutGaps) {
     std::set<std::string> classes;
     for (const auto& look : source.looks) {
         classes.insert(look.vars.at("class"));
-        EXPECT_TRUE(outputs.count(std::filesystem::path("out/Ship") / std::to_string(look.id) / "Chara01.png")) << look.id;
+        EXPECT_TRUE(outputs.count(std::filesystem::path("out/Ship") / std::to_string(look.id) / "Chara01.png"))
+            << look.id;
     }
     EXPECT_EQ(classes, (std::set<std::string>{"DD", "CL", "CA", "BC", "BB", "CV"}));
     for (int id : {1, 96, 165, 203}) {
@@ -54,12 +58,17 @@ TEST(Composer, ShippedArtComposesWithoutGaps) {
 // file, and a damaged picture swaps state-dependent pieces.
 TEST(Composer, ComposesStatesAndReportsGaps) {
     Scratch s;
-    s.Write("palettes.xml", R"(<palettes><base name="default" ink="#000000"/><skin name="fair" skin="#FF0000"/></palettes>)");
+    s.Write("palettes.xml",
+            R"(<palettes><base name="default" ink="#000000"/><skin name="fair" skin="#FF0000"/></palettes>)");
     s.Write("ships/001.xml", R"(<ship id="7" name="試験" skin="fair" hat="cap"/>)");
     s.Write("kit/style.css", ".nf{fill:none}\n");
-    s.Write("kit/body.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="base"><rect class="f-skin" width="10" height="10"/><rect class="only-damaged f-ink" x="5" width="5" height="10"/></g></svg>)");
+    s.Write(
+        "kit/body.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="base"><rect class="f-skin" width="10" height="10"/><rect class="only-damaged f-ink" x="5" width="5" height="10"/></g></svg>)");
     s.Write("kit/hat-cap.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="top"/></svg>)");
-    s.Write("kit/kit.xml", R"(<kit expressions="Idel"><frame name="figure"><layer name="body" part="body.base"/><layer name="hat" part="hat-{hat}.top"/></frame>
+    s.Write(
+        "kit/kit.xml",
+        R"(<kit expressions="Idel"><frame name="figure"><layer name="body" part="body.base"/><layer name="hat" part="hat-{hat}.top"/></frame>
   <picture out="{id}/a.png" frame="figure" view="0 0 10 10" width="10"/>
   <picture out="{id}/b.png" frame="figure" view="0 0 10 10" width="10" damaged="true"/></kit>)");
     s.Write("renders.xml", "<renders/>");
@@ -93,9 +102,10 @@ TEST(Composer, ComposesStatesAndReportsGaps) {
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{"ships/001.xml", R"(<ship id="7" name="x" skin="tan" hat="cap"/>)", "no skin palette named \"tan\""},
-                          Case{"ships/001.xml", R"(<ship id="7" name="x" skin="fair" hat="beret"/>)", "hat-beret.top"},
-                          Case{"ships/001.xml", R"(<ship id="7" name="x" skin="fair"/>)", "sets no \"hat\""}}) {
+    for (const Case& c :
+         {Case{"ships/001.xml", R"(<ship id="7" name="x" skin="tan" hat="cap"/>)", "no skin palette named \"tan\""},
+          Case{"ships/001.xml", R"(<ship id="7" name="x" skin="fair" hat="beret"/>)", "hat-beret.top"},
+          Case{"ships/001.xml", R"(<ship id="7" name="x" skin="fair"/>)", "sets no \"hat\""}}) {
         s.Write(c.file, c.text);
         try {
             load();

@@ -43,7 +43,8 @@ ArtSource ArtSource::Load(const std::filesystem::path& root) {
     for (auto node : palettes.child("palettes").children()) {
         Palette palette{node.name(), node.attribute("name").value(), {}};
         if (!seenPalettes.insert({palette.group, palette.name}).second) {
-            throw std::runtime_error(fmt::format("{}: palette {} {} twice", palettesPath.string(), palette.group, palette.name));
+            throw std::runtime_error(
+                fmt::format("{}: palette {} {} twice", palettesPath.string(), palette.group, palette.name));
         }
         for (auto attr : node.attributes()) {
             if (std::string(attr.name()) != "name") {
@@ -87,7 +88,8 @@ ArtSource ArtSource::Load(const std::filesystem::path& root) {
             }
             variant.vars["shipId"] = std::to_string(look.id);
             if (variant.id <= 0 || !ids.insert(variant.id).second) {
-                throw std::runtime_error(fmt::format("{}: missing or repeated costume id {}", path.string(), variant.id));
+                throw std::runtime_error(
+                    fmt::format("{}: missing or repeated costume id {}", path.string(), variant.id));
             }
             source.looks.push_back(std::move(variant));
         }

@@ -12,7 +12,8 @@ namespace zorvan {
 
 namespace {
 
-constexpr const char* kSvgOpen = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ";
+constexpr const char* kSvgOpen =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ";
 
 struct StringWriter : pugi::xml_writer {
     std::string text;
@@ -146,8 +147,8 @@ std::string Composer::Document(const Picture& picture, const State& state, int& 
     std::string body;
     Emit(recipe.FindFrame(picture.frame)->layers, state, body, 0);
     std::string svg = kSvgOpen;
-    svg += fmt::format("width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"xMidYMid slice\">\n", width, height,
-                       picture.view);
+    svg += fmt::format("width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"xMidYMid slice\">\n", width,
+                       height, picture.view);
     svg += "<style>\n" + kit.Css() + source.PaletteCss(state.vars, state.look->file) +
            StateCss(state.damaged, state.model);
     for (const auto& name : picture.hide) {
@@ -255,20 +256,23 @@ bool Composer::NameUsesExpression(const std::vector<Layer>& layers, const std::s
             if (NameUsesExpression(layer.children, name)) {
                 return true;
             }
-        } else if (const Frame* frame = recipe.FindFrame(layer.part); frame && NameUsesExpression(frame->layers, name)) {
+        } else if (const Frame* frame = recipe.FindFrame(layer.part);
+                   frame && NameUsesExpression(frame->layers, name)) {
             return true;
         }
     }
     return false;
 }
 
-void Composer::RenderJobs(const Render& render, const std::filesystem::path& outDir, std::vector<RenderJob>& jobs) const {
+void Composer::RenderJobs(const Render& render, const std::filesystem::path& outDir,
+                          std::vector<RenderJob>& jobs) const {
     auto path = source.root / render.src;
     auto where = fmt::format("renders.xml:{}", render.line);
     pugi::xml_document doc;
     auto result = doc.load_file(path.c_str());
     if (!result) {
-        throw std::runtime_error(fmt::format("{}: {}: {} at byte {}", where, path.string(), result.description(), result.offset));
+        throw std::runtime_error(
+            fmt::format("{}: {}: {} at byte {}", where, path.string(), result.description(), result.offset));
     }
     auto svg = doc.child("svg");
     auto label = path.stem().string();

@@ -25,7 +25,8 @@ struct RenderJob {
 /// Every part, palette and hole that a recipe names must exist; a missing one throws with the file and line.
 class Composer {
 public:
-    Composer(const ArtSource& source, const Kit& kit, const Recipe& recipe) : source(source), kit(kit), recipe(recipe) {}
+    Composer(const ArtSource& source, const Kit& kit, const Recipe& recipe)
+        : source(source), kit(kit), recipe(recipe) {}
 
     std::vector<RenderJob> Jobs(const std::filesystem::path& outDir) const;
 

@@ -100,7 +100,8 @@ bool WriteContactSheet(const std::vector<RenderJob>& jobs, const std::vector<She
             cairo_rectangle(cr, item.x, item.y, section->cellWidth, section->cellHeight);
             cairo_fill(cr);
             cairo_save(cr);
-            cairo_translate(cr, item.x + (section->cellWidth - w * scale) / 2, item.y + (section->cellHeight - h * scale) / 2);
+            cairo_translate(cr, item.x + (section->cellWidth - w * scale) / 2,
+                            item.y + (section->cellHeight - h * scale) / 2);
             cairo_scale(cr, scale, scale);
             cairo_set_source_surface(cr, picture, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);

@@ -35,7 +35,8 @@ Kit Kit::Load(const std::filesystem::path& folder) {
         pugi::xml_document doc;
         auto result = doc.load_file(path.c_str());
         if (!result) {
-            throw std::runtime_error(fmt::format("{}: {} at byte {}", path.string(), result.description(), result.offset));
+            throw std::runtime_error(
+                fmt::format("{}: {} at byte {}", path.string(), result.description(), result.offset));
         }
         auto stem = path.stem().string();
         for (auto group : doc.child("svg").children("g")) {
