@@ -105,6 +105,13 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
         transform.SetLocalScale(scale / parentScale);
     }
     transform.Invalidate();
+    std::vector<Ref<Component>> own(components.size());
+    std::transform(components.begin(), components.end(), own.begin(), [](auto& c) { return Ref<Component>(c.get()); });
+    for (auto& component : own) {
+        if (component && component->awoken) {
+            world.Guard(*component, "OnTransformParentChanged", [&] { component->OnTransformParentChanged(); });
+        }
+    }
     bool nowActive = ActiveInHierarchy();
     if (activeSelf && wasActive != nowActive) {
         ActivationChanged(nowActive);
@@ -171,6 +178,12 @@ std::string Object::Path() const {
         path.insert(0, "/" + node->name);
     }
     return path;
+}
+
+Component& Object::AddComponent(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    AttachComponent(std::move(component));
+    return added;
 }
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {

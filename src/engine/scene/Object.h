@@ -57,6 +57,8 @@ public:
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args);
+    /// Adds a component made elsewhere, such as by a template.
+    Component& AddComponent(std::unique_ptr<Component> component);
     template <typename T>
     T* GetComponent() const;
     template <typename T>

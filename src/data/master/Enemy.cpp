@@ -1,0 +1,60 @@
+#include "data/master/Enemy.h"
+
+namespace zorvan {
+
+const RecordColumns<Enemy>& Enemy::Columns() {
+    static const RecordColumns<Enemy> columns{
+        {"Id", &Enemy::Id},
+        {"ShipId", &Enemy::ShipId},
+        {"EnemyType", &Enemy::EnemyType},
+        {"ShipType", &Enemy::ShipType},
+        {"BodySizeX", &Enemy::BodySizeX},
+        {"BodySizeZ", &Enemy::BodySizeZ},
+        {"AIType", &Enemy::AIType},
+        {"Addon", &Enemy::Addon},
+        {"ArmorType", &Enemy::ArmorType},
+        {"ShipSize", &Enemy::ShipSize},
+        {"Hp", &Enemy::Hp},
+        {"AircraftHp", &Enemy::AircraftHp},
+        {"MoveSpeed", &Enemy::MoveSpeed},
+        {"GunPower", &Enemy::GunPower},
+        {"TorpedoPower", &Enemy::TorpedoPower},
+        {"AntiAirPower", &Enemy::AntiAirPower},
+        {"AntiAirRange", &Enemy::AntiAirRange},
+        {"AAHitRate", &Enemy::AAHitRate},
+        {"HitRate", &Enemy::HitRate},
+        {"DodgeRate", &Enemy::DodgeRate},
+        {"CritRate", &Enemy::CritRate},
+        {"CritResistRate", &Enemy::CritResistRate},
+        {"BurningRate", &Enemy::BurningRate},
+        {"FloodingRate", &Enemy::FloodingRate},
+        {"BurningResistRate", &Enemy::BurningResistRate},
+        {"FloodingResistRate", &Enemy::FloodingResistRate},
+        {"Weapon1", &Enemy::Weapon1},
+        {"Weapon2", &Enemy::Weapon2},
+        {"Weapon3", &Enemy::Weapon3},
+        {"Weapon4", &Enemy::Weapon4},
+        {"Weapon5", &Enemy::Weapon5},
+        {"ActiveSkill1", &Enemy::ActiveSkill1},
+        {"ActiveSkill2", &Enemy::ActiveSkill2},
+        {"ActiveSkill3", &Enemy::ActiveSkill3},
+        {"ActiveSkill4", &Enemy::ActiveSkill4},
+        {"ActiveSkill5", &Enemy::ActiveSkill5},
+        {"ActiveSkill6", &Enemy::ActiveSkill6},
+        {"ActiveSkill7", &Enemy::ActiveSkill7},
+        {"ActiveSkill8", &Enemy::ActiveSkill8},
+        {"ActiveSkill9", &Enemy::ActiveSkill9},
+        {"PassiveSkill1", &Enemy::PassiveSkill1},
+        {"PassiveSkill2", &Enemy::PassiveSkill2},
+        {"PassiveSkill3", &Enemy::PassiveSkill3},
+        {"PassiveSkill4", &Enemy::PassiveSkill4},
+        {"PassiveSkill5", &Enemy::PassiveSkill5},
+        {"PassiveSkill6", &Enemy::PassiveSkill6},
+        {"PassiveSkill7", &Enemy::PassiveSkill7},
+        {"PassiveSkill8", &Enemy::PassiveSkill8},
+        {"PassiveSkill9", &Enemy::PassiveSkill9},
+    };
+    return columns;
+}
+
+} // namespace zorvan

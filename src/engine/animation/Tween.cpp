@@ -1,0 +1,178 @@
+#include "engine/animation/Tween.h"
+
+namespace zorvan {
+
+Tween& Tween::SetEase(Ease ease) {
+    if (node) {
+        node->ease = ease;
+    }
+    return *this;
+}
+
+Tween& Tween::SetCurve(Curve curve) {
+    if (node) {
+        node->curve = std::move(curve);
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (node) {
+        node->delay = seconds > 0 ? seconds : 0;
+    }
+    return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+    if (node) {
+        node->loops = count < 0 ? -1 : count;
+        node->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+    if (node) {
+        node->unscaledTime = unscaled;
+    }
+    return *this;
+}
+
+Tween& Tween::SetSpeedBased(bool speedBased) {
+    if (node) {
+        node->speedBased = speedBased;
+    }
+    return *this;
+}
+
+Tween& Tween::SetTimeScale(float scale) {
+    if (node) {
+        node->timeScale = scale;
+    }
+    return *this;
+}
+
+Tween& Tween::SetTarget(const void* target) {
+    if (node) {
+        node->target = target;
+    }
+    return *this;
+}
+
+Tween& Tween::SetOwner(Object& owner) {
+    if (node) {
+        node->SetOwner(owner);
+    }
+    return *this;
+}
+
+Tween& Tween::SetOwner(Component& owner) {
+    if (node) {
+        node->SetOwner(owner);
+    }
+    return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+    if (node) {
+        node->onStart.AddListener(std::move(callback));
+    }
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    if (node) {
+        node->onUpdate.AddListener(std::move(callback));
+    }
+    return *this;
+}
+
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+    if (node) {
+        node->onStepComplete.AddListener(std::move(callback));
+    }
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (node) {
+        node->onComplete.AddListener(std::move(callback));
+    }
+    return *this;
+}
+
+Tween& Tween::OnKill(std::function<void()> callback) {
+    if (node) {
+        node->onKill.AddListener(std::move(callback));
+    }
+    return *this;
+}
+
+void Tween::Pause() {
+    if (node) {
+        node->SetPaused(true);
+    }
+}
+
+void Tween::Play() {
+    if (node) {
+        node->SetPaused(false);
+    }
+}
+
+void Tween::Kill(bool complete) {
+    if (node) {
+        node->Kill(complete);
+    }
+}
+
+Sequence& Sequence::Append(const Tween& tween) {
+    if (node) {
+        Node()->Append(tween.Shared());
+    }
+    return *this;
+}
+
+Sequence& Sequence::Join(const Tween& tween) {
+    if (node) {
+        Node()->Join(tween.Shared());
+    }
+    return *this;
+}
+
+Sequence& Sequence::Insert(double at, const Tween& tween) {
+    if (node) {
+        Node()->Insert(at, tween.Shared());
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(double seconds) {
+    if (node) {
+        Node()->AppendInterval(seconds);
+    }
+    return *this;
+}
+
+Sequence& Sequence::PrependInterval(double seconds) {
+    if (node) {
+        Node()->PrependInterval(seconds);
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    if (node) {
+        Node()->AppendCallback(std::move(callback));
+    }
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(double at, std::function<void()> callback) {
+    if (node) {
+        Node()->InsertCallback(at, std::move(callback));
+    }
+    return *this;
+}
+
+} // namespace zorvan

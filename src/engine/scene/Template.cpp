@@ -1,0 +1,322 @@
+#include "engine/scene/Template.h"
+
+#include "core/Log.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace zorvan {
+namespace {
+
+// Includes nest; this bound stops a template that includes itself.
+constexpr int maxDepth = 32;
+
+} // namespace
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static std::string Parse(std::string_view text, TemplateRef& out, BuildContext& context) {
+        out.name = std::string(TrimText(text));
+        if (!out.name.empty() && context.templates && !context.templates->Has(out.name)) {
+            return "no template named '" + out.name + "'";
+        }
+        return {};
+    }
+};
+
+TemplateLibrary::TemplateLibrary(TypeRegistry& registry) : registry(registry) {}
+
+bool TemplateLibrary::AddFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        loadDiagnostics.push_back({path, 0, "cannot be read"});
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return AddText(text.str(), path);
+}
+
+bool TemplateLibrary::AddText(const std::string& text, const std::string& source) {
+    auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size());
+    if (!parsed) {
+        int line = 1;
+        for (ptrdiff_t i = 0; i < parsed.offset && i < static_cast<ptrdiff_t>(text.size()); ++i) {
+            line += text[static_cast<size_t>(i)] == '\n';
+        }
+        loadDiagnostics.push_back({source, line, std::string("not well-formed XML: ") + parsed.description()});
+        return false;
+    }
+    bool ok = true;
+    auto lineStarts = BuildContext::LineStarts(text);
+    auto lineOf = [&](const pugi::xml_node& node) {
+        auto after = std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(node.offset_debug()));
+        return static_cast<int>(after - lineStarts->begin());
+    };
+    auto take = [&](const pugi::xml_node& node) {
+        std::string kind = node.name();
+        std::string name = node.attribute("name").value();
+        auto& table = kind == "Template" ? templates : styles;
+        if (kind != "Template" && kind != "Style") {
+            loadDiagnostics.push_back({source, lineOf(node), "expected Template or Style, not " + kind});
+            ok = false;
+        } else if (name.empty()) {
+            loadDiagnostics.push_back({source, lineOf(node), kind + " without a name"});
+            ok = false;
+        } else if (table.count(name)) {
+            loadDiagnostics.push_back({source, lineOf(node), kind + " '" + name + "' is defined twice"});
+            ok = false;
+        } else {
+            table[name] = Source{document, source, lineStarts, node};
+        }
+    };
+    pugi::xml_node root = document->document_element();
+    if (std::string(root.name()) == "Templates") {
+        for (pugi::xml_node node : root.children()) {
+            if (node.type() == pugi::node_element) {
+                take(node);
+            }
+        }
+    } else {
+        take(root);
+    }
+    return ok;
+}
+
+std::vector<std::string> TemplateLibrary::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, source] : templates) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+Object* TemplateLibrary::Instantiate(World& world, const std::string& name, Object* parent) {
+    std::vector<Diagnostic> diagnostics;
+    Object* result = Run(world, name, parent, diagnostics);
+    for (const Diagnostic& diagnostic : diagnostics) {
+        Log::Error("[Template] {}", diagnostic.Text());
+    }
+    return result;
+}
+
+std::vector<Diagnostic> TemplateLibrary::Check(World& world, const std::string& name) {
+    std::vector<Diagnostic> diagnostics;
+    if (Object* result = Run(world, name, nullptr, diagnostics)) {
+        world.Destroy(*result);
+    }
+    return diagnostics;
+}
+
+Object* TemplateLibrary::Run(World& world, const std::string& name, Object* parent,
+                             std::vector<Diagnostic>& diagnostics) {
+    auto it = templates.find(name);
+    BuildContext context(registry, it == templates.end() ? name : it->second.file);
+    context.templates = this;
+    context.ProvideAll(services);
+    Object* result = nullptr;
+    {
+        World::WakeBatch batch(world);
+        result = Build(world, name, parent, context, 0);
+        context.RunDeferred();
+        if (!context.diagnostics.empty() && result) {
+            // Nothing of a broken tree may wake: take it out of the batch's reach before the batch ends.
+            result->SetActive(false);
+        }
+    }
+    diagnostics = std::move(context.diagnostics);
+    if (!diagnostics.empty()) {
+        if (result) {
+            world.Destroy(*result);
+        }
+        return nullptr;
+    }
+    return result;
+}
+
+Object* TemplateLibrary::Build(World& world, const std::string& name, Object* parent, BuildContext& context,
+                               int depth) {
+    auto it = templates.find(name);
+    if (it == templates.end()) {
+        context.Error("no template named '" + name + "'");
+        return nullptr;
+    }
+    if (depth > maxDepth) {
+        context.Error("template '" + name + "' includes itself");
+        return nullptr;
+    }
+    const Source& source = it->second;
+    auto outer = context.Enter(source.file, source.lineStarts);
+    pugi::xml_node objectNode = source.node.child("Object");
+    Object* result = nullptr;
+    if (!objectNode) {
+        context.At(source.node);
+        context.Error("template '" + name + "' has no Object");
+    } else {
+        result = &world.CreateObject(objectNode.attribute("name").as_string(name.c_str()), parent);
+        BuildObject(world, objectNode, *result, context, depth);
+    }
+    context.Leave(std::move(outer));
+    return result;
+}
+
+void TemplateLibrary::BuildObject(World& world, const pugi::xml_node& node, Object& object, BuildContext& context,
+                                  int depth) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        std::string key = attribute.name();
+        context.At(node);
+        if (key == "name") {
+            object.name = attribute.value();
+        } else if (key == "active") {
+            object.SetActive(attribute.as_bool(true));
+        } else if (key == "tag") {
+            object.tag = attribute.value();
+        } else if (key == "layer") {
+            object.layer = attribute.as_int();
+        } else {
+            context.Error("Object has no attribute '" + key + "'");
+        }
+    }
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        std::string kind = child.name();
+        context.At(child);
+        if (kind == "Object") {
+            Object& created = world.CreateObject(child.attribute("name").as_string("Object"), &object);
+            BuildObject(world, child, created, context, depth);
+        } else if (kind == "Include") {
+            std::string included = child.attribute("template").value();
+            Object* created = Build(world, included, &object, context, depth + 1);
+            if (!created) {
+                continue;
+            }
+            for (pugi::xml_attribute attribute : child.attributes()) {
+                std::string key = attribute.name();
+                if (key == "name") {
+                    created->name = attribute.value();
+                } else if (key == "active") {
+                    created->SetActive(attribute.as_bool(true));
+                } else if (key != "template") {
+                    context.Error("Include has no attribute '" + key + "'");
+                }
+            }
+            for (pugi::xml_node part : child.children()) {
+                if (part.type() != pugi::node_element) {
+                    continue;
+                }
+                context.At(part);
+                if (std::string(part.name()) == "Transform") {
+                    ApplyTransform(part, *created, context);
+                    continue;
+                }
+                if (std::string(part.name()) != "Override") {
+                    context.Error(std::string("Include may hold only Override and Transform, not ") + part.name());
+                    continue;
+                }
+                Object* target = ResolveObjectPath(*created, part.attribute("path").value());
+                if (!target) {
+                    context.Error(std::string("Override: no object at '") + part.attribute("path").value() + "'");
+                    continue;
+                }
+                for (pugi::xml_node change : part.children()) {
+                    if (change.type() == pugi::node_element) {
+                        AddComponentFrom(change, *target, context);
+                    }
+                }
+            }
+        } else if (kind == "Transform") {
+            ApplyTransform(child, object, context);
+        } else {
+            AddComponentFrom(child, object, context);
+        }
+    }
+}
+
+void TemplateLibrary::ApplyTransform(const pugi::xml_node& node, Object& object, BuildContext& context) {
+    glm::vec3 position = object.transform.LocalPosition();
+    glm::vec3 rotation = object.transform.LocalEulerAngles();
+    glm::vec3 scale = object.transform.LocalScale();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        std::string key = attribute.name();
+        std::string error;
+        if (key == "position") {
+            error = ParseNumbers(attribute.value(), &position[0], 3);
+        } else if (key == "rotation") {
+            error = ParseNumbers(attribute.value(), &rotation[0], 3);
+        } else if (key == "scale") {
+            error = ParseNumbers(attribute.value(), &scale[0], 3);
+        } else {
+            error = "Transform has no attribute '" + key + "'";
+        }
+        if (!error.empty()) {
+            context.Error(error);
+        }
+    }
+    object.transform.SetLocalPosition(position);
+    object.transform.SetLocalEulerAngles(rotation);
+    object.transform.SetLocalScale(scale);
+}
+
+void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context) {
+    std::string typeName = node.name();
+    const TypeInfo* type = registry.Find(typeName);
+    if (!type || !type->fromComponent) {
+        context.Error("unknown component '" + typeName + "'");
+        return;
+    }
+    // An Override of an existing component changes it; otherwise a new one is added.
+    Component* component = nullptr;
+    for (const auto& existing : object.Components()) {
+        if (type->fromComponent(*existing)) {
+            component = existing.get();
+            break;
+        }
+    }
+    if (!component) {
+        if (!type->createComponent) {
+            context.Error("component '" + typeName + "' cannot be created from a template");
+            return;
+        }
+        component = &object.AddComponent(type->createComponent());
+    }
+    void* instance = type->fromComponent(*component);
+    Object* outer = context.object;
+    context.object = &object;
+    if (std::string style = node.attribute("style").value(); !style.empty()) {
+        ApplyStyle(style, typeName, instance, *type, context, 0);
+    }
+    ReadFields(*type, instance, node, context, "style");
+    context.object = outer;
+}
+
+void TemplateLibrary::ApplyStyle(const std::string& styleName, const std::string& typeName, void* instance,
+                                 const TypeInfo& type, BuildContext& context, int depth) {
+    auto it = styles.find(styleName);
+    if (it == styles.end()) {
+        context.Error("no style named '" + styleName + "'");
+        return;
+    }
+    if (depth > maxDepth) {
+        context.Error("style '" + styleName + "' is based on itself");
+        return;
+    }
+    const pugi::xml_node& style = it->second.node;
+    if (std::string base = style.attribute("base").value(); !base.empty()) {
+        ApplyStyle(base, typeName, instance, type, context, depth + 1);
+    }
+    pugi::xml_node part = style.child(typeName.c_str());
+    if (!part) {
+        return; // a style may describe other component types only
+    }
+    auto outer = context.Enter(it->second.file, it->second.lineStarts);
+    ReadFields(type, instance, part, context);
+    context.Leave(std::move(outer));
+}
+
+} // namespace zorvan

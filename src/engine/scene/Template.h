@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/scene/BuildContext.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace zorvan {
+
+class Object;
+class World;
+class TypeRegistry;
+
+/// The name of another template, checked when the field is read.
+struct TemplateRef {
+    std::string name;
+    bool Empty() const { return name.empty(); }
+};
+
+/// Templates and styles read from XML, instantiated into objects with their components.
+///
+///   <Template name="StartButton">
+///     <Object name="Button">
+///       <Transform position="0,-200,0"/>
+///       <Button style="MainAction" onClick="TitleScreen.OnClickStart"/>
+///       <Object name="Label"><Label text="はじめる"/></Object>
+///       <Include template="Badge" name="NewMark"><Override path="Icon"><Image color="#FFAF3C"/></Override></Include>
+///     </Object>
+///   </Template>
+///   <Style name="MainAction" base="Action"><Button seId="0"/></Style>
+///
+/// Inside an `Object`, `Object` and `Include` make children, `Transform` places it, and any other element is a
+/// component named by its type. A component's `style` attribute applies that style's attributes for its type first.
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(TypeRegistry& registry);
+
+    /// Reads the templates and styles of one XML text; `source` names it in errors. Returns false (with the reason
+    /// in `Diagnostics()`) when the text is not well-formed or a name is repeated.
+    bool AddText(const std::string& text, const std::string& source);
+    bool AddFile(const std::string& path);
+
+    bool Has(const std::string& name) const { return templates.count(name) != 0; }
+    std::vector<std::string> Names() const;
+
+    /// Builds the template under `parent` (a root of the active scene when null). Components wake once the whole
+    /// tree is built and bound. On any error the partial tree is destroyed, every error is logged with its file
+    /// and line, and the result is null.
+    Object* Instantiate(World& world, const std::string& name, Object* parent = nullptr);
+
+    /// Instantiates without logging, and returns what was wrong; used by the content build.
+    std::vector<Diagnostic> Check(World& world, const std::string& name);
+
+    /// Services that field readers need (sprite and font sources), handed to every build.
+    template <typename T>
+    void Provide(T* service) {
+        services[std::type_index(typeid(T))] = service;
+    }
+
+    const std::vector<Diagnostic>& Diagnostics() const { return loadDiagnostics; }
+
+private:
+    struct Source {
+        std::shared_ptr<pugi::xml_document> document;
+        std::string file;
+        std::shared_ptr<const std::vector<size_t>> lineStarts;
+        pugi::xml_node node;
+    };
+
+    Object* Build(World& world, const std::string& name, Object* parent, BuildContext& context, int depth);
+    void BuildObject(World& world, const pugi::xml_node& node, Object& object, BuildContext& context, int depth);
+    void ApplyTransform(const pugi::xml_node& node, Object& object, BuildContext& context);
+    void AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context);
+    void ApplyStyle(const std::string& styleName, const std::string& typeName, void* instance,
+                    const struct TypeInfo& type, BuildContext& context, int depth);
+    Object* Run(World& world, const std::string& name, Object* parent, std::vector<Diagnostic>& diagnostics);
+
+    TypeRegistry& registry;
+    std::map<std::string, Source> templates;
+    std::map<std::string, Source> styles;
+    std::vector<Diagnostic> loadDiagnostics;
+    std::map<std::type_index, void*> services;
+};
+
+} // namespace zorvan
