@@ -95,7 +95,7 @@ TEST(Composer, ComposesStatesAndReportsGaps) {
     };
     EXPECT_EQ(pixel(s.dir / "out/7/a.png", 7), 0xFFFF0000u);
     EXPECT_EQ(pixel(s.dir / "out/7/b.png", 7), 0xFF000000u);
-    EXPECT_FALSE(std::filesystem::exists(s.dir / "out/7/a.png.part"));
+    EXPECT_FALSE(std::filesystem::exists(s.dir / "out/7/a.png.tmp"));
 
     struct Case {
         const char* file;
