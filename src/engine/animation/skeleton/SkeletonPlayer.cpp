@@ -157,8 +157,9 @@ void SkeletonPlayer::FireEvents(const SkeletonTrack& track, float from, float to
             continue;
         }
         for (const auto& event : timeline.events) {
-            bool after = from < 0 ? event.time >= 0 : event.time > from;
-            if (after && event.time <= to) {
+            // Shifted by a hair, so that a frame that lands a rounding error short of a key still fires it.
+            bool after = from < 0 ? event.time >= 0 : event.time > from + 1e-5f;
+            if (after && event.time <= to + 1e-5f) {
                 due.push_back(&event);
             }
         }
