@@ -6,8 +6,11 @@ import re
 import sys
 
 LAYERS = ["core", "platform", "engine", "protocol", "framework", "data", "ui", "shell", "battle", "game", "app"]
-# Inside battle/, the simulation comes before its views, which come before the flow.
+# Inside engine/ and battle/ the parts have an order of their own: the simulation comes before its views, which
+# come before the flow.
+ENGINE = ["scene", "statemachine", "render", "canvas", "text", "input", "animation", "audio", "video", "assets"]
 BATTLE = ["lockstep", "units", "skills", "passive", "enemies", "view", "flow"]
+INNER = {"engine": ENGINE, "battle": BATTLE}
 SERVER_ALLOWED = {"core", "platform", "protocol", "server"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -17,8 +20,9 @@ def layer_of(parts):
     if not parts or parts[0] not in LAYERS:
         return None
     rank = LAYERS.index(parts[0]) * 100
-    if parts[0] == "battle" and len(parts) > 1 and parts[1] in BATTLE:
-        rank += 1 + BATTLE.index(parts[1])
+    inner = INNER.get(parts[0], [])
+    if len(parts) > 1 and parts[1] in inner:
+        rank += 1 + inner.index(parts[1])
     return rank
 
 

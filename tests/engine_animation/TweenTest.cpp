@@ -1,9 +1,8 @@
+#include "core/Log.h"
 #include "engine/animation/Smoothing.h"
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/World.h"
-
-#include "core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +176,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
     EXPECT_EQ(value, 0);
 
     int passes = 0;
-    Tween endless = Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetLoops(-1).OnStepComplete([&] {
-        ++passes;
-    });
+    Tween endless =
+        Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetLoops(-1).OnStepComplete([&] { ++passes; });
     FramesUntil([] { return false; }, 31);
     EXPECT_EQ(passes, 10);
     endless.Kill(true);
@@ -216,8 +214,9 @@ TEST_F(TweenTest, SpeedBasedCountingAndTyping) {
     EXPECT_EQ(counted, (std::vector<int>{1, 2, 3})) << "made between frames, so its first step is a frame long";
 
     std::vector<std::string> shown;
-    Tween typing = Tweens::Typing("<b>艦</b>隊<color=#fff>!", 0.1f, [&](const std::string& s) { shown.push_back(s); })
-                       .SetEase(Ease::Linear);
+    Tween typing = Tweens::Typing("<b>艦</b>隊<color=#fff>!", 0.1f, [&](const std::string& s) {
+                       shown.push_back(s);
+                   }).SetEase(Ease::Linear);
     FramesUntil([&] { return !typing.IsActive(); });
     EXPECT_EQ(shown, (std::vector<std::string>{"<b>艦", "<b>艦</b>隊", "<b>艦</b>隊<color=#fff>!"}));
 }
@@ -252,9 +251,9 @@ TEST(Smoothing, DampingNeverOvershootsAndMoveTowardsLands) {
 }
 
 TEST(Ease, EveryCurveRunsFromZeroToOne) {
-    for (Ease ease : {Ease::Unset, Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
-                      Ease::OutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutQuint, Ease::InCirc, Ease::OutCirc,
-                      Ease::OutBack}) {
+    for (Ease ease :
+         {Ease::Unset, Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
+          Ease::InCubic, Ease::OutCubic, Ease::InOutQuint, Ease::InCirc, Ease::OutCirc, Ease::OutBack}) {
         EXPECT_EQ(EaseValue(ease, 0), 0) << EaseName(ease);
         EXPECT_EQ(EaseValue(ease, 1), 1) << EaseName(ease);
         EXPECT_EQ(EaseFromName(EaseName(ease)), ease);

@@ -1,9 +1,9 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ClipRect.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/RectMask.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ class Pad : public Graphic,
             public EndDragHandler,
             public DropHandler {
 public:
+    void Draw(const CanvasDraw&) override {}
     void OnPointerDown(PointerEvent&) override { events.push_back(Name() + ".down"); }
     void OnPointerClick(PointerEvent&) override { events.push_back(Name() + ".click"); }
     void OnBeginDrag(PointerEvent&) override { events.push_back(Name() + ".begin"); }
@@ -94,7 +95,7 @@ TEST_F(CanvasTest, TopmostGraphicTakesTheTapAndGroupsAndMasksStopIt) {
 
     Object& clipper = root.CreateChild("Clipper");
     clipper.AddComponent<RectTransform>().SetSizeDelta({100, 100});
-    clipper.AddComponent<RectMask>();
+    clipper.AddComponent<ClipRect>();
     AddPad(clipper, "clipped", {0, 0}, {600, 600});
     EXPECT_EQ(input.Raycast(centre)->name, "clipped");
     EXPECT_EQ(input.Raycast(centre + glm::vec2(200, 0))->name, "back") << "outside the mask";

@@ -202,3 +202,41 @@ TEST_F(WorldTest, ReparentKeepsWorldPosition) {
 
 } // namespace
 } // namespace zorvan
+
+#include "core/Routine.h"
+#include "core/Rx.h"
+
+namespace zorvan {
+namespace {
+
+Routine CountFrames(int* counter) {
+    while (true) {
+        ++*counter;
+        co_await Rx::NextFrame();
+    }
+}
+
+TEST_F(WorldTest, TimersAndRoutinesFollowTheFrameAndEndWithTheirOwner) {
+    Probe& owner = world.CreateObject("Owner").AddComponent<Probe>("owner");
+    int steps = 0;
+    CountFrames(&steps).Start().AddTo(owner.Lifetime());
+    EXPECT_EQ(steps, 1) << "the first step runs at once";
+    int fired = 0;
+    Rx::Timer(std::chrono::milliseconds(100)).Subscribe([&] { ++fired; }).AddTo(owner.Lifetime());
+    world.RunFrame(); // 0 s
+    world.RunFrame(); // 1/30 s
+    EXPECT_EQ(steps, 3);
+    for (int i = 0; i < 3; ++i) {
+        world.RunFrame();
+    }
+    EXPECT_EQ(fired, 1) << "due at 0.1 s, the fourth frame after the first";
+    world.Destroy(owner.GetObject());
+    world.RunFrame();
+    int before = steps;
+    world.RunFrame();
+    world.RunFrame();
+    EXPECT_EQ(steps, before) << "the routine ended with its owner";
+}
+
+} // namespace
+} // namespace zorvan

@@ -2,11 +2,11 @@
 
 #include "data/BattleEnums.h"
 #include "data/EquipSlot.h"
-#include "data/GameDefine.h"
 #include "data/ShipType.h"
 #include "data/UnitAttr.h"
 #include "data/master/BaseData.h"
 #include "data/master/RecordColumns.h"
+#include "framework/GameDefine.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameDefine.h"
 #include "data/master/BaseData.h"
 #include "data/master/RecordColumns.h"
+#include "framework/GameDefine.h"
 
 #include <cstdint>
 #include <string>

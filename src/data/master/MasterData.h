@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/OrderedMap.h"
 #include "data/master/TableQuery.h"
 
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,8 +55,7 @@ public:
     virtual TableQuery<T> Table() { return TableQuery<T>(source); }
 
     virtual void UnLoad() {
-        entries.clear();
-        index.clear();
+        dic.clear();
         isLoaded = false;
     }
 
@@ -64,8 +63,8 @@ public:
     std::vector<Row> GetAll() {
         LoadAllToMemory();
         std::vector<Row> rows;
-        rows.reserve(entries.size());
-        for (const auto& [id, row] : entries) {
+        rows.reserve(dic.size());
+        for (const auto& [id, row] : dic) {
             if (row) {
                 rows.push_back(row);
             }
@@ -77,16 +76,12 @@ public:
 
 protected:
     const Row* Find(int id) const {
-        auto found = index.find(id);
-        return found == index.end() ? nullptr : &entries[found->second].second;
+        auto found = dic.find(id);
+        return found == dic.end() ? nullptr : &found->second;
     }
 
     /// Adds an entry for `id` unless it has one already.
-    void Store(int id, Row row) {
-        if (index.emplace(id, entries.size()).second) {
-            entries.emplace_back(id, std::move(row));
-        }
-    }
+    void Store(int id, Row row) { dic.try_emplace(id, std::move(row)); }
 
     /// The first row of the whole table with this id, whatever its flag.
     Row ById(int id) { return MasterData::Table().Where("Id", "=", int64_t{id}).First(); }
@@ -103,14 +98,11 @@ protected:
         isLoaded = true;
     }
 
-    const std::vector<std::pair<int, Row>>& Entries() const { return entries; }
-
     DatabaseSource source;
+    /// One entry per id asked for or loaded; a null entry records a miss.
+    OrderedMap<int, Row> dic;
+    /// True once the whole table has been read into `dic`.
     bool isLoaded = false;
-
-private:
-    std::vector<std::pair<int, Row>> entries;
-    std::unordered_map<int, size_t> index;
 };
 
 } // namespace zorvan

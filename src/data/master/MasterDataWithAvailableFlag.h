@@ -43,7 +43,7 @@ public:
             return rows;
         }
         LoadAllToMemory();
-        for (const auto& [id, row] : this->Entries()) {
+        for (const auto& [id, row] : this->dic) {
             if (row && row->IsAvailable == 1 && std::find(missing.begin(), missing.end(), row->Id) != missing.end()) {
                 rows.push_back(row);
             }

@@ -221,8 +221,7 @@ protected:
         float p = Progress(local, DefaultEase);
         size_t total = ends.size();
         // A hair over the product, so that a third of three characters is one and not zero.
-        size_t count =
-            local >= duration ? total : std::min(total, static_cast<size_t>(std::floor(p * total + 1e-4)));
+        size_t count = local >= duration ? total : std::min(total, static_cast<size_t>(std::floor(p * total + 1e-4)));
         if (shown && *shown == count) {
             return;
         }
@@ -373,11 +372,14 @@ Tween Size(RectTransform& rect, glm::vec2 to, float duration) {
         [ref](const glm::vec2& value) { ref->SetSizeDelta(value); }, to, duration);
 }
 
-Tween Color(Graphic& graphic, glm::vec4 to, float duration) {
+Tween Color(Graphic& graphic, zorvan::Color to, float duration) {
     Ref<Graphic> ref(&graphic);
     return RunValue<glm::vec4>(
-        graphic.GetWorld(), &graphic, &graphic, [ref] { return ref->color; },
-        [ref](const glm::vec4& value) { ref->color = value; }, to, duration);
+        graphic.GetWorld(), &graphic, &graphic, [ref] { return ref->color.Vec4(); },
+        [ref](const glm::vec4& value) {
+            ref->color = {value.r, value.g, value.b, value.a};
+        },
+        to.Vec4(), duration);
 }
 
 Tween Fade(Graphic& graphic, float to, float duration) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenRunner.h"
 #include "engine/animation/ValueTween.h"
+#include "engine/render/Color.h"
 #include "engine/scene/Object.h"
 
 #include <glm/glm.hpp>
@@ -59,7 +60,7 @@ Tween ShakePosition(Object& object, float duration, glm::vec3 strength, int vibr
 // Canvas.
 Tween MoveAnchored(RectTransform& rect, glm::vec2 to, float duration);
 Tween Size(RectTransform& rect, glm::vec2 to, float duration);
-Tween Color(Graphic& graphic, glm::vec4 to, float duration);
+Tween Color(Graphic& graphic, zorvan::Color to, float duration);
 /// Alpha of a graphic's colour.
 Tween Fade(Graphic& graphic, float to, float duration);
 Tween Fade(CanvasGroup& group, float to, float duration);

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ClipRect.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/RectMask.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 position) const {
             glm::vec2 point = canvas->ScreenToCanvas(position);
             glm::vec3 world(point, 0);
             glm::vec3 local = node.transform.InverseTransformPoint(world);
-            if (!graphic->HitTest({local.x, local.y}) || !RectMask::Visible(node, world) ||
+            if (!graphic->HitTest({local.x, local.y}) || !ClipRect::Visible(node, world) ||
                 !CanvasGroup::BlocksRaycasts(node)) {
                 continue;
             }

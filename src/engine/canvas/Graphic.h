@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/canvas/CanvasDraw.h"
+#include "engine/canvas/ColorField.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 
@@ -11,7 +14,7 @@ namespace zorvan {
 /// Something drawn on a canvas inside its rectangle, and so a possible target of the pointer.
 class Graphic : public Component {
 public:
-    glm::vec4 color{1};
+    Color color;
     /// Whether the pointer can hit it.
     bool raycastTarget = true;
     /// Taps on pixels whose alpha is below this pass through; 0 makes the whole rectangle solid.
@@ -21,6 +24,9 @@ public:
 
     /// Whether `local` (in this rectangle's own space) hits this graphic.
     virtual bool HitTest(glm::vec2 local);
+
+    /// Adds this graphic to the frame's draw list.
+    virtual void Draw(const CanvasDraw& draw) = 0;
 
     static void Reflect(TypeBuilder<Graphic>& type);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompositeDisposable.h"
 #include "engine/scene/Ref.h"
 
 #include <string>
@@ -31,6 +32,10 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    /// Subscriptions, timers, tweens and routines that end with this component: disposed right after `OnDestroy`.
+    /// `subscription.AddTo(component.Lifetime())`.
+    CompositeDisposable& Lifetime() { return lifetime; }
+
 protected:
     Component() = default;
 
@@ -58,6 +63,7 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroying = false;
+    CompositeDisposable lifetime;
 };
 
 } // namespace zorvan

@@ -32,6 +32,8 @@ std::string TypeName(const Component& component) {
 
 World::World(Clock& clock) : clock(clock) {
     current = this;
+    Scheduler::SetDefault(&scaledScheduler);
+    Scheduler::SetUnscaled(&unscaledScheduler);
     persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad", true);
     startTime = clock.Now();
     lastFrameTime = startTime;
@@ -54,6 +56,8 @@ World::~World() {
     persistentScene.reset();
     if (current == this) {
         current = nullptr;
+        Scheduler::SetDefault(nullptr);
+        Scheduler::SetUnscaled(nullptr);
     }
 }
 
@@ -366,6 +370,10 @@ void World::RunFrame() {
 
     RunStarts();
     CallOnAll("Update", [](Component& c) { c.Update(); });
+    // Timers and routines of this frame run after the components' own updates.
+    auto micros = [](double seconds) { return Scheduler::Duration(static_cast<int64_t>(seconds * 1e6 + 0.5)); };
+    scaledScheduler.Advance(micros(time.deltaTime));
+    unscaledScheduler.Advance(micros(time.unscaledDeltaTime));
     RunPhase(Phase::Update);
     CallOnAll("LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunPhase(Phase::LateUpdate);
@@ -419,6 +427,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.awoken) {
         Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
+    component.lifetime.Dispose();
     std::replace(live.begin(), live.end(), &component, static_cast<Component*>(nullptr));
     std::erase(pendingStart, &component);
     std::erase(pendingWake, &component);

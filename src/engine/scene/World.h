@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ManualScheduler.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +26,8 @@ struct SceneLoad {
 ///
 /// One frame, in order: read the clock; run work handed over from other threads; begin-frame handlers (input);
 /// finish scene loads; `Start` of new components; zero or more fixed steps of `fixedDeltaTime` scaled seconds
-/// (`FixedUpdate`, then fixed-step handlers); `Update`; update handlers (timers, routines, tweens); `LateUpdate`;
+/// (`FixedUpdate`, then fixed-step handlers); `Update`; the game-time and real-time schedulers (timers, routines);
+/// update handlers (tweens); `LateUpdate`;
 /// late handlers; render handlers; then the objects and components destroyed during the frame go away.
 class World {
 public:
@@ -119,6 +121,8 @@ private:
     void CallOnAll(const char* hook, const std::function<void(Component&)>& call);
 
     Clock& clock;
+    ManualScheduler scaledScheduler;
+    ManualScheduler unscaledScheduler;
     double startTime = 0;
     double lastFrameTime = 0;
     double fixedAccumulator = 0;

@@ -1,0 +1,85 @@
+#include "data/master/MasterDataManager.h"
+
+#include "framework/GameDefine.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace zorvan {
+
+namespace {
+
+std::unique_ptr<MasterDataManager>& Slot() {
+    static std::unique_ptr<MasterDataManager> manager;
+    return manager;
+}
+
+std::string_view Trim(std::string_view text) {
+    size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(start, end - start + 1);
+}
+
+} // namespace
+
+const std::string& MasterDataManager::DatabasePath() {
+    static const std::string path = [] {
+        std::string folder = GameDefine::PersistentDataPath();
+        if (!folder.empty() && folder.back() != '/') {
+            folder += '/';
+        }
+        return folder + std::string(FileName);
+    }();
+    return path;
+}
+
+MasterDataManager& MasterDataManager::instance() {
+    auto& manager = Slot();
+    if (!manager) {
+        manager.reset(new MasterDataManager());
+    }
+    return *manager;
+}
+
+Database& MasterDataManager::conn() {
+    if (!_conn) {
+        _conn = std::make_unique<Database>(DatabasePath(), Database::Mode::ReadOnly);
+    }
+    return *_conn;
+}
+
+void MasterDataManager::Close() {
+    auto& manager = Slot();
+    if (manager && manager->_conn) {
+        manager.reset();
+    }
+}
+
+std::vector<int32_t> MasterDataManager::StringToIntList(std::string_view options) {
+    std::vector<int32_t> values;
+    size_t start = 0;
+    while (true) {
+        size_t end = options.find(',', start);
+        std::string_view piece = Trim(options.substr(start, end == std::string_view::npos ? end : end - start));
+        if (piece.size() > 1 && piece[0] == '+' && piece[1] >= '0' && piece[1] <= '9') {
+            piece.remove_prefix(1);
+        }
+        int32_t value = 0;
+        auto [last, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (piece.empty() || error != std::errc() || last != piece.data() + piece.size()) {
+            throw std::invalid_argument(fmt::format("\"{}\" is not a list of integers", options));
+        }
+        values.push_back(value);
+        if (end == std::string_view::npos) {
+            return values;
+        }
+        start = end + 1;
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/CueSheet.h"
+#include "engine/audio/SoundMixer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+/// The sound output of the process and the registry of cue sheets. Sources play through it.
+///
+/// With `Output::Device` the mixer runs on SDL's audio thread; where no device can be opened it falls back to SDL's
+/// dummy driver, which consumes sound in real time without a speaker (also what `SDL_AUDIODRIVER=dummy` asks for).
+/// With `Output::Manual` nothing plays until `Advance` is called, so that a run on a manual clock hears time pass
+/// exactly as its frames do.
+class AudioEngine {
+public:
+    static AudioEngine& Instance();
+
+    enum class Output { Device, Manual };
+    static constexpr int sampleRate = 48000;
+
+    /// Opens the output; a second call with the engine open does nothing. Returns false when no output opened.
+    bool Open(Output output = Output::Device);
+    void Close();
+    bool IsOpen() const { return mixer != nullptr; }
+    Output CurrentOutput() const { return output; }
+
+    /// Manual output only: mixes `seconds` of sound and throws it away.
+    void Advance(double seconds);
+
+    void SetMasterVolume(float volume);
+
+    /// Reads the pair and registers it under `name`; `awbPath` may be empty for a sheet without a wave bank. A name
+    /// already registered from the same files gives the registered sheet; from other files, the new sheet replaces
+    /// it. A missing or damaged file logs an error naming it and gives null.
+    std::shared_ptr<CueSheet> RegisterCueSheet(const std::string& name, const std::string& acbPath,
+                                               const std::string& awbPath);
+    std::shared_ptr<CueSheet> FindCueSheet(std::string_view name) const;
+    /// Playbacks already started from the sheet play on to their end.
+    void RemoveCueSheet(std::string_view name);
+
+    /// Opens the device output first when nothing is open.
+    SoundMixer& Mixer();
+
+private:
+    AudioEngine() = default;
+    ~AudioEngine();
+    bool OpenDevice();
+
+    Output output = Output::Device;
+    std::unique_ptr<SoundMixer> mixer;
+    unsigned device = 0;
+    bool ownsSubsystem = false;
+    float masterVolume = 1;
+    std::vector<float> scratch;
+    std::map<std::string, std::shared_ptr<CueSheet>, std::less<>> sheets;
+};
+
+} // namespace zorvan

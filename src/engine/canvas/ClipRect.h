@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+
+namespace zorvan {
+
+/// Clips what lies below it to its own rectangle, for drawing and for the pointer alike.
+class ClipRect : public Component {
+public:
+    /// Whether `world` (a point in world space) lies inside every enabled mask above `object`.
+    static bool Visible(const Object& object, glm::vec3 world);
+
+    static void Reflect(TypeBuilder<ClipRect>& type) {}
+};
+
+} // namespace zorvan

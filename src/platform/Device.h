@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+/// Facts about the device and the few things the game asks of the desktop.
+namespace Device {
+
+/// Physical memory in MiB.
+std::int64_t MemorySizeMb();
+
+/// A random identifier made once per device and kept in its data folder (mode 0600), so that each profile is a
+/// device of its own. When it cannot be stored, a fresh one is returned and a warning logged.
+std::string UniqueId(const std::filesystem::path& dataFolder);
+
+/// Opens an http or https address in the desktop's browser with xdg-open; the address is passed as one argument,
+/// never through a shell. Any other address is refused. False when refused or when xdg-open could not be started.
+bool OpenUrl(std::string_view url);
+
+} // namespace Device
+} // namespace zorvan
