@@ -1,9 +1,9 @@
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/canvas/CanvasGroup.h"
 
 #include "core/Log.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>

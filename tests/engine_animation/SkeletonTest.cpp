@@ -1,7 +1,6 @@
+#include "core/Log.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/SkeletonPlayer.h"
-
-#include "core/Log.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +115,8 @@ TEST_F(SkeletonPlayerTest, UnknownSkinFailsClearlyAndKeepsTheSkin) {
 TEST_F(SkeletonPlayerTest, EventsFireOncePerPassAndTrackZeroCompletes) {
     std::vector<std::string> heard;
     int completions = 0;
-    player.onEvent.AddListener([&](const SkeletonTrack&, const SkeletonData::Event& event) {
-        heard.push_back(event.name);
-    });
+    player.onEvent.AddListener(
+        [&](const SkeletonTrack&, const SkeletonData::Event& event) { heard.push_back(event.name); });
     player.onComplete.AddListener([&](const SkeletonTrack&) { ++completions; });
     player.SetAnimation(0, "normal", true);
     for (int frame = 0; frame < 48; ++frame) {

@@ -1,8 +1,8 @@
 #include "engine/statemachine/StateMachine.h"
-#include "engine/statemachine/StateMachineRunner.h"
 
 #include "core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/statemachine/StateMachineRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -74,14 +74,13 @@ std::shared_ptr<AnimClip> AnimClip::FromNode(const pugi::xml_node& node, BuildCo
 
 std::shared_ptr<const AnimClip> AnimClip::Read(const std::string& text, const std::string& source,
                                                std::vector<Diagnostic>& errors) {
-    return ReadXmlAsset<AnimClip>(text, source, errors,
-                                  [](const pugi::xml_node& root, BuildContext& context) {
-                                      return FromNode(root, context);
-                                  });
+    return ReadXmlAsset<AnimClip>(text, source, errors, [](const pugi::xml_node& root, BuildContext& context) {
+        return FromNode(root, context);
+    });
 }
 
 std::string FieldCodec<std::shared_ptr<const AnimClip>>::Parse(std::string_view text,
-                                                                std::shared_ptr<const AnimClip>& out, BuildContext&) {
+                                                               std::shared_ptr<const AnimClip>& out, BuildContext&) {
     std::string_view name = TrimText(text);
     out = name.empty() ? nullptr : ClipShelf::Instance().Find(name);
     if (!name.empty() && !out) {

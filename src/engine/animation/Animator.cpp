@@ -15,7 +15,9 @@ const std::vector<std::shared_ptr<const AnimClip>> noClips;
 } // namespace
 
 void Animator::Reflect(TypeBuilder<Animator>& type) {
-    type.Field("graph", &Animator::graph).Field("unscaledTime", &Animator::unscaledTime).Field("speed", &Animator::speed);
+    type.Field("graph", &Animator::graph)
+        .Field("unscaledTime", &Animator::unscaledTime)
+        .Field("speed", &Animator::speed);
 }
 
 void Animator::Rebuild() {

@@ -42,9 +42,9 @@ std::optional<AnimatorGraph::ParameterKind> KindOf(std::string_view text) {
 
 std::optional<AnimatorGraph::ConditionMode> ModeOf(std::string_view text) {
     using Mode = AnimatorGraph::ConditionMode;
-    for (auto [name, mode] : {std::pair{"if", Mode::If}, std::pair{"ifNot", Mode::IfNot},
-                              std::pair{"greater", Mode::Greater}, std::pair{"less", Mode::Less},
-                              std::pair{"equals", Mode::Equals}, std::pair{"notEqual", Mode::NotEqual}}) {
+    for (auto [name, mode] :
+         {std::pair{"if", Mode::If}, std::pair{"ifNot", Mode::IfNot}, std::pair{"greater", Mode::Greater},
+          std::pair{"less", Mode::Less}, std::pair{"equals", Mode::Equals}, std::pair{"notEqual", Mode::NotEqual}}) {
         if (text == name) {
             return mode;
         }

@@ -76,8 +76,7 @@ ClipSampler::Binding ClipSampler::Resolve(Object& root, const AnimClip::Channel&
         } else if (head == "rotation") {
             VectorAccess<std::function<glm::vec3()>, std::function<void(glm::vec3)>, 3>(
                 [ref] { return ref->transform.LocalEulerAngles(); },
-                [ref](glm::vec3 value) { ref->transform.SetLocalEulerAngles(value); }, axis, binding.set,
-                binding.get);
+                [ref](glm::vec3 value) { ref->transform.SetLocalEulerAngles(value); }, axis, binding.set, binding.get);
         } else {
             VectorAccess<std::function<glm::vec3()>, std::function<void(glm::vec3)>, 3>(
                 [ref] { return ref->transform.LocalScale(); },
@@ -126,7 +125,11 @@ ClipSampler::Binding ClipSampler::Resolve(Object& root, const AnimClip::Channel&
         if (field == "color" && dynamic_cast<Graphic*>(component.get())) {
             Ref<Graphic> g(dynamic_cast<Graphic*>(component.get()));
             VectorAccess<std::function<glm::vec4()>, std::function<void(glm::vec4)>, 4>(
-                [g] { return g->color; }, [g](glm::vec4 v) { g->color = v; }, axis, binding.set, binding.get);
+                [g] { return g->color.Vec4(); },
+                [g](glm::vec4 v) {
+                    g->color = {v.r, v.g, v.b, v.a};
+                },
+                axis, binding.set, binding.get);
             return binding;
         }
         if (auto* animated = dynamic_cast<AnimatedProperties*>(component.get())) {

@@ -40,9 +40,8 @@ const StateMachineTemplate::Variable& StateMachine::Find(std::string_view variab
     for (const auto& entry : variables) {
         if (entry.name == variable) {
             if (entry.kind != kind) {
-                throw std::invalid_argument("variable '" + entry.name + "' of state machine '" +
-                                            machineTemplate->name + "' is " +
-                                            std::string(VariableKindName(entry.kind)));
+                throw std::invalid_argument("variable '" + entry.name + "' of state machine '" + machineTemplate->name +
+                                            "' is " + std::string(VariableKindName(entry.kind)));
             }
             return entry;
         }

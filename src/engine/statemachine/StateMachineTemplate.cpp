@@ -257,8 +257,7 @@ private:
             if (std::string_view(child.name()) == "Transition") {
                 if (auto transition = ReadTransition(child)) {
                     if (!transitionEvents.insert(transition->event).second) {
-                        context.Error("state '" + state.name + "' has two transitions on '" + transition->event +
-                                      "'");
+                        context.Error("state '" + state.name + "' has two transitions on '" + transition->event + "'");
                     }
                     state.transitions.push_back(*transition);
                 }
@@ -307,11 +306,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<const StateMachineTemplate> StateMachineTemplate::Read(const std::string& text,
-                                                                       const std::string& source,
-                                                                       std::vector<Diagnostic>& errors,
-                                                                       std::vector<Diagnostic>* checks,
-                                                                       TypeRegistry& registry) {
+std::shared_ptr<const StateMachineTemplate>
+StateMachineTemplate::Read(const std::string& text, const std::string& source, std::vector<Diagnostic>& errors,
+                           std::vector<Diagnostic>* checks, TypeRegistry& registry) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     auto lineStarts = BuildContext::LineStarts(text);

@@ -66,9 +66,8 @@ public:
                                                             std::vector<Diagnostic>& errors,
                                                             std::vector<Diagnostic>* checks = nullptr,
                                                             TypeRegistry& registry = TypeRegistry::Instance());
-    static std::shared_ptr<const StateMachineTemplate> ReadFile(const std::string& path,
-                                                                std::vector<Diagnostic>& errors,
-                                                                std::vector<Diagnostic>* checks = nullptr);
+    static std::shared_ptr<const StateMachineTemplate>
+    ReadFile(const std::string& path, std::vector<Diagnostic>& errors, std::vector<Diagnostic>* checks = nullptr);
 };
 
 } // namespace zorvan

@@ -105,8 +105,8 @@ public:
             const std::string& attachment = skeleton.slots[slot].attachment;
             if (!attachment.empty() && !HasAttachment(static_cast<int>(slot), attachment)) {
                 context.line = slotLines[slot];
-                context.Error("no skin has the attachment '" + attachment + "' of slot '" +
-                              skeleton.slots[slot].name + "'");
+                context.Error("no skin has the attachment '" + attachment + "' of slot '" + skeleton.slots[slot].name +
+                              "'");
             }
         }
     }
@@ -391,8 +391,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::ReadFile(const std::string& pa
 }
 
 std::string FieldCodec<std::shared_ptr<const SkeletonData>>::Parse(std::string_view text,
-                                                                    std::shared_ptr<const SkeletonData>& out,
-                                                                    BuildContext&) {
+                                                                   std::shared_ptr<const SkeletonData>& out,
+                                                                   BuildContext&) {
     std::string_view name = TrimText(text);
     if (name.empty()) {
         out = nullptr;

@@ -30,8 +30,7 @@ void SkeletonPose::SetSkin(std::string_view skinName) {
     }
     const SkeletonData::Skin* found = data->FindSkin(skinName);
     if (!found) {
-        throw std::invalid_argument("skin '" + std::string(skinName) + "' not found in skeleton '" + data->name +
-                                    "'");
+        throw std::invalid_argument("skin '" + std::string(skinName) + "' not found in skeleton '" + data->name + "'");
     }
     skin = found;
 }
