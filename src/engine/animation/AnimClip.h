@@ -2,6 +2,7 @@
 
 #include "engine/animation/common/AssetShelf.h"
 #include "engine/animation/common/Curve.h"
+#include "engine/animation/common/XmlAsset.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/FieldCodec.h"
 
@@ -60,11 +61,4 @@ struct FieldCodec<std::shared_ptr<const AnimClip>> {
     static std::string Parse(std::string_view text, std::shared_ptr<const AnimClip>& out, BuildContext&);
 };
 
-/// Reads `text` as XML and hands its root to `read`, with errors in `errors`; shared by the animation formats.
-template <typename T, typename Read>
-std::shared_ptr<T> ReadXmlAsset(const std::string& text, const std::string& source, std::vector<Diagnostic>& errors,
-                                Read read);
-
 } // namespace zorvan
-
-#include "engine/animation/AnimClipImpl.h"

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 
+#include "engine/animation/common/XmlAsset.h"
 #include "engine/scene/Reflection.h"
 
 #include <pugixml.hpp>
@@ -353,30 +354,15 @@ private:
 
 std::shared_ptr<const SkeletonData> SkeletonData::Read(const std::string& text, const std::string& source,
                                                        std::vector<Diagnostic>& errors) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    auto lineStarts = BuildContext::LineStarts(text);
-    if (!parsed) {
-        auto after = std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(parsed.offset));
-        errors.push_back({source, static_cast<int>(after - lineStarts->begin()),
-                          std::string("not well-formed XML: ") + parsed.description()});
-        return nullptr;
-    }
-    BuildContext context(TypeRegistry::Instance(), source);
-    context.Enter(source, lineStarts);
-    auto skeleton = std::make_shared<SkeletonData>();
-    pugi::xml_node root = document.document_element();
-    context.At(root);
-    if (std::string_view(root.name()) != "Skeleton") {
-        context.Error("the root element must be Skeleton");
-    } else {
-        Reader(*skeleton, context).Root(root);
-    }
-    if (!context.diagnostics.empty()) {
-        errors.insert(errors.end(), context.diagnostics.begin(), context.diagnostics.end());
-        return nullptr;
-    }
-    return skeleton;
+    return ReadXmlAsset<SkeletonData>(text, source, errors, [](const pugi::xml_node& root, BuildContext& context) {
+        auto skeleton = std::make_shared<SkeletonData>();
+        if (std::string_view(root.name()) != "Skeleton") {
+            context.Error("the root element must be Skeleton");
+        } else {
+            Reader(*skeleton, context).Root(root);
+        }
+        return skeleton;
+    });
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::ReadFile(const std::string& path, std::vector<Diagnostic>& errors) {

@@ -1,13 +1,19 @@
 #pragma once
 
-// Template part of AnimClip.h.
-
+#include "engine/scene/BuildContext.h"
 #include "engine/scene/Reflection.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zorvan {
 
+/// Parses `text` as XML and hands its root element to `read(root, context)`; whatever `read` reports through the
+/// context, or a text that is not well-formed, lands in `errors` with file and line, and the result is then null.
 template <typename T, typename Read>
 std::shared_ptr<T> ReadXmlAsset(const std::string& text, const std::string& source, std::vector<Diagnostic>& errors,
                                 Read read) {
