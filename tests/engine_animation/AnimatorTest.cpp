@@ -115,7 +115,11 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateAndTheObserverHearsItsExit) {
     auto* observer = animator.GetBehaviour<StateExitObserver>();
     ASSERT_NE(observer, nullptr);
     int exits = 0;
+    int streamed = 0;
+    bool ended = false;
     observer->onExit.AddListener([&] { ++exits; });
+    auto stream = observer->ObserveExit();
+    stream.Subscribe([&] { ++streamed; }, {}, [&] { ended = true; });
 
     animator.Advance(0.1f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
@@ -132,6 +136,7 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateAndTheObserverHearsItsExit) {
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
     EXPECT_FALSE(observer->isPlaying);
     EXPECT_EQ(exits, 1);
+    EXPECT_EQ(streamed, 1);
     EXPECT_EQ(receiver.heard.back(), "in") << "the end event of the cut-in clip";
     EXPECT_FLOAT_EQ(object.transform.LocalPosition().x, 3);
     animator.Advance(0.1f);
@@ -144,6 +149,9 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateAndTheObserverHearsItsExit) {
     EXPECT_EQ(animator.CurrentStateName(), "Shown") << "no transition from a state into itself";
     animator.Play("Play");
     EXPECT_EQ(animator.CurrentStateName(), "Play");
+    world.Destroy(animator);
+    world.RunFrame();
+    EXPECT_TRUE(ended) << "the exit stream ends with its animator";
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerPassAndLayersBlendByWeight) {

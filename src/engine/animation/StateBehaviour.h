@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Observable.h"
+#include "core/Signal.h"
+#include "core/Subject.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Reflection.h"
 
@@ -19,20 +22,28 @@ public:
 };
 
 /// Reports each time its state is left. Whoever starts the state sets `isPlaying`; leaving clears it, then
-/// `onExit` runs; `onDestroyed` runs when the animator goes away.
+/// `onExit` runs and the exit stream emits; when the animator goes away, `onDestroyed` runs and the stream completes.
 class StateExitObserver : public CloneableData<StateExitObserver, StateBehaviour> {
 public:
+    StateExitObserver() = default;
+    /// A copy starts with no listeners and no stream of its own.
+    StateExitObserver(const StateExitObserver& other) : isPlaying(other.isPlaying) {}
+    StateExitObserver& operator=(const StateExitObserver&) = delete;
+
     bool isPlaying = false;
     Event<> onExit;
     Event<> onDestroyed;
 
-    void OnStateExit(Animator&, int) override {
-        isPlaying = false;
-        onExit.Invoke();
-    }
-    void OnAnimatorDestroyed() override { onDestroyed.Invoke(); }
+    /// Emits at each exit of the state from the first call on; every call returns the same stream.
+    Observable<Signal> ObserveExit();
+
+    void OnStateExit(Animator&, int) override;
+    void OnAnimatorDestroyed() override;
 
     static void Reflect(TypeBuilder<StateExitObserver>&) {}
+
+private:
+    std::shared_ptr<Subject<Signal>> exits;
 };
 
 } // namespace zorvan
