@@ -1,6 +1,6 @@
 #include "engine/render/components/Camera.h"
 
-#include "engine/canvas/ColorField.h"
+#include "engine/render/ColorField.h"
 #include "engine/scene/Object.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,6 +1,6 @@
 #include "engine/render/components/SpriteRenderer.h"
 
-#include "engine/canvas/ColorField.h"
+#include "engine/render/ColorField.h"
 #include "engine/scene/Object.h"
 
 namespace zorvan {
