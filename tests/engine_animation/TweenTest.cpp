@@ -110,6 +110,18 @@ TEST_F(TweenTest, KillWithCompleteRunsTheCompletionAndKillDoesNot) {
     EXPECT_EQ(journal, (std::vector<std::string>{"part", "sequence"}));
 }
 
+TEST_F(TweenTest, CompletionAsAStream) {
+    Tween finishing = Tweens::Wait(0.1f);
+    Tween killed = Tweens::Wait(0.1f);
+    finishing.Completion().Subscribe([&] { journal.push_back("done"); }, {}, [&] { journal.push_back("end"); });
+    killed.Completion().Subscribe([&] { journal.push_back("killed done"); }, {},
+                                  [&] { journal.push_back("killed end"); });
+    killed.Kill();
+    FramesUntil([&] { return !finishing.IsActive(); });
+    finishing.Completion().Subscribe([&] { journal.push_back("late"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"killed end", "done", "end", "late"}));
+}
+
 TEST_F(TweenTest, KillByTargetAndPause) {
     Object& object = world.CreateObject("Camera");
     Tween shake = Tweens::ShakePosition(object, 1, {1, 1, 0}, 10, 90, false).OnComplete(Note("end"));

@@ -126,6 +126,31 @@ void Tween::Kill(bool complete) {
     }
 }
 
+Observable<Signal> Tween::Completion() const {
+    std::shared_ptr<TweenNode> tween = node;
+    return Observable<Signal>([tween](const SubscriberPtr<Signal>& down) {
+        if (!tween || !tween->IsActive()) {
+            if (tween && tween->IsComplete()) {
+                down->OnNext(Signal{});
+            }
+            down->OnCompleted();
+            return;
+        }
+        std::weak_ptr<TweenNode> weak = tween;
+        int completed = tween->onComplete.AddListener([down] {
+            down->OnNext(Signal{});
+            down->OnCompleted();
+        });
+        int killed = tween->onKill.AddListener([down] { down->OnCompleted(); });
+        down->Add(Disposable([weak, completed, killed] {
+            if (auto alive = weak.lock()) {
+                alive->onComplete.RemoveListener(completed);
+                alive->onKill.RemoveListener(killed);
+            }
+        }));
+    });
+}
+
 Sequence& Sequence::Append(const Tween& tween) {
     if (node) {
         Node()->Append(tween.Shared());

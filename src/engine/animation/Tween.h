@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Observable.h"
+#include "core/Signal.h"
 #include "engine/animation/SequenceNode.h"
 #include "engine/animation/TweenNode.h"
 
@@ -55,6 +57,10 @@ public:
     /// Length of one pass in seconds.
     float Duration() const { return node ? node->duration : 0; }
     double Span() const { return node ? node->Span() : 0; }
+
+    /// One signal when the tween completes, then the end of the stream; a tween killed before its end, or already
+    /// ended that way, ends the stream empty. A tween dropped with its owner leaves the stream silent.
+    Observable<Signal> Completion() const;
 
 protected:
     std::shared_ptr<TweenNode> node;

@@ -9,7 +9,7 @@ namespace zorvan {
 /// A component's event: calls bound in its template, then listeners added by code, in the order they were added.
 /// A listener may remove itself or others while the event runs; removed ones are not called again.
 template <typename... Args>
-class Event {
+class Delegate {
 public:
     using Listener = std::function<void(Args...)>;
 

@@ -1,0 +1,18 @@
+#include "engine/animation/AnimationTypes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/StateBehaviour.h"
+
+namespace zorvan {
+
+void RegisterAnimationTypes(TypeRegistry& registry) {
+    if (registry.Find<Animator>()) {
+        return;
+    }
+    registry.Register<Animator>("Animator");
+    registry.Register<ClipPlayer>("ClipPlayer");
+    registry.Register<StateExitObserver>("StateExitObserver");
+}
+
+} // namespace zorvan
