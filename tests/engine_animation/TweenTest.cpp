@@ -114,7 +114,8 @@ TEST_F(TweenTest, CompletionAsAStream) {
     Tween finishing = Tweens::Wait(0.1f);
     Tween killed = Tweens::Wait(0.1f);
     finishing.Completion().Subscribe([&] { journal.push_back("done"); }, {}, [&] { journal.push_back("end"); });
-    killed.Completion().Subscribe([&] { journal.push_back("killed done"); }, {}, [&] { journal.push_back("killed end"); });
+    killed.Completion().Subscribe([&] { journal.push_back("killed done"); }, {},
+                                  [&] { journal.push_back("killed end"); });
     killed.Kill();
     FramesUntil([&] { return !finishing.IsActive(); });
     finishing.Completion().Subscribe([&] { journal.push_back("late"); });
