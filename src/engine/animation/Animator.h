@@ -3,7 +3,7 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/ClipSampler.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <cstdint>
@@ -67,7 +67,7 @@ public:
         return nullptr;
     }
 
-    Event<const AnimClip::ClipEvent&> onClipEvent;
+    Delegate<const AnimClip::ClipEvent&> onClipEvent;
 
     /// One frame's worth of the animator, `seconds` long.
     void Advance(float seconds);

@@ -3,7 +3,7 @@
 #include "core/Observable.h"
 #include "core/Signal.h"
 #include "core/Subject.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {
@@ -31,8 +31,8 @@ public:
     StateExitObserver& operator=(const StateExitObserver&) = delete;
 
     bool isPlaying = false;
-    Event<> onExit;
-    Event<> onDestroyed;
+    Delegate<> onExit;
+    Delegate<> onDestroyed;
 
     /// Emits at each exit of the state from the first call on; every call returns the same stream.
     Observable<Signal> ObserveExit();
