@@ -159,6 +159,19 @@ TEST_F(TweenTest, OwnerOrTargetDestroyedMidTweenEndsItQuietly) {
     EXPECT_EQ(TweenRunner::Of(world).ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, APartWhoseTargetGoesLeavesTheSequenceRunning) {
+    Object& ship = world.CreateObject("Ship");
+    Object& shadow = world.CreateObject("Shadow");
+    Sequence rise = Tweens::NewSequence(world);
+    rise.Append(Tweens::Scale(shadow, 1, 0.1f)).Append(Tweens::MoveLocal(ship, {0, 1, 0}, 0.1f));
+    rise.OnComplete(Note("risen"));
+    world.RunFrame();
+    world.Destroy(shadow);
+    FramesUntil([&] { return !rise.IsActive(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"risen"}));
+    EXPECT_EQ(ship.transform.LocalPosition().y, 1);
+}
+
 TEST_F(TweenTest, OwnerDestroyedByItsOwnCallback) {
     Object& owner = world.CreateObject("Owner");
     Ref<Object> ref(&owner);

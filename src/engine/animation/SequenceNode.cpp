@@ -114,6 +114,10 @@ void SequenceNode::Render(double local) {
         if (!part.node->IsActive()) {
             continue;
         }
+        if (part.node->TargetGone()) {
+            part.node->Drop(); // the rest of the sequence plays on without it
+            continue;
+        }
         double relative = time - part.at;
         if (relative < -TimeEpsilon) {
             if (part.node->IsStarted()) {
