@@ -26,9 +26,16 @@ public:
     bool unscaledTime = false;
     float speed = 1;
 
-    /// Starts over from `graph`: parameters at their values, layers in their first states, fresh behaviours.
+    /// Starts over from `graph`: parameters at their values, layers in their first states, fresh behaviours. Runs
+    /// by itself when the component wakes and whenever `graph` was changed since.
     void Rebuild();
     bool Valid() const { return graph != nullptr; }
+    /// Rebuilds when `graph` was changed since the last build.
+    void Sync() {
+        if (graph != active) {
+            Rebuild();
+        }
+    }
 
     // Parameters. An unknown name is logged as a warning and ignored.
     void SetTrigger(std::string_view name);
@@ -101,6 +108,8 @@ private:
     std::vector<float> values;
     std::vector<LayerState> layers;
     uint64_t generation = 0;
+    /// The graph the parameters and layers were built from.
+    std::shared_ptr<const AnimatorGraph> active;
     ClipSampler sampler;
 };
 
