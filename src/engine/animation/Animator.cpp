@@ -78,7 +78,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     }
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
+void Animator::SetInt(std::string_view name, int value) {
     Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Int); index >= 0) {
         values[index] = static_cast<float>(value);
@@ -97,7 +97,7 @@ bool Animator::GetBool(std::string_view name) const {
     return index >= 0 && values[index] != 0;
 }
 
-int Animator::GetInteger(std::string_view name) const {
+int Animator::GetInt(std::string_view name) const {
     int index = Parameter(name, AnimatorGraph::ParameterKind::Int);
     return index >= 0 ? static_cast<int>(values[index]) : 0;
 }
@@ -149,7 +149,7 @@ void Animator::Enter(int layer) {
     state.entered = true;
     auto behaviours = state.behaviours[state.state];
     for (const auto& behaviour : behaviours) {
-        behaviour->OnStateEnter(*this, layer);
+        behaviour->OnEnter(*this, layer);
     }
 }
 
@@ -159,7 +159,7 @@ void Animator::Switch(int layer, int target, float time) {
         auto behaviours = state.behaviours[state.state];
         uint64_t entry = state.entry;
         for (const auto& behaviour : behaviours) {
-            behaviour->OnStateExit(*this, layer);
+            behaviour->OnExit(*this, layer);
             if (state.entry != entry) {
                 return; // a behaviour moved the layer itself
             }
@@ -204,22 +204,22 @@ bool Animator::Holds(const AnimatorGraph::Transition& transition, int layer) con
         float value = values[condition.parameter];
         bool holds = false;
         switch (condition.mode) {
-        case AnimatorGraph::ConditionMode::If:
+        case AnimatorGraph::ConditionMode::IsTrue:
             holds = value != 0;
             break;
-        case AnimatorGraph::ConditionMode::IfNot:
+        case AnimatorGraph::ConditionMode::IsFalse:
             holds = value == 0;
             break;
-        case AnimatorGraph::ConditionMode::Greater:
+        case AnimatorGraph::ConditionMode::Above:
             holds = value > condition.value;
             break;
-        case AnimatorGraph::ConditionMode::Less:
+        case AnimatorGraph::ConditionMode::Below:
             holds = value < condition.value;
             break;
-        case AnimatorGraph::ConditionMode::Equals:
+        case AnimatorGraph::ConditionMode::Equal:
             holds = value == condition.value;
             break;
-        case AnimatorGraph::ConditionMode::NotEqual:
+        case AnimatorGraph::ConditionMode::Unequal:
             holds = value != condition.value;
             break;
         }
@@ -298,7 +298,7 @@ void Animator::Advance(float seconds) {
         }
         auto behaviours = layers[i].behaviours[layers[i].state];
         for (const auto& behaviour : behaviours) {
-            behaviour->OnStateUpdate(*this, i);
+            behaviour->OnTick(*this, i);
         }
         if (generation != built) {
             return;

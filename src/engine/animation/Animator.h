@@ -41,10 +41,10 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
-    void SetInteger(std::string_view name, int value);
+    void SetInt(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
+    int GetInt(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
     /// Moves a layer (-1: the first layer that has the state) to the state at once, `normalizedTime` into its clip.
@@ -61,7 +61,7 @@ public:
 
     /// The first behaviour of type T on any state.
     template <typename T>
-    T* GetBehaviour() const {
+    T* FindBehaviour() const {
         for (const auto& layer : layers) {
             for (const auto& state : layer.behaviours) {
                 for (const auto& behaviour : state) {
