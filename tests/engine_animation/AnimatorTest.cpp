@@ -40,9 +40,9 @@ const char* const cutInGraph = R"(<AnimatorGraph name="cutin">
     <State name="Idle" clip="idle"/>
     <State name="Play" clip="play"><StateExitObserver/></State>
     <State name="Shown"/>
-    <Transition from="Idle" to="Play"><Condition parameter="Play" mode="if"/></Transition>
+    <Transition from="Idle" to="Play"><Condition parameter="Play" mode="true"/></Transition>
     <Transition from="Play" to="Idle" exitTime="1"/>
-    <Transition from="Any" to="Shown"><Condition parameter="Show" mode="if"/></Transition>
+    <Transition from="Any" to="Shown"><Condition parameter="Show" mode="true"/></Transition>
   </Layer>
   <Layer name="Glow" weight="0.35">
     <State name="Glow" clip="glow"/>
@@ -95,7 +95,7 @@ TEST_F(AnimatorTest, ClipsKeepTheirOrderAndLengths) {
         {"<Layer>\n<State name=\"A\" clip=\"none\"/></Layer>", "g:2: unknown clip 'none'"},
         {"<Layer><State name=\"A\"/>\n<Transition from=\"A\" to=\"A\"/></Layer>",
          "g:2: a transition needs a condition or an exit time"},
-        {"<Layer><State name=\"A\"/><Transition from=\"A\" to=\"A\">\n<Condition parameter=\"Go\" mode=\"if\"/>"
+        {"<Layer><State name=\"A\"/><Transition from=\"A\" to=\"A\">\n<Condition parameter=\"Go\" mode=\"true\"/>"
          "</Transition></Layer>",
          "g:2: a condition names unknown parameter 'Go'"},
         {"<Clip name=\"c\">\n<Curve property=\"alpha\" keys=\"1,0; 0,1\"/></Clip><Layer><State name=\"A\"/></Layer>",
@@ -112,7 +112,7 @@ TEST_F(AnimatorTest, ClipsKeepTheirOrderAndLengths) {
 
 TEST_F(AnimatorTest, TriggerPlaysTheStateAndTheObserverHearsItsExit) {
     Animator& animator = Make();
-    auto* observer = animator.GetBehaviour<StateExitObserver>();
+    auto* observer = animator.FindBehaviour<StateExitObserver>();
     ASSERT_NE(observer, nullptr);
     int exits = 0;
     int streamed = 0;

@@ -53,7 +53,6 @@ struct LayeredModelTest : ::testing::Test {
         model->model = data;
         model->autoBlink = false;
         model->autoBreath = false;
-        model->Reset();
     }
     const LayeredPartDraw* Find(const std::vector<LayeredPartDraw>& items, int order, std::string_view sprite) {
         for (const auto& item : items) {

@@ -1,6 +1,9 @@
 #include "core/Log.h"
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/SkeletonPlayer.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +181,37 @@ TEST_F(SkeletonPlayerTest, FrozenSkeletonsKeepTheirPose) {
     world.RunFrame();
     world.RunFrame();
     EXPECT_EQ(player.Track(0)->time, time);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST(SkeletonTemplates, TemplatesNameLoadedSkeletonsAndFailOnUnknownOnes) {
+    Log::ResetErrorCount();
+    RegisterAnimationTypes(TypeRegistry::Instance());
+    std::vector<Diagnostic> errors;
+    ASSERT_TRUE(AddAnimationAsset("Ship/1001/ship.rig", shipRig, "Ship/1001/Body", errors));
+    EXPECT_FALSE(AddAnimationAsset("ship.txt", shipRig, "x", errors));
+
+    ManualClock clock;
+    World world(clock);
+    TemplateLibrary templates(TypeRegistry::Instance());
+    ASSERT_TRUE(templates.AddText(R"(<Templates><Template name="Body"><Object name="Body">
+        <SkeletonPlayer skeleton="ship/1001/body" initialSkin="damage" animation="normal"/>
+        <Object name="AttackAnchor"><BoneFollower skeleton=".." bone="Attack_Point"/></Object>
+      </Object></Template>
+      <Template name="Broken"><Object name="Body">
+        <SkeletonPlayer skeleton="ship/9999/body"/></Object></Template></Templates>)",
+                                  "body.xml"));
+    Object* body = templates.Instantiate(world, "Body");
+    ASSERT_NE(body, nullptr);
+    auto* player = body->GetComponent<SkeletonPlayer>();
+    ASSERT_TRUE(player->Valid()) << "names ignore case";
+    EXPECT_EQ(player->Track(0)->Name(), "normal");
+    EXPECT_EQ(player->DrawItems().front().sprite, "ship/hull_damaged");
+
+    auto diagnostics = templates.Check(world, "Broken");
+    ASSERT_FALSE(diagnostics.empty());
+    EXPECT_NE(diagnostics.front().Text().find("body.xml:6:"), std::string::npos) << diagnostics.front().Text();
+    EXPECT_NE(diagnostics.front().Text().find("no skeleton named 'ship/9999/body'"), std::string::npos);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -189,6 +189,14 @@ TEST_F(StateMachineTest, FinishEventGoBackAndGlobalTransitions) {
     EXPECT_EQ(machine.CurrentStateName(), "Work") << "back to where it came from";
 }
 
+TEST_F(StateMachineTest, DestroyingAMachineLeavesItsState) {
+    {
+        StateMachine machine(Load(R"(<State name="A"><Script label="a"/></State>)"));
+        machine.Step();
+    }
+    EXPECT_EQ(journal.back(), "a<");
+}
+
 TEST_F(StateMachineTest, LoopGuardStopsAStepThatNeverSettles) {
     StateMachine machine(Load(R"(
         <State name="Ping"><Transition event="Finish" to="Pong"/></State>

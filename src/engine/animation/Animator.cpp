@@ -22,16 +22,17 @@ void Animator::Reflect(TypeBuilder<Animator>& type) {
 
 void Animator::Rebuild() {
     ++generation;
+    active = graph;
     values.clear();
     layers.clear();
     sampler.Forget();
-    if (!graph) {
+    if (!active) {
         return;
     }
-    for (const auto& parameter : graph->parameters) {
+    for (const auto& parameter : active->parameters) {
         values.push_back(parameter.kind == AnimatorGraph::ParameterKind::Trigger ? 0 : parameter.value);
     }
-    for (const auto& layer : graph->layers) {
+    for (const auto& layer : active->layers) {
         LayerState state;
         state.weight = layer.weight;
         for (const auto& graphState : layer.states) {
@@ -48,8 +49,8 @@ void Animator::Rebuild() {
 // Parameters.
 
 int Animator::Parameter(std::string_view name, AnimatorGraph::ParameterKind kind) const {
-    int index = graph ? graph->FindParameter(name) : -1;
-    if (index < 0 || graph->parameters[index].kind != kind) {
+    int index = active ? active->FindParameter(name) : -1;
+    if (index < 0 || active->parameters[index].kind != kind) {
         Log::Warning("[Animator] {}: no such parameter '{}'", GetObject().Path(), name);
         return -1;
     }
@@ -57,30 +58,35 @@ int Animator::Parameter(std::string_view name, AnimatorGraph::ParameterKind kind
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Trigger); index >= 0) {
         values[index] = 1;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Trigger); index >= 0) {
         values[index] = 0;
     }
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Bool); index >= 0) {
         values[index] = value ? 1.0f : 0.0f;
     }
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
+void Animator::SetInt(std::string_view name, int value) {
+    Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Int); index >= 0) {
         values[index] = static_cast<float>(value);
     }
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    Sync();
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Float); index >= 0) {
         values[index] = value;
     }
@@ -91,7 +97,7 @@ bool Animator::GetBool(std::string_view name) const {
     return index >= 0 && values[index] != 0;
 }
 
-int Animator::GetInteger(std::string_view name) const {
+int Animator::GetInt(std::string_view name) const {
     int index = Parameter(name, AnimatorGraph::ParameterKind::Int);
     return index >= 0 ? static_cast<int>(values[index]) : 0;
 }
@@ -104,23 +110,23 @@ float Animator::GetFloat(std::string_view name) const {
 // States.
 
 const std::vector<std::shared_ptr<const AnimClip>>& Animator::Clips() const {
-    return graph ? graph->clips : noClips;
+    return active ? active->clips : noClips;
 }
 
 const AnimClip* Animator::ClipOf(int layer) const {
-    int clip = graph->layers[layer].states[layers[layer].state].clip;
-    return clip >= 0 ? graph->clips[clip].get() : nullptr;
+    int clip = active->layers[layer].states[layers[layer].state].clip;
+    return clip >= 0 ? active->clips[clip].get() : nullptr;
 }
 
 std::string_view Animator::CurrentStateName(int layer) const {
-    if (!graph || layer < 0 || layer >= LayerCount()) {
+    if (!active || layer < 0 || layer >= LayerCount()) {
         return {};
     }
-    return graph->layers[layer].states[layers[layer].state].name;
+    return active->layers[layer].states[layers[layer].state].name;
 }
 
 float Animator::NormalizedTime(int layer) const {
-    if (!graph || layer < 0 || layer >= LayerCount()) {
+    if (!active || layer < 0 || layer >= LayerCount()) {
         return 0;
     }
     const AnimClip* clip = ClipOf(layer);
@@ -128,6 +134,7 @@ float Animator::NormalizedTime(int layer) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
+    Sync();
     if (layer >= 0 && layer < LayerCount()) {
         layers[layer].weight = weight;
     }
@@ -142,7 +149,7 @@ void Animator::Enter(int layer) {
     state.entered = true;
     auto behaviours = state.behaviours[state.state];
     for (const auto& behaviour : behaviours) {
-        behaviour->OnStateEnter(*this, layer);
+        behaviour->OnEnter(*this, layer);
     }
 }
 
@@ -152,7 +159,7 @@ void Animator::Switch(int layer, int target, float time) {
         auto behaviours = state.behaviours[state.state];
         uint64_t entry = state.entry;
         for (const auto& behaviour : behaviours) {
-            behaviour->OnStateExit(*this, layer);
+            behaviour->OnExit(*this, layer);
             if (state.entry != entry) {
                 return; // a behaviour moved the layer itself
             }
@@ -166,19 +173,20 @@ void Animator::Switch(int layer, int target, float time) {
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    if (!graph) {
+    Sync();
+    if (!active) {
         return;
     }
     for (int i = 0; i < LayerCount(); ++i) {
         if (layer >= 0 && i != layer) {
             continue;
         }
-        int target = graph->layers[i].FindState(stateName);
+        int target = active->layers[i].FindState(stateName);
         if (target < 0) {
             continue;
         }
-        const AnimatorGraph::State& state = graph->layers[i].states[target];
-        float length = state.clip >= 0 ? graph->clips[state.clip]->length : 0;
+        const AnimatorGraph::State& state = active->layers[i].states[target];
+        float length = state.clip >= 0 ? active->clips[state.clip]->length : 0;
         Switch(i, target, normalizedTime * length);
         return;
     }
@@ -196,22 +204,22 @@ bool Animator::Holds(const AnimatorGraph::Transition& transition, int layer) con
         float value = values[condition.parameter];
         bool holds = false;
         switch (condition.mode) {
-        case AnimatorGraph::ConditionMode::If:
+        case AnimatorGraph::ConditionMode::IsTrue:
             holds = value != 0;
             break;
-        case AnimatorGraph::ConditionMode::IfNot:
+        case AnimatorGraph::ConditionMode::IsFalse:
             holds = value == 0;
             break;
-        case AnimatorGraph::ConditionMode::Greater:
+        case AnimatorGraph::ConditionMode::Above:
             holds = value > condition.value;
             break;
-        case AnimatorGraph::ConditionMode::Less:
+        case AnimatorGraph::ConditionMode::Below:
             holds = value < condition.value;
             break;
-        case AnimatorGraph::ConditionMode::Equals:
+        case AnimatorGraph::ConditionMode::Equal:
             holds = value == condition.value;
             break;
-        case AnimatorGraph::ConditionMode::NotEqual:
+        case AnimatorGraph::ConditionMode::Unequal:
             holds = value != condition.value;
             break;
         }
@@ -239,7 +247,8 @@ void Animator::FireEvents(int layer, const AnimClip& clip, float from, float to,
 }
 
 void Animator::Advance(float seconds) {
-    if (!graph) {
+    Sync();
+    if (!active) {
         return;
     }
     uint64_t built = generation; // a listener may rebuild the animator
@@ -252,7 +261,7 @@ void Animator::Advance(float seconds) {
         }
         LayerState& layer = layers[i];
         uint64_t entry = layer.entry;
-        const AnimatorGraph::State& state = graph->layers[i].states[layer.state];
+        const AnimatorGraph::State& state = active->layers[i].states[layer.state];
         float before = layer.time;
         layer.time += seconds * speed * state.speed;
         bool fresh = layer.fresh;
@@ -289,7 +298,7 @@ void Animator::Advance(float seconds) {
         }
         auto behaviours = layers[i].behaviours[layers[i].state];
         for (const auto& behaviour : behaviours) {
-            behaviour->OnStateUpdate(*this, i);
+            behaviour->OnTick(*this, i);
         }
         if (generation != built) {
             return;
@@ -297,7 +306,7 @@ void Animator::Advance(float seconds) {
         if (layers[i].entry != entry) {
             continue;
         }
-        const auto& transitions = graph->layers[i].transitions;
+        const auto& transitions = active->layers[i].transitions;
         const AnimatorGraph::Transition* taken = nullptr;
         for (bool any : {true, false}) {
             for (const auto& transition : transitions) {
@@ -312,7 +321,7 @@ void Animator::Advance(float seconds) {
         }
         if (taken) {
             for (const auto& condition : taken->conditions) {
-                if (graph->parameters[condition.parameter].kind == AnimatorGraph::ParameterKind::Trigger) {
+                if (active->parameters[condition.parameter].kind == AnimatorGraph::ParameterKind::Trigger) {
                     values[condition.parameter] = 0;
                 }
             }

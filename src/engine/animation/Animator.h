@@ -3,7 +3,7 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/ClipSampler.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <cstdint>
@@ -26,18 +26,25 @@ public:
     bool unscaledTime = false;
     float speed = 1;
 
-    /// Starts over from `graph`: parameters at their values, layers in their first states, fresh behaviours.
+    /// Starts over from `graph`: parameters at their values, layers in their first states, fresh behaviours. Runs
+    /// by itself when the component wakes and whenever `graph` was changed since.
     void Rebuild();
     bool Valid() const { return graph != nullptr; }
+    /// Rebuilds when `graph` was changed since the last build.
+    void Sync() {
+        if (graph != active) {
+            Rebuild();
+        }
+    }
 
     // Parameters. An unknown name is logged as a warning and ignored.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
-    void SetInteger(std::string_view name, int value);
+    void SetInt(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
+    int GetInt(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
     /// Moves a layer (-1: the first layer that has the state) to the state at once, `normalizedTime` into its clip.
@@ -54,7 +61,7 @@ public:
 
     /// The first behaviour of type T on any state.
     template <typename T>
-    T* GetBehaviour() const {
+    T* FindBehaviour() const {
         for (const auto& layer : layers) {
             for (const auto& state : layer.behaviours) {
                 for (const auto& behaviour : state) {
@@ -67,7 +74,7 @@ public:
         return nullptr;
     }
 
-    Event<const AnimClip::ClipEvent&> onClipEvent;
+    Delegate<const AnimClip::ClipEvent&> onClipEvent;
 
     /// One frame's worth of the animator, `seconds` long.
     void Advance(float seconds);
@@ -101,6 +108,8 @@ private:
     std::vector<float> values;
     std::vector<LayerState> layers;
     uint64_t generation = 0;
+    /// The graph the parameters and layers were built from.
+    std::shared_ptr<const AnimatorGraph> active;
     ClipSampler sampler;
 };
 

@@ -43,8 +43,8 @@ std::optional<AnimatorGraph::ParameterKind> KindOf(std::string_view text) {
 std::optional<AnimatorGraph::ConditionMode> ModeOf(std::string_view text) {
     using Mode = AnimatorGraph::ConditionMode;
     for (auto [name, mode] :
-         {std::pair{"if", Mode::If}, std::pair{"ifNot", Mode::IfNot}, std::pair{"greater", Mode::Greater},
-          std::pair{"less", Mode::Less}, std::pair{"equals", Mode::Equals}, std::pair{"notEqual", Mode::NotEqual}}) {
+         {std::pair{"true", Mode::IsTrue}, std::pair{"false", Mode::IsFalse}, std::pair{"above", Mode::Above},
+          std::pair{"below", Mode::Below}, std::pair{"equal", Mode::Equal}, std::pair{"unequal", Mode::Unequal}}) {
         if (text == name) {
             return mode;
         }

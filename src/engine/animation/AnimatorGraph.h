@@ -20,18 +20,18 @@ namespace zorvan {
 ///     <Layer name="Base" weight="1">                           the first state is where a layer starts
 ///       <State name="Idle" clip="idle"/>
 ///       <State name="Play" clip="play" speed="1"><StateExitObserver/></State>
-///       <Transition from="Idle" to="Play"><Condition parameter="Play" mode="if"/></Transition>
+///       <Transition from="Idle" to="Play"><Condition parameter="Play" mode="true"/></Transition>
 ///       <Transition from="Play" to="Idle" exitTime="1"/>       once the clip has played through
 ///       <Transition from="Any" to="Idle"> ... </Transition>     from every other state, tried first
 ///     </Layer>
 ///   </AnimatorGraph>
 ///
-/// Condition modes: "if" (a trigger is set or a bool true), "ifNot", "greater", "less", "equals", "notEqual" (the
-/// last four against `value`). A transition needs its conditions, or an exit time, or both.
+/// Condition modes: "true" (a trigger is set, a bool true or a number other than 0), "false", and "above",
+/// "below", "equal", "unequal" (against `value`). A transition needs its conditions, or an exit time, or both.
 class AnimatorGraph {
 public:
     enum class ParameterKind { Trigger, Bool, Int, Float };
-    enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+    enum class ConditionMode { IsTrue, IsFalse, Above, Below, Equal, Unequal };
     struct Parameter {
         std::string name;
         ParameterKind kind = ParameterKind::Trigger;
@@ -39,7 +39,7 @@ public:
     };
     struct Condition {
         int parameter = 0;
-        ConditionMode mode = ConditionMode::If;
+        ConditionMode mode = ConditionMode::IsTrue;
         float value = 0;
     };
     struct Transition {

@@ -3,7 +3,7 @@
 #include "engine/animation/AnimClip.h"
 #include "engine/animation/ClipSampler.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <memory>
@@ -28,9 +28,9 @@ public:
     float Length() const { return clip ? clip->length : 0; }
     void Advance(float seconds);
 
-    Event<const AnimClip::ClipEvent&> onClipEvent;
+    Delegate<const AnimClip::ClipEvent&> onClipEvent;
     /// When a clip that does not loop reaches its end.
-    Event<> onFinished;
+    Delegate<> onFinished;
 
     static void Reflect(TypeBuilder<ClipPlayer>& type);
 

@@ -111,6 +111,18 @@ ClipSampler::Binding ClipSampler::Resolve(Object& root, const AnimClip::Channel&
         }
         return binding;
     }
+    if (head == "Graphic" && field == "color") {
+        if (auto* graphic = target->GetComponent<Graphic>()) {
+            Ref<Graphic> g(graphic);
+            VectorAccess<std::function<glm::vec4()>, std::function<void(glm::vec4)>, 4>(
+                [g] { return g->color.Vec4(); },
+                [g](glm::vec4 v) {
+                    g->color = {v.r, v.g, v.b, v.a};
+                },
+                axis, binding.set, binding.get);
+        }
+        return binding;
+    }
     // Any other registered component: its own animated values first, then a plain field read from text.
     const TypeInfo* type = TypeRegistry::Instance().Find(head);
     if (!type || !type->fromComponent) {

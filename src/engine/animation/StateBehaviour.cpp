@@ -9,7 +9,7 @@ Observable<Signal> StateExitObserver::ObserveExit() {
     return exits->AsObservable();
 }
 
-void StateExitObserver::OnStateExit(Animator&, int) {
+void StateExitObserver::OnExit(Animator&, int) {
     isPlaying = false;
     onExit.Invoke();
     if (auto keep = exits) {

@@ -3,7 +3,7 @@
 #include "core/Observable.h"
 #include "core/Signal.h"
 #include "core/Subject.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {
@@ -14,9 +14,9 @@ class Animator;
 /// animator has its own copies. Written in a graph as an element inside the state, by its registered name.
 class StateBehaviour : public DataObject {
 public:
-    virtual void OnStateEnter(Animator& animator, int layer) {}
-    virtual void OnStateUpdate(Animator& animator, int layer) {}
-    virtual void OnStateExit(Animator& animator, int layer) {}
+    virtual void OnEnter(Animator& animator, int layer) {}
+    virtual void OnTick(Animator& animator, int layer) {}
+    virtual void OnExit(Animator& animator, int layer) {}
     /// The animator that owns this copy is going away.
     virtual void OnAnimatorDestroyed() {}
 };
@@ -31,13 +31,13 @@ public:
     StateExitObserver& operator=(const StateExitObserver&) = delete;
 
     bool isPlaying = false;
-    Event<> onExit;
-    Event<> onDestroyed;
+    Delegate<> onExit;
+    Delegate<> onDestroyed;
 
     /// Emits at each exit of the state from the first call on; every call returns the same stream.
     Observable<Signal> ObserveExit();
 
-    void OnStateExit(Animator&, int) override;
+    void OnExit(Animator&, int) override;
     void OnAnimatorDestroyed() override;
 
     static void Reflect(TypeBuilder<StateExitObserver>&) {}

@@ -87,9 +87,9 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
+Tween& Tween::OnPassComplete(std::function<void()> callback) {
     if (node) {
-        node->onStepComplete.AddListener(std::move(callback));
+        node->onPassComplete.AddListener(std::move(callback));
     }
     return *this;
 }
@@ -172,30 +172,30 @@ Sequence& Sequence::Insert(double at, const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(double seconds) {
+Sequence& Sequence::AppendWait(double seconds) {
     if (node) {
-        Node()->AppendInterval(seconds);
+        Node()->AppendWait(seconds);
     }
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(double seconds) {
+Sequence& Sequence::PrependWait(double seconds) {
     if (node) {
-        Node()->PrependInterval(seconds);
+        Node()->PrependWait(seconds);
     }
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCall(std::function<void()> callback) {
     if (node) {
-        Node()->AppendCallback(std::move(callback));
+        Node()->AppendCall(std::move(callback));
     }
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(double at, std::function<void()> callback) {
+Sequence& Sequence::InsertCall(double at, std::function<void()> callback) {
     if (node) {
-        Node()->InsertCallback(at, std::move(callback));
+        Node()->InsertCall(at, std::move(callback));
     }
     return *this;
 }

@@ -41,7 +41,7 @@ public:
 
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnStepComplete(std::function<void()> callback);
+    Tween& OnPassComplete(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
 
@@ -75,10 +75,10 @@ public:
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
     Sequence& Insert(double at, const Tween& tween);
-    Sequence& AppendInterval(double seconds);
-    Sequence& PrependInterval(double seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(double at, std::function<void()> callback);
+    Sequence& AppendWait(double seconds);
+    Sequence& PrependWait(double seconds);
+    Sequence& AppendCall(std::function<void()> callback);
+    Sequence& InsertCall(double at, std::function<void()> callback);
 
     SequenceNode* Node() const { return static_cast<SequenceNode*>(node.get()); }
 };

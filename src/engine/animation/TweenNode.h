@@ -53,7 +53,7 @@ public:
     Delegate<> onStart;
     Delegate<> onUpdate;
     /// After each pass, the last one included.
-    Delegate<> onStepComplete;
+    Delegate<> onPassComplete;
     Delegate<> onComplete;
     /// When the tween ends, by completing or by being killed; never when it is dropped because its owner or its
     /// target went away.

@@ -7,6 +7,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/components/WorldRenderer.h"
 
 #include <SDL.h>
 
@@ -124,9 +125,10 @@ void Host::FitCanvases() {
 
 void Host::Draw() {
     drawList.Clear();
-    std::vector<CameraView> cameras;
+    std::vector<CameraView> cameras = WorldRenderer::Collect(*world, drawList, screenSize);
     if (worldDraw) {
-        cameras = worldDraw(drawList);
+        auto more = worldDraw(drawList);
+        cameras.insert(cameras.end(), more.begin(), more.end());
     }
     CanvasRenderer::Collect(*world, drawList);
     CameraView ui = CanvasRenderer::UiCamera(Canvas::FitSize(screenSize));

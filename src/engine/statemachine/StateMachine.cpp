@@ -24,7 +24,10 @@ StateMachine::StateMachine(std::shared_ptr<const StateMachineTemplate> machineTe
     }
 }
 
-StateMachine::~StateMachine() = default;
+StateMachine::~StateMachine() {
+    // Leaving the state lets actions end what they started (subscriptions that call back into them).
+    SetEnabled(false);
+}
 
 std::string_view StateMachine::CurrentStateName() const {
     return current >= 0 ? std::string_view(machineTemplate->states[current].name) : std::string_view();

@@ -37,6 +37,7 @@ public:
     static constexpr int TransitionLimit = 100;
 
     explicit StateMachine(std::shared_ptr<const StateMachineTemplate> machineTemplate, Object* owner = nullptr);
+    /// Leaves the current state first, as switching off does.
     ~StateMachine();
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;

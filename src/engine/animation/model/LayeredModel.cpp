@@ -34,22 +34,23 @@ void LayeredModel::Reflect(TypeBuilder<LayeredModel>& type) {
 }
 
 void LayeredModel::Reset() {
+    active = model;
     base.clear();
     shown.clear();
     targetWeights.clear();
     weights.clear();
     poses.clear();
     motion = -1;
-    if (!model) {
+    if (!active) {
         return;
     }
-    for (const auto& parameter : model->parameters) {
+    for (const auto& parameter : active->parameters) {
         base.push_back(parameter.value);
     }
     shown = base;
-    targetWeights.assign(model->expressions.size(), 0);
+    targetWeights.assign(active->expressions.size(), 0);
     weights = targetWeights;
-    poses.resize(model->parts.size());
+    poses.resize(active->parts.size());
     blinkAt = NextBlinkIn();
     Advance(0);
 }
@@ -58,26 +59,28 @@ float LayeredModel::NextBlinkIn() {
     // A small generator of its own: the figures are views and need no shared random source.
     randomState = randomState * 1664525u + 1013904223u;
     float unit = static_cast<float>(randomState >> 8) / 16777216.0f;
-    return clock + (model ? model->blinkInterval : 4) * (0.75f + 0.5f * unit);
+    return clock + (active ? active->blinkInterval : 4) * (0.75f + 0.5f * unit);
 }
 
 bool LayeredModel::SetParameter(std::string_view name, float value) {
-    int index = model ? model->FindParameter(name) : -1;
+    Sync();
+    int index = active ? active->FindParameter(name) : -1;
     if (index < 0) {
         return false;
     }
-    const auto& parameter = model->parameters[index];
+    const auto& parameter = active->parameters[index];
     base[index] = std::clamp(value, parameter.min, parameter.max);
     return true;
 }
 
 float LayeredModel::Parameter(std::string_view name) const {
-    int index = model ? model->FindParameter(name) : -1;
+    int index = active ? active->FindParameter(name) : -1;
     return index >= 0 ? shown[index] : 0;
 }
 
 bool LayeredModel::SetExpression(std::string_view name) {
-    int index = model ? model->FindExpression(name) : -1;
+    Sync();
+    int index = active ? active->FindExpression(name) : -1;
     if (index < 0) {
         return false;
     }
@@ -87,7 +90,8 @@ bool LayeredModel::SetExpression(std::string_view name) {
 }
 
 bool LayeredModel::SetExpressionWeight(std::string_view name, float weight) {
-    int index = model ? model->FindExpression(name) : -1;
+    Sync();
+    int index = active ? active->FindExpression(name) : -1;
     if (index < 0) {
         return false;
     }
@@ -96,12 +100,13 @@ bool LayeredModel::SetExpressionWeight(std::string_view name, float weight) {
 }
 
 float LayeredModel::ExpressionWeight(std::string_view name) const {
-    int index = model ? model->FindExpression(name) : -1;
+    int index = active ? active->FindExpression(name) : -1;
     return index >= 0 ? weights[index] : 0;
 }
 
 bool LayeredModel::PlayMotion(std::string_view name) {
-    int index = model ? model->FindMotion(name) : -1;
+    Sync();
+    int index = active ? active->FindMotion(name) : -1;
     if (index < 0) {
         return false;
     }
@@ -111,6 +116,7 @@ bool LayeredModel::PlayMotion(std::string_view name) {
 }
 
 bool LayeredModel::SetAnimatedValue(std::string_view property, float value) {
+    Sync();
     if (property.starts_with("param.")) {
         return SetParameter(property.substr(6), value);
     }
@@ -121,15 +127,15 @@ bool LayeredModel::SetAnimatedValue(std::string_view property, float value) {
 }
 
 std::optional<float> LayeredModel::AnimatedValue(std::string_view property) const {
-    if (!model) {
+    if (!active) {
         return std::nullopt;
     }
     if (property.starts_with("param.")) {
-        int index = model->FindParameter(property.substr(6));
+        int index = active->FindParameter(property.substr(6));
         return index >= 0 ? std::optional<float>(base[index]) : std::nullopt;
     }
     if (property.starts_with("expression.")) {
-        int index = model->FindExpression(property.substr(11));
+        int index = active->FindExpression(property.substr(11));
         return index >= 0 ? std::optional<float>(targetWeights[index]) : std::nullopt;
     }
     return std::nullopt;
@@ -140,14 +146,15 @@ void LayeredModel::LateUpdate() {
 }
 
 void LayeredModel::Advance(float seconds) {
-    if (!model) {
+    Sync();
+    if (!active) {
         return;
     }
     clock += seconds;
     std::vector<float> values = base;
 
     if (motion >= 0) {
-        const auto& playing = model->motions[motion];
+        const auto& playing = active->motions[motion];
         motionTime += seconds;
         if (!playing.loop && motionTime >= playing.length) {
             motionTime = playing.length;
@@ -170,7 +177,7 @@ void LayeredModel::Advance(float seconds) {
     std::vector<float> pull(values.size(), 0);
     std::vector<float> total(values.size(), 0);
     for (size_t e = 0; e < weights.size(); ++e) {
-        for (const auto& [parameter, value] : model->expressions[e].values) {
+        for (const auto& [parameter, value] : active->expressions[e].values) {
             pull[parameter] += weights[e] * value;
             total[parameter] += weights[e];
         }
@@ -182,36 +189,36 @@ void LayeredModel::Advance(float seconds) {
         }
     }
 
-    if (autoBreath && model->breathParameter >= 0 && model->breathPeriod > 0) {
-        const auto& parameter = model->parameters[model->breathParameter];
-        float phase = std::sin(2 * std::numbers::pi_v<float> * clock / model->breathPeriod) * 0.5f + 0.5f;
-        values[model->breathParameter] = parameter.min + (parameter.max - parameter.min) * phase;
+    if (autoBreath && active->breathParameter >= 0 && active->breathPeriod > 0) {
+        const auto& parameter = active->parameters[active->breathParameter];
+        float phase = std::sin(2 * std::numbers::pi_v<float> * clock / active->breathPeriod) * 0.5f + 0.5f;
+        values[active->breathParameter] = parameter.min + (parameter.max - parameter.min) * phase;
     }
-    if (autoBlink && model->blinkParameter >= 0) {
+    if (autoBlink && active->blinkParameter >= 0) {
         if (blinkStart < 0 && clock >= blinkAt) {
             blinkStart = clock;
         }
         if (blinkStart >= 0) {
-            float t = model->blinkDuration > 0 ? (clock - blinkStart) / model->blinkDuration : 1;
+            float t = active->blinkDuration > 0 ? (clock - blinkStart) / active->blinkDuration : 1;
             if (t >= 1) {
                 blinkStart = -1;
                 blinkAt = NextBlinkIn();
             } else {
                 // Shut and open again: the eyes' own value, times a dip to zero halfway.
-                const auto& parameter = model->parameters[model->blinkParameter];
+                const auto& parameter = active->parameters[active->blinkParameter];
                 float open = std::abs(1 - 2 * t);
-                float& eye = values[model->blinkParameter];
+                float& eye = values[active->blinkParameter];
                 eye = parameter.min + (eye - parameter.min) * open;
             }
         }
     }
     for (size_t p = 0; p < values.size(); ++p) {
-        values[p] = std::clamp(values[p], model->parameters[p].min, model->parameters[p].max);
+        values[p] = std::clamp(values[p], active->parameters[p].min, active->parameters[p].max);
     }
     shown = values;
 
-    for (size_t i = 0; i < model->parts.size(); ++i) {
-        const auto& part = model->parts[i];
+    for (size_t i = 0; i < active->parts.size(); ++i) {
+        const auto& part = active->parts[i];
         glm::vec2 offset(0);
         float rotation = 0;
         glm::vec2 scale(1);
@@ -260,12 +267,12 @@ void LayeredModel::Advance(float seconds) {
 
 std::vector<LayeredPartDraw> LayeredModel::DrawItems() const {
     std::vector<LayeredPartDraw> items;
-    if (!model) {
+    if (!active) {
         return items;
     }
     const glm::mat4& object = GetObject().transform.LocalToWorld();
     for (size_t i = 0; i < poses.size(); ++i) {
-        const auto& part = model->parts[i];
+        const auto& part = active->parts[i];
         if (poses[i].sprite.empty() || poses[i].opacity <= 0) {
             continue;
         }

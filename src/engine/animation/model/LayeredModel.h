@@ -39,9 +39,16 @@ public:
     /// Seconds for an expression weight to reach its target.
     float expressionFade = 0.2f;
 
-    /// Back to the model's defaults, no motion, no expression.
+    /// Back to the model's defaults, no motion, no expression. Runs by itself when the component wakes and whenever
+    /// `model` was changed since.
     void Reset();
     bool Valid() const { return model != nullptr; }
+    /// Resets when `model` was changed since the last reset.
+    void Sync() {
+        if (model != active) {
+            Reset();
+        }
+    }
 
     /// Clamped to the parameter's range; false for an unknown name.
     bool SetParameter(std::string_view name, float value);
@@ -79,6 +86,8 @@ private:
 
     float NextBlinkIn();
 
+    /// The model the state was built from.
+    std::shared_ptr<const LayeredModelData> active;
     std::vector<float> base;
     std::vector<float> shown;
     std::vector<float> targetWeights;

@@ -2,7 +2,7 @@
 
 #include "engine/animation/skeleton/SkeletonPose.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <glm/glm.hpp>
@@ -81,13 +81,13 @@ public:
     /// Moves the tracks on by `seconds` (firing their events), then poses the skeleton.
     void Advance(float seconds);
 
-    Event<const SkeletonTrack&> onStart;
+    Delegate<const SkeletonTrack&> onStart;
     /// At the end of each pass of an animation.
-    Event<const SkeletonTrack&> onComplete;
+    Delegate<const SkeletonTrack&> onComplete;
     /// When an animation stops playing on its track: replaced or cleared.
-    Event<const SkeletonTrack&> onEnd;
+    Delegate<const SkeletonTrack&> onEnd;
     /// Each event key, once per pass, as the time passes it.
-    Event<const SkeletonTrack&, const SkeletonData::Event&> onEvent;
+    Delegate<const SkeletonTrack&, const SkeletonData::Event&> onEvent;
 
     static void Reflect(TypeBuilder<SkeletonPlayer>& type);
 

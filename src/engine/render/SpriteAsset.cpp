@@ -1,4 +1,4 @@
-#include "engine/canvas/SpriteAsset.h"
+#include "engine/render/SpriteAsset.h"
 
 #include "engine/scene/BuildContext.h"
 
