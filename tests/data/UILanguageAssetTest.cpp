@@ -17,8 +17,9 @@ namespace zorvan {
 namespace {
 
 std::string ReadText(const std::string& name) {
-    std::ifstream in(std::filesystem::path(std::getenv("ZORVAN_SOURCE_DIR")) / "content" / "text" / name,
-                     std::ios::binary);
+    // CTest names the source tree; run by hand, the test assumes it runs from there.
+    const char* root = std::getenv("ZORVAN_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(root ? root : ".") / "content" / "text" / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
