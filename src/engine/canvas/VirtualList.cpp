@@ -24,23 +24,30 @@ void VirtualList::Awake() {
     if (!scrollRect) {
         scrollRect = Ref<ScrollRect>(GetComponent<ScrollRect>());
     }
-    // The content starts at the list's start and stretches across it.
-    if (RectTransform* content = Content()) {
-        if (Axis() == 1) {
-            content->anchorMin = {0, 1};
-            content->anchorMax = {1, 1};
-            content->pivot = {0.5f, 1};
-            content->anchoredPosition.x = 0;
-            content->sizeDelta.x = 0;
-        } else {
-            content->anchorMin = {0, 0};
-            content->anchorMax = {0, 1};
-            content->pivot = {0, 0.5f};
-            content->anchoredPosition.y = 0;
-            content->sizeDelta.y = 0;
-        }
-        content->ApplyTree();
+}
+
+void VirtualList::PrepareContent() {
+    RectTransform* content = Content();
+    if (!content || (content == preparedContent && preparedAxis == Axis())) {
+        return;
     }
+    preparedContent = content;
+    preparedAxis = Axis();
+    // The content starts at the list's start and stretches across it.
+    if (Axis() == 1) {
+        content->anchorMin = {0, 1};
+        content->anchorMax = {1, 1};
+        content->pivot = {0.5f, 1};
+        content->anchoredPosition = {0, 0};
+        content->sizeDelta.x = 0;
+    } else {
+        content->anchorMin = {0, 0};
+        content->anchorMax = {0, 1};
+        content->pivot = {0, 0.5f};
+        content->anchoredPosition = {0, 0};
+        content->sizeDelta.y = 0;
+    }
+    content->ApplyTree();
 }
 
 void VirtualList::OnEnable() {
@@ -253,6 +260,7 @@ void VirtualList::Recycle(ListHolder& holder) {
 }
 
 void VirtualList::UpdateContent() {
+    PrepareContent();
     RectTransform* content = Content();
     if (!content) {
         return;
@@ -276,7 +284,8 @@ void VirtualList::UpdateVisible() {
         int first = 0, last = -1;
         if (count > 0 && Content()) {
             float from = ScrollOffset();
-            VisibleRange(from, from + ViewLength(), first, last);
+            // A sliver under a hundredth of a unit is not in view, so rounding shows no extra item at an edge.
+            VisibleRange(from + 0.01f, from + ViewLength() - 0.01f, first, last);
             first = std::max(first, 0);
             last = std::min(last, count - 1);
         }

@@ -109,6 +109,8 @@ protected:
     float ClampedStart(int index, float viewFraction);
 
 private:
+    /// Anchors the content at the list's start, once per content and axis.
+    void PrepareContent();
     void UpdateContent();
     void UpdateVisible();
     void Recycle(ListHolder& holder);
@@ -118,6 +120,8 @@ private:
     std::vector<std::unique_ptr<ListHolder>> holders;
     bool updating = false;
     bool again = false;
+    RectTransform* preparedContent = nullptr;
+    int preparedAxis = -1;
     int scrollListener = 0;
     Ref<ScrollRect> listened;
 

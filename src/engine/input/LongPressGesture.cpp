@@ -59,7 +59,8 @@ void LongPressGesture::Update() {
         cancelled = true;
         return;
     }
-    if (Elapsed() + 1e-9 >= duration) {
+    // Durations are floats; a tenth of a millisecond of slack keeps 0.6 s from waiting for one frame more.
+    if (Elapsed() + 1e-4 >= duration) {
         fired = true;
         if (near) {
             onLongPress.Invoke(pointer->position);

@@ -26,7 +26,7 @@ void TapGesture::OnPointerUp(PointerEvent& event) {
     if (event.cancelled || glm::distance(event.position, start) > maxDistance) {
         return;
     }
-    if (maxDuration > 0 && GetWorld().time.unscaledTime - pressTime > maxDuration + 1e-9) {
+    if (maxDuration > 0 && GetWorld().time.unscaledTime - pressTime > maxDuration + 1e-4) {
         return;
     }
     if (auto* longPress = GetComponent<LongPressGesture>(); longPress && longPress->Enabled() && longPress->Fired()) {
