@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Selectable.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 namespace zorvan {
 
@@ -9,7 +9,7 @@ namespace zorvan {
 /// checks in front of `OnPointerClick` and then hand the event on to this one.
 class Button : public Selectable, public PointerClickHandler {
 public:
-    Event<> onClick;
+    Delegate<> onClick;
 
     void OnPointerClick(PointerEvent& event) override;
     /// Raises `onClick` as a tap would, when the button may be used; for clicks made by code.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/ColorField.h"
 #include "engine/render/Color.h"
+#include "engine/render/ColorField.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {

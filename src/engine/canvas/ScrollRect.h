@@ -3,7 +3,7 @@
 #include "engine/canvas/PointerEvents.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {
@@ -38,7 +38,7 @@ public:
     float scrollSensitivity = 80;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
-    Event<glm::vec2> onValueChanged;
+    Delegate<glm::vec2> onValueChanged;
 
     glm::vec2 velocity{0};
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Selectable.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 namespace zorvan {
 
@@ -17,7 +17,7 @@ public:
     Direction direction = Direction::LeftToRight;
     /// Whole positions the handle snaps to; 0 or 1 moves freely.
     int numberOfSteps = 0;
-    Event<float> onValueChanged;
+    Delegate<float> onValueChanged;
 
     float Value() const { return value; }
     void SetValue(float newValue);

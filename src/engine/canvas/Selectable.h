@@ -3,7 +3,7 @@
 #include "engine/canvas/ColorBlock.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/PointerEvents.h"
-#include "engine/canvas/SpriteAsset.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 

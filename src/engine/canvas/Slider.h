@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Selectable.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 namespace zorvan {
 
@@ -18,7 +18,7 @@ public:
     /// Placed at the value; optional. Its parent is the track that the pointer is measured against.
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
-    Event<float> onValueChanged;
+    Delegate<float> onValueChanged;
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }

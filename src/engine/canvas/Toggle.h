@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Selectable.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 namespace zorvan {
 
@@ -15,7 +15,7 @@ public:
     Ref<Graphic> graphic;
     /// Makes this toggle one of a set where one is on at most (and at least one unless the group allows none).
     Ref<ToggleGroup> group;
-    Event<bool> onValueChanged;
+    Delegate<bool> onValueChanged;
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);

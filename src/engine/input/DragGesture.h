@@ -2,7 +2,7 @@
 
 #include "engine/canvas/PointerEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <glm/glm.hpp>
@@ -14,11 +14,11 @@ namespace zorvan {
 /// cancelled) or that code calls off with `Cancel` ends in `onDragCancel` instead of `onDragEnd`.
 class DragGesture : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
-    Event<glm::vec2> onDragStart;
+    Delegate<glm::vec2> onDragStart;
     /// The position and the move since the last report.
-    Event<glm::vec2, glm::vec2> onDrag;
-    Event<glm::vec2> onDragEnd;
-    Event<glm::vec2> onDragCancel;
+    Delegate<glm::vec2, glm::vec2> onDrag;
+    Delegate<glm::vec2> onDragEnd;
+    Delegate<glm::vec2> onDragCancel;
 
     bool IsDragging() const { return dragging; }
     glm::vec2 StartPosition() const { return start; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Selectable.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 #include <string>
 
@@ -42,10 +42,10 @@ public:
     Color caretColor{1, 1, 1, 1};
     Color selectionColor{0.66f, 0.81f, 1.0f, 0.5f};
 
-    Event<std::string> onValueChanged;
-    Event<std::string> onEndEdit;
-    Event<std::string> onSelect;
-    Event<std::string> onDeselect;
+    Delegate<std::string> onValueChanged;
+    Delegate<std::string> onEndEdit;
+    Delegate<std::string> onSelect;
+    Delegate<std::string> onDeselect;
 
     const std::string& Text() const { return text; }
     /// Takes out what the content type or the line type does not allow, cuts to the limit, and reports a change.

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/PointerEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <glm/glm.hpp>
@@ -17,9 +17,9 @@ public:
     float duration = 0.6f;
     float allowedMovement = 10;
     bool cancelOnMove = true;
-    Event<glm::vec2> onPress;
-    Event<glm::vec2> onLongPress;
-    Event<glm::vec2> onRelease;
+    Delegate<glm::vec2> onPress;
+    Delegate<glm::vec2> onLongPress;
+    Delegate<glm::vec2> onRelease;
 
     bool IsPressed() const { return pressed; }
     /// The present press has raised its long press.

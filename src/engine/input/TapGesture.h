@@ -2,7 +2,7 @@
 
 #include "engine/canvas/PointerEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <glm/glm.hpp>
@@ -16,7 +16,7 @@ class TapGesture : public Component, public PointerDownHandler, public PointerUp
 public:
     float maxDistance = 10;
     float maxDuration = 0;
-    Event<glm::vec2> onTap;
+    Delegate<glm::vec2> onTap;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Reflection.h"
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     float secondsPerCharacter = 0.05f;
     /// Types in real time, unaffected by the game's time scale.
     bool unscaledTime = false;
-    Event<> onComplete;
+    Delegate<> onComplete;
 
     /// Shows nothing of `text`, then types it.
     void Play(std::string text);
