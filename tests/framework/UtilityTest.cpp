@@ -1,5 +1,6 @@
-#include "WorldFixture.h"
 #include "framework/Utility.h"
+
+#include "WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ TEST_F(UtilityTest, CountdownsFollowTheServerWhenTheDeviceIsAnHourOff) {
 
     std::vector<std::int64_t> updates;
     int completions = 0;
-    Disposable countdown =
-        Utility::CountDown(server + 3, [&](std::int64_t left) { updates.push_back(left); }, [&] { ++completions; });
+    Disposable countdown = Utility::CountDown(
+        server + 3, [&](std::int64_t left) { updates.push_back(left); }, [&] { ++completions; });
     for (int i = 0; i < 10; ++i) {
         Step(0.5);
     }
