@@ -20,8 +20,8 @@ TEST(CryptoAES, LengthsRoundTripAndFixedIv) {
     Bytes keyAsPlain = Crypto::AesCbcEncrypt(key, key, Bytes(16, 0));
     EXPECT_TRUE(std::equal(withKeyIv.begin(), withKeyIv.begin() + 16, keyAsPlain.begin()));
     EXPECT_EQ(CryptoAES::Encrypt(std::string_view("battle"), std::string_view("0123456789abcdef")),
-              CryptoAES::Encrypt(Bytes{'b', 'a', 't', 't', 'l', 'e'},
-                                 Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'}));
+              CryptoAES::Encrypt(Bytes{'b', 'a', 't', 't', 'l', 'e'}, Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8',
+                                                                            '9', 'a', 'b', 'c', 'd', 'e', 'f'}));
 }
 
 TEST(CryptoAES, Failures) {

@@ -1,6 +1,7 @@
 #include "framework/rpc/Error.h"
 
 #include "RecordingPresenter.h"
+#include "TimeZone.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/ErrorPresenter.h"
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <map>
 
 namespace zorvan {
@@ -71,20 +70,11 @@ TEST_F(ErrorTest, Classification) {
 }
 
 TEST_F(ErrorTest, BanEndsInLocalTime) {
-    const char* old = std::getenv("TZ");
-    std::string saved = old ? old : "";
-    setenv("TZ", "JST-9", 1);
-    tzset();
+    testing::TimeZone zone("JST-9");
     ErrorInfo banned = Error::GetErrorInfo(1007, Metadata{{"ban", "1546300800"}});
     EXPECT_EQ(banned.errorName, "error0051");
     EXPECT_EQ(banned.errorMessage, "2019/01/01 09:00まで");
     EXPECT_EQ(Error::GetErrorInfo(1007, Metadata{{"ban", "soon"}}).errorName, "error0049");
-    if (old) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
 }
 
 TEST_F(ErrorTest, CustomHandlersShowAndEndEmpty) {
