@@ -40,3 +40,16 @@ function(zorvan_bench name dir)
     target_link_libraries(bench-${name} PRIVATE ${ARG_DEPS} zorvan_bench_main benchmark::benchmark)
     set_target_properties(bench-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
+
+# zorvan_add_subfolders()
+#   Adds every subfolder of the current folder that has a CMakeLists.txt, in name order.
+function(zorvan_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -23,6 +23,7 @@ struct BuildSettings {
     int cdnIndex = 0;
     std::string masterDataRoot;
     std::string rootCertificates;
+    std::string tlsTargetName;
     std::string noticeHost;
     std::string applicationVersion;
     std::string persistentDataPath;
@@ -65,6 +66,7 @@ BuildSettings Build(const Settings& settings) {
     }
     s.masterDataRoot = WithoutTrailingSlash(settings.GetString("MasterDataRoot"));
     s.rootCertificates = settings.GetString("RootCertificates");
+    s.tlsTargetName = settings.GetString("TlsTargetName");
     s.noticeHost = WithoutTrailingSlash(settings.GetString("NoticeHost"));
     s.applicationVersion = settings.GetString("AppVersion");
     s.persistentDataPath = settings.GetString("PersistentDataPath");
@@ -128,6 +130,56 @@ const std::vector<std::pair<int32_t, int32_t>>& GameDefine::EquipmentExpItemCost
     return costs;
 }
 
+std::vector<std::string> GameDefine::CheckSettings(const Settings& settings) {
+    std::vector<std::string> problems;
+    auto required = [&](std::string_view key) -> std::optional<std::string> {
+        std::optional<std::string> value = settings.Find(key);
+        if (!value || value->find_first_not_of(" \t\r\n") == std::string::npos) {
+            problems.push_back(fmt::format("setting \"{}\" is missing", key));
+            return std::nullopt;
+        }
+        return value;
+    };
+    auto address = [&](std::string_view key, const std::optional<std::string>& value) {
+        if (value && !value->starts_with("http://") && !value->starts_with("https://")) {
+            problems.push_back(fmt::format("setting \"{}\" must be an http or https address, not \"{}\"", key, *value));
+        }
+    };
+    auto host = [&](std::string_view key) {
+        std::optional<std::string> value = required(key);
+        if (value && value->find_first_of("/ ") != std::string::npos) {
+            problems.push_back(fmt::format("setting \"{}\" must be a host name, not \"{}\"", key, *value));
+        }
+    };
+    if (std::optional<std::string> env = settings.Find("Environment");
+        env && *env != "Develop" && *env != "QA" && *env != "Production") {
+        problems.push_back(fmt::format("setting \"Environment\" must be Develop, QA or Production, not \"{}\"", *env));
+    }
+    host("ServerHost");
+    host("ReviewServerHost");
+    std::optional<std::string> ssl = settings.Find("UseSSL");
+    if (ssl && *ssl != "true" && *ssl != "false" && *ssl != "1" && *ssl != "0") {
+        problems.push_back(fmt::format("setting \"UseSSL\" must be true or false, not \"{}\"", *ssl));
+    }
+    if (settings.GetBool("UseSSL", true)) {
+        std::optional<std::string> roots = required("RootCertificates");
+        if (roots && (roots->find("-----BEGIN CERTIFICATE-----") == std::string::npos ||
+                      roots->find("-----END CERTIFICATE-----") == std::string::npos)) {
+            problems.push_back("setting \"RootCertificates\" must hold PEM certificates");
+        }
+    }
+    required("AppIdentifier");
+    required("AppVersion");
+    for (std::string_view key : {"StoreUrl", "AmazonStoreUrl", "CdnNode0", "CdnNode1", "NoticeHost"}) {
+        address(key, required(key));
+    }
+    if (std::optional<std::string> root = settings.Find("MasterDataRoot"); root && !root->empty()) {
+        address("MasterDataRoot", root);
+    }
+    required("PersistentDataPath");
+    return problems;
+}
+
 void GameDefine::Configure(const Settings& settings) {
     Current() = Build(settings);
 }
@@ -161,6 +213,9 @@ const std::string& GameDefine::MasterDataRoot() {
 }
 const std::string& GameDefine::RootCertificates() {
     return Current().rootCertificates;
+}
+const std::string& GameDefine::TlsTargetName() {
+    return Current().tlsTargetName;
 }
 const std::string& GameDefine::ApplicationVersion() {
     return Current().applicationVersion;

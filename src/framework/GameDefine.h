@@ -99,8 +99,11 @@ public:
     /// Reads the build settings and builds the addresses, as the class does on first use. Keys: "Environment"
     /// ("Develop", "QA" or "Production"), "ServerHost", "ReviewServerHost", "UseSSL", "AppIdentifier",
     /// "AppVersion", "StoreUrl", "AmazonStoreUrl", "CdnNode0", "CdnNode1", "NoticeHost", "MasterDataRoot",
-    /// "RootCertificates", "PersistentDataPath". Resets the content node to 0.
+    /// "RootCertificates", "PersistentDataPath", and optionally "TlsTargetName". Resets the content node to 0.
     static void Configure(const Settings& settings);
+    /// What is wrong with `settings` for a real run, one line per missing or malformed setting; empty when they can
+    /// be used. `Configure` itself takes whatever it is given, so that tests may set only what they need.
+    static std::vector<std::string> CheckSettings(const Settings& settings);
 
     static Env Environment();
     /// Host and port of the game server, port 50051.
@@ -114,6 +117,9 @@ public:
     static const std::string& MasterDataRoot();
     /// The roots the game server's TLS channel trusts, as PEM text.
     static const std::string& RootCertificates();
+    /// The host name that the game server's certificate names, checked in place of the address's own host where
+    /// the two differ (development builds and the review server); empty when no such name is set.
+    static const std::string& TlsTargetName();
     static const std::string& ApplicationVersion();
     static const std::string& PersistentDataPath();
 

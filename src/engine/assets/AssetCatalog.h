@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetObject.h"
 #include "engine/assets/AssetPackage.h"
-#include "engine/canvas/SpriteAsset.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/BuildContext.h"
 

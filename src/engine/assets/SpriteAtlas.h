@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/SpriteAsset.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/BuildContext.h"
 

@@ -24,8 +24,26 @@ void Canvas::Reflect(TypeBuilder<Canvas>& type) {
         .Field("referenceResolution", &Canvas::referenceResolution);
 }
 
+namespace {
+glm::ivec2 defaultScreenSize{1920, 1080};
+}
+
+void Canvas::SetDefaultScreenSize(glm::ivec2 pixels) {
+    defaultScreenSize = pixels;
+}
+
+glm::ivec2 Canvas::DefaultScreenSize() {
+    return defaultScreenSize;
+}
+
+glm::vec2 Canvas::FitSize(glm::ivec2 pixels, glm::vec2 reference) {
+    glm::vec2 screen(glm::max(pixels, glm::ivec2(1)));
+    float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    return screen / scale;
+}
+
 void Canvas::Awake() {
-    SetScreenSize(screenSize);
+    SetScreenSize(defaultScreenSize);
 }
 
 void Canvas::SetScreenSize(glm::ivec2 pixels) {
@@ -34,8 +52,8 @@ void Canvas::SetScreenSize(glm::ivec2 pixels) {
     if (renderMode == RenderMode::World) {
         return; // a world canvas keeps the size its template gives
     }
-    scaleFactor = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
-    size = screen / scaleFactor;
+    size = FitSize(screenSize, referenceResolution);
+    scaleFactor = screen.x / size.x;
     RectTransform& rect = GetObject().GetOrAddComponent<RectTransform>();
     rect.rootSize = size;
     rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);

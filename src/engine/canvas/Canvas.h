@@ -26,6 +26,11 @@ public:
 
     /// Fits the canvas to a screen of `pixels`; called by the host on every resize.
     void SetScreenSize(glm::ivec2 pixels);
+    /// The screen size that new canvases fit themselves to when they wake.
+    static void SetDefaultScreenSize(glm::ivec2 pixels);
+    /// The size in canvas units that a screen of `pixels` gives: at least `reference`, grown along the longer side.
+    static glm::vec2 FitSize(glm::ivec2 pixels, glm::vec2 reference = {1920, 1080});
+    static glm::ivec2 DefaultScreenSize();
     glm::ivec2 ScreenSize() const { return screenSize; }
     /// Canvas units per screen pixel, inverted: pixels = units * ScaleFactor().
     float ScaleFactor() const { return scaleFactor; }

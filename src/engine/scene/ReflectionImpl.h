@@ -58,84 +58,67 @@ struct Reader {
     }
 };
 
-template <>
-struct Reader<Ref<Object>> {
-    static Ref<Object>& Of(void* field) { return *static_cast<Ref<Object>*>(field); }
-    static void Add(FieldInfo& field) {
-        field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
-            Object* from = context.object;
-            if (!from) {
-                return std::string("object references are only allowed in templates");
-            }
-            Ref<Object> self(from);
-            std::string path(text);
-            context.Defer([self, path, instance]() -> std::string {
-                Object* target = self ? ResolveObjectPath(*self, path) : nullptr;
-                if (!target) {
-                    return "no object at '" + path + "'";
-                }
-                Of(instance) = Ref<Object>(target);
-                return {};
-            });
-            return std::string();
-        };
-    }
-};
-
-template <typename C>
-    requires std::derived_from<C, Component>
-struct Reader<Ref<C>> {
-    static Ref<C>& Of(void* field) { return *static_cast<Ref<C>*>(field); }
-    static void Add(FieldInfo& field) {
-        field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
-            Object* from = context.object;
-            if (!from) {
-                return std::string("component references are only allowed in templates");
-            }
-            Ref<Object> self(from);
-            std::string path(text);
-            context.Defer([self, path, instance]() -> std::string {
-                Object* target = self ? ResolveObjectPath(*self, path) : nullptr;
-                C* component = target ? target->GetComponent<C>() : nullptr;
-                if (!component) {
-                    return "no such component at '" + path + "'";
-                }
-                Of(instance) = Ref<C>(component);
-                return {};
-            });
-            return std::string();
-        };
-    }
-};
-
 template <typename R>
+concept Referenceable = std::same_as<R, Object> || std::derived_from<R, Component>;
+
+/// The object at `path` from `from`, or the first component of type R on it.
+template <Referenceable R>
+R* ResolveTarget(Object& from, const std::string& path) {
+    Object* target = ResolveObjectPath(from, path);
+    if constexpr (std::is_same_v<R, Object>) {
+        return target;
+    } else {
+        return target ? target->GetComponent<R>() : nullptr;
+    }
+}
+
+template <Referenceable R>
+std::string MissingTarget(const std::string& path) {
+    return std::is_same_v<R, Object> ? "no object at '" + path + "'" : "no such component at '" + path + "'";
+}
+
+template <Referenceable R>
+struct Reader<Ref<R>> {
+    static Ref<R>& Of(void* field) { return *static_cast<Ref<R>*>(field); }
+    static void Add(FieldInfo& field) {
+        field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
+            if (!context.object) {
+                return std::string("references are only allowed in templates");
+            }
+            Ref<Object> self(context.object);
+            std::string path(text);
+            context.Defer([self, path, instance]() -> std::string {
+                R* target = self ? ResolveTarget<R>(*self, path) : nullptr;
+                if (!target) {
+                    return MissingTarget<R>(path);
+                }
+                Of(instance) = Ref<R>(target);
+                return {};
+            });
+            return std::string();
+        };
+    }
+};
+
+template <Referenceable R>
 struct Reader<std::vector<Ref<R>>> {
     static std::vector<Ref<R>>& Of(void* field) { return *static_cast<std::vector<Ref<R>>*>(field); }
     static void Add(FieldInfo& field) {
         field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
-            Object* from = context.object;
-            if (!from) {
+            if (!context.object) {
                 return std::string("references are only allowed in templates");
             }
-            Ref<Object> self(from);
+            Ref<Object> self(context.object);
             auto paths = SplitList(text);
             Of(instance).assign(paths.size(), Ref<R>());
             for (size_t i = 0; i < paths.size(); ++i) {
                 std::string path = paths[i];
                 context.Defer([self, path, instance, i]() -> std::string {
-                    Object* target = self ? ResolveObjectPath(*self, path) : nullptr;
+                    R* target = self ? ResolveTarget<R>(*self, path) : nullptr;
                     if (!target) {
-                        return "no object at '" + path + "'";
+                        return MissingTarget<R>(path);
                     }
-                    if constexpr (std::is_same_v<R, Object>) {
-                        Of(instance)[i] = Ref<Object>(target);
-                    } else {
-                        R* component = target->GetComponent<R>();
-                        if (!component) {
-                            return "no such component at '" + path + "'";
-                        }
-                        Of(instance)[i] = Ref<R>(component);
-                    }
+                    Of(instance)[i] = Ref<R>(target);
                     return {};
                 });
             }
@@ -145,8 +128,8 @@ struct Reader<std::vector<Ref<R>>> {
 };
 
 template <typename... Args>
-struct Reader<Event<Args...>> {
-    static Event<Args...>& Of(void* field) { return *static_cast<Event<Args...>*>(field); }
+struct Reader<Delegate<Args...>> {
+    static Delegate<Args...>& Of(void* field) { return *static_cast<Delegate<Args...>*>(field); }
     static void Add(FieldInfo& field) {
         field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
             Object* from = context.object;

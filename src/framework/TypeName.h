@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace zorvan {
+
+/// The unqualified name of a type as written in the source ("RpcManager" for zorvan::RpcManager), for messages.
+std::string TypeNameOf(const std::type_info& type);
+
+template <typename T>
+std::string TypeNameOf() {
+    return TypeNameOf(typeid(T));
+}
+
+} // namespace zorvan
