@@ -14,6 +14,7 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(SDL2 REQUIRED)
+find_package(ZLIB REQUIRED)
 
 find_package(glm REQUIRED)
 

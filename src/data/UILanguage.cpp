@@ -18,6 +18,14 @@ std::unordered_map<std::string, std::string>& UILanguage::StaticText() {
     return table;
 }
 
+void UILanguageItem::Reflect(TypeBuilder<UILanguageItem>& type) {
+    type.Field("key", &UILanguageItem::key).Field("value", &UILanguageItem::value);
+}
+
+void UILanguageContainer::Reflect(TypeBuilder<UILanguageContainer>& type) {
+    type.Field("data", &UILanguageContainer::data);
+}
+
 void UILanguage::LoadUILanguage(const UILanguageContainer& asset) {
     auto& table = StaticText();
     table.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TextId.h"
+#include "engine/scene/Reflection.h"
 
 #include <string>
 #include <string_view>
@@ -13,11 +14,13 @@ namespace zorvan {
 struct UILanguageItem {
     std::string key;
     std::string value;
+    static void Reflect(TypeBuilder<UILanguageItem>& type);
 };
 
 /// The text asset "UILanguageJP" as the asset loader reads it.
-struct UILanguageContainer {
+struct UILanguageContainer : CloneableData<UILanguageContainer> {
     std::vector<UILanguageItem> data;
+    static void Reflect(TypeBuilder<UILanguageContainer>& type);
 };
 
 /// The process-wide UI text table: text key (such as "common0001") to display text. It starts with the built-in

@@ -30,7 +30,9 @@ TEST_F(UILanguageTest, BuiltInTexts) {
 }
 
 TEST_F(UILanguageTest, AssetReplacesTheTable) {
-    UILanguage::LoadUILanguage({{{"common0003", "first"}, {"common0001", "yes"}, {"common0003", "second"}}});
+    UILanguageContainer asset;
+    asset.data = {{"common0003", "first"}, {"common0001", "yes"}, {"common0003", "second"}};
+    UILanguage::LoadUILanguage(asset);
     EXPECT_EQ(GetUILanuage(TextId::common0003), "second");
     EXPECT_EQ(GetUILanuage(TextId::common0001), "yes");
 

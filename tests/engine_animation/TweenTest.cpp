@@ -59,8 +59,8 @@ TEST_F(TweenTest, SequenceStepsCompleteWhenTheLastStepEnds) {
 TEST_F(TweenTest, SequencePartsCallBackBeforeTheSequence) {
     Sequence sequence = Tweens::NewSequence(world);
     sequence.Append(Tweens::Wait(0.1f).OnComplete(Note("first")))
-        .AppendCallback(Note("callback"))
-        .AppendInterval(0.1)
+        .AppendCall(Note("callback"))
+        .AppendWait(0.1)
         .Append(Tweens::Wait(0).OnComplete(Note("zero")))
         .Insert(0.02, Tweens::Wait(0.02f).OnComplete(Note("inserted")));
     sequence.OnComplete(Note("sequence")).OnKill(Note("kill"));
@@ -110,6 +110,18 @@ TEST_F(TweenTest, KillWithCompleteRunsTheCompletionAndKillDoesNot) {
     EXPECT_EQ(journal, (std::vector<std::string>{"part", "sequence"}));
 }
 
+TEST_F(TweenTest, CompletionAsAStream) {
+    Tween finishing = Tweens::Wait(0.1f);
+    Tween killed = Tweens::Wait(0.1f);
+    finishing.Completion().Subscribe([&] { journal.push_back("done"); }, {}, [&] { journal.push_back("end"); });
+    killed.Completion().Subscribe([&] { journal.push_back("killed done"); }, {},
+                                  [&] { journal.push_back("killed end"); });
+    killed.Kill();
+    FramesUntil([&] { return !finishing.IsActive(); });
+    finishing.Completion().Subscribe([&] { journal.push_back("late"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"killed end", "done", "end", "late"}));
+}
+
 TEST_F(TweenTest, KillByTargetAndPause) {
     Object& object = world.CreateObject("Camera");
     Tween shake = Tweens::ShakePosition(object, 1, {1, 1, 0}, 10, 90, false).OnComplete(Note("end"));
@@ -147,6 +159,19 @@ TEST_F(TweenTest, OwnerOrTargetDestroyedMidTweenEndsItQuietly) {
     EXPECT_EQ(TweenRunner::Of(world).ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, APartWhoseTargetGoesLeavesTheSequenceRunning) {
+    Object& ship = world.CreateObject("Ship");
+    Object& shadow = world.CreateObject("Shadow");
+    Sequence rise = Tweens::NewSequence(world);
+    rise.Append(Tweens::Scale(shadow, 1, 0.1f)).Append(Tweens::MoveLocal(ship, {0, 1, 0}, 0.1f));
+    rise.OnComplete(Note("risen"));
+    world.RunFrame();
+    world.Destroy(shadow);
+    FramesUntil([&] { return !rise.IsActive(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"risen"}));
+    EXPECT_EQ(ship.transform.LocalPosition().y, 1);
+}
+
 TEST_F(TweenTest, OwnerDestroyedByItsOwnCallback) {
     Object& owner = world.CreateObject("Owner");
     Ref<Object> ref(&owner);
@@ -162,7 +187,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
     std::vector<float> ends;
     float value = 0;
     Tween restart = Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(3);
-    restart.OnStepComplete([&] { ends.push_back(value); });
+    restart.OnPassComplete([&] { ends.push_back(value); });
     EXPECT_EQ(FramesUntil([&] { return !restart.IsActive(); }), 9);
     EXPECT_EQ(ends, (std::vector<float>{1, 1, 1}));
 
@@ -177,7 +202,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
 
     int passes = 0;
     Tween endless =
-        Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetLoops(-1).OnStepComplete([&] { ++passes; });
+        Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetLoops(-1).OnPassComplete([&] { ++passes; });
     FramesUntil([] { return false; }, 31);
     EXPECT_EQ(passes, 10);
     endless.Kill(true);

@@ -43,7 +43,7 @@ public:
     glm::vec4 colour{1};
     Ref<Object> icon;
     Ref<Screen> screen;
-    Event<> onClick;
+    Delegate<> onClick;
     std::vector<Entry> entries;
     std::vector<std::shared_ptr<Step>> steps;
     bool sawIconAtAwake = false;

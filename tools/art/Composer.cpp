@@ -96,7 +96,7 @@ void Composer::ShipJobs(const Look& look, const Picture& picture, const std::fil
         job.svg = Document(picture, state, job.width, job.height);
         job.out = outDir / Expand(picture.out, state.vars, state);
         job.sheet = picture.sheet;
-        job.label = fmt::format("{} {}", look.id, look.name);
+        job.label = Expand(picture.label, state.vars, state);
         jobs.push_back(std::move(job));
     }
 }
@@ -150,7 +150,11 @@ std::string Composer::Document(const Picture& picture, const State& state, int& 
     svg += fmt::format("width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"xMidYMid slice\">\n", width,
                        height, picture.view);
     svg += "<style>\n" + kit.Css() + source.PaletteCss(state.vars, state.look->file) +
-           StateCss(state.damaged, state.model) + "</style>\n";
+           StateCss(state.damaged, state.model);
+    for (const auto& name : picture.hide) {
+        svg += "." + name + "{display:none}\n";
+    }
+    svg += "</style>\n";
     svg += body;
     svg += "</svg>\n";
     return svg;

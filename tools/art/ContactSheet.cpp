@@ -1,5 +1,7 @@
 #include "ContactSheet.h"
 
+#include "core/AtomicFile.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -120,15 +122,15 @@ bool WriteContactSheet(const std::vector<RenderJob>& jobs, const std::vector<She
     }
     cairo_destroy(cr);
     cairo_surface_flush(sheet);
-    auto temp = file;
-    temp += ".part";
-    bool ok = cairo_surface_write_to_png(sheet, temp.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    bool ok = cairo_surface_write_to_png_stream(sheet, append, &bytes) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
     std::error_code error;
-    if (ok) {
-        std::filesystem::rename(temp, file, error);
-    }
-    return ok && !error;
+    return ok && WriteFileAtomic(file, bytes, error);
 }
 
 } // namespace zorvan

@@ -111,6 +111,11 @@ Recipe Recipe::Load(const std::filesystem::path& kitFile, const std::filesystem:
         picture.expression = picture.everyExpression ? "" : node.attribute("expression").as_string("Idel");
         picture.condition = node.attribute("if").value();
         picture.sheet = node.attribute("sheet").value();
+        picture.label = node.attribute("label").as_string("{id} {name}");
+        std::stringstream hide(node.attribute("hide").value());
+        for (std::string word; hide >> word;) {
+            picture.hide.push_back(word);
+        }
         picture.model = kind == "model";
         if (!recipe.FindFrame(picture.frame)) {
             throw kit.Error(node, fmt::format("no frame named \"{}\"", picture.frame));

@@ -36,7 +36,9 @@ struct Picture {
     bool damaged = false;
     bool everyExpression = false;
     std::string expression;
-    std::string condition; // a var that must read "true"
+    std::string condition;         // a var that must read "true"
+    std::vector<std::string> hide; // classes that this picture leaves out
+    std::string label;             // the contact sheet label, with {holes}
     std::string sheet;
     bool model = false; // write each named layer on its own, with a layer list
     int line = 0;

@@ -1,11 +1,12 @@
 #include "Renderer.h"
 
+#include "core/AtomicFile.h"
+
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -14,55 +15,47 @@ namespace zorvan {
 
 namespace {
 
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 std::string Draw(const RenderJob& job) {
-    auto temp = job.out;
-    temp += ".part";
+    std::string bytes;
     if (job.svg.empty()) {
-        {
-            std::ofstream out(temp, std::ios::binary);
-            out << job.text;
-            if (!out.flush()) {
-                return "cannot write";
+        bytes = job.text;
+    } else {
+        GError* error = nullptr;
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(job.svg.data()), job.svg.size(), &error);
+        if (!handle) {
+            std::string message = error ? error->message : "unreadable SVG";
+            g_clear_error(&error);
+            return message;
+        }
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
+        cairo_t* cr = cairo_create(surface);
+        RsvgRectangle viewport{0, 0, static_cast<double>(job.width), static_cast<double>(job.height)};
+        std::string message;
+        if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+            message = error ? error->message : "cannot draw";
+            g_clear_error(&error);
+        }
+        cairo_destroy(cr);
+        g_object_unref(handle);
+        if (message.empty()) {
+            cairo_surface_flush(surface);
+            if (cairo_surface_write_to_png_stream(surface, AppendPng, &bytes) != CAIRO_STATUS_SUCCESS) {
+                message = "cannot encode";
             }
         }
-        std::error_code error;
-        std::filesystem::rename(temp, job.out, error);
-        return error ? error.message() : "";
-    }
-
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(job.svg.data()), job.svg.size(), &error);
-    if (!handle) {
-        std::string message = error ? error->message : "unreadable SVG";
-        g_clear_error(&error);
-        return message;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
-    cairo_t* cr = cairo_create(surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(job.width), static_cast<double>(job.height)};
-    std::string message;
-    if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-        message = error ? error->message : "cannot draw";
-        g_clear_error(&error);
-    }
-    cairo_destroy(cr);
-    g_object_unref(handle);
-    if (message.empty()) {
-        cairo_surface_flush(surface);
-        if (cairo_surface_write_to_png(surface, temp.c_str()) != CAIRO_STATUS_SUCCESS) {
-            message = "cannot write";
+        cairo_surface_destroy(surface);
+        if (!message.empty()) {
+            return message;
         }
     }
-    cairo_surface_destroy(surface);
-    if (message.empty()) {
-        std::error_code renameError;
-        std::filesystem::rename(temp, job.out, renameError);
-        if (renameError) {
-            message = renameError.message();
-        }
-    }
-    return message;
+    std::error_code error;
+    return WriteFileAtomic(job.out, bytes, error) ? "" : error.message();
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 namespace zorvan {
 
-/// Draws render jobs into PNG files on `threads` threads. Each file is written under a temporary name and renamed,
-/// so a stopped run leaves no half-written picture. Returns the failures as "file: reason" lines.
+/// Draws render jobs into PNG files on `threads` threads. Each file is replaced atomically, so a stopped run leaves
+/// no half-written picture. Returns the failures as "file: reason" lines.
 std::vector<std::string> RenderAll(const std::vector<RenderJob>& jobs, int threads);
 
 } // namespace zorvan

@@ -12,6 +12,14 @@
 #include <chrono>
 #include <exception>
 
+// Font lookups keep a few allocations for the life of the process; they are the font library's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 // Composes every ship picture from the kit of parts, draws the icons, enemies and backdrops, and can lay them all
 // out on one contact sheet.
 int main(int argc, char** argv) {

@@ -65,7 +65,7 @@ bool SequenceNode::Insert(double at, const std::shared_ptr<TweenNode>& node) {
     return Place(at, node);
 }
 
-bool SequenceNode::AppendInterval(double seconds) {
+bool SequenceNode::AppendWait(double seconds) {
     if (IsStarted()) {
         Log::Error("[Tweens] parts must be added before the sequence starts");
         return false;
@@ -75,7 +75,7 @@ bool SequenceNode::AppendInterval(double seconds) {
     return true;
 }
 
-bool SequenceNode::PrependInterval(double seconds) {
+bool SequenceNode::PrependWait(double seconds) {
     if (IsStarted()) {
         Log::Error("[Tweens] parts must be added before the sequence starts");
         return false;
@@ -89,11 +89,11 @@ bool SequenceNode::PrependInterval(double seconds) {
     return true;
 }
 
-bool SequenceNode::AppendCallback(std::function<void()> callback) {
-    return InsertCallback(duration, std::move(callback));
+bool SequenceNode::AppendCall(std::function<void()> callback) {
+    return InsertCall(duration, std::move(callback));
 }
 
-bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
+bool SequenceNode::InsertCall(double at, std::function<void()> callback) {
     auto node = std::make_shared<CallbackNode>();
     node->onComplete.AddListener(std::move(callback));
     double keep = lastStart;
@@ -112,6 +112,10 @@ void SequenceNode::Render(double local) {
             return;
         }
         if (!part.node->IsActive()) {
+            continue;
+        }
+        if (part.node->TargetGone()) {
+            part.node->Drop(); // the rest of the sequence plays on without it
             continue;
         }
         double relative = time - part.at;

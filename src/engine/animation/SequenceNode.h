@@ -19,11 +19,11 @@ public:
     /// Starts with the part appended or inserted last.
     bool Join(const std::shared_ptr<TweenNode>& node);
     bool Insert(double at, const std::shared_ptr<TweenNode>& node);
-    bool AppendInterval(double seconds);
+    bool AppendWait(double seconds);
     /// Moves every part later by `seconds`.
-    bool PrependInterval(double seconds);
-    bool AppendCallback(std::function<void()> callback);
-    bool InsertCallback(double at, std::function<void()> callback);
+    bool PrependWait(double seconds);
+    bool AppendCall(std::function<void()> callback);
+    bool InsertCall(double at, std::function<void()> callback);
 
     size_t PartCount() const { return parts.size(); }
 

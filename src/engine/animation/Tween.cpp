@@ -87,9 +87,9 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
+Tween& Tween::OnPassComplete(std::function<void()> callback) {
     if (node) {
-        node->onStepComplete.AddListener(std::move(callback));
+        node->onPassComplete.AddListener(std::move(callback));
     }
     return *this;
 }
@@ -126,6 +126,31 @@ void Tween::Kill(bool complete) {
     }
 }
 
+Observable<Signal> Tween::Completion() const {
+    std::shared_ptr<TweenNode> tween = node;
+    return Observable<Signal>([tween](const SubscriberPtr<Signal>& down) {
+        if (!tween || !tween->IsActive()) {
+            if (tween && tween->IsComplete()) {
+                down->OnNext(Signal{});
+            }
+            down->OnCompleted();
+            return;
+        }
+        std::weak_ptr<TweenNode> weak = tween;
+        int completed = tween->onComplete.AddListener([down] {
+            down->OnNext(Signal{});
+            down->OnCompleted();
+        });
+        int killed = tween->onKill.AddListener([down] { down->OnCompleted(); });
+        down->Add(Disposable([weak, completed, killed] {
+            if (auto alive = weak.lock()) {
+                alive->onComplete.RemoveListener(completed);
+                alive->onKill.RemoveListener(killed);
+            }
+        }));
+    });
+}
+
 Sequence& Sequence::Append(const Tween& tween) {
     if (node) {
         Node()->Append(tween.Shared());
@@ -147,30 +172,30 @@ Sequence& Sequence::Insert(double at, const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(double seconds) {
+Sequence& Sequence::AppendWait(double seconds) {
     if (node) {
-        Node()->AppendInterval(seconds);
+        Node()->AppendWait(seconds);
     }
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(double seconds) {
+Sequence& Sequence::PrependWait(double seconds) {
     if (node) {
-        Node()->PrependInterval(seconds);
+        Node()->PrependWait(seconds);
     }
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCall(std::function<void()> callback) {
     if (node) {
-        Node()->AppendCallback(std::move(callback));
+        Node()->AppendCall(std::move(callback));
     }
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(double at, std::function<void()> callback) {
+Sequence& Sequence::InsertCall(double at, std::function<void()> callback) {
     if (node) {
-        Node()->InsertCallback(at, std::move(callback));
+        Node()->InsertCall(at, std::move(callback));
     }
     return *this;
 }

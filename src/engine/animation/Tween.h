@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Observable.h"
+#include "core/Signal.h"
 #include "engine/animation/SequenceNode.h"
 #include "engine/animation/TweenNode.h"
 
@@ -39,7 +41,7 @@ public:
 
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnStepComplete(std::function<void()> callback);
+    Tween& OnPassComplete(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
 
@@ -56,6 +58,10 @@ public:
     float Duration() const { return node ? node->duration : 0; }
     double Span() const { return node ? node->Span() : 0; }
 
+    /// One signal when the tween completes, then the end of the stream; a tween killed before its end, or already
+    /// ended that way, ends the stream empty. A tween dropped with its owner leaves the stream silent.
+    Observable<Signal> Completion() const;
+
 protected:
     std::shared_ptr<TweenNode> node;
 };
@@ -69,10 +75,10 @@ public:
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
     Sequence& Insert(double at, const Tween& tween);
-    Sequence& AppendInterval(double seconds);
-    Sequence& PrependInterval(double seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(double at, std::function<void()> callback);
+    Sequence& AppendWait(double seconds);
+    Sequence& PrependWait(double seconds);
+    Sequence& AppendCall(std::function<void()> callback);
+    Sequence& InsertCall(double at, std::function<void()> callback);
 
     SequenceNode* Node() const { return static_cast<SequenceNode*>(node.get()); }
 };

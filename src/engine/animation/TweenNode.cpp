@@ -82,7 +82,7 @@ void TweenNode::FinishPasses(int upTo) {
             return;
         }
         ++passesDone;
-        onStepComplete.Invoke();
+        onPassComplete.Invoke();
         if (killed) {
             return;
         }
@@ -166,7 +166,7 @@ void TweenNode::Goto(double newPosition) {
     if (last && forward) {
         completed = true;
         passesDone = count;
-        onStepComplete.Invoke();
+        onPassComplete.Invoke();
         if (killed) {
             return;
         }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/common/Curve.h"
 #include "engine/animation/common/Ease.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/scene/Ref.h"
 
 #include <cstdint>
@@ -50,14 +50,14 @@ public:
     /// What `TweenRunner::Kill(target)` matches; typed tweens set it to the object or component they change.
     const void* target = nullptr;
 
-    Event<> onStart;
-    Event<> onUpdate;
+    Delegate<> onStart;
+    Delegate<> onUpdate;
     /// After each pass, the last one included.
-    Event<> onStepComplete;
-    Event<> onComplete;
+    Delegate<> onPassComplete;
+    Delegate<> onComplete;
     /// When the tween ends, by completing or by being killed; never when it is dropped because its owner or its
     /// target went away.
-    Event<> onKill;
+    Delegate<> onKill;
 
     bool IsActive() const { return !killed; }
     bool IsComplete() const { return completed; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/PointerEvents.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 
 #include <glm/glm.hpp>
 
@@ -42,7 +42,7 @@ public:
     /// Screen pixels a press must move before it becomes a drag.
     float dragThreshold = 10;
     /// Raised for every accepted pointer-down anywhere on the screen, hit or not.
-    Event<glm::vec2> onAnyPointerDown;
+    Delegate<glm::vec2> onAnyPointerDown;
 
     bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) != 0; }
     const PointerEvent* Pointer(int pointerId) const;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/canvas/CanvasDraw.h"
-#include "engine/canvas/ColorField.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Color.h"
+#include "engine/render/ColorField.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/SpriteAsset.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace zorvan {
 

@@ -7,6 +7,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/components/WorldRenderer.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
         host->systemClock = std::make_unique<SystemClock>();
         clock = host->systemClock.get();
     }
+    host->drawOnlyWhenAsked = options.drawOnlyWhenAsked;
     host->world = std::make_unique<World>(*clock);
     host->events = std::make_unique<EventSystem>(*host->world);
     host->input = std::make_unique<SdlInput>(*host->world, *host->events);
@@ -123,10 +125,14 @@ void Host::FitCanvases() {
 }
 
 void Host::Draw() {
+    if (drawOnlyWhenAsked && !pendingShot) {
+        return;
+    }
     drawList.Clear();
-    std::vector<CameraView> cameras;
+    std::vector<CameraView> cameras = WorldRenderer::Collect(*world, drawList, screenSize);
     if (worldDraw) {
-        cameras = worldDraw(drawList);
+        auto more = worldDraw(drawList);
+        cameras.insert(cameras.end(), more.begin(), more.end());
     }
     CanvasRenderer::Collect(*world, drawList);
     CameraView ui = CanvasRenderer::UiCamera(Canvas::FitSize(screenSize));

@@ -128,8 +128,8 @@ struct Reader<std::vector<Ref<R>>> {
 };
 
 template <typename... Args>
-struct Reader<Event<Args...>> {
-    static Event<Args...>& Of(void* field) { return *static_cast<Event<Args...>*>(field); }
+struct Reader<Delegate<Args...>> {
+    static Delegate<Args...>& Of(void* field) { return *static_cast<Delegate<Args...>*>(field); }
     static void Add(FieldInfo& field) {
         field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
             Object* from = context.object;

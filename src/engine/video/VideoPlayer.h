@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
+#include "engine/scene/Delegate.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoTexture.h"
@@ -53,16 +53,16 @@ public:
     int Height() const { return info.height; }
 
     /// The clock was pulled back to the decoded pictures, which fell too far behind; gives the new time.
-    Event<double> clockResyncOccurred;
-    Event<const std::string&> errorReceived;
+    Delegate<double> clockResyncOccurred;
+    Delegate<const std::string&> errorReceived;
     /// A picture was passed over because the next one was already due.
-    Event<VideoPlayer&> frameDropped;
-    Event<int64_t> frameReady;
+    Delegate<VideoPlayer&> frameDropped;
+    Delegate<int64_t> frameReady;
     /// The clip reached its end; a looping clip goes on from its start.
-    Event<VideoPlayer&> loopPointReached;
-    Event<VideoPlayer&> prepareCompleted;
-    Event<VideoPlayer&> seekCompleted;
-    Event<VideoPlayer&> started;
+    Delegate<VideoPlayer&> loopPointReached;
+    Delegate<VideoPlayer&> prepareCompleted;
+    Delegate<VideoPlayer&> seekCompleted;
+    Delegate<VideoPlayer&> started;
 
     /// How far the clock may run ahead of the newest picture before it is pulled back.
     static constexpr double resyncSeconds = 0.25;

@@ -1,0 +1,111 @@
+#include "server/app/LocalServer.h"
+
+#include "core/Log.h"
+#include "server/app/SettingsFile.h"
+#include "server/content/ContentNode.h"
+#include "server/content/MasterData.h"
+#include "server/control/ControlPort.h"
+#include "server/game/GameServer.h"
+#include "server/game/Seeds.h"
+#include "server/game/TlsCertificate.h"
+#include "server/store/StateDatabase.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zorvan {
+
+namespace {
+
+bool IsWildcard(const std::string& host) {
+    return host == "0.0.0.0" || host == "::" || host.empty();
+}
+
+std::string UrlHost(const std::string& host) {
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
+} // namespace
+
+LocalServer::LocalServer(Options options) : options(std::move(options)) {}
+
+LocalServer::~LocalServer() {
+    Stop();
+}
+
+std::string LocalServer::ClientHost() const {
+    return IsWildcard(options.host) ? "127.0.0.1" : options.host;
+}
+
+void LocalServer::Start() {
+    std::filesystem::create_directories(options.data);
+    if (!std::filesystem::is_directory(options.content)) {
+        Log::Warning("[Server] The content folder {} does not exist; the content node serves nothing",
+                     options.content.string());
+    }
+    state = std::make_unique<StateDatabase>((options.data / "state.db").string());
+    master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
+    game = std::make_unique<GameContext>(
+        GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}});
+    std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
+    state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
+
+    std::vector<std::string> names = {"localhost", "127.0.0.1", "::1"};
+    if (!IsWildcard(options.host) && std::find(names.begin(), names.end(), options.host) == names.end()) {
+        names.push_back(options.host);
+    }
+    TlsCertificate tls = TlsCertificate::LoadOrCreate(options.data / "tls", names);
+    rootCertificate = tls.rootPem;
+
+    gameServer = std::make_unique<GameServer>(*game);
+    gamePort = gameServer->Start(options.host, options.port, tls);
+    ContentLayout layout(
+        options.content, [this] { return versions.AppVersion(); },
+        [this] { return versions.DataVersion(master->Current()->version); });
+    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults);
+    contentPort = contentNode->Start(options.host, options.contentPort);
+    if (options.testControl) {
+        control = std::make_unique<ControlPort>(*game);
+        controlPort = control->Start(options.controlPort);
+    }
+    if (options.settingsFile) {
+        WriteSettingsFile(*options.settingsFile, ClientSettings());
+    }
+}
+
+void LocalServer::Stop() {
+    if (control) {
+        control->Stop();
+    }
+    if (contentNode) {
+        contentNode->Stop();
+    }
+    if (gameServer) {
+        gameServer->Stop();
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() const {
+    std::string node = fmt::format("http://{}:{}", UrlHost(ClientHost()), contentPort);
+    std::filesystem::path clientData = options.settingsFile && options.settingsFile->has_parent_path()
+                                           ? options.settingsFile->parent_path() / "client"
+                                           : std::filesystem::path("client");
+    return {
+        {"Environment", "Production"},
+        {"ServerHost", ClientHost()},
+        {"ReviewServerHost", ClientHost()},
+        {"UseSSL", "true"},
+        {"AppIdentifier", "jp.zorvan.navy"},
+        {"AppVersion", versions.AppVersion()},
+        {"StoreUrl", node + "/web/store.html"},
+        {"AmazonStoreUrl", node + "/web/store.html"},
+        {"CdnNode0", node + "/cdn0"},
+        {"CdnNode1", node + "/cdn1"},
+        {"NoticeHost", node + "/notice"},
+        {"RootCertificates", rootCertificate},
+        {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
+    };
+}
+
+} // namespace zorvan

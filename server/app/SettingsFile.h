@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvan {
+
+/// Writes the client's settings file: `<Settings>` holding one `<Setting name="..." value="..."/>` per entry.
+/// The file is replaced atomically, so that a reader never sees half of it.
+void WriteSettingsFile(const std::filesystem::path& file,
+                       const std::vector<std::pair<std::string, std::string>>& settings);
+
+} // namespace zorvan

@@ -1,0 +1,36 @@
+#include "server/base/Faults.h"
+
+#include <algorithm>
+
+namespace zorvan {
+
+void Faults::Set(std::string target, Fault fault) {
+    std::lock_guard lock(mutex);
+    std::erase_if(entries, [&](const Entry& entry) { return entry.target == target; });
+    entries.push_back({std::move(target), fault});
+}
+
+void Faults::Clear() {
+    std::lock_guard lock(mutex);
+    entries.clear();
+}
+
+std::optional<Fault> Faults::Take(std::string_view name) {
+    std::lock_guard lock(mutex);
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        bool isPath = !it->target.empty() && it->target.front() == '/';
+        bool matches = isPath ? name.starts_with(it->target)
+                              : (it->target == name || (it->target == "*" && !name.starts_with('/')));
+        if (!matches) {
+            continue;
+        }
+        Fault fault = it->fault;
+        if (it->fault.count > 0 && --it->fault.count == 0) {
+            entries.erase(it);
+        }
+        return fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace zorvan

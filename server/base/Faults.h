@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvan {
+
+/// A misbehaviour that a test asks of the next answers.
+struct Fault {
+    enum class Kind {
+        Fail,  ///< answer at once with `code` (a call's status code, or an HTTP status)
+        Stall, ///< wait `stallMilliseconds`, then answer normally
+        Cut,   ///< do the work, then drop the answer: a call is cancelled, a download stops half way
+    };
+    Kind kind = Kind::Fail;
+    int code = 0;
+    int64_t stallMilliseconds = 0;
+    /// How many answers it hits; below 0 without end.
+    int count = 1;
+};
+
+/// The faults that tests have set, shared by the game server and the content node. A target names a call as
+/// "Service.Method" (or "*" for every call), or a content path by its leading part, starting with "/".
+class Faults {
+public:
+    void Set(std::string target, Fault fault);
+    void Clear();
+
+    /// The fault for `name`, counted as used once; none when no target matches.
+    std::optional<Fault> Take(std::string_view name);
+
+private:
+    struct Entry {
+        std::string target;
+        Fault fault;
+    };
+    std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+} // namespace zorvan

@@ -1,0 +1,189 @@
+#include "server/content/ContentNode.h"
+
+#include "core/Log.h"
+#include "server/base/Faults.h"
+#include "server/base/ServerClock.h"
+#include "server/content/WeatherReport.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace zorvan {
+
+namespace {
+
+const char* MediaType(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    if (extension == ".html" || extension == ".htm") {
+        return "text/html; charset=utf-8";
+    }
+    if (extension == ".txt") {
+        return "text/plain; charset=utf-8";
+    }
+    if (extension == ".json") {
+        return "application/json";
+    }
+    return "application/octet-stream";
+}
+
+// "If-None-Match" holds one tag, a comma list of them, or "*".
+bool TagListed(const std::string& header, const std::string& tag) {
+    size_t start = 0;
+    while (start <= header.size()) {
+        size_t comma = header.find(',', start);
+        std::string entry = header.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t first = entry.find_first_not_of(" \t");
+        size_t last = entry.find_last_not_of(" \t");
+        entry = first == std::string::npos ? std::string() : entry.substr(first, last - first + 1);
+        if (entry.starts_with("W/")) {
+            entry = entry.substr(2);
+        }
+        if (entry == "*" || entry == tag) {
+            return true;
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+std::optional<double> Coordinate(const httplib::Request& request, const char* name, double limit) {
+    if (!request.has_param(name)) {
+        return std::nullopt;
+    }
+    std::string text = request.get_param_value(name);
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < -limit || value > limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults)
+    : layout(std::move(layout)), clock(clock), faults(faults), server(std::make_unique<httplib::Server>()) {
+    server->Get(".*",
+                [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    server->set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                Log::Error("[Content] {} {} failed: {}", request.method, request.path, error.what());
+            } catch (...) {
+                Log::Error("[Content] {} {} failed", request.method, request.path);
+            }
+            response.status = 500;
+        });
+}
+
+ContentNode::~ContentNode() {
+    Stop();
+}
+
+int ContentNode::Start(const std::string& host, int port) {
+    int bound = port;
+    if (port == 0) {
+        bound = server->bind_to_any_port(host);
+    } else if (!server->bind_to_port(host, port)) {
+        bound = -1;
+    }
+    if (bound <= 0) {
+        throw std::runtime_error(fmt::format("the content node cannot listen on {}:{}", host, port));
+    }
+    thread = std::thread([this] { server->listen_after_bind(); });
+    return bound;
+}
+
+void ContentNode::Stop() {
+    if (thread.joinable()) {
+        server->stop();
+        thread.join();
+    }
+}
+
+void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
+    if (std::optional<Fault> fault = faults.Take(request.path)) {
+        if (fault->kind == Fault::Kind::Fail) {
+            response.status = fault->code;
+            return;
+        }
+        if (fault->kind == Fault::Kind::Stall) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->stallMilliseconds));
+        }
+        if (fault->kind == Fault::Kind::Cut) {
+            ServeFile(request, response, true);
+            return;
+        }
+    }
+    if (request.path == "/data/2.5/weather") {
+        ServeWeather(request, response);
+        return;
+    }
+    ServeFile(request, response, false);
+}
+
+void ContentNode::ServeFile(const httplib::Request& request, httplib::Response& response, bool cut) {
+    std::optional<std::filesystem::path> file = layout.Resolve(request.path);
+    std::optional<std::string> tag = file ? tags.Tag(*file) : std::nullopt;
+    std::error_code error;
+    uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0;
+    if (!file || !tag || error) {
+        response.status = 404;
+        response.set_content("Not Found", "text/plain");
+        return;
+    }
+    response.set_header("ETag", *tag);
+    response.set_header("Cache-Control", "no-cache");
+    if (request.has_header("If-None-Match") && TagListed(request.get_header_value("If-None-Match"), *tag)) {
+        response.status = 304;
+        return;
+    }
+    // A cut answer promises the whole file and closes the connection after half of it.
+    size_t end = cut ? static_cast<size_t>(size / 2) : static_cast<size_t>(size);
+    std::string path = file->string();
+    response.set_content_provider(
+        static_cast<size_t>(size), MediaType(*file),
+        [path, end, stream = std::make_shared<std::ifstream>()](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (offset >= end) {
+                return false;
+            }
+            if (!stream->is_open()) {
+                stream->open(path, std::ios::binary);
+            }
+            stream->seekg(static_cast<std::streamoff>(offset));
+            std::string buffer(std::min<size_t>({length, end - offset, size_t{1} << 16}), '\0');
+            stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            std::streamsize read = stream->gcount();
+            return read > 0 && sink.write(buffer.data(), static_cast<size_t>(read));
+        });
+}
+
+void ContentNode::ServeWeather(const httplib::Request& request, httplib::Response& response) {
+    // The outside service refuses a query without its application key, and so does this one.
+    if (request.get_param_value("APPID").empty()) {
+        response.status = 401;
+        response.set_content(R"({"cod":401,"message":"Invalid API key."})", "application/json");
+        return;
+    }
+    std::optional<double> latitude = Coordinate(request, "lat", 90);
+    std::optional<double> longitude = Coordinate(request, "lon", 180);
+    if (!latitude || !longitude) {
+        response.status = 400;
+        response.set_content(R"({"cod":"400","message":"wrong latitude or longitude"})", "application/json");
+        return;
+    }
+    response.set_content(WeatherReport(*latitude, *longitude, clock.Now()), "application/json");
+}
+
+} // namespace zorvan

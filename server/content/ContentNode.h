@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/content/ContentLayout.h"
+#include "server/content/FileTags.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace zorvan {
+
+class Faults;
+class ServerClock;
+
+/// The HTTP server that stands in for the content delivery network, the notice host, the web page host and the
+/// weather service. GET and HEAD answer with "Content-Length" and a strong "ETag"; a request whose
+/// "If-None-Match" names the current tag gets 304. Every address that `ContentLayout` does not resolve is 404.
+class ContentNode {
+public:
+    ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults);
+    ~ContentNode();
+    ContentNode(const ContentNode&) = delete;
+    ContentNode& operator=(const ContentNode&) = delete;
+
+    /// Binds `host:port` (0 picks a free port) and starts serving on a thread of its own. Returns the bound port;
+    /// throws when the address cannot be bound.
+    int Start(const std::string& host, int port);
+    void Stop();
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response);
+    void ServeFile(const httplib::Request& request, httplib::Response& response, bool cut);
+    void ServeWeather(const httplib::Request& request, httplib::Response& response);
+
+    ContentLayout layout;
+    ServerClock& clock;
+    Faults& faults;
+    FileTags tags;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+};
+
+} // namespace zorvan

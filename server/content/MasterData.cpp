@@ -1,0 +1,142 @@
+#include "server/content/MasterData.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+#include "server/content/FileTags.h"
+
+#include <functional>
+#include <map>
+#include <system_error>
+
+namespace zorvan {
+
+namespace {
+
+/// One row of a table, read by column name; a column the table lacks reads as 0 or empty.
+class Row {
+public:
+    Row(const DatabaseStatement& statement, const std::map<std::string, int, std::less<>>& columns)
+        : statement(statement), columns(columns) {}
+
+    int32_t Int(std::string_view name) const {
+        auto column = columns.find(name);
+        if (column == columns.end() || statement.IsNull(column->second)) {
+            return 0;
+        }
+        return static_cast<int32_t>(statement.Int64(column->second));
+    }
+
+    std::string Text(std::string_view name) const {
+        auto column = columns.find(name);
+        if (column == columns.end() || statement.IsNull(column->second)) {
+            return {};
+        }
+        return statement.Text(column->second);
+    }
+
+private:
+    const DatabaseStatement& statement;
+    const std::map<std::string, int, std::less<>>& columns;
+};
+
+bool HasTable(Database& database, std::string_view table) {
+    DatabaseStatement statement = database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    statement.Bind(1, std::string(table));
+    return statement.Step();
+}
+
+// Rows come in the order the table gives them without sorting, the same order the client reads them in.
+void ForEachRow(Database& database, std::string_view table, const std::function<void(const Row&)>& visit) {
+    if (!HasTable(database, table)) {
+        Log::Warning("[Server] The master database has no table {}", table);
+        return;
+    }
+    DatabaseStatement statement = database.Prepare("SELECT * FROM " + Database::QuoteName(table));
+    std::map<std::string, int, std::less<>> columns;
+    for (int i = 0; i < statement.ColumnCount(); ++i) {
+        columns.emplace(std::string(statement.ColumnName(i)), i);
+    }
+    while (statement.Step()) {
+        visit(Row(statement, columns));
+    }
+}
+
+} // namespace
+
+MasterData::MasterData(std::string path) : path(std::move(path)), snapshot(std::make_shared<MasterSnapshot>()) {}
+
+std::shared_ptr<const MasterSnapshot> MasterData::Current() {
+    std::lock_guard lock(mutex);
+    std::error_code error;
+    auto time = std::filesystem::last_write_time(path, error);
+    uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
+    if (error) {
+        if (hasRead) {
+            Log::Warning("[Server] The master database {} is gone", path);
+        }
+        snapshot = std::make_shared<MasterSnapshot>();
+        hasRead = false;
+        return snapshot;
+    }
+    if (!hasRead || time != readTime || size != readSize) {
+        try {
+            snapshot = std::make_shared<MasterSnapshot>(Read(path));
+            Log::Info("[Server] Master data {} read: version {}", path, snapshot->version);
+        } catch (const std::exception& failure) {
+            Log::Error("[Server] Cannot read the master database: {}", failure.what());
+            snapshot = std::make_shared<MasterSnapshot>();
+        }
+        readTime = time;
+        readSize = size;
+        hasRead = true;
+    }
+    return snapshot;
+}
+
+MasterSnapshot MasterData::Read(const std::string& path) {
+    MasterSnapshot master;
+    Database database(path, Database::Mode::ReadOnly);
+    ForEachRow(database, "Ship", [&](const Row& row) {
+        MasterSnapshot::Ship ship;
+        ship.id = row.Int("Id");
+        ship.rarity = row.Int("Rarity");
+        ship.shipType = row.Int("ShipType");
+        ship.skills = {row.Int("ActiveSkill"), row.Int("PassiveSkill1"), row.Int("PassiveSkill2")};
+        for (int slot = 0; slot < 5; ++slot) {
+            ship.defaultEquipment[static_cast<size_t>(slot)] = row.Int("DefaultEq" + std::to_string(slot + 1));
+        }
+        master.ships.try_emplace(ship.id, ship);
+    });
+    ForEachRow(database, "Item", [&](const Row& row) {
+        MasterSnapshot::Item item{row.Int("Id"), row.Int("Type"), row.Int("Limit")};
+        master.items.try_emplace(item.id, item);
+    });
+    ForEachRow(database, "Player", [&](const Row& row) {
+        MasterSnapshot::Level level{row.Int("Id"), row.Int("StartExp"), row.Int("EndExp"), row.Int("MaxAp"),
+                                    row.Int("MaxSp")};
+        master.levels.try_emplace(level.level, level);
+    });
+    ForEachRow(database, "LoginBonus", [&](const Row& row) {
+        master.loginBonuses.push_back({row.Int("Id"), row.Int("Type"), row.Int("TableId"), row.Int("ItemType"),
+                                       row.Int("ItemId"), row.Int("Num"), row.Text("StartTime"), row.Text("EndTime")});
+    });
+    ForEachRow(database, "Expedition", [&](const Row& row) {
+        if (row.Int("IsAvailable") == 1) {
+            master.expeditions.push_back({row.Int("Id"), row.Int("HarborId"), row.Int("DependentBattleId")});
+        }
+    });
+    ForEachRow(database, "Equipment", [&](const Row& row) { master.equipment.insert(row.Int("Id")); });
+    ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
+    ForEachRow(database, "ShipSkin",
+               [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });
+    ForEachRow(database, "ItemPackage", [&](const Row& row) {
+        master.packageLines.push_back({row.Int("PackageId"), row.Int("ItemType"), row.Int("ItemId"), row.Int("Num")});
+    });
+    // The version is the file's digest, so that any change of content is a new version and an unchanged file
+    // keeps its version across restarts and rebuilds.
+    std::optional<Hash128> hash = HashFile(path);
+    master.version = hash ? hash->ToHex().substr(0, 16) : std::string();
+    return master;
+}
+
+} // namespace zorvan

@@ -1,0 +1,175 @@
+#include "server/control/ControlPort.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+#include "server/base/Faults.h"
+#include "server/base/ServerClock.h"
+#include "server/base/Versions.h"
+#include "server/content/MasterData.h"
+#include "server/game/Accounts.h"
+#include "server/game/GameContext.h"
+#include "server/game/GameError.h"
+#include "server/game/Grants.h"
+#include "server/game/Players.h"
+#include "server/store/StateDatabase.h"
+
+#include <fmt/format.h>
+#include <google/protobuf/util/json_util.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+namespace zorvan {
+
+namespace {
+
+/// A refused control request; its text is the answer.
+struct BadRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Text(const httplib::Request& request, const char* name) {
+    if (!request.has_param(name)) {
+        throw BadRequest(fmt::format("missing {}", name));
+    }
+    return request.get_param_value(name);
+}
+
+int64_t Integer(const httplib::Request& request, const char* name, std::optional<int64_t> fallback = std::nullopt) {
+    if (!request.has_param(name) && fallback) {
+        return *fallback;
+    }
+    std::string text = Text(request, name);
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw BadRequest(fmt::format("{} is no integer", name));
+    }
+    return value;
+}
+
+int32_t Small(const httplib::Request& request, const char* name, std::optional<int64_t> fallback = std::nullopt) {
+    int64_t value = Integer(request, name, fallback);
+    if (value < INT32_MIN || value > INT32_MAX) {
+        throw BadRequest(fmt::format("{} is out of range", name));
+    }
+    return static_cast<int32_t>(value);
+}
+
+Fault::Kind Kind(const std::string& name) {
+    if (name == "fail") {
+        return Fault::Kind::Fail;
+    }
+    if (name == "stall") {
+        return Fault::Kind::Stall;
+    }
+    if (name == "cut") {
+        return Fault::Kind::Cut;
+    }
+    throw BadRequest("kind is fail, stall or cut");
+}
+
+} // namespace
+
+ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_unique<httplib::Server>()) {
+    auto handle = [](auto body) {
+        return [body](const httplib::Request& request, httplib::Response& response) {
+            try {
+                response.set_content(body(request), "text/plain");
+            } catch (const BadRequest& refused) {
+                response.status = 400;
+                response.set_content(refused.what(), "text/plain");
+            } catch (const GameError& refused) {
+                response.status = 400;
+                response.set_content(fmt::format("{} {}", refused.code, refused.what()), "text/plain");
+            }
+        };
+    };
+    server->Post("/clock", handle([this](const httplib::Request& request) {
+                     this->game.clock.SetOffset(Integer(request, "offset"));
+                     return std::string("ok");
+                 }));
+    server->Post("/fault", handle([this](const httplib::Request& request) {
+                     Fault fault;
+                     fault.kind = Kind(Text(request, "kind"));
+                     fault.code = Small(request, "code",
+                                        fault.kind == Fault::Kind::Fail ? std::nullopt : std::optional<int64_t>(0));
+                     fault.stallMilliseconds = Integer(request, "ms", 0);
+                     fault.count = Small(request, "count", 1);
+                     this->game.faults.Set(Text(request, "target"), fault);
+                     return std::string("ok");
+                 }));
+    server->Post("/faults/clear", handle([this](const httplib::Request&) {
+                     this->game.faults.Clear();
+                     return std::string("ok");
+                 }));
+    server->Post("/version", handle([this](const httplib::Request& request) {
+                     if (request.has_param("app")) {
+                         this->game.versions.SetAppVersion(Text(request, "app"));
+                     }
+                     if (request.has_param("data")) {
+                         std::string data = Text(request, "data");
+                         this->game.versions.RaiseDataVersion(data.empty() ? std::nullopt
+                                                                           : std::optional<std::string>(data));
+                     }
+                     return std::string("ok");
+                 }));
+    server->Post("/grant", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t kind = Small(request, "kind");
+                     int32_t id = Small(request, "id");
+                     int32_t num = Small(request, "num", 1);
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     int64_t now = this->game.clock.Now();
+                     std::vector<proto::ItemEntity> given = this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         return Grants::Give(db, *master, player, kind, id, num, now);
+                     });
+                     nlohmann::json entries = nlohmann::json::array();
+                     for (const proto::ItemEntity& entry : given) {
+                         std::string json;
+                         (void)google::protobuf::util::MessageToJsonString(entry, &json);
+                         entries.push_back(nlohmann::json::parse(json));
+                     }
+                     return entries.dump();
+                 }));
+    server->Post("/ban", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int64_t until = Integer(request, "until");
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Accounts::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         Accounts::SetBan(db, player, until);
+                     });
+                     return std::string("ok");
+                 }));
+}
+
+ControlPort::~ControlPort() {
+    Stop();
+}
+
+int ControlPort::Start(int port) {
+    int bound =
+        port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
+        throw std::runtime_error(fmt::format("the test control cannot listen on 127.0.0.1:{}", port));
+    }
+    thread = std::thread([this] { server->listen_after_bind(); });
+    return bound;
+}
+
+void ControlPort::Stop() {
+    if (thread.joinable()) {
+        server->stop();
+        thread.join();
+    }
+}
+
+} // namespace zorvan

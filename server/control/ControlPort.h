@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace zorvan {
+
+struct GameContext;
+
+/// The test seam: an HTTP port on loopback, opened only when the server is started for tests. Every request is a
+/// POST whose query names the values:
+///
+///     /clock?offset=S                          move the server's clock S seconds from the wall clock
+///     /fault?target=T&kind=K[&code=C][&ms=M][&count=N]
+///                                              K fail (answer C), stall (wait M ms) or cut (drop the answer) for
+///                                              the next N answers (default 1, below 0 all) of T: a call as
+///                                              "Service.Method" or "*", or a content path beginning with "/"
+///     /faults/clear                            forget every fault
+///     /version?app=V   /version?data=V         the application version the server expects; a raised master data
+///                                              version (empty: the content's own again)
+///     /grant?player=P&kind=K&id=I&num=N        give a reward (the kinds of ItemEntity.Type); answers the entries
+///                                              as JSON
+///     /ban?player=P&until=U                    suspend until Unix time U, for good with -1, lift with 0
+///
+/// Answers are 200 with "ok" or a JSON body, or 400 with the reason.
+class ControlPort {
+public:
+    explicit ControlPort(GameContext& game);
+    ~ControlPort();
+    ControlPort(const ControlPort&) = delete;
+    ControlPort& operator=(const ControlPort&) = delete;
+
+    /// Listens on 127.0.0.1 at `port` (0 picks a free one) and returns the bound port.
+    int Start(int port);
+    void Stop();
+
+private:
+    GameContext& game;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+};
+
+} // namespace zorvan

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+class Database;
+
+/// Accounts and their credentials. The server keeps only hashes: of the login token, of the session token of the
+/// current run, of the handover password and of the linked Twitter session. Failures throw `GameError`.
+namespace Accounts {
+
+struct NewAccount {
+    std::string playerId;
+    std::string token;
+};
+
+/// A new account with a fresh player id (nine digits) and login token.
+NewAccount Create(Database& db, int64_t now);
+
+bool Exists(Database& db, std::string_view playerId);
+
+/// Refuses an unknown id with `Login_Failed` and a wrong token with `Login_Token_Auth_Failed`.
+void CheckLoginToken(Database& db, std::string_view playerId, std::string_view token);
+
+/// Refuses a suspended account with `Login_Account_Banned`, with the end of a limited suspension in "ban".
+void CheckNotBanned(Database& db, std::string_view playerId, int64_t now);
+
+/// A new session token; the account's earlier session ends.
+std::string StartSession(Database& db, std::string_view playerId);
+
+/// Refuses, as unauthenticated, a call whose player id and session token are not the account's current session.
+void CheckSession(Database& db, std::string_view playerId, std::string_view sessionToken);
+
+/// A new login token for the account, which ends its old token and its session: the account has moved to the
+/// device that receives it.
+std::string ReissueLoginToken(Database& db, std::string_view playerId);
+
+/// Registers or replaces the handover name and password. A name taken by another account is
+/// `Login_UserName_Used`; an unusable name or password is `Login_Registration_Failed`.
+void LinkPassword(Database& db, std::string_view playerId, std::string_view name, std::string_view password);
+/// Replaces the password of a registered handover name; `Login_Registration_Failed` when none is registered.
+void ChangePassword(Database& db, std::string_view playerId, std::string_view password);
+/// The account of a handover name and password; `Login_Failed` when they do not match one.
+std::string FindByPassword(Database& db, std::string_view name, std::string_view password);
+
+/// Links a Twitter account by its id and session. `Login_Twitter_Account_Used` when another account holds it.
+void LinkTwitter(Database& db, std::string_view playerId, std::string_view twitterId, std::string_view token,
+                 std::string_view secret);
+void UnlinkTwitter(Database& db, std::string_view playerId);
+/// The account linked to that Twitter id, when the session matches the one it was linked with:
+/// `Login_Failed` for an id that no account holds, `Login_Twitter_Auth_Failed` for another session.
+std::string FindByTwitter(Database& db, std::string_view twitterId, std::string_view token, std::string_view secret);
+
+/// Suspends an account until `until` (Unix seconds), for good with -1, or lifts it with 0.
+void SetBan(Database& db, std::string_view playerId, int64_t until);
+
+} // namespace Accounts
+
+} // namespace zorvan

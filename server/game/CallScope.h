@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/game/GameContext.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grpc {
+class ServerContext;
+}
+
+namespace zorvan {
+
+class Database;
+struct MasterSnapshot;
+
+/// What the rules of one call work with: the state inside the call's transaction, the master data as the call
+/// began, the server's now, and the caller once known.
+class CallScope {
+public:
+    CallScope(GameContext& game, Database& db, const MasterSnapshot& master, int64_t now,
+              const grpc::ServerContext& context)
+        : game(game), db(db), master(master), now(now), context(context) {}
+
+    /// The first request header of that name.
+    std::optional<std::string> Header(std::string_view key) const;
+
+    GameContext& game;
+    Database& db;
+    const MasterSnapshot& master;
+    const int64_t now;
+    /// The calling player: set from the session for calls after login, by the rules of a login call.
+    std::string player;
+    /// Set by a call that completed a mission, which the answer then reports in its "quest" header.
+    bool missionCompleted = false;
+
+private:
+    const grpc::ServerContext& context;
+};
+
+} // namespace zorvan

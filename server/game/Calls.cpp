@@ -1,0 +1,146 @@
+#include "server/game/Calls.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+#include "protocol/StatusCode.h"
+#include "server/base/Faults.h"
+#include "server/base/Secrets.h"
+#include "server/base/ServerClock.h"
+#include "server/base/Versions.h"
+#include "server/content/MasterData.h"
+#include "server/game/Accounts.h"
+#include "server/game/GameError.h"
+#include "server/game/Players.h"
+#include "server/game/ResultCode.h"
+#include "server/game/Stamina.h"
+#include "server/store/StateDatabase.h"
+
+#include <grpcpp/server_context.h>
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+namespace zorvan {
+
+namespace {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+void AddCounters(Headers& headers, Database& db, const MasterSnapshot& master, const std::string& player, int64_t now,
+                 bool store) {
+    Stamina::Counter ap = Stamina::Read(db, master, player, Stamina::ApId, now, store);
+    Stamina::Counter sp = Stamina::Read(db, master, player, Stamina::SpId, now, store);
+    headers.emplace_back("ap", std::to_string(ap.amount));
+    headers.emplace_back("aptime", std::to_string(ap.time));
+    headers.emplace_back("sp", std::to_string(sp.amount));
+    headers.emplace_back("sptime", std::to_string(sp.time));
+}
+
+std::optional<int32_t> Number(const std::optional<std::string>& text) {
+    int32_t value = 0;
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::string SessionHash(const CallScope& scope) {
+    return Secrets::Sha256Hex(scope.Header("sessiontoken").value_or(""));
+}
+
+grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
+                        const std::function<void(CallScope&)>& rules) {
+    std::optional<Fault> fault = game.faults.Take(method);
+    if (fault && fault->kind == Fault::Kind::Fail) {
+        Log::Info("[Game] {} fails with {} as a test asked", method, fault->code);
+        return StatusWithCode(fault->code, "failed as a test asked");
+    }
+    if (fault && fault->kind == Fault::Kind::Stall) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->stallMilliseconds));
+    }
+
+    std::shared_ptr<const MasterSnapshot> master = game.master.Current();
+    int64_t now = game.clock.Now();
+    Headers headers;
+    std::string player;
+    grpc::Status status;
+    try {
+        game.state.Transaction([&](Database& db) {
+            CallScope scope(game, db, *master, now, *context);
+            // The caller stays known past a refusal, so that its counters go with the refusal too.
+            struct KeepPlayer {
+                std::string& kept;
+                CallScope& scope;
+                ~KeepPlayer() { kept = scope.player; }
+            } keep{player, scope};
+            if (access == Access::Session) {
+                Authenticate(scope);
+            }
+            rules(scope);
+            if (!scope.player.empty() && Players::Exists(db, scope.player)) {
+                AddCounters(headers, db, *master, scope.player, now, true);
+            }
+            if (scope.missionCompleted) {
+                headers.emplace_back("quest", "1");
+            }
+        });
+    } catch (const GameError& refused) {
+        status = StatusWithCode(refused.code, refused.what());
+        headers = refused.headers;
+        Log::Info("[Game] {} refused with {}: {}", method, refused.code, refused.what());
+        if (!player.empty()) {
+            try {
+                game.state.Transaction([&](Database& db) {
+                    if (Players::Exists(db, player)) {
+                        AddCounters(headers, db, *master, player, now, false);
+                    }
+                });
+            } catch (const std::exception& error) {
+                Log::Error("[Game] {}: reading the counters failed: {}", method, error.what());
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("[Game] {} failed: {}", method, error.what());
+        status = grpc::Status(grpc::StatusCode::INTERNAL, "the server failed");
+        headers.clear();
+    }
+    for (const auto& [key, value] : headers) {
+        context->AddInitialMetadata(key, value);
+    }
+    if (fault && fault->kind == Fault::Kind::Cut) {
+        // The work is done and kept; the answer never arrives, as when the connection drops at that moment.
+        Log::Info("[Game] {} cut off as a test asked", method);
+        context->TryCancel();
+    }
+    return status;
+}
+
+void Calls::Authenticate(CallScope& scope) {
+    std::string player = scope.Header("playerid").value_or("");
+    Accounts::CheckSession(scope.db, player, scope.Header("sessiontoken").value_or(""));
+    if (!Players::Exists(scope.db, player)) {
+        throw GameError(grpc::StatusCode::UNAUTHENTICATED, "the account has no player; log in again");
+    }
+    scope.player = player;
+    Accounts::CheckNotBanned(scope.db, player, scope.now);
+    std::string appVersion = game.versions.AppVersion();
+    std::string dataVersion = game.versions.DataVersion(scope.master.version);
+    if (scope.Header("appver") != appVersion || scope.Header("dataver") != dataVersion) {
+        throw GameError(ResultCode::Data_Mis_Match, "the client's versions are out of date",
+                        {{"appver", appVersion}, {"dataver", dataVersion}});
+    }
+    // The client takes its tutorial phase from the server at every login, so the step it reports is kept.
+    if (std::optional<int32_t> step = Number(scope.Header("step"));
+        step && *step >= 0 && *step <= Players::TutorialEnd) {
+        Players::Update(scope.db, player, "tutorial_step", *step);
+    }
+}
+
+} // namespace zorvan

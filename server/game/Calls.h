@@ -1,0 +1,45 @@
+#pragma once
+
+#include "server/game/CallScope.h"
+#include "server/game/GameContext.h"
+
+#include <grpcpp/support/status.h>
+
+#include <functional>
+#include <string_view>
+
+namespace grpc {
+class ServerContext;
+}
+
+namespace zorvan {
+
+/// Runs the rules of one call: a fault a test has set, then one transaction that authenticates the caller, checks
+/// the versions, keeps the tutorial step and runs the rules; then the answer's headers. Every answer, a refusal
+/// too, carries in its initial metadata the caller's "ap", "aptime", "sp" and "sptime", "quest" when a mission
+/// was completed, and what explains a refusal ("appver" and "dataver" for `Data_Mis_Match`, "ban" for a
+/// suspension).
+class Calls {
+public:
+    enum class Access {
+        Open,    ///< account creation, login and handover: no request headers are needed
+        Session, ///< every other call: "playerid" and "sessiontoken" of the current session, and the versions
+    };
+
+    explicit Calls(GameContext& game) : game(game) {}
+
+    grpc::Status Run(grpc::ServerContext* context, std::string_view method, Access access,
+                     const std::function<void(CallScope&)>& rules);
+
+    GameContext& Game() { return game; }
+
+private:
+    void Authenticate(CallScope& scope);
+
+    GameContext& game;
+};
+
+/// The request header "sessiontoken" as the server keeps it: its hash.
+std::string SessionHash(const CallScope& scope);
+
+} // namespace zorvan

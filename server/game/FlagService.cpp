@@ -1,0 +1,33 @@
+#include "server/game/FlagService.h"
+
+#include "platform/Database.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/Calls.h"
+#include "server/game/GameError.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+grpc::Status FlagService::AddMessage(grpc::ServerContext* context, const proto::MessageList* request,
+                                     proto::EmptyMessage*) {
+    return calls.Run(context, "Flag.AddMessage", Calls::Access::Session, [&](CallScope& scope) {
+        for (const proto::MessageEntity& message : request->messages()) {
+            if (!scope.master.shortMessages.contains(message.messageid()) || message.senttime() < 0) {
+                throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
+                                fmt::format("no message {} to deliver", message.messageid()));
+            }
+            // A message arrives once and stays read once opened; a later report only opens it.
+            DatabaseStatement keep = scope.db.Prepare(
+                "INSERT INTO messages (player_id, message_id, sent_time, is_open) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT (player_id, message_id) DO UPDATE SET is_open = max(is_open, excluded.is_open)");
+            keep.Bind(1, scope.player)
+                .Bind(2, int64_t{message.messageid()})
+                .Bind(3, message.senttime())
+                .Bind(4, int64_t{message.isopen() ? 1 : 0});
+            keep.Step();
+        }
+    });
+}
+
+} // namespace zorvan

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "protocol/player/deck.pb.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zorvan {
+
+class Database;
+struct MasterSnapshot;
+
+/// A player's fleets: 1 to 5 for sorties, 100 plus the harbor id for each expedition harbor the player has
+/// unlocked. Every fleet has eight slots holding a ship id, 0 when empty, or -1 for the support ship's place.
+namespace Fleets {
+
+constexpr int32_t SortieFleets = 5;
+constexpr int32_t Slots = 8;
+constexpr int32_t SupportSlot = 5;
+constexpr int32_t ExpeditionBase = 100;
+
+/// The five sortie fleets, empty but for the support place; `first` fills the first slots of fleet 1.
+void CreateSortieFleets(Database& db, std::string_view player, const std::vector<int32_t>& first);
+
+/// The harbors whose expeditions the player may run: those of available expeditions that depend on no lane or
+/// on a lane the player has cleared.
+std::vector<int32_t> UnlockedHarbors(Database& db, const MasterSnapshot& master, std::string_view player);
+
+/// Adds the fleet of every unlocked expedition harbor that has none yet.
+void AddExpeditionFleets(Database& db, const MasterSnapshot& master, std::string_view player);
+
+/// All fleets by fleet id.
+std::vector<proto::DeckInfo> All(Database& db, std::string_view player);
+
+} // namespace Fleets
+
+} // namespace zorvan

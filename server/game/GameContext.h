@@ -1,0 +1,27 @@
+#pragma once
+
+namespace zorvan {
+
+class Faults;
+class MasterData;
+class ServerClock;
+class StateDatabase;
+class Versions;
+
+/// How new accounts begin.
+struct GameOptions {
+    /// New accounts start with the first-play tutorial finished and a starter fleet.
+    bool newAccountsFinished = true;
+};
+
+/// What every call of the game server shares.
+struct GameContext {
+    StateDatabase& state;
+    MasterData& master;
+    ServerClock& clock;
+    Faults& faults;
+    Versions& versions;
+    GameOptions options;
+};
+
+} // namespace zorvan

@@ -1,0 +1,203 @@
+#include "server/game/Players.h"
+
+#include "platform/Database.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/Fleets.h"
+#include "server/game/GameContext.h"
+#include "server/game/Inventory.h"
+#include "server/game/Stamina.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zorvan::Players {
+
+namespace {
+
+constexpr int32_t PaidDiamondId = 1001;
+constexpr int32_t FreeDiamondId = 1003;
+constexpr int32_t CoinId = 1201;
+constexpr int32_t FpId = 1801;
+constexpr std::array<int32_t, 4> FirstBattleShips = {1, 96, 165, 203};
+
+// What a new player holds besides AP and SP.
+constexpr std::array<std::pair<int32_t, int32_t>, 2> StarterItems = {{{CoinId, 5000}, {FreeDiamondId, 300}}};
+
+// The columns `Update` may set; anything else is a programming error.
+constexpr std::array<std::string_view, 9> UpdatableColumns = {"secretary",     "support_ship",    "tutorial_clear",
+                                                              "tutorial_step", "tutorial_screen", "battle_timeout",
+                                                              "platform",      "last_login",      "level"};
+
+int32_t Count(Database& db, const char* sql, std::string_view player) {
+    DatabaseStatement statement = db.Prepare(sql);
+    statement.Bind(1, std::string(player));
+    return statement.Step() ? static_cast<int32_t>(statement.Int64(0)) : 0;
+}
+
+} // namespace
+
+bool Exists(Database& db, std::string_view player) {
+    DatabaseStatement statement = db.Prepare("SELECT 1 FROM players WHERE player_id = ?");
+    statement.Bind(1, std::string(player));
+    return statement.Step();
+}
+
+std::optional<Record> Find(Database& db, std::string_view player) {
+    DatabaseStatement statement =
+        db.Prepare("SELECT name, level, exp, secretary, support_ship, tutorial_clear, tutorial_step, tutorial_screen, "
+                   "battle_timeout, battle_count, expedition_count FROM players WHERE player_id = ?");
+    statement.Bind(1, std::string(player));
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    Record record;
+    record.name = statement.Text(0);
+    record.level = static_cast<int32_t>(statement.Int64(1));
+    record.exp = static_cast<int32_t>(statement.Int64(2));
+    record.secretary = static_cast<int32_t>(statement.Int64(3));
+    record.supportShip = static_cast<int32_t>(statement.Int64(4));
+    record.tutorialClear = statement.Int64(5) != 0;
+    record.tutorialStep = static_cast<int32_t>(statement.Int64(6));
+    record.tutorialScreen = static_cast<int32_t>(statement.Int64(7));
+    record.battleTimeout = statement.Int64(8) != 0;
+    record.battleCount = static_cast<int32_t>(statement.Int64(9));
+    record.expeditionCount = static_cast<int32_t>(statement.Int64(10));
+    return record;
+}
+
+std::vector<int32_t> StarterShips(const MasterSnapshot& master) {
+    std::vector<int32_t> ships;
+    for (int32_t id : FirstBattleShips) {
+        if (master.FindShip(id) != nullptr) {
+            ships.push_back(id);
+        }
+    }
+    if (!ships.empty()) {
+        return ships;
+    }
+    for (const auto& [id, row] : master.ships) {
+        if (ships.size() == FirstBattleShips.size()) {
+            break;
+        }
+        ships.push_back(id);
+    }
+    return ships;
+}
+
+void Create(Database& db, const MasterSnapshot& master, const GameOptions& options, std::string_view player,
+            std::string_view name, int32_t platform, int64_t now) {
+    std::vector<int32_t> ships = StarterShips(master);
+    if (!options.newAccountsFinished && ships.size() > 1) {
+        ships.resize(1);
+    }
+    int32_t secretary = ships.empty() ? 0 : ships.front();
+    DatabaseStatement insert =
+        db.Prepare("INSERT INTO players (player_id, name, level, exp, ap_time, sp_time, secretary, support_ship, "
+                   "tutorial_clear, tutorial_step, tutorial_screen, platform, created_at) "
+                   "VALUES (?, ?, 1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bool finished = options.newAccountsFinished;
+    insert.Bind(1, std::string(player))
+        .Bind(2, std::string(name))
+        .Bind(3, now)
+        .Bind(4, now)
+        .Bind(5, int64_t{secretary})
+        .Bind(6, int64_t{secretary})
+        .Bind(7, int64_t{finished ? 1 : 0})
+        .Bind(8, int64_t{finished ? TutorialEnd : 0})
+        .Bind(9, int64_t{finished ? AllScreenTutorials : 0})
+        .Bind(10, int64_t{platform})
+        .Bind(11, now);
+    insert.Step();
+    for (int32_t item : {Stamina::ApId, Stamina::SpId}) {
+        int32_t full = Stamina::Maximum(master, 1, item);
+        DatabaseStatement add = db.Prepare("INSERT INTO items (player_id, item_id, amount) VALUES (?, ?, ?)");
+        add.Bind(1, std::string(player)).Bind(2, int64_t{item}).Bind(3, int64_t{full});
+        add.Step();
+    }
+    for (auto [item, amount] : StarterItems) {
+        if (master.FindItem(item) != nullptr) {
+            Inventory::Change(db, master, player, item, amount, now);
+        }
+    }
+    for (int32_t ship : ships) {
+        Inventory::AddShip(db, master, player, ship, now);
+    }
+    Fleets::CreateSortieFleets(db, player, ships);
+}
+
+proto::PlayerStatusResp Status(Database& db, const MasterSnapshot& master, std::string_view player, int64_t now) {
+    proto::PlayerStatusResp status;
+    std::optional<Record> record = Find(db, player);
+    if (!record) {
+        return status;
+    }
+    status.set_lv(record->level);
+    status.set_exp(record->exp);
+    Stamina::Counter ap = Stamina::Read(db, master, player, Stamina::ApId, now, false);
+    Stamina::Counter sp = Stamina::Read(db, master, player, Stamina::SpId, now, false);
+    status.set_ap(ap.amount);
+    status.set_apupdatetime(ap.time);
+    status.set_sp(sp.amount);
+    status.set_spupdatetime(sp.time);
+    status.set_paiddiamond(Inventory::Amount(db, master, player, PaidDiamondId, now));
+    status.set_freediamond(Inventory::Amount(db, master, player, FreeDiamondId, now));
+    status.set_fp(Inventory::Amount(db, master, player, FpId, now));
+    return status;
+}
+
+proto::ProfileCard Card(Database& db, std::string_view player) {
+    proto::ProfileCard card;
+    std::optional<Record> record = Find(db, player);
+    card.set_pid(std::string(player));
+    if (!record) {
+        return card;
+    }
+    card.set_name(record->name);
+    card.set_normalclearnum(
+        Count(db, "SELECT COUNT(*) FROM maps WHERE player_id = ? AND is_clear <> 0 AND harbor_type = 1", player));
+    card.set_hardclearnum(
+        Count(db, "SELECT COUNT(*) FROM maps WHERE player_id = ? AND is_clear <> 0 AND harbor_type = 2", player));
+    card.set_expeditionnum(record->expeditionCount);
+    card.set_storyopennum(Count(db, "SELECT COUNT(*) FROM stories WHERE player_id = ? AND is_open <> 0", player));
+    card.set_shipnum(Count(db, "SELECT COUNT(*) FROM ships WHERE player_id = ?", player));
+    card.set_battlenum(record->battleCount);
+    DatabaseStatement emblems = db.Prepare("SELECT emblem_id FROM emblems WHERE player_id = ? ORDER BY seq");
+    emblems.Bind(1, std::string(player));
+    while (emblems.Step()) {
+        card.add_emblems(static_cast<int32_t>(emblems.Int64(0)));
+    }
+    return card;
+}
+
+proto::ProfileData Profile(Database& db, std::string_view player) {
+    proto::ProfileData profile;
+    *profile.mutable_playerinfo() = Card(db, player);
+    std::optional<Record> record = Find(db, player);
+    if (record && record->supportShip != 0) {
+        if (std::optional<proto::ShipStatus> ship = Inventory::Ship(db, player, record->supportShip)) {
+            *profile.mutable_shipinfo() = *ship;
+            for (proto::EquipmentStatus& piece : Inventory::Equipment(db, player, record->supportShip)) {
+                *profile.add_equipments() = std::move(piece);
+            }
+        }
+    }
+    return profile;
+}
+
+void Update(Database& db, std::string_view player, std::string_view column, int64_t value) {
+    if (std::find(UpdatableColumns.begin(), UpdatableColumns.end(), column) == UpdatableColumns.end()) {
+        throw std::logic_error("no such player column");
+    }
+    DatabaseStatement update =
+        db.Prepare("UPDATE players SET " + Database::QuoteName(column) + " = ? WHERE player_id = ?");
+    update.Bind(1, value).Bind(2, std::string(player));
+    update.Step();
+}
+
+void Rename(Database& db, std::string_view player, std::string_view name) {
+    DatabaseStatement update = db.Prepare("UPDATE players SET name = ? WHERE player_id = ?");
+    update.Bind(1, std::string(name)).Bind(2, std::string(player));
+    update.Step();
+}
+
+} // namespace zorvan::Players

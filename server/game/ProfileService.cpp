@@ -1,0 +1,144 @@
+#include "server/game/ProfileService.h"
+
+#include "platform/Database.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/Calls.h"
+#include "server/game/GameError.h"
+#include "server/game/Inventory.h"
+#include "server/game/Names.h"
+#include "server/game/Players.h"
+#include "server/game/ResultCode.h"
+#include "server/game/StartupData.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int32_t EmblemType = 99;
+constexpr size_t MostEmblems = 10;
+// The name popup comes at this phase of the first-play tutorial; the tutorial's end comes after it.
+constexpr int32_t NamedPhase = 5;
+
+void RequireShip(CallScope& scope, int32_t shipId) {
+    if (!Inventory::OwnsShip(scope.db, scope.player, shipId)) {
+        throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("the player owns no ship {}", shipId));
+    }
+}
+
+} // namespace
+
+grpc::Status ProfileService::FetchGameStartData(grpc::ServerContext* context, const proto::GameStartReq* request,
+                                                proto::InitData* response) {
+    return calls.Run(context, "Profile.FetchGameStartData", Calls::Access::Session, [&](CallScope& scope) {
+        if (request->platform() < 0 || request->platform() > 3) {
+            throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no platform {}", request->platform()));
+        }
+        Players::Update(scope.db, scope.player, "platform", request->platform());
+        *response = BuildStartupData(scope, SessionHash(scope));
+    });
+}
+
+grpc::Status ProfileService::UpdateSupportShip(grpc::ServerContext* context, const proto::ChangeShipReq* request,
+                                               proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.UpdateSupportShip", Calls::Access::Session, [&](CallScope& scope) {
+        RequireShip(scope, request->shipid());
+        Players::Update(scope.db, scope.player, "support_ship", request->shipid());
+    });
+}
+
+grpc::Status ProfileService::UpdateHisyoShip(grpc::ServerContext* context, const proto::ChangeShipReq* request,
+                                             proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.UpdateHisyoShip", Calls::Access::Session, [&](CallScope& scope) {
+        RequireShip(scope, request->shipid());
+        Players::Update(scope.db, scope.player, "secretary", request->shipid());
+    });
+}
+
+grpc::Status ProfileService::GetProfile(grpc::ServerContext* context, const proto::EmptyMessage*,
+                                        proto::ProfileData* response) {
+    return calls.Run(context, "Profile.GetProfile", Calls::Access::Session,
+                     [&](CallScope& scope) { *response = Players::Profile(scope.db, scope.player); });
+}
+
+grpc::Status ProfileService::ChangeUserName(grpc::ServerContext* context, const proto::ChangeNameReq* request,
+                                            proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.ChangeUserName", Calls::Access::Session, [&](CallScope& scope) {
+        if (!Names::IsPlayerName(request->newname())) {
+            throw GameError(ResultCode::Invalid_Name, "the name cannot be used");
+        }
+        Players::Rename(scope.db, scope.player, request->newname());
+    });
+}
+
+grpc::Status ProfileService::ClearTutorial(grpc::ServerContext* context, const proto::EmptyMessage*,
+                                           proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.ClearTutorial", Calls::Access::Session, [&](CallScope& scope) {
+        // The client sends this twice: after the name is chosen and when the tutorial ends. Which one it is shows
+        // in how far the tutorial's own calls have come; a repeat of the first keeps the phase.
+        std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+        if (record->tutorialClear) {
+            return;
+        }
+        if (record->tutorialStep < NamedPhase) {
+            Players::Update(scope.db, scope.player, "tutorial_step", NamedPhase);
+        } else if (record->tutorialStep > NamedPhase) {
+            Players::Update(scope.db, scope.player, "tutorial_step", Players::TutorialEnd);
+            Players::Update(scope.db, scope.player, "tutorial_clear", 1);
+        }
+    });
+}
+
+grpc::Status ProfileService::SetTutorialStep(grpc::ServerContext* context, const proto::TutorialStep* request,
+                                             proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.SetTutorialStep", Calls::Access::Session, [&](CallScope& scope) {
+        if (request->step() < 0 || request->step() > Players::TutorialEnd) {
+            throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no tutorial phase {}", request->step()));
+        }
+        Players::Update(scope.db, scope.player, "tutorial_step", request->step());
+    });
+}
+
+grpc::Status ProfileService::SetScreenTutorial(grpc::ServerContext* context, const proto::TutorialStep* request,
+                                               proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.SetScreenTutorial", Calls::Access::Session, [&](CallScope& scope) {
+        if ((request->step() & ~Players::AllScreenTutorials) != 0) {
+            throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
+                            fmt::format("{} holds no screen tutorial bits only", request->step()));
+        }
+        Players::Update(scope.db, scope.player, "tutorial_screen", request->step());
+    });
+}
+
+grpc::Status ProfileService::SetEmblems(grpc::ServerContext* context, const proto::SetEmblemsReq* request,
+                                        proto::EmptyMessage*) {
+    return calls.Run(context, "Profile.SetEmblems", Calls::Access::Session, [&](CallScope& scope) {
+        if (static_cast<size_t>(request->emblems_size()) > MostEmblems) {
+            throw GameError(grpc::StatusCode::INVALID_ARGUMENT, "too many emblems");
+        }
+        std::set<int32_t> seen;
+        for (int32_t emblem : request->emblems()) {
+            const MasterSnapshot::Item* item = scope.master.FindItem(emblem);
+            bool owned = item != nullptr && item->type == EmblemType &&
+                         Inventory::Amount(scope.db, scope.master, scope.player, emblem, scope.now) > 0;
+            if (!owned || !seen.insert(emblem).second) {
+                throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
+                                fmt::format("emblem {} is not owned or chosen twice", emblem));
+            }
+        }
+        DatabaseStatement clear = scope.db.Prepare("DELETE FROM emblems WHERE player_id = ?");
+        clear.Bind(1, scope.player);
+        clear.Step();
+        for (int i = 0; i < request->emblems_size(); ++i) {
+            DatabaseStatement add =
+                scope.db.Prepare("INSERT INTO emblems (player_id, seq, emblem_id) VALUES (?, ?, ?)");
+            add.Bind(1, scope.player).Bind(2, int64_t{i}).Bind(3, int64_t{request->emblems(i)});
+            add.Step();
+        }
+    });
+}
+
+} // namespace zorvan

@@ -1,0 +1,89 @@
+#include "server/game/StartupData.h"
+
+#include "platform/Database.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/CallScope.h"
+#include "server/game/Fleets.h"
+#include "server/game/Inventory.h"
+#include "server/game/LoginBonuses.h"
+#include "server/game/Players.h"
+
+#include <string>
+
+namespace zorvan {
+
+proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash) {
+    Database& db = scope.db;
+    const std::string& player = scope.player;
+    proto::InitData data;
+
+    std::vector<std::pair<int32_t, int32_t>> bonuses =
+        LoginBonuses::Grant(db, scope.master, player, sessionHash, scope.now);
+    Fleets::AddExpeditionFleets(db, scope.master, player);
+    std::optional<Players::Record> record = Players::Find(db, player);
+
+    *data.mutable_playerstatus() = Players::Status(db, scope.master, player, scope.now);
+    std::vector<proto::ShipStatus> ships = Inventory::Ships(db, player);
+    for (proto::ShipStatus& ship : ships) {
+        for (int32_t skin : ship.ownskinids()) {
+            (*data.mutable_shipskins())[skin] = skin == ship.currentskinid();
+        }
+        *data.add_ships() = std::move(ship);
+    }
+    for (auto [item, amount] : Inventory::Items(db, scope.master, player, scope.now)) {
+        (*data.mutable_itemmap())[item] = amount;
+    }
+    DatabaseStatement maps = db.Prepare("SELECT map_id, is_clear FROM maps WHERE player_id = ? ORDER BY map_id");
+    maps.Bind(1, player);
+    while (maps.Step()) {
+        proto::MapInfoResp* map = data.add_mapinfo();
+        map->set_mapid(static_cast<int32_t>(maps.Int64(0)));
+        map->set_isclear(maps.Int64(1) != 0);
+    }
+    DatabaseStatement friends = db.Prepare("SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
+    friends.Bind(1, player);
+    while (friends.Step()) {
+        data.add_friendids(friends.Text(0));
+    }
+    data.set_servertime(scope.now);
+    DatabaseStatement stories =
+        db.Prepare("SELECT story_id, is_open, is_read FROM stories WHERE player_id = ? ORDER BY story_id");
+    stories.Bind(1, player);
+    while (stories.Step()) {
+        proto::StoryEntity* story = data.add_readstory();
+        story->set_storyid(static_cast<int32_t>(stories.Int64(0)));
+        story->set_isopen(stories.Int64(1) != 0);
+        story->set_isread(stories.Int64(2) != 0);
+    }
+    for (proto::DeckInfo& deck : Fleets::All(db, player)) {
+        *data.add_deckstatus() = std::move(deck);
+    }
+    for (proto::EquipmentStatus& piece : Inventory::Equipment(db, player)) {
+        *data.add_equipments() = std::move(piece);
+    }
+    for (auto [table, bonus] : bonuses) {
+        proto::InitData::LoginBonusMapEntry* entry = data.add_loginbonusmap();
+        entry->set_key(table);
+        entry->set_value(bonus);
+    }
+    *data.mutable_playerprofile() = Players::Profile(db, player);
+    DatabaseStatement messages = db.Prepare(
+        "SELECT message_id, sent_time, is_open FROM messages WHERE player_id = ? ORDER BY sent_time, message_id");
+    messages.Bind(1, player);
+    while (messages.Step()) {
+        proto::MessageEntity* message = data.add_messages();
+        message->set_messageid(static_cast<int32_t>(messages.Int64(0)));
+        message->set_senttime(messages.Int64(1));
+        message->set_isopen(messages.Int64(2) != 0);
+    }
+    if (record) {
+        data.set_battletimeout(record->battleTimeout);
+        data.set_hisyokoshipid(record->secretary);
+        data.set_tutorialclear(record->tutorialClear);
+        data.set_tutorialstep(record->tutorialStep);
+        data.set_tutorialscreen(record->tutorialScreen);
+    }
+    return data;
+}
+
+} // namespace zorvan

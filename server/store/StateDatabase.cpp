@@ -1,0 +1,200 @@
+#include "server/store/StateDatabase.h"
+
+#include "core/Log.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr int SchemaVersion = 1;
+
+// Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
+constexpr std::string_view Schema = R"sql(
+CREATE TABLE accounts (
+    player_id TEXT PRIMARY KEY,
+    token_hash TEXT NOT NULL,
+    session_hash TEXT,
+    created_at INTEGER NOT NULL,
+    handover_name TEXT UNIQUE,
+    password_hash TEXT,
+    twitter_id TEXT UNIQUE,
+    twitter_hash TEXT,
+    banned_until INTEGER NOT NULL DEFAULT 0,
+    seeded INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE players (
+    player_id TEXT PRIMARY KEY REFERENCES accounts(player_id),
+    name TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    ap_time INTEGER NOT NULL,
+    sp_time INTEGER NOT NULL,
+    secretary INTEGER NOT NULL,
+    support_ship INTEGER NOT NULL,
+    tutorial_clear INTEGER NOT NULL,
+    tutorial_step INTEGER NOT NULL,
+    tutorial_screen INTEGER NOT NULL,
+    battle_timeout INTEGER NOT NULL DEFAULT 0,
+    battle_count INTEGER NOT NULL DEFAULT 0,
+    expedition_count INTEGER NOT NULL DEFAULT 0,
+    platform INTEGER NOT NULL DEFAULT 0,
+    last_login INTEGER NOT NULL DEFAULT 0,
+    bonus_day INTEGER NOT NULL DEFAULT 0,
+    bonus_session TEXT,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE items (
+    player_id TEXT NOT NULL,
+    item_id INTEGER NOT NULL,
+    amount INTEGER NOT NULL,
+    PRIMARY KEY (player_id, item_id)
+);
+CREATE TABLE ships (
+    player_id TEXT NOT NULL,
+    ship_id INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    hp INTEGER NOT NULL,
+    love INTEGER NOT NULL,
+    refit INTEGER NOT NULL,
+    gain_time INTEGER NOT NULL,
+    skin INTEGER NOT NULL,
+    PRIMARY KEY (player_id, ship_id)
+);
+CREATE TABLE ship_skills (
+    player_id TEXT NOT NULL,
+    ship_id INTEGER NOT NULL,
+    skill_id INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    PRIMARY KEY (player_id, ship_id, skill_id)
+);
+CREATE TABLE ship_attrs (
+    player_id TEXT NOT NULL,
+    ship_id INTEGER NOT NULL,
+    node_id INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    seq INTEGER NOT NULL,
+    PRIMARY KEY (player_id, ship_id, node_id)
+);
+CREATE TABLE ship_skins (
+    player_id TEXT NOT NULL,
+    ship_id INTEGER NOT NULL,
+    skin_id INTEGER NOT NULL,
+    PRIMARY KEY (player_id, skin_id)
+);
+CREATE TABLE equipment (
+    uuid TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL,
+    eid INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    pos INTEGER NOT NULL,
+    ship_id INTEGER NOT NULL,
+    gain_time INTEGER NOT NULL,
+    locked INTEGER NOT NULL
+);
+CREATE INDEX equipment_owner ON equipment (player_id, ship_id);
+CREATE TABLE decks (
+    player_id TEXT NOT NULL,
+    deck_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    members TEXT NOT NULL,
+    unlock_time INTEGER NOT NULL,
+    task_id INTEGER NOT NULL,
+    PRIMARY KEY (player_id, deck_id)
+);
+CREATE TABLE messages (
+    player_id TEXT NOT NULL,
+    message_id INTEGER NOT NULL,
+    sent_time INTEGER NOT NULL,
+    is_open INTEGER NOT NULL,
+    PRIMARY KEY (player_id, message_id)
+);
+CREATE TABLE stories (
+    player_id TEXT NOT NULL,
+    story_id INTEGER NOT NULL,
+    is_open INTEGER NOT NULL,
+    is_read INTEGER NOT NULL,
+    PRIMARY KEY (player_id, story_id)
+);
+CREATE TABLE friends (
+    player_id TEXT NOT NULL,
+    friend_id TEXT NOT NULL,
+    PRIMARY KEY (player_id, friend_id)
+);
+CREATE TABLE emblems (
+    player_id TEXT NOT NULL,
+    seq INTEGER NOT NULL,
+    emblem_id INTEGER NOT NULL,
+    PRIMARY KEY (player_id, seq)
+);
+CREATE TABLE maps (
+    player_id TEXT NOT NULL,
+    map_id INTEGER NOT NULL,
+    harbor_type INTEGER NOT NULL,
+    is_clear INTEGER NOT NULL,
+    PRIMARY KEY (player_id, map_id)
+);
+CREATE TABLE login_bonuses (
+    player_id TEXT NOT NULL,
+    table_id INTEGER NOT NULL,
+    last_bonus_id INTEGER NOT NULL,
+    PRIMARY KEY (player_id, table_id)
+);
+CREATE TABLE bonuses_today (
+    player_id TEXT NOT NULL,
+    seq INTEGER NOT NULL,
+    table_id INTEGER NOT NULL,
+    bonus_id INTEGER NOT NULL,
+    PRIMARY KEY (player_id, seq)
+);
+)sql";
+
+int64_t UserVersion(Database& database) {
+    DatabaseStatement statement = database.Prepare("PRAGMA user_version");
+    return statement.Step() ? statement.Int64(0) : 0;
+}
+
+} // namespace
+
+StateDatabase::StateDatabase(const std::string& path) : database(path, Database::Mode::Create) {
+    // Write-ahead logging keeps readers of the file out of the writer's way; a full sync on every commit makes an
+    // answered call survive a power cut as well as a kill.
+    {
+        DatabaseStatement journal = database.Prepare("PRAGMA journal_mode=WAL");
+        journal.Step();
+    }
+    database.Execute("PRAGMA synchronous=FULL");
+    database.Execute("PRAGMA foreign_keys=ON");
+    CreateSchema();
+}
+
+void StateDatabase::CreateSchema() {
+    int64_t version = UserVersion(database);
+    if (version == SchemaVersion) {
+        return;
+    }
+    if (version != 0) {
+        throw DatabaseError(fmt::format("Database {}: state of schema {} is newer than this server's {}",
+                                        database.Path(), version, SchemaVersion));
+    }
+    database.Execute("BEGIN IMMEDIATE");
+    try {
+        database.Execute(Schema);
+        database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
+        database.Execute("COMMIT");
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+}
+
+void StateDatabase::RollBack() noexcept {
+    try {
+        database.Execute("ROLLBACK");
+    } catch (const std::exception& error) {
+        Log::Error("[Server] Rolling back failed: {}", error.what());
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,19 @@
+#include "data/DataTypes.h"
+
+#include "data/Tips.h"
+#include "data/UILanguage.h"
+#include "engine/scene/Reflection.h"
+
+namespace zorvan {
+
+void RegisterDataTypes(TypeRegistry& registry) {
+    if (registry.Find("UILanguageContainer")) {
+        return;
+    }
+    registry.Register<UILanguageItem>("UILanguageItem");
+    registry.Register<UILanguageContainer>("UILanguageContainer");
+    registry.Register<Tip>("Tip");
+    registry.Register<Tips>("Tips");
+}
+
+} // namespace zorvan

@@ -1,0 +1,140 @@
+// The content node over HTTP: the client's addresses, entity tags, HEAD, and nothing outside the folder.
+
+#include "ServerFixture.h"
+#include "server/base/Versions.h"
+#include "server/content/ContentLayout.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace zorvan::testing_server {
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class ContentNodeTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        content = options.content;
+        Write(content / "Bundle/Parcels", "manifest");
+        Write(content / "Bundle/ui/baseui_0123", std::string(5000, 'x'));
+        Write(content / "Sound/Voice/1.acb", "cue sheet");
+        Write(content / "Web/news_forgame.html", "<p>news</p>");
+        Write(folder.Path() / "secret.txt", "outside");
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->ContentPort());
+    }
+
+    std::string Bundle(const std::string& path) {
+        return "/cdn0/Bundle/Production/" + std::string(Versions::DefaultAppVersion) + "/Android/" + path;
+    }
+
+    std::filesystem::path content;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(ContentNodeTest, ServesTheClientsAddresses) {
+    const struct {
+        std::string path;
+        int status;
+    } cases[] = {
+        {"/cdn0/Master/Production/" + DataVersion() + "/ZorvanMasterData.db", 200},
+        {"/cdn1/Master/Production/" + DataVersion() + "/ZorvanMasterData.db", 200},
+        {"/cdn0/Master/Production/old/ZorvanMasterData.db", 404},
+        {"/cdn0/Master/Staging/" + DataVersion() + "/ZorvanMasterData.db", 404},
+        {Bundle("Parcels?t=28333333"), 200},
+        {Bundle("ui/baseui_0123"), 200},
+        {"/cdn0/Bundle/Production/0.9.0/Android/Parcels", 404},
+        {"/cdn1/Sound/Voice/1.acb?v=1700000000", 200},
+        {"/web/news_forgame.html", 200},
+        {"/notice/maintenance.txt?t=1", 404},
+        {"/notice/review_android.txt?t=1", 404},
+        {"/cdn0/Sound/Voice", 404},
+        {"/cdn0/Sound/../../secret.txt", 404},
+        {"/cdn0/Sound/%2e%2e/%2e%2e/secret.txt", 404},
+        {"/web/..%2F..%2Fsecret.txt", 404},
+        {"/web//news_forgame.html", 404},
+        {"/secret.txt", 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        httplib::Result result = client->Get(c.path);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status);
+    }
+    Write(content / "Notice/maintenance.txt", "本日メンテナンス中です");
+    EXPECT_EQ(client->Get("/notice/maintenance.txt?t=2")->body, "本日メンテナンス中です");
+}
+
+TEST_F(ContentNodeTest, LinksOutOfTheFolderAreNotFollowed) {
+    std::filesystem::create_symlink(folder.Path() / "secret.txt", content / "Web/link.html");
+    EXPECT_EQ(client->Get("/web/link.html")->status, 404);
+}
+
+TEST_F(ContentNodeTest, AnswersHeadAndTagsWithEntityTags) {
+    httplib::Result get = client->Get(Bundle("ui/baseui_0123"));
+    ASSERT_TRUE(get);
+    std::string tag = get->get_header_value("ETag");
+    ASSERT_EQ(tag.size(), 34u);
+    EXPECT_EQ(tag.front(), '"');
+    EXPECT_EQ(get->body.size(), 5000u);
+    EXPECT_EQ(get->get_header_value("Content-Length"), "5000");
+
+    httplib::Result head = client->Head(Bundle("ui/baseui_0123"));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), "5000");
+    EXPECT_EQ(head->get_header_value("ETag"), tag);
+    EXPECT_TRUE(head->body.empty());
+
+    httplib::Result same = client->Get(Bundle("ui/baseui_0123"), {{"If-None-Match", tag}});
+    EXPECT_EQ(same->status, 304);
+    EXPECT_TRUE(same->body.empty());
+    EXPECT_EQ(client->Get(Bundle("ui/baseui_0123"), {{"If-None-Match", "\"other\", " + tag}})->status, 304);
+    EXPECT_EQ(client->Get(Bundle("ui/baseui_0123"), {{"If-None-Match", "\"other\""}})->status, 200);
+
+    Write(content / "Bundle/ui/baseui_0123", std::string(6000, 'y'));
+    httplib::Result changed = client->Get(Bundle("ui/baseui_0123"), {{"If-None-Match", tag}});
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_NE(changed->get_header_value("ETag"), tag);
+    EXPECT_EQ(changed->body, std::string(6000, 'y'));
+}
+
+TEST_F(ContentNodeTest, TestFaultsFailStallAndCutDownloads) {
+    Faults& faults = server->Game().faults;
+    faults.Set("/cdn0/Bundle", Fault{Fault::Kind::Fail, 503});
+    EXPECT_EQ(client->Get(Bundle("Parcels"))->status, 503);
+    EXPECT_EQ(client->Get(Bundle("Parcels"))->status, 200);
+
+    faults.Set("/cdn0/Bundle", Fault{Fault::Kind::Cut});
+    httplib::Result cut = client->Get(Bundle("ui/baseui_0123"));
+    EXPECT_TRUE(!cut || cut->body.size() < 5000u);
+
+    faults.Set("/web/", Fault{Fault::Kind::Stall, 0, 1500});
+    client->set_read_timeout(0, 300000);
+    EXPECT_FALSE(client->Get("/web/news_forgame.html"));
+}
+
+TEST_F(ContentNodeTest, AnswersTheWeatherQuery) {
+    httplib::Result weather =
+        client->Get("/data/2.5/weather?lat=35.7&lon=139.77&APPID=0123456789abcdef0123456789abcdef");
+    ASSERT_TRUE(weather);
+    ASSERT_EQ(weather->status, 200);
+    nlohmann::json reply = nlohmann::json::parse(weather->body);
+    EXPECT_TRUE(reply["weather"][0]["id"].is_number_integer());
+    EXPECT_GT(reply["main"]["temp"].get<double>(), 230.0);
+    EXPECT_LT(reply["main"]["temp"].get<double>(), 320.0);
+    EXPECT_GE(reply["wind"]["speed"].get<double>(), 0.0);
+    EXPECT_EQ(client->Get("/data/2.5/weather?lat=35.7&lon=139.77&APPID=0123456789abcdef0123456789abcdef")->body,
+              weather->body);
+    EXPECT_EQ(client->Get("/data/2.5/weather?lat=35.7&lon=139.77")->status, 401);
+    EXPECT_EQ(client->Get("/data/2.5/weather?lat=north&lon=139.77&APPID=k")->status, 400);
+}
+
+} // namespace
+} // namespace zorvan::testing_server

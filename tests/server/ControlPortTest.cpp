@@ -1,0 +1,85 @@
+// The seam that tests steer the program through, and the players the server seeds.
+
+#include "ServerFixture.h"
+#include "platform/Database.h"
+#include "server/game/Players.h"
+#include "server/store/StateDatabase.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace zorvan::testing_server {
+namespace {
+
+class ControlPortTest : public ServerTest {
+public:
+    void SetUp() override {
+        options.testControl = true;
+        ServerTest::SetUp();
+        control = std::make_unique<httplib::Client>("127.0.0.1", server->ControlPortNumber());
+    }
+
+    int Post(const std::string& path) {
+        httplib::Result result = control->Post(path.c_str());
+        return result ? result->status : -1;
+    }
+
+    std::unique_ptr<httplib::Client> control;
+};
+
+TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
+    Session session = NewPlayer();
+    httplib::Result granted = control->Post(("/grant?player=" + session.playerId + "&kind=2&id=1201&num=250").c_str());
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->status, 200) << granted->body;
+    nlohmann::json entries = nlohmann::json::parse(granted->body);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["Num"], 250);
+    EXPECT_EQ(FetchStartData(session).reply.itemmap().at(1201), 5350);
+    EXPECT_EQ(Post("/grant?player=" + session.playerId + "&kind=5&id=1"), 400); // owned already
+    EXPECT_EQ(Post("/grant?player=nobody&kind=2&id=1201"), 400);
+
+    ASSERT_EQ(Post("/version?data=next"), 200);
+    EXPECT_EQ(FetchStartData(session).code, 1000000);
+    ASSERT_EQ(Post("/version?data="), 200);
+    EXPECT_EQ(FetchStartData(session).code, 0);
+
+    ASSERT_EQ(Post("/fault?target=Profile.FetchGameStartData&kind=fail&code=4&count=2"), 200);
+    EXPECT_EQ(FetchStartData(session).code, 4);
+    ASSERT_EQ(Post("/faults/clear"), 200);
+    EXPECT_EQ(FetchStartData(session).code, 0);
+    EXPECT_EQ(Post("/fault?target=*&kind=explode"), 400);
+
+    int64_t before = FetchStartData(session).reply.servertime();
+    ASSERT_EQ(Post("/clock?offset=86400"), 200);
+    EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 86400, 5);
+}
+
+TEST_F(ServerTest, SeededPlayersLendSupportShips) {
+    std::vector<std::string> seeded = server->Game().state.Transaction([](Database& db) {
+        std::vector<std::string> ids;
+        DatabaseStatement statement = db.Prepare("SELECT player_id FROM accounts WHERE seeded = 1");
+        while (statement.Step()) {
+            ids.push_back(statement.Text(0));
+        }
+        return ids;
+    });
+    ASSERT_EQ(seeded.size(), 3u);
+    for (const std::string& id : seeded) {
+        proto::ProfileData profile =
+            server->Game().state.Transaction([&](Database& db) { return Players::Profile(db, id); });
+        EXPECT_FALSE(profile.playerinfo().name().empty());
+        EXPECT_NE(profile.shipinfo().shipid(), 0) << id;
+        EXPECT_GT(profile.shipinfo().lv(), 1) << id;
+    }
+    Restart();
+    EXPECT_EQ(server->Game().state.Transaction([](Database& db) {
+        DatabaseStatement count = db.Prepare("SELECT COUNT(*) FROM accounts WHERE seeded = 1");
+        count.Step();
+        return count.Int64(0);
+    }),
+              3);
+}
+
+} // namespace
+} // namespace zorvan::testing_server

@@ -1,0 +1,360 @@
+// The game server's account and start-up calls over a real TLS channel.
+
+#include "ServerFixture.h"
+#include "platform/Database.h"
+#include "server/base/ServerClock.h"
+#include "server/base/Versions.h"
+#include "server/content/MasterData.h"
+#include "server/game/Accounts.h"
+#include "server/game/GameError.h"
+#include "server/game/Grants.h"
+#include "server/store/StateDatabase.h"
+
+#include <algorithm>
+#include <set>
+
+namespace zorvan::testing_server {
+namespace {
+
+using Server = ServerTest;
+
+template <typename Reply>
+std::string Header(const Answer<Reply>& answer, const std::string& key) {
+    auto found = answer.headers.find(key);
+    return found == answer.headers.end() ? "<none>" : found->second;
+}
+
+Answer<proto::EmptyMessage> ChangeName(ServerTest& test, const Session& session, const std::string& name) {
+    proto::ChangeNameReq request;
+    request.set_newname(name);
+    return test.Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        return proto::Profile::NewStub(test.channel)->ChangeUserName(&context, request, &reply);
+    });
+}
+
+TEST_F(Server, AccountRoadGivesTheWholeStartupData) {
+    Session session = NewPlayer("試験提督");
+    Answer<proto::InitData> start = FetchStartData(session);
+    ASSERT_EQ(start.code, 0);
+    EXPECT_EQ(Header(start, "ap"), "100");
+    EXPECT_EQ(Header(start, "sp"), "50");
+    EXPECT_NE(Header(start, "aptime"), "<none>");
+    const proto::InitData& data = start.reply;
+
+    std::set<int32_t> ships;
+    for (const proto::ShipStatus& ship : data.ships()) {
+        EXPECT_TRUE(ships.insert(ship.shipid()).second) << "ship " << ship.shipid() << " twice";
+        EXPECT_EQ(ship.hp(), 1000000);
+    }
+    EXPECT_EQ(ships, (std::set<int32_t>{1, 96, 165, 203}));
+    EXPECT_TRUE(ships.contains(data.hisyokoshipid()));
+    ASSERT_EQ(data.equipments_size(), 1);
+    EXPECT_EQ(data.equipments(0).eid(), 5001);
+    EXPECT_EQ(data.equipments(0).shipid(), 1);
+
+    std::vector<int32_t> decks;
+    for (const proto::DeckInfo& deck : data.deckstatus()) {
+        decks.push_back(deck.deckid());
+        ASSERT_EQ(deck.shipids_size(), 8) << "deck " << deck.deckid();
+        if (deck.deckid() <= 5) {
+            EXPECT_EQ(std::count(deck.shipids().begin(), deck.shipids().end(), -1), 1) << "deck " << deck.deckid();
+        }
+    }
+    // Harbor 3 is open, 4 waits for a lane, 5 has no available expedition.
+    EXPECT_EQ(decks, (std::vector<int32_t>{1, 2, 3, 4, 5, 103}));
+    EXPECT_EQ(std::vector<int32_t>(data.deckstatus(0).shipids().begin(), data.deckstatus(0).shipids().end()),
+              (std::vector<int32_t>{1, 96, 165, 203, -1, 0, 0, 0}));
+
+    EXPECT_TRUE(data.tutorialclear());
+    EXPECT_EQ(data.tutorialstep(), 16);
+    EXPECT_EQ(data.tutorialscreen(), 62);
+    EXPECT_EQ(data.playerprofile().playerinfo().name(), "試験提督");
+    EXPECT_EQ(data.playerstatus().ap(), 100);
+    EXPECT_EQ(data.playerstatus().freediamond(), 300);
+    // The day's login bonus is credited before the items are read.
+    ASSERT_EQ(data.loginbonusmap_size(), 1);
+    EXPECT_EQ(data.loginbonusmap(0).value(), 11);
+    EXPECT_EQ(data.itemmap().at(1201), 5100);
+    EXPECT_NEAR(static_cast<double>(data.servertime()), static_cast<double>(server->Game().clock.Now()), 5);
+}
+
+TEST_F(Server, RefusesCallsThatAreNotTheSessionsOwn) {
+    Session a = NewPlayer();
+    Session b = NewPlayer();
+    const struct {
+        const char* what;
+        Session session;
+    } cases[] = {
+        {"a wrong session token", {a.playerId, a.token, "00" + a.sessionToken.substr(2)}},
+        {"another player's id", {b.playerId, b.token, a.sessionToken}},
+        {"the login token as session token", {a.playerId, a.token, a.token}},
+        {"no headers at all", {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FetchStartData(c.session).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
+        EXPECT_EQ(ChangeName(*this, c.session, "乗っ取り").code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
+    }
+    EXPECT_EQ(FetchStartData(b).reply.playerprofile().playerinfo().name(), "試験提督");
+    EXPECT_EQ(GameStart(a.playerId, b.token).code, 1006);
+    EXPECT_EQ(GameStart("999999999", a.token).code, 1005);
+}
+
+TEST_F(Server, NamesTheVersionsAndTheSuspensionBeforeTheRefusal) {
+    Session session = NewPlayer();
+    server->Game().versions.RaiseDataVersion("raised");
+    Answer<proto::InitData> stale = FetchStartData(session);
+    EXPECT_EQ(stale.code, 1000000);
+    EXPECT_EQ(Header(stale, "dataver"), "raised");
+    EXPECT_EQ(Header(stale, "appver"), Versions::DefaultAppVersion);
+    EXPECT_EQ(Header(stale, "ap"), "100");
+    EXPECT_EQ(GameStart(session.playerId, session.token).code, 1000000);
+    server->Game().versions.RaiseDataVersion(std::nullopt);
+
+    int64_t until = server->Game().clock.Now() + 3600;
+    server->Game().state.Transaction([&](Database& db) { Accounts::SetBan(db, session.playerId, until); });
+    Answer<proto::GameStartResp> banned = GameStart(session.playerId, session.token);
+    EXPECT_EQ(banned.code, 1007);
+    EXPECT_EQ(Header(banned, "ban"), std::to_string(until));
+    EXPECT_EQ(FetchStartData(session).code, 1007);
+}
+
+TEST_F(Server, StateSurvivesARestart) {
+    Session session = NewPlayer();
+    ASSERT_EQ(ChangeName(*this, session, "新しい名前").code, 0);
+    std::string root = server->RootCertificate();
+    Restart();
+    EXPECT_EQ(server->RootCertificate(), root);
+    // The session of the earlier run is still the player's.
+    EXPECT_EQ(FetchStartData(session).reply.playerprofile().playerinfo().name(), "新しい名前");
+    Answer<proto::GameStartResp> login = GameStart(session.playerId, session.token);
+    ASSERT_EQ(login.code, 0);
+    EXPECT_EQ(login.reply.token(), session.token);
+    EXPECT_EQ(FetchStartData(session).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
+}
+
+TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
+    auto created = Run<proto::GameStartResp>(nullptr, [&](grpc::ClientContext& context, proto::GameStartResp& reply) {
+        return Auth()->NewUser(&context, proto::EmptyMessage(), &reply);
+    });
+    Answer<proto::GameStartResp> login = GameStart(created.reply.playerid(), created.reply.token());
+    ASSERT_EQ(login.code, 0);
+    Session session{login.reply.playerid(), login.reply.token(), login.reply.sessiontoken()};
+    EXPECT_EQ(FetchStartData(session).reply.ships_size(), 4);
+
+    // Once the player has logged in, nobody can create it anew or read it through creation.
+    proto::CreatePlayerReq again;
+    again.set_name("別人");
+    again.set_playerid(session.playerId);
+    auto repeated =
+        Run<proto::PlayerStatusResp>(nullptr, [&](grpc::ClientContext& context, proto::PlayerStatusResp& r) {
+            return Auth()->CreatePlayer(&context, again, &r);
+        });
+    EXPECT_EQ(repeated.code, 1001);
+}
+
+TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
+    Session old = NewPlayer("引継元");
+    Session other = NewPlayer();
+    proto::LinkPasswordReq link;
+    link.set_username("minato");
+    link.set_password("Secret123");
+    auto linked = Run<proto::EmptyMessage>(&old, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        return AccountStub()->LinkWithPassword(&context, link, &reply);
+    });
+    ASSERT_EQ(linked.code, 0);
+    auto taken = Run<proto::EmptyMessage>(&other, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        return AccountStub()->LinkWithPassword(&context, link, &reply);
+    });
+    EXPECT_EQ(taken.code, 1004);
+
+    proto::PasswordReq login;
+    login.set_username("minato");
+    login.set_password("wrong");
+    auto refused =
+        Run<proto::ConfirmPlayerInfo>(nullptr, [&](grpc::ClientContext& context, proto::ConfirmPlayerInfo& r) {
+            return Auth()->LoginWithPassword(&context, login, &r);
+        });
+    EXPECT_EQ(refused.code, 1005);
+    login.set_password("Secret123");
+    auto found = Run<proto::ConfirmPlayerInfo>(nullptr, [&](grpc::ClientContext& context, proto::ConfirmPlayerInfo& r) {
+        return Auth()->LoginWithPassword(&context, login, &r);
+    });
+    ASSERT_EQ(found.code, 0);
+    EXPECT_EQ(found.reply.playerid(), old.playerId);
+    EXPECT_EQ(found.reply.playername(), "引継元");
+    EXPECT_EQ(found.reply.shipnum(), 4);
+    auto confirmed = Run<proto::TokenInfo>(nullptr, [&](grpc::ClientContext& context, proto::TokenInfo& r) {
+        return Auth()->ConfirmLoginWithPassword(&context, login, &r);
+    });
+    ASSERT_EQ(confirmed.code, 0);
+    EXPECT_EQ(confirmed.reply.playerid(), old.playerId);
+
+    EXPECT_EQ(GameStart(old.playerId, old.token).code, 1006);
+    EXPECT_EQ(FetchStartData(old).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
+    EXPECT_EQ(GameStart(old.playerId, confirmed.reply.token()).code, 0);
+}
+
+TEST_F(Server, LoginBonusComesOnceADay) {
+    Session session = NewPlayer();
+    auto bonuses = [](const proto::InitData& data) {
+        std::vector<int32_t> ids;
+        for (const auto& entry : data.loginbonusmap()) {
+            ids.push_back(entry.value());
+        }
+        return ids;
+    };
+    Answer<proto::InitData> first = FetchStartData(session);
+    EXPECT_EQ(bonuses(first.reply), std::vector<int32_t>{11});
+    // The same session asking again, as after a lost answer, hears of the same bonus and is not paid twice.
+    Answer<proto::InitData> again = FetchStartData(session);
+    EXPECT_EQ(bonuses(again.reply), std::vector<int32_t>{11});
+    EXPECT_EQ(again.reply.itemmap().at(1201), 5100);
+
+    Session later = session;
+    later.sessionToken = GameStart(session.playerId, session.token).reply.sessiontoken();
+    EXPECT_TRUE(bonuses(FetchStartData(later).reply).empty());
+
+    ServerClock& clock = server->Game().clock;
+    int64_t total = 5100;
+    for (int32_t expected : {12, 11}) {
+        clock.SetOffset(clock.Offset() + 86400);
+        later.sessionToken = GameStart(session.playerId, session.token).reply.sessiontoken();
+        Answer<proto::InitData> day = FetchStartData(later);
+        EXPECT_EQ(bonuses(day.reply), std::vector<int32_t>{expected});
+        total += expected == 12 ? 200 : 100;
+        EXPECT_EQ(day.reply.itemmap().at(1201), total);
+    }
+}
+
+TEST_F(Server, ChecksNamesOwnershipAndAmounts) {
+    Session session = NewPlayer();
+    for (const char* name : {"", " ", "\tタブ", "あいうえおかきくけこさしすせそたち"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ChangeName(*this, session, name).code, 14001);
+    }
+    EXPECT_EQ(ChangeName(*this, session, "あいうえおかきくけこさしすせそた").code, 0);
+
+    auto secretary = [&](int32_t ship) {
+        proto::ChangeShipReq request;
+        request.set_shipid(ship);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return Profile()->UpdateHisyoShip(&context, request, &reply);
+                                        })
+            .code;
+    };
+    EXPECT_EQ(secretary(7), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    EXPECT_EQ(secretary(96), 0);
+    EXPECT_EQ(FetchStartData(session).reply.hisyokoshipid(), 96);
+
+    auto emblems = [&](std::vector<int32_t> ids) {
+        proto::SetEmblemsReq request;
+        for (int32_t id : ids) {
+            request.add_emblems(id);
+        }
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return Profile()->SetEmblems(&context, request, &reply);
+                                        })
+            .code;
+    };
+    EXPECT_EQ(emblems({9901}), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    GameContext& game = server->Game();
+    auto master = game.master.Current();
+    game.state.Transaction(
+        [&](Database& db) { Grants::Give(db, *master, session.playerId, 2, 9901, 1, game.clock.Now()); });
+    EXPECT_EQ(emblems({1201}), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    EXPECT_EQ(emblems({9901, 9901}), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    EXPECT_EQ(emblems({9901}), 0);
+    EXPECT_EQ(FetchStartData(session).reply.playerprofile().playerinfo().emblems_size(), 1);
+    EXPECT_THROW(game.state.Transaction(
+                     [&](Database& db) { Grants::Give(db, *master, session.playerId, 2, 9901, 1, game.clock.Now()); }),
+                 GameError);
+
+    proto::MessageList messages;
+    proto::MessageEntity* message = messages.add_messages();
+    message->set_messageid(3);
+    auto deliver = [&] {
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Flag::NewStub(channel)->AddMessage(&context, messages,
+                                                                                             &reply);
+                                        })
+            .code;
+    };
+    EXPECT_EQ(deliver(), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    message->set_messageid(2);
+    message->set_senttime(1000);
+    EXPECT_EQ(deliver(), 0);
+    message->set_isopen(true);
+    message->set_senttime(2000);
+    EXPECT_EQ(deliver(), 0);
+    proto::InitData data = FetchStartData(session).reply;
+    ASSERT_EQ(data.messages_size(), 1);
+    EXPECT_TRUE(data.messages(0).isopen());
+    EXPECT_EQ(data.messages(0).senttime(), 1000);
+}
+
+TEST_F(Server, KeepsTheTutorialStepThatCallsReport) {
+    options.newAccountsFinished = false;
+    Restart();
+    Session session = NewPlayer();
+    proto::InitData data = FetchStartData(session).reply;
+    EXPECT_FALSE(data.tutorialclear());
+    EXPECT_EQ(data.tutorialstep(), 0);
+    ASSERT_EQ(data.ships_size(), 1);
+    EXPECT_EQ(data.hisyokoshipid(), data.ships(0).shipid());
+
+    auto clear = [&](std::optional<int> step) {
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            if (step) {
+                                                context.AddMetadata("step", std::to_string(*step));
+                                            }
+                                            return Profile()->ClearTutorial(&context, proto::EmptyMessage(), &reply);
+                                        })
+            .code;
+    };
+    ASSERT_EQ(clear(3), 0);
+    EXPECT_EQ(FetchStartData(session).reply.tutorialstep(), 5);
+    ASSERT_EQ(clear(std::nullopt), 0);
+    EXPECT_FALSE(FetchStartData(session).reply.tutorialclear());
+    ASSERT_EQ(clear(8), 0);
+    data = FetchStartData(session).reply;
+    EXPECT_TRUE(data.tutorialclear());
+    EXPECT_EQ(data.tutorialstep(), 16);
+}
+
+TEST_F(Server, LaterFeaturesAnswerUnimplementedByName) {
+    Session session = NewPlayer();
+    grpc::ClientContext context;
+    Authorize(context, session);
+    proto::GachaResultResp reply;
+    grpc::Status status = proto::Gacha::NewStub(channel)->LootMany(&context, proto::GachaReq(), &reply);
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::UNIMPLEMENTED);
+    EXPECT_NE(status.error_message().find("Gacha/LootMany"), std::string::npos) << status.error_message();
+}
+
+TEST_F(Server, TestFaultsFailStallAndCutAnswers) {
+    Session session = NewPlayer();
+    Faults& faults = server->Game().faults;
+    faults.Set("Profile.FetchGameStartData", Fault{Fault::Kind::Fail, 14});
+    EXPECT_EQ(FetchStartData(session).code, 14);
+    EXPECT_EQ(FetchStartData(session).code, 0);
+
+    faults.Set("Profile.ChangeUserName", Fault{Fault::Kind::Cut});
+    EXPECT_EQ(ChangeName(*this, session, "切断").code, static_cast<int>(grpc::StatusCode::CANCELLED));
+    EXPECT_EQ(FetchStartData(session).reply.playerprofile().playerinfo().name(), "切断");
+
+    faults.Set("*", Fault{Fault::Kind::Stall, 0, 600});
+    grpc::ClientContext context;
+    Authorize(context, session);
+    context.set_deadline(std::chrono::system_clock::now() + std::chrono::milliseconds(100));
+    proto::InitData reply;
+    grpc::Status status = Profile()->FetchGameStartData(&context, proto::GameStartReq(), &reply);
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
+}
+
+} // namespace
+} // namespace zorvan::testing_server
