@@ -49,6 +49,8 @@ GameManagerInstance::~GameManagerInstance() {
     if (live == this) {
         live = nullptr;
     }
+    // What ends with the battle ends while the streams it completes are still here.
+    DisposeOnFinish.Dispose();
     // The units go first, while everything they may still let go of is here.
     AutoPlayer.reset();
     addons.clear();

@@ -184,6 +184,8 @@ class PlayerLogic final : public UnitLogic {
 public:
     PlayerLogic(std::unique_ptr<UnitStatus> status, FixedVector startPos, bool isHostUnit)
         : UnitLogic(std::move(status), startPos), isHost(isHostUnit) {}
+    /// Each kind lets go of what is bound to it while it is still whole: the bindings ask for its side.
+    ~PlayerLogic() override { AutoDispose.Dispose(); }
     int8_t TeamId() const override { return isHost ? 1 : 2; }
     UnitSide Side() const override { return UnitSide::Player; }
 
@@ -195,6 +197,7 @@ private:
 class EnemyLogic final : public UnitLogic {
 public:
     EnemyLogic(std::unique_ptr<UnitStatus> status, FixedVector startPos) : UnitLogic(std::move(status), startPos) {}
+    ~EnemyLogic() override { AutoDispose.Dispose(); }
     int8_t TeamId() const override { return -1; }
     UnitSide Side() const override { return UnitSide::Enemy; }
 };
@@ -206,6 +209,7 @@ public:
     static std::shared_ptr<DummyUnit> Create(UnitLogic* owner, FixedVector startPos,
                                              std::optional<int8_t> teamId = std::nullopt);
     DummyUnit(UnitLogic* owner, FixedVector startPos, std::optional<int8_t> teamId);
+    ~DummyUnit() override { AutoDispose.Dispose(); }
 
     UnitLogic* const Owner;
     int8_t TeamId() const override { return teamId; }
