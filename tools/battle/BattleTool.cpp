@@ -59,13 +59,16 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("frame={} hash={}\n", frame, hash);
         };
         RunResult run = RunBattle(content, options);
-        if (!run.ok) {
-            return 1;
+        if (run.ok) {
+            double battleSeconds = run.frames * 0.1;
+            long speed = run.seconds > 0 ? std::lround(battleSeconds / run.seconds) : 0;
+            const char* result = run.result == GameResult::Win    ? "win"
+                                 : run.result == GameResult::Lose ? "lose"
+                                                                  : "quit";
+            std::cout << fmt::format("result={} frames={} hash={} x_realtime={}\n", result, run.frames, run.hash,
+                                     speed);
         }
-        double battleSeconds = run.frames * 0.1;
-        long speed = run.seconds > 0 ? std::lround(battleSeconds / run.seconds) : 0;
-        const char* result = run.result == GameResult::Win ? "win" : run.result == GameResult::Lose ? "lose" : "quit";
-        std::cout << fmt::format("result={} frames={} hash={} x_realtime={}\n", result, run.frames, run.hash, speed);
+        // A battle stopped by --max-frames still leaves its state and orders so far.
         if (!dumpFile.empty()) {
             if (dumpFile == "-") {
                 std::cout << run.dump;
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
         }
         if (!recordFile.empty()) {
             std::ofstream(recordFile) << FormatInputs(run.inputs);
+        }
+        if (!run.ok) {
+            return 1;
         }
     }
     return Log::ErrorCount() == 0 ? 0 : 1;

@@ -152,7 +152,7 @@ MemoryMaster Build() {
          small},
         {SM::EnemyLargeGun, DamageType::LargeHE, ShootRangeType::Long, 1000, 4000, 250, 50, 2, 0, EquipSlot::MainGun,
          Types({ShipType::CA})},
-        {SM::EnemyTorpedoes, DamageType::Torpedo, ShootRangeType::VeryLong, 1000, 7000, 300, 0, 2, 1200,
+        {SM::EnemyTorpedoes, DamageType::Torpedo, ShootRangeType::VeryLong, 1000, 12000, 300, 0, 2, 1200,
          EquipSlot::Torpedo, torpedoShips},
         {SM::EnemyHeavyGun, DamageType::ExLargeHE, ShootRangeType::VeryLong, 1000, 5000, 250, 80, 3, 0,
          EquipSlot::MainGun, capital},
@@ -165,7 +165,7 @@ MemoryMaster Build() {
                                               320, 45, 60, {SM::EnemySmallGun, SM::EnemyTorpedoes}));
     MemoryMaster::Put(rows.Enemies, MakeEnemy(SM::EliteCruiser, 9002, EnemyType::Elite, ShipType::CA, ArmorType::Medium,
                                               900, 70, 60, {SM::EnemyLargeGun}));
-    Enemy boss = MakeEnemy(SM::Boss, 9003, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 4200, 110, 0,
+    Enemy boss = MakeEnemy(SM::Boss, 9003, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 1800, 110, 0,
                            {SM::EnemyHeavyGun, SM::EnemySmallGun});
     boss.BodySizeX = 3;
     boss.BodySizeZ = 3;
