@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace zorvan {
 
@@ -18,10 +19,11 @@ const std::map<SkillAttr, bool>& SkillPercentages() {
     return table;
 }
 
-std::array<FixedPoint, 11> Truncated(const std::array<double, 11>& values) {
+/// Hundredths as fixed-point numbers, the fraction cut after 32 bits.
+std::array<FixedPoint, 11> Truncated(const std::array<int64_t, 11>& hundredths) {
     std::array<FixedPoint, 11> table;
-    for (size_t i = 0; i < values.size(); ++i) {
-        table[i] = FixedPoint::FromDouble(values[i]);
+    for (size_t i = 0; i < hundredths.size(); ++i) {
+        table[i] = FixedPoint::FromRaw((hundredths[i] << 32) / 100);
     }
     return table;
 }
@@ -171,8 +173,7 @@ void SkillLogic::Reflect(TypeBuilder<SkillLogic>& type) {
 }
 
 const std::array<FixedPoint, 11>& ActiveSkill::ParamMultipliers() {
-    static const std::array<FixedPoint, 11> table =
-        Truncated({1.00, 1.06, 1.12, 1.18, 1.24, 1.29, 1.34, 1.39, 1.43, 1.47, 1.50});
+    static const std::array<FixedPoint, 11> table = Truncated({100, 106, 112, 118, 124, 129, 134, 139, 143, 147, 150});
     return table;
 }
 
@@ -186,7 +187,7 @@ void ActiveSkill::OnDispose() {
 }
 
 const std::array<FixedPoint, 11>& PassiveSkill::ParamMultipliers() {
-    static const std::array<FixedPoint, 11> table = Truncated({1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0});
+    static const std::array<FixedPoint, 11> table = Truncated({100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200});
     return table;
 }
 

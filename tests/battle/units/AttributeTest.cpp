@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "battle/units/Modifier.h"
+#include "battle/units/SkillLogic.h"
 #include "battle/units/UnitStatus.h"
 
 #include <vector>
@@ -93,6 +94,17 @@ TEST_F(Attributes, TwoRegistriesReadAsOne) {
     char value = 0;
     EXPECT_FALSE(merged.TryGetValue(9, value));
     EXPECT_THROW(merged[9], std::out_of_range);
+}
+
+TEST_F(Attributes, SkillLevelTablesAreTheDecimalsCutAfterThirtyTwoBits) {
+    const double active[] = {1.00, 1.06, 1.12, 1.18, 1.24, 1.29, 1.34, 1.39, 1.43, 1.47, 1.50};
+    for (size_t level = 0; level < std::size(active); ++level) {
+        EXPECT_EQ(ActiveSkill::ParamMultipliers()[level], FixedPoint::FromDouble(active[level])) << level;
+        EXPECT_EQ(PassiveSkill::ParamMultipliers()[level],
+                  FixedPoint::FromDouble(1.0 + 0.1 * static_cast<double>(level)))
+            << level;
+    }
+    EXPECT_EQ(ActiveSkill::ParamMultipliers()[1].raw, 4552665333);
 }
 
 } // namespace
