@@ -88,6 +88,12 @@ protected:
         world->RunFrame();
     }
 
+    void Frames(int count, double seconds = 1.0 / 30) {
+        for (int i = 0; i < count; ++i) {
+            Frame(seconds);
+        }
+    }
+
     /// Moves the device clock and lets a frame pass, so that the client clock reads the new time.
     void SetNow(int64_t unixSeconds) {
         now = unixSeconds;

@@ -16,6 +16,8 @@ const char* StateFixture::Schema() {
         (4, 'Daria', 1, 1, 1, 100, 50, 50, 1, 3, '', 2, 0, 0, 0, 0),
         (96, 'Tutor', 2, 1, 1, 100, 50, 50, 1, 3, '', 2, 0, 0, 0, 0);
     CREATE TABLE Growth (Id INTEGER PRIMARY KEY, Value INTEGER);
+    CREATE TABLE ShipSkill (Id INTEGER PRIMARY KEY, RequirePoint INTEGER, MaxLevel INTEGER);
+    CREATE TABLE ShipStrength (Id INTEGER PRIMARY KEY, TargetAttr INTEGER, Value INTEGER, MaxLevel INTEGER);
     CREATE TABLE ShipExtra (Id INTEGER PRIMARY KEY, HasVoice INTEGER);
     INSERT INTO ShipExtra VALUES (1, 1), (2, 1), (3, 0), (96, 1);
     CREATE TABLE ShipSkin (Id INTEGER PRIMARY KEY, ShipId INTEGER, SkinName TEXT);
