@@ -145,6 +145,23 @@ TEST_F(Friends, TheLotteryOffersEveryFriendOncePerRound) {
     EXPECT_EQ(friends().supportList.size(), 1u);
 }
 
+TEST_F(Friends, ProfileCards) {
+    ProfileCard none(nullptr, 12, 30);
+    EXPECT_EQ(none.supportShipId, 12);
+    EXPECT_EQ(none.pLevel, 30);
+    EXPECT_TRUE(none.pid.empty());
+    proto::ProfileCard wire;
+    wire.set_pid("p9");
+    wire.set_hardclearnum(4);
+    for (int emblem : {3, 9, 5}) {
+        wire.add_emblems(emblem);
+    }
+    ProfileCard card(&wire, 1, 2);
+    EXPECT_EQ(card.pid, "p9");
+    EXPECT_EQ(card.hardProgress, 4);
+    EXPECT_EQ(card.emblems, (std::vector<int32_t>{9, 5, 3}));
+}
+
 TEST_F(Friends, LastLoginTexts) {
     FriendWorkData::FriendShip entry;
     for (auto [ago, text] : {std::pair<int64_t, const char*>{-500, "1時間以内"},

@@ -60,7 +60,8 @@ TEST_F(MessageInbox, TheTimeCheckRunsAtMostOncePerHalfHour) {
 
 TEST_F(MessageInbox, TheLoginListRebuildsTheInbox) {
     google::protobuf::RepeatedPtrField<proto::MessageEntity> list;
-    for (auto [id, sent, open] : {std::tuple{502, 100, true}, {888, 200, false}, {601, 300, false}}) {
+    for (auto [id, sent, open] :
+         {std::tuple{502, 100, true}, {888, 200, false}, {601, 300, false}, {502, 400, false}}) {
         proto::MessageEntity* entity = list.Add();
         entity->set_messageid(id);
         entity->set_senttime(sent);
@@ -68,7 +69,8 @@ TEST_F(MessageInbox, TheLoginListRebuildsTheInbox) {
     }
     inbox().OnRecieveData(list);
     EXPECT_EQ(inbox().messageList.size(), 2u) << "ids without a row are left out";
-    EXPECT_TRUE(inbox().messageList.at(502)->isOpened);
+    EXPECT_TRUE(inbox().messageList.at(502)->isOpened) << "of a repeated id the first counts";
+    EXPECT_EQ(inbox().messageListGroupedByShip.at(1).size(), 1u);
     EXPECT_EQ(inbox().messageList.at(601)->sentTime, 300);
     work->shipWorkData->AddShip(Ship(1));
     EXPECT_EQ(Ids(inbox().OnLpChanged(1, 10)), (std::vector<int32_t>{501}));
