@@ -46,6 +46,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
         host->systemClock = std::make_unique<SystemClock>();
         clock = host->systemClock.get();
     }
+    host->drawOnlyWhenAsked = options.drawOnlyWhenAsked;
     host->world = std::make_unique<World>(*clock);
     host->events = std::make_unique<EventSystem>(*host->world);
     host->input = std::make_unique<SdlInput>(*host->world, *host->events);
@@ -124,6 +125,9 @@ void Host::FitCanvases() {
 }
 
 void Host::Draw() {
+    if (drawOnlyWhenAsked && !pendingShot) {
+        return;
+    }
     drawList.Clear();
     std::vector<CameraView> cameras = WorldRenderer::Collect(*world, drawList, screenSize);
     if (worldDraw) {

@@ -26,6 +26,8 @@ struct HostOptions {
     bool nullRenderer = false;
     /// Time moves in exact frames as fast as the machine allows, instead of following the device clock.
     bool manualClock = false;
+    /// Draw only the frames whose picture was asked for (scripted runs that go as fast as they can).
+    bool drawOnlyWhenAsked = false;
 };
 
 /// The running game's frame around the world: the window and its renderer, the pointer and keyboard, the sound
@@ -46,6 +48,8 @@ public:
     ManualClock* GetManualClock() { return manualClock.get(); }
     /// Drawable size in pixels; what the canvases are fitted to.
     glm::ivec2 ScreenSize() const { return screenSize; }
+    /// Drawable pixels per window point.
+    float PixelScale() const { return window ? window->PixelScale() : 1.0f; }
 
     /// Handles the window's events and runs one frame of the world, drawing it. False once the game should end.
     bool Step();
@@ -83,6 +87,7 @@ private:
     glm::ivec2 screenSize{1920, 1080};
     bool closed = false;
     bool audioOpen = false;
+    bool drawOnlyWhenAsked = false;
     std::optional<std::pair<std::string, std::function<void(bool)>>> pendingShot;
     int renderHandler = 0;
 };
