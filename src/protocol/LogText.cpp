@@ -13,7 +13,10 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr std::array<std::string_view, 5> kHiddenFields = {"Password", "Token", "SessionToken", "Secret", "Key"};
+// Passwords, session and login tokens, the per-battle key, and store receipts (which carry purchase tokens that can
+// be replayed).
+constexpr std::array<std::string_view, 8> kHiddenFields = {"Password", "Token",       "SessionToken",  "Secret",
+                                                           "Key",      "ReceiptJson", "ReceiptBase64", "ReceiptId"};
 constexpr std::string_view kBlank = "***";
 
 bool IsHidden(const FieldDescriptor& field) {
@@ -58,6 +61,8 @@ void Blank(Message& message) {
 std::string LogText(const Message& message) {
     std::unique_ptr<Message> copy(message.New());
     copy->CopyFrom(message);
+    // Fields this build does not know cannot be told apart from secrets, so they never reach the log.
+    copy->DiscardUnknownFields();
     Blank(*copy);
     return copy->ShortDebugString();
 }

@@ -1,11 +1,9 @@
 #include "framework/Utility.h"
 
+#include "TimeZone.h"
 #include "WorldFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace zorvan {
 namespace {
@@ -107,10 +105,7 @@ TEST(Utility, Texts) {
 }
 
 TEST(Utility, ConversionsInAZoneAheadOfUtc) {
-    const char* old = std::getenv("TZ");
-    std::string saved = old ? old : "";
-    setenv("TZ", "JST-9", 1);
-    tzset();
+    testing::TimeZone zone("JST-9");
     DateTime utc = *DateTime::FromParts(2019, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
     EXPECT_EQ(Utility::ToTimeStamp(utc), 1546300800);
     EXPECT_EQ(Utility::ToTimeStamp(utc.ToLocalTime()), 1546300800);
@@ -119,12 +114,6 @@ TEST(Utility, ConversionsInAZoneAheadOfUtc) {
     EXPECT_EQ(Utility::TimeStampToLocalTime(1546300800).Hour(), 9);
     EXPECT_EQ(Utility::LocalToJST(utc.ToLocalTime()), utc + TimeSpan::FromHours(9));
     EXPECT_EQ(Utility::JSTtoUTC(utc + TimeSpan::FromHours(9)), utc);
-    if (old) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "protocol/battle/battle.pb.h"
 #include "protocol/player/account.pb.h"
 #include "protocol/player/special_auth.pb.h"
+#include "protocol/player/store.pb.h"
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ TEST(LogText, BlanksCredentialsAndKeepsTheRest) {
          R"(PlayerId: "p1" Token: "***" SessionToken: "***")"},
         {[] { return std::make_unique<proto::BattleStartResp>(); }, R"(Key: "0123456789abcdef" PlayerStatus { Lv: 3 })",
          R"(Key: "***" PlayerStatus { Lv: 3 })"},
+        {[] { return std::make_unique<proto::BuyAndroidReq>(); },
+         R"(ReceiptJson: "{\"purchaseToken\":\"t\"}" ShopId: 8)", R"(ReceiptJson: "***" ShopId: 8)"},
+        {[] { return std::make_unique<proto::BuyIosReq>(); }, R"(ReceiptBase64: "TUlJ" ShopItemId: 3)",
+         R"(ReceiptBase64: "***" ShopItemId: 3)"},
+        {[] { return std::make_unique<proto::BuyAmazonReq>(); }, R"(UserId: "u" ReceiptId: "r-1")",
+         R"(UserId: "u" ReceiptId: "***")"},
         // An empty secret stays absent; nothing else is touched.
         {[] { return std::make_unique<proto::TokenInfo>(); }, R"(PlayerId: "p1")", R"(PlayerId: "p1")"},
     };
@@ -49,6 +56,15 @@ TEST(LogText, BlanksCredentialsAndKeepsTheRest) {
         EXPECT_EQ(LogText(*message), c.shown);
         EXPECT_EQ(message->SerializeAsString(), before);
     }
+}
+
+TEST(LogText, LeavesOutFieldsThisBuildDoesNotKnow) {
+    proto::TokenInfo message;
+    message.set_playerid("p1");
+    // Field 15, a string this build has no name for: it might be anything, a secret included.
+    std::string unknown = message.SerializeAsString() + std::string("\x7a\x03sec", 5);
+    ASSERT_TRUE(message.ParseFromString(unknown));
+    EXPECT_EQ(LogText(message), R"(PlayerId: "p1")");
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 
 EventSystem* current = nullptr;
 
+// Every receiver of the kind on the nearest object hears the event, in component order, so that a control (a
+// toggle) acts before the components placed after it see the same click.
 template <typename H, typename Call>
 Object* Raise(Object* target, PointerEvent& event, Call call) {
     Object* receiver = FindHandlerObject<H>(target);
@@ -20,9 +22,20 @@ Object* Raise(Object* target, PointerEvent& event, Call call) {
         return nullptr;
     }
     Ref<Object> alive(receiver);
-    H* handler = FindHandler<H>(*receiver);
-    auto* component = dynamic_cast<Component*>(handler);
-    receiver->GetWorld().Guard(*component, "pointer event", [&] { call(*handler, event); });
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : receiver->Components()) {
+        if (dynamic_cast<H*>(component.get())) {
+            handlers.emplace_back(component.get());
+        }
+    }
+    for (const Ref<Component>& entry : handlers) {
+        Component* component = entry.Get();
+        if (!alive || !component || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        H* handler = dynamic_cast<H*>(component);
+        receiver->GetWorld().Guard(*component, "pointer event", [&] { call(*handler, event); });
+    }
     return alive.Get();
 }
 
@@ -228,6 +241,7 @@ void EventSystem::PointerCancel(int pointerId) {
     }
     PointerEvent pointer = it->second;
     pointers.erase(it);
+    pointer.cancelled = true;
     Raise<PointerUpHandler>(pointer.pointerPress.Get(), pointer, [](auto& h, auto& e) { h.OnPointerUp(e); });
     if (pointer.dragging && pointer.pointerDrag) {
         Raise<EndDragHandler>(pointer.pointerDrag.Get(), pointer, [](auto& h, auto& e) { h.OnEndDrag(e); });

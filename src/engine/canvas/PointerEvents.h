@@ -28,6 +28,8 @@ struct PointerEvent {
     int clickCount = 0;
     /// A handler may mark the event used; nothing further up the tree sees it then.
     bool used = false;
+    /// The pointer went away without a release (focus lost, touch cancelled): set on its last up and end-drag.
+    bool cancelled = false;
 };
 
 // Receivers of pointer events. A component implements the ones it handles; an event goes to the nearest object,

@@ -38,6 +38,11 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
         host->renderer = std::make_unique<GlRenderer>();
         host->screenSize = host->window->DrawableSize();
     }
+    auto fonts = FontSet::LoadDefault();
+    if (!fonts) {
+        return nullptr; // the font loader has named what is missing
+    }
+    host->text = std::make_unique<TextContext>(std::move(*fonts), host->renderer.get());
     Clock* clock = nullptr;
     if (options.manualClock) {
         host->manualClock = std::make_unique<ManualClock>();
@@ -46,6 +51,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
         host->systemClock = std::make_unique<SystemClock>();
         clock = host->systemClock.get();
     }
+    host->drawOnlyWhenAsked = options.drawOnlyWhenAsked;
     host->world = std::make_unique<World>(*clock);
     host->events = std::make_unique<EventSystem>(*host->world);
     host->input = std::make_unique<SdlInput>(*host->world, *host->events);
@@ -75,6 +81,7 @@ Host::~Host() {
     if (audioOpen) {
         AudioEngine::Instance().Close();
     }
+    text.reset();
     renderer.reset();
     window.reset();
 }
@@ -124,6 +131,9 @@ void Host::FitCanvases() {
 }
 
 void Host::Draw() {
+    if (drawOnlyWhenAsked && !pendingShot) {
+        return;
+    }
     drawList.Clear();
     std::vector<CameraView> cameras = WorldRenderer::Collect(*world, drawList, screenSize);
     if (worldDraw) {

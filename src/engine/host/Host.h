@@ -7,6 +7,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextContext.h"
 
 #include <functional>
 #include <memory>
@@ -26,11 +27,13 @@ struct HostOptions {
     bool nullRenderer = false;
     /// Time moves in exact frames as fast as the machine allows, instead of following the device clock.
     bool manualClock = false;
+    /// Draw only the frames whose picture was asked for (scripted runs that go as fast as they can).
+    bool drawOnlyWhenAsked = false;
 };
 
-/// The running game's frame around the world: the window and its renderer, the pointer and keyboard, the sound
-/// output, and the drawing of every canvas and camera each frame. A game, a tool or a scripted run makes one, builds
-/// its scenes in `GetWorld()`, and calls `Run` or steps frames itself.
+/// The running game's frame around the world: the window and its renderer, the fonts, the pointer and keyboard, the
+/// sound output, and the drawing of every canvas and camera each frame. A game, a tool or a scripted run makes one,
+/// builds its scenes in `GetWorld()`, and calls `Run` or steps frames itself.
 class Host {
 public:
     /// Null with a logged error when the window or the renderer cannot be made.
@@ -46,6 +49,8 @@ public:
     ManualClock* GetManualClock() { return manualClock.get(); }
     /// Drawable size in pixels; what the canvases are fitted to.
     glm::ivec2 ScreenSize() const { return screenSize; }
+    /// Drawable pixels per window point.
+    float PixelScale() const { return window ? window->PixelScale() : 1.0f; }
 
     /// Handles the window's events and runs one frame of the world, drawing it. False once the game should end.
     bool Step();
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<ManualClock> manualClock;
     std::unique_ptr<SystemClock> systemClock;
+    std::unique_ptr<TextContext> text;
     std::unique_ptr<World> world;
     std::unique_ptr<EventSystem> events;
     std::unique_ptr<SdlInput> input;
@@ -83,6 +89,7 @@ private:
     glm::ivec2 screenSize{1920, 1080};
     bool closed = false;
     bool audioOpen = false;
+    bool drawOnlyWhenAsked = false;
     std::optional<std::pair<std::string, std::function<void(bool)>>> pendingShot;
     int renderHandler = 0;
 };

@@ -1,0 +1,120 @@
+#include "Driver.h"
+
+#include "core/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/PointerEvents.h"
+#include "engine/canvas/ShowsText.h"
+#include "engine/host/Host.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+// A plain tappable rectangle with a caption: enough of a button for the driver to find, read and press.
+class Pad : public Graphic, public PointerClickHandler, public ShowsText {
+public:
+    std::string caption;
+    int clicks = 0;
+    void Draw(const CanvasDraw&) override {}
+    void OnPointerClick(PointerEvent&) override {
+        ++clicks;
+        if (caption == "Start") {
+            caption = "Started";
+        }
+    }
+    std::string DisplayedText() const override { return caption; }
+};
+
+struct DriverTest : ::testing::Test {
+    std::unique_ptr<Host> host = Host::Create({.nullRenderer = true, .manualClock = true});
+    Pad* start = nullptr;
+    Pad* cover = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(host);
+        Log::ResetErrorCount();
+        Object& root = host->GetWorld().CreateObject("Canvas");
+        root.AddComponent<Canvas>();
+        start = &AddPad(root, "Start", {-400, 0});
+        AddPad(root, "Hidden", {400, 0});
+        cover = &AddPad(root, "Cover", {400, 0});
+    }
+
+    Pad& AddPad(Object& parent, const std::string& name, glm::vec2 at) {
+        Object& object = parent.CreateChild(name);
+        Pad& pad = object.AddComponent<Pad>();
+        pad.caption = name;
+        pad.Rect().SetSizeDelta({200, 96});
+        pad.Rect().SetAnchoredPosition(at);
+        return pad;
+    }
+
+    bool Play(const std::string& script, Driver& driver) {
+        std::vector<std::string> errors;
+        auto steps = ParseDriveScript(script, "journey.txt", errors);
+        EXPECT_TRUE(errors.empty());
+        return driver.Play(steps, "journey.txt");
+    }
+};
+
+TEST_F(DriverTest, TapsByLabelAndPathThroughHitTestingAndWaits) {
+    Driver driver(*host, {});
+    EXPECT_TRUE(Play("tap \"Start\"\nexpect text \"Started\"\ntap /Canvas/Start\n", driver)) << driver.Failure();
+    EXPECT_EQ(start->clicks, 2);
+    double before = host->GetWorld().time.time;
+    EXPECT_TRUE(Play("wait seconds 1", driver));
+    EXPECT_NEAR(host->GetWorld().time.time - before, 1.0, 1e-6);
+}
+
+TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) {
+    struct Case {
+        std::string script;
+        std::string failure;
+    } cases[] = {
+        {"# a covered label\n\ntap /Canvas/Hidden", "journey.txt:3: /Canvas/Hidden is covered by /Canvas/Cover"},
+        {"expect text \"Victory\"", "journey.txt:1: \"Victory\" is not on the screen"},
+        {"wait text \"Victory\" 2", "journey.txt:1: waited 2 s for the text \"Victory\" in vain"},
+        {"fly away", "journey.txt:1: unknown step 'fly away'"},
+        {"wait screen Port", "journey.txt:1: this game has no screens to wait for"},
+    };
+    for (const Case& c : cases) {
+        Driver driver(*host, {});
+        EXPECT_FALSE(Play(c.script, driver)) << c.script;
+        EXPECT_EQ(driver.Failure().substr(0, c.failure.size()), c.failure);
+    }
+    EXPECT_EQ(cover->clicks, 0);
+}
+
+TEST_F(DriverTest, BlockedInputAndLoggedErrorsFailTheStep) {
+    Driver blocked(*host, {.inputBlocked = [] { return true; }});
+    EXPECT_FALSE(Play("tap \"Start\"", blocked));
+    EXPECT_EQ(blocked.Failure(), "journey.txt:1: input is blocked");
+
+    Driver driver(*host, {.extra = [](const DriveStep& step) -> std::optional<std::string> {
+        if (step.verb != "break") {
+            return std::nullopt;
+        }
+        Log::Error("something broke");
+        return std::string();
+    }});
+    EXPECT_FALSE(Play("break", driver));
+    EXPECT_EQ(driver.Failure(), "journey.txt:1: the game logged an error");
+    Log::ResetErrorCount();
+}
+
+TEST(DriveScript, QuotesCommentsAndErrors) {
+    std::vector<std::string> errors;
+    auto steps =
+        ParseDriveScript("tap \"はじめる \\\"1\\\"\"  # comment\n\n  wait seconds 2\ntap \"open", "j.txt", errors);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].words[0].text, "はじめる \"1\"");
+    EXPECT_TRUE(steps[0].words[0].quoted);
+    EXPECT_EQ(steps[1].line, 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "j.txt:4: a quote is not closed");
+}
+
+} // namespace
+} // namespace zorvan

@@ -1,0 +1,367 @@
+#include "Driver.h"
+
+#include "core/Log.h"
+#include "core/Utf8.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ClipRect.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/PointerEvents.h"
+#include "engine/canvas/ShowsText.h"
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace zorvan {
+namespace {
+
+constexpr double defaultWaitSeconds = 60;
+
+struct Seen {
+    Object* object;
+    std::string text;
+    glm::vec2 screen;
+};
+
+std::optional<SDL_Keycode> KeyNamed(const std::string& name) {
+    static const std::map<std::string, SDL_Keycode> keys = {
+        {"Escape", SDLK_ESCAPE}, {"Back", SDLK_ESCAPE},   {"Enter", SDLK_RETURN}, {"Backspace", SDLK_BACKSPACE},
+        {"Tab", SDLK_TAB},       {"Left", SDLK_LEFT},     {"Right", SDLK_RIGHT},  {"Up", SDLK_UP},
+        {"Down", SDLK_DOWN},     {"Delete", SDLK_DELETE}, {"Space", SDLK_SPACE}};
+    auto it = keys.find(name);
+    return it == keys.end() ? std::nullopt : std::optional(it->second);
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+bool IsWithin(const Object* node, const Object* ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Driver::Driver(Host& host, Hooks hooks) : host(host), hooks(std::move(hooks)) {}
+
+bool Driver::Frame() {
+    return host.Step();
+}
+
+bool Driver::Play(const std::vector<DriveStep>& steps, const std::string& file) {
+    Log::ResetErrorCount();
+    for (const DriveStep& step : steps) {
+        Log::Info("[Drive] {}:{}: {}", file, step.line, step.source);
+        std::optional<std::string> error = Run(step);
+        if (!error && Log::ErrorCount() > 0) {
+            error = "the game logged an error";
+        }
+        if (error) {
+            failure = file + ":" + std::to_string(step.line) + ": " + *error;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> Driver::Run(const DriveStep& step) {
+    const auto& words = step.words;
+    auto word = [&](size_t i) { return i < words.size() ? words[i].text : std::string(); };
+    if (step.verb == "tap" && words.size() == 1) {
+        return Tap(words[0]);
+    }
+    if (step.verb == "drag" && words.size() == 2) {
+        return Drag(words[0], words[1]);
+    }
+    if (step.verb == "key" && words.size() == 1) {
+        auto key = KeyNamed(word(0));
+        if (!key) {
+            return "no key named " + word(0);
+        }
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = *key;
+        host.Inject(event);
+        Frame();
+        event.type = SDL_KEYUP;
+        host.Inject(event);
+        Frame();
+        return std::nullopt;
+    }
+    if (step.verb == "type" && words.size() == 1) {
+        // Text events carry at most 31 bytes; longer text goes in pieces cut between characters.
+        std::string rest = word(0);
+        while (!rest.empty()) {
+            size_t take = std::min<size_t>(rest.size(), 28);
+            while (take < rest.size() && (static_cast<unsigned char>(rest[take]) & 0xC0) == 0x80) {
+                --take;
+            }
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            rest.copy(event.text.text, take);
+            host.Inject(event);
+            rest.erase(0, take);
+        }
+        Frame();
+        return std::nullopt;
+    }
+    if (step.verb == "wait" && words.size() >= 2) {
+        double seconds = defaultWaitSeconds;
+        if (word(0) == "seconds") {
+            if (!ParseSeconds(word(1), seconds)) {
+                return "'" + word(1) + "' is not a number of seconds";
+            }
+            int frames = static_cast<int>(std::lround(seconds * host.GetWorld().time.targetFrameRate));
+            for (int i = 0; i < frames; ++i) {
+                if (!Frame()) {
+                    return "the game ended";
+                }
+            }
+            return std::nullopt;
+        }
+        if (words.size() == 3 && !ParseSeconds(word(2), seconds)) {
+            return "'" + word(2) + "' is not a number of seconds";
+        }
+        std::string wanted = word(1);
+        if (word(0) == "text") {
+            return WaitFor(
+                [&] {
+                    auto texts = VisibleTexts();
+                    return std::any_of(texts.begin(), texts.end(),
+                                       [&](const std::string& t) { return t.find(wanted) != std::string::npos; });
+                },
+                seconds, "the text \"" + wanted + "\"");
+        }
+        if (word(0) == "screen") {
+            if (!hooks.currentScreen) {
+                return "this game has no screens to wait for";
+            }
+            return WaitFor([&] { return hooks.currentScreen() == wanted; }, seconds, "the screen " + wanted);
+        }
+    }
+    if (step.verb == "expect" && words.size() == 2 && word(0) == "text") {
+        auto texts = VisibleTexts();
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&](const std::string& t) { return t.find(word(1)) != std::string::npos; })) {
+            return "\"" + word(1) + "\" is not on the screen\n" + Dump();
+        }
+        return std::nullopt;
+    }
+    if (step.verb == "shot" && words.size() == 1) {
+        bool written = false;
+        host.RequestScreenshot(word(0), [&](bool ok) { written = ok; });
+        Frame();
+        return written ? std::nullopt : std::optional<std::string>("could not save " + word(0));
+    }
+    if (step.verb == "dump" && words.empty()) {
+        Log::Info("[Drive] screen:\n{}", Dump());
+        return std::nullopt;
+    }
+    if (hooks.extra) {
+        if (auto handled = hooks.extra(step)) {
+            return handled->empty() ? std::nullopt : handled;
+        }
+    }
+    return "unknown step '" + step.source + "'";
+}
+
+std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
+    double until = host.GetWorld().time.unscaledTime + seconds;
+    while (!done()) {
+        if (host.GetWorld().time.unscaledTime >= until) {
+            return "waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what + " in vain\n" + Dump();
+        }
+        if (!Frame()) {
+            return "the game ended while waiting for " + what;
+        }
+    }
+    return std::nullopt;
+}
+
+Object* Driver::Find(const DriveStep::Word& word, std::string& error) {
+    if (!word.quoted) {
+        Object* object = host.GetWorld().FindByPath(word.text);
+        if (!object || !object->ActiveInHierarchy()) {
+            error = "no active object at " + word.text;
+            return nullptr;
+        }
+        return object;
+    }
+    std::vector<Object*> found;
+    for (Graphic* graphic : host.GetWorld().FindObjectsOfType<Graphic>()) {
+        auto* text = dynamic_cast<ShowsText*>(graphic);
+        float x = 0, y = 0;
+        if (text && text->DisplayedText() == word.text && ScreenPoint(graphic->GetObject(), x, y)) {
+            found.push_back(&graphic->GetObject());
+        }
+    }
+    if (found.empty()) {
+        error = "no visible label \"" + word.text + "\"\n" + Dump();
+        return nullptr;
+    }
+    // A label is tapped through whatever takes the tap above it, as a player's finger would.
+    return found.back();
+}
+
+bool Driver::ScreenPoint(Object& object, float& x, float& y) {
+    Canvas* canvas = Canvas::Of(object);
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!canvas || !rect || !canvas->Enabled() || CanvasGroup::EffectiveAlpha(object) <= 0) {
+        return false;
+    }
+    glm::vec3 centre = object.transform.TransformPoint(glm::vec3(rect->GetRect().Center(), 0));
+    if (!ClipRect::Visible(object, centre)) {
+        return false;
+    }
+    glm::vec2 pixel = canvas->CanvasToScreen(glm::vec2(centre));
+    glm::ivec2 screen = host.ScreenSize();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(screen.x) ||
+        pixel.y >= static_cast<float>(screen.y)) {
+        return false;
+    }
+    x = pixel.x;
+    y = pixel.y;
+    return true;
+}
+
+bool Driver::ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error) {
+    if (!word.quoted && word.text.find(',') != std::string::npos && word.text.find('/') == std::string::npos) {
+        float cx = 0, cy = 0;
+        size_t comma = word.text.find(',');
+        auto a = std::from_chars(word.text.data(), word.text.data() + comma, cx);
+        auto b = std::from_chars(word.text.data() + comma + 1, word.text.data() + word.text.size(), cy);
+        if (a.ec != std::errc() || b.ec != std::errc()) {
+            error = "'" + word.text + "' is not a point";
+            return false;
+        }
+        glm::vec2 size = Canvas::FitSize(host.ScreenSize());
+        float scale = static_cast<float>(host.ScreenSize().x) / size.x;
+        x = static_cast<float>(host.ScreenSize().x) / 2 + cx * scale;
+        y = static_cast<float>(host.ScreenSize().y) / 2 - cy * scale;
+        return true;
+    }
+    Object* object = Find(word, error);
+    if (!object) {
+        return false;
+    }
+    if (!ScreenPoint(*object, x, y)) {
+        error = object->Path() + " is not on the screen";
+        return false;
+    }
+    return true;
+}
+
+void Driver::Mouse(unsigned type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    glm::vec2 points = glm::vec2(x, y) / host.PixelScale();
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(points.x);
+        event.motion.y = static_cast<int>(points.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.clicks = 1;
+        event.button.x = static_cast<int>(points.x);
+        event.button.y = static_cast<int>(points.y);
+    }
+    host.Inject(event);
+}
+
+std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
+    std::string error;
+    Object* object = Find(target, error);
+    float x = 0, y = 0;
+    if (!object || !ScreenPoint(target, x, y, error)) {
+        return error;
+    }
+    if (hooks.inputBlocked && hooks.inputBlocked()) {
+        return "input is blocked";
+    }
+    // The tap must reach what was named: a label through the button it sits on, or the object itself.
+    Object* hit = host.Events().Raycast({x, y});
+    Object* receiver = FindHandlerObject<PointerClickHandler>(hit);
+    bool reaches = hit && (IsWithin(hit, object) || (target.quoted && receiver && IsWithin(object, receiver)));
+    if (!reaches) {
+        return object->Path() + " is covered by " + (hit ? hit->Path() : std::string("nothing that takes taps"));
+    }
+    Mouse(SDL_MOUSEMOTION, x, y);
+    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    Frame();
+    Mouse(SDL_MOUSEBUTTONUP, x, y);
+    Frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const DriveStep::Word& to) {
+    std::string error;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!ScreenPoint(from, x0, y0, error) || !ScreenPoint(to, x1, y1, error)) {
+        return error;
+    }
+    if (hooks.inputBlocked && hooks.inputBlocked()) {
+        return "input is blocked";
+    }
+    Mouse(SDL_MOUSEMOTION, x0, y0);
+    Mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
+    Frame();
+    // A finger's drag over a third of a second.
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        Mouse(SDL_MOUSEMOTION, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+        Frame();
+    }
+    Mouse(SDL_MOUSEBUTTONUP, x1, y1);
+    Frame();
+    return std::nullopt;
+}
+
+std::vector<std::string> Driver::VisibleTexts() {
+    std::vector<Seen> seen;
+    for (Graphic* graphic : host.GetWorld().FindObjectsOfType<Graphic>()) {
+        auto* text = dynamic_cast<ShowsText*>(graphic);
+        float x = 0, y = 0;
+        if (text && graphic->IsActiveAndEnabled() && ScreenPoint(graphic->GetObject(), x, y)) {
+            std::string shown = text->DisplayedText();
+            if (!shown.empty()) {
+                seen.push_back({&graphic->GetObject(), shown, {x, y}});
+            }
+        }
+    }
+    std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.screen.y < b.screen.y; });
+    std::vector<std::string> texts;
+    for (const Seen& s : seen) {
+        texts.push_back(s.text);
+    }
+    return texts;
+}
+
+std::string Driver::Dump() {
+    std::string out;
+    for (const std::string& text : VisibleTexts()) {
+        out += "  label \"" + text + "\"\n";
+    }
+    for (Component* component : host.GetWorld().FindObjectsOfType<Component>()) {
+        float x = 0, y = 0;
+        Object& object = component->GetObject();
+        if (dynamic_cast<PointerClickHandler*>(component) && component->IsActiveAndEnabled() &&
+            ScreenPoint(object, x, y) && IsWithin(host.Events().Raycast({x, y}), &object)) {
+            out += "  tap " + object.Path() + "\n";
+        }
+    }
+    return out;
+}
+
+} // namespace zorvan

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DriveScript.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+class Host;
+class Object;
+
+/// Plays a journey against a running host, as a player would: taps and drags go in as window events and through
+/// the real hit testing, keys and text as keystrokes, and waits run frames on the host's clock. A step fails with
+/// its line; so does any error the game logs meanwhile.
+///
+///   tap PATH | tap "label"        press and release on it; fails when something covers it or input is blocked
+///   drag FROM TO                  FROM and TO are paths, "labels" or x,y in canvas units from the centre
+///   key NAME                      Escape, Enter, Backspace, Tab, Left, Right, Up, Down
+///   type "text"                   text as the keyboard or input method commits it
+///   wait seconds N                runs N seconds of frames
+///   wait text "..." [SECONDS]     until a visible label shows it (60 s at most unless given)
+///   wait screen NAME [SECONDS]    until the game reports that screen
+///   expect text "..."             fails unless a visible label shows it now
+///   shot FILE.png                 saves the frame
+///   dump                          prints the visible labels and the objects that take taps
+/// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
+class Driver {
+public:
+    struct Hooks {
+        /// The name of the screen the game shows, when it has screens.
+        std::function<std::optional<std::string>()> currentScreen;
+        /// Whether the game refuses input right now (a call in flight, a screen change).
+        std::function<bool()> inputBlocked;
+        /// Runs a step the driver does not know: "" when done, an error, or nothing when the verb is unknown too.
+        std::function<std::optional<std::string>(const DriveStep&)> extra;
+    };
+
+    Driver(Host& host, Hooks hooks);
+
+    /// Plays every step; false at the first failure, whose text `Failure()` gives ("file:line: ...").
+    bool Play(const std::vector<DriveStep>& steps, const std::string& file);
+    const std::string& Failure() const { return failure; }
+
+    /// Texts of the labels a player can see now, top of the screen first.
+    std::vector<std::string> VisibleTexts();
+    /// One line per visible label and per object that takes taps.
+    std::string Dump();
+
+    /// Runs one frame; false when the game ended.
+    bool Frame();
+
+private:
+    std::optional<std::string> Run(const DriveStep& step);
+    std::optional<std::string> Tap(const DriveStep::Word& target);
+    std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
+    std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
+    /// The object a word names, or an error.
+    Object* Find(const DriveStep::Word& word, std::string& error);
+    /// Where a player would touch it, in drawable pixels; false when it has no place on a canvas.
+    bool ScreenPoint(Object& object, float& x, float& y);
+    bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
+    void Mouse(unsigned type, float x, float y);
+
+    Host& host;
+    Hooks hooks;
+    std::string failure;
+};
+
+} // namespace zorvan
