@@ -18,8 +18,10 @@ const HttpResponse& NoResponse() {
 }
 
 std::filesystem::path DownloadFile(const PackageCache& cache, std::string_view name, const Hash128& hash) {
-    // Unique per package version, in the cache's own folder so that storing it stays on one disk.
-    std::string label = Crypto::ContentHash(fmt::format("{}#{}", name, hash.ToHex())).ToHex();
+    // One file per request, even for two requests of the same version, in the cache's own folder so that storing
+    // it stays on one disk.
+    static int next = 0;
+    std::string label = Crypto::ContentHash(fmt::format("{}#{}#{}", name, hash.ToHex(), ++next)).ToHex();
     return cache.Settings().folder / fmt::format("download-{}.part", label);
 }
 
