@@ -1,8 +1,8 @@
 // The remote-call manager against the local server, as the game meets it.
 
-// First: the server's fixture names gtest's namespace as "testing", which the framework's helpers reuse.
 #include "server/app/LocalServer.h"
 
+#include "core/TempFolder.h"
 #include "framework/CallOutcome.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
@@ -13,7 +13,6 @@
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "protocol/player/special_auth.grpc.pb.h"
-#include "server/ServerFixture.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
 #include "server/game/Accounts.h"
@@ -25,12 +24,18 @@
 #include <thread>
 
 namespace zorvan {
+
+namespace testing_server {
+/// The small master database of the server's own tests (tests/server).
+void WriteMaster(const std::filesystem::path& file);
+} // namespace testing_server
+
 namespace {
 
 using testing::Outcome;
 
 struct LocalServerTest : testing::WorldFixture {
-    testing_server::TempFolder folder;
+    testing::TempFolder folder;
     LocalServer::Options options;
     std::unique_ptr<LocalServer> server;
     std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
@@ -39,8 +44,8 @@ struct LocalServerTest : testing::WorldFixture {
 
     void SetUp() override {
         WorldFixture::SetUp();
-        options.data = folder.Path() / "data";
-        options.content = folder.Path() / "content";
+        options.data = folder.path / "data";
+        options.content = folder.path / "content";
         options.port = 0;
         options.contentPort = 0;
         testing_server::WriteMaster(options.content / "ZorvanMasterData.db");
