@@ -1,6 +1,8 @@
 #include "LoaderFixture.h"
 #include "core/InvalidOperationError.h"
+#include "engine/canvas/Image.h"
 #include "framework/loader/NetworkException.h"
+#include "framework/util/UtilityGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,39 @@ TEST_F(AssetLoaderTest, DownloadListsEachPackageOnceAndWaitsWithoutAManifest) {
     AssetLoader::SetLoadManifestOnDemand(true);
     AssetLoader::SetPresetManifestUrl(ManifestUrl());
     EXPECT_EQ(Text("ship/1001"), "a ship") << "loaded on demand from the preset address";
+}
+
+TEST_F(AssetLoaderTest, ImagesLoadedIntoPictures) {
+    // A one-pixel picture, as the content build packs icons.
+    static const std::string pixel(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x04\x00"
+        "\x00\x00\xb5\x1c\x0c\x02\x00\x00\x00\x0b\x49\x44\x41\x54\x78\xda\x63\x64\x60\x00\x00\x00\x06\x00\x02\x30\x81"
+        "\xd0\x2f\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        68);
+    PackageWriter writer;
+    writer.Add("icon.png", pixel, false);
+    std::string bytes = writer.Finish();
+    server.Put("/cdn0/Bundle/item/icon", bytes, std::nullopt);
+    std::vector<ParcelManifest::Parcel> parcels{{"item/icon", Hash128(), {}}};
+    std::vector<std::string> errors;
+    PackageWriter manifest;
+    manifest.Add(std::string(ParcelManifest::EntryName), ParcelManifest::Build(parcels, errors)->Write());
+    server.Put("/cdn0/Bundle/Parcels", manifest.Finish(), "\"icons\"");
+    LoadTheManifest();
+
+    Image& icon = world.CreateObject("Icon").AddComponent<Image>();
+    int finished = 0;
+    Disposable load = Utility::LoadImage(icon, "Item/Icon", [&] { ++finished; });
+    EXPECT_FLOAT_EQ(icon.color.a, 0.0f) << "hidden until the picture is there";
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+    ASSERT_TRUE(icon.sprite);
+    EXPECT_FLOAT_EQ(icon.color.a, 1.0f);
+
+    Disposable missing = Utility::LoadImage(icon, "Item/None", [&] { ++finished; });
+    Frames(3);
+    EXPECT_EQ(Log::ErrorCount(), 1) << "a failed picture is reported";
+    EXPECT_EQ(finished, 1);
+    Log::ResetErrorCount();
 }
 
 } // namespace
