@@ -9,7 +9,6 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextContext.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,11 +48,6 @@ int main(int argc, char** argv) {
     if (!host) {
         return 1;
     }
-    auto fonts = FontSet::LoadDefault();
-    if (!fonts) {
-        return 1;
-    }
-    TextContext text(*fonts, &host->GetRenderer());
 
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
