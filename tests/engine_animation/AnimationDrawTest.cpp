@@ -1,3 +1,4 @@
+#include "engine/animation/AnimationAssets.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/draw/LayeredModelGraphic.h"
 #include "engine/animation/draw/LayeredModelRenderer.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/render/components/Camera.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -96,14 +98,21 @@ TEST_F(AnimationDrawTest, TheWorldSkeletonDrawsEachPictureWhereItsBoneHoldsIt) {
     camera.orthographic = true;
     camera.orthographicSize = 5;
     eye.transform.SetPosition({0, 0, -10});
-    Object& figure = world.CreateObject("Figure");
-    figure.transform.SetPosition({1, 0, 0});
+    // Built from a template, as battle bodies are.
     std::vector<Diagnostic> errors;
-    auto& player = figure.AddComponent<SkeletonPlayer>();
-    player.skeleton = SkeletonData::Read(armRig, "arm.rig", errors);
-    ASSERT_TRUE(player.skeleton);
-    player.Initialize();
-    figure.AddComponent<SkeletonRenderer>().sprites = swatches.get();
+    ASSERT_TRUE(AddAnimationAsset("Ship/7/Arm.rig", armRig, "Ship/7/Arm", errors));
+    TemplateLibrary templates(TypeRegistry::Instance());
+    ASSERT_TRUE(templates.AddText(R"(<Templates><Template name="Figure"><Object name="Figure">
+        <SkeletonPlayer skeleton="ship/7/arm"/><SkeletonRenderer sortingOrder="3" color="#FFFFFF"/>
+      </Object></Template></Templates>)",
+                                  "figure.xml"));
+    Object* figure = templates.Instantiate(world, "Figure");
+    ASSERT_NE(figure, nullptr);
+    figure->transform.SetPosition({1, 0, 0});
+    auto& player = *figure->GetComponent<SkeletonPlayer>();
+    auto& renderer = *figure->GetComponent<SkeletonRenderer>();
+    EXPECT_EQ(renderer.sortingOrder, 3);
+    renderer.sprites = swatches.get();
 
     auto pixelAt = [&](glm::vec3 point) { return camera.WorldToScreen(point, host->ScreenSize()); };
     Bitmap still = Frame();

@@ -366,36 +366,27 @@ void Composer::RenderRigJobs(const Render& render, const std::filesystem::path& 
     Size(view, job.width, job.height, where);
     canvas.width = job.width;
     canvas.height = job.height;
-    // Each picture is the source with only the named top-level groups left in it.
+    // Each picture is the source with only the named top-level groups left in it; a source without them draws
+    // nothing, which the rig allows for optional pictures only.
     for (const auto& wanted : plan.pictures) {
         pugi::xml_document copy;
         copy.reset(doc);
         auto svg = copy.child("svg");
-        std::set<std::string> found;
         for (auto child = svg.first_child(); child;) {
             auto next = child.next_sibling();
             std::string id = child.attribute("id").value();
             if (std::string(child.name()) == "g" && !id.empty()) {
                 if (std::find(wanted.layers.begin(), wanted.layers.end(), id) == wanted.layers.end()) {
                     svg.remove_child(child);
-                } else {
-                    found.insert(id);
-                    if (wanted.mirror) {
-                        std::string transform =
-                            fmt::format("translate({} 0) scale(-1 1) {}", 2 * canvas.view[0] + canvas.view[2],
-                                        child.attribute("transform").value());
-                        child.remove_attribute("transform");
-                        child.append_attribute("transform") = transform.c_str();
-                    }
+                } else if (wanted.mirror) {
+                    std::string transform =
+                        fmt::format("translate({} 0) scale(-1 1) {}", 2 * canvas.view[0] + canvas.view[2],
+                                    child.attribute("transform").value());
+                    child.remove_attribute("transform");
+                    child.append_attribute("transform") = transform.c_str();
                 }
             }
             child = next;
-        }
-        for (const auto& layer : wanted.layers) {
-            if (!found.count(layer)) {
-                throw std::runtime_error(
-                    fmt::format("{}: {} has no group \"{}\" for {}", where, render.src, layer, render.rig));
-            }
         }
         svg.remove_attribute("width");
         svg.remove_attribute("height");

@@ -21,10 +21,17 @@ bool PoseSheet::Save(Renderer& renderer, const std::string& path) const {
             DrawList list;
             // The cell's backdrop, the waterline through the origin and the event bar, under the figure.
             float cellAspect = static_cast<float>(cellWidth) / static_cast<float>(cellHeight);
+            // The row's frame, widened or heightened about its middle to the cell's shape.
             glm::vec4 view = rows[r].frame;
-            float wanted = view.w * cellAspect;
-            view.x -= (wanted - view.z) * 0.5f;
-            view.z = wanted;
+            if (view.z / view.w < cellAspect) {
+                float wide = view.w * cellAspect;
+                view.x -= (wide - view.z) * 0.5f;
+                view.z = wide;
+            } else {
+                float tall = view.z / cellAspect;
+                view.y -= (tall - view.w) * 0.5f;
+                view.w = tall;
+            }
             Sprite plate;
             plate.pivot = {0, 0};
             plate.size = {view.z * 0.98f, view.w * 0.98f};

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -54,7 +55,7 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-const char* const kPictureAttributes[] = {"layers", "expression", "damaged", "model", "mirror", "_picture"};
+const char* const kPictureAttributes[] = {"layers", "expression", "damaged", "model", "mirror", "optional", "_picture"};
 
 } // namespace
 
@@ -91,8 +92,15 @@ std::shared_ptr<const RigSource> RigSource::Load(const std::filesystem::path& fi
                 fmt::format("{}:{}: unknown entry <{}>", label, child.attribute("_line").value(), kind));
         }
     }
-    if (!root || markup != 1 || rig->unit.empty()) {
-        throw std::runtime_error(label + ": a rig holds a unit and one <Skeleton> or <Figure>");
+    if (!root || markup != 1) {
+        throw std::runtime_error(label + ": a rig holds one <Skeleton> or <Figure>");
+    }
+    if (rig->unit != "px") {
+        const char* end = rig->unit.data() + rig->unit.size();
+        auto [stop, error] = std::from_chars(rig->unit.data(), end, rig->unitSize);
+        if (error != std::errc() || stop != end || rig->unitSize <= 0) {
+            throw std::runtime_error(label + ": unit=\"" + rig->unit + "\" is neither \"px\" nor a size");
+        }
     }
     return rig;
 }
@@ -257,7 +265,7 @@ std::string RigSource::Finish(const Plan& plan, const std::vector<Cut>& cuts, co
     }
     double perPixelX = canvas.view[2] / canvas.width;
     double perPixelY = canvas.view[3] / canvas.height;
-    double unitSize = unit == "px" ? perPixelX : std::stod(unit);
+    double unitSize = unit == "px" ? perPixelX : this->unitSize;
     auto frameOf = [&](double px, double py) {
         return Point{canvas.view[0] + px * perPixelX, canvas.view[1] + py * perPixelY};
     };
@@ -311,6 +319,10 @@ std::string RigSource::Finish(const Plan& plan, const std::vector<Cut>& cuts, co
     ForEachElement(markup, [&](pugi::xml_node node) {
         auto found = cutOf.find(node.attribute("_picture").value());
         if (node.attribute("_picture") && found != cutOf.end() && found->second->Empty()) {
+            if (!node.attribute("optional").as_bool()) {
+                fail(node, fmt::format("the picture \"{}\" draws nothing; mark it optional if it may",
+                                       node.attribute("_picture").value()));
+            }
             blank.push_back(node);
         }
     });

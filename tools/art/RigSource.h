@@ -42,7 +42,9 @@ struct RigCanvas {
 ///   one on the right end of what the attachment or part `name` draws (also `left`, `top`, `bottom`, `center`).
 ///   The first bone or part is the origin. Parents of placed bones stay unturned and unscaled.
 /// - `layers="head face"` on attachments and figure parts: the picture they show, with `expression`, `damaged`,
-///   `model` (layers only a model shows) and `mirror`. The composer sets `sprite`, the position and `size`.
+///   `model` (layers only a model shows) and `mirror`. The composer sets `sprite`, the position and `size`. A
+///   picture that draws nothing is an error, unless it is `optional`: then the attachment is left out (a part
+///   shows nothing).
 ///
 /// The root's `unit` is frame units per skeleton unit, or "px" for one drawn pixel.
 class RigSource {
@@ -72,6 +74,7 @@ private:
     pugi::xml_document source;
     bool figure = false;
     std::string unit;
+    double unitSize = 1;
 };
 
 } // namespace zorvan
