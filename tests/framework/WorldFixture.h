@@ -8,12 +8,15 @@
 
 namespace zorvan::testing {
 
-/// A world on a manual clock; any error logged during the test fails it.
+/// A world on a manual clock that moves only by `Frames`; any error logged during the test fails it.
 struct WorldFixture : ::testing::Test {
     ManualClock clock;
     World world{clock};
 
-    void SetUp() override { Log::ResetErrorCount(); }
+    void SetUp() override {
+        Log::ResetErrorCount();
+        world.time.targetFrameRate = 0;
+    }
     void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged"; }
 
     /// Runs `count` frames of `seconds` each.

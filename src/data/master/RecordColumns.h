@@ -35,17 +35,32 @@ void ReadColumn(const DatabaseStatement& row, int column, M& out) {
 
 } // namespace detail
 
-/// One column of a master record: its name in the table and the member it fills.
+/// What a column holds, as the database stores it: numbers, enumerations and flags as integers.
+enum class ColumnKind { Integer, Real, Text };
+
+template <typename M>
+constexpr ColumnKind ColumnKindOf() {
+    if constexpr (std::is_same_v<M, std::string>) {
+        return ColumnKind::Text;
+    } else if constexpr (std::is_floating_point_v<M>) {
+        return ColumnKind::Real;
+    } else {
+        return ColumnKind::Integer;
+    }
+}
+
+/// One column of a master record: its name in the table, what it holds and the member it fills.
 template <typename T>
 struct RecordColumn {
     template <typename M, typename C>
         requires std::is_base_of_v<C, T>
     RecordColumn(std::string_view name, M C::*member)
-        : name(name), read([member](T& record, const DatabaseStatement& row, int column) {
+        : name(name), kind(ColumnKindOf<M>()), read([member](T& record, const DatabaseStatement& row, int column) {
               detail::ReadColumn(row, column, record.*member);
           }) {}
 
     std::string_view name;
+    ColumnKind kind;
     std::function<void(T&, const DatabaseStatement&, int)> read;
 };
 

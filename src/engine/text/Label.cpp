@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "core/Utf8.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "engine/text/RichText.h"
@@ -146,6 +147,23 @@ void Label::Draw(const CanvasDraw& draw) {
     glm::vec2 origin = LayoutOrigin();
     glm::mat4 transform = glm::translate(draw.transform, glm::vec3(origin, 0));
     AddText(draw.list, *atlas, built, transform, pixelsPerUnit, draw.NextStyle("Label"), Color{1, 1, 1, alpha});
+}
+
+} // namespace zorvan
+
+namespace zorvan {
+
+std::string Label::DisplayedText() const {
+    RichText parsed = RichText::Parse(text, richText);
+    size_t shown = parsed.chars.size();
+    if (maxVisibleCharacters >= 0) {
+        shown = std::min(shown, static_cast<size_t>(maxVisibleCharacters));
+    }
+    std::string out;
+    for (size_t i = 0; i < shown; ++i) {
+        Utf8::Append(out, parsed.chars[i].code);
+    }
+    return out;
 }
 
 } // namespace zorvan

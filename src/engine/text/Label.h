@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutSource.h"
+#include "engine/canvas/ShowsText.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/text/TextLayout.h"
 
@@ -14,7 +15,7 @@ namespace zorvan {
 /// with `Wrap` or with `wrap` off). The graphic's colour is the text's colour; `<color>` tags replace it for their
 /// characters. A typewriter shows only the first `maxVisibleCharacters` characters, counted as the player sees
 /// them: tags do not count, and a Japanese character is one however many bytes it takes.
-class Label : public Graphic, public LayoutSource {
+class Label : public Graphic, public LayoutSource, public ShowsText {
 public:
     std::string text;
     float fontSize = 32;
@@ -32,6 +33,8 @@ public:
     int maxVisibleCharacters = -1;
 
     void SetText(std::string value) { text = std::move(value); }
+    /// The text as drawn: without its tags, cut where the typewriter has got to.
+    std::string DisplayedText() const override;
     /// The text as laid out for the rectangle's present size (empty without a `TextContext`).
     const TextLayout& Layout();
     /// Where the layout's box has its bottom left, in the label's own space.

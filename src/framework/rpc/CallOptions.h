@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/rpc/CancellationSource.h"
+#include "framework/CancellationSource.h"
 #include "framework/rpc/Metadata.h"
 
 #include <chrono>

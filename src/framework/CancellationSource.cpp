@@ -1,5 +1,6 @@
-#include "framework/rpc/CancellationSource.h"
+#include "framework/CancellationSource.h"
 
+#include <atomic>
 #include <map>
 
 namespace zorvan {
@@ -7,7 +8,7 @@ namespace zorvan {
 namespace detail {
 
 struct CancellationState {
-    bool cancelled = false;
+    std::atomic<bool> cancelled{false};
     int nextId = 0;
     std::map<int, std::function<void()>> actions;
 };
@@ -38,10 +39,9 @@ Disposable CancellationToken::Register(std::function<void()> action) const {
 CancellationSource::CancellationSource() : state(std::make_shared<detail::CancellationState>()) {}
 
 void CancellationSource::Cancel() const {
-    if (state->cancelled) {
+    if (state->cancelled.exchange(true)) {
         return;
     }
-    state->cancelled = true;
     auto actions = std::move(state->actions);
     state->actions.clear();
     for (auto& [id, action] : actions) {

@@ -12,7 +12,7 @@ struct CancellationState;
 }
 
 /// The listening side of a cancellation: whoever holds it can ask whether the work was cancelled and be told when it
-/// is. An empty token is never cancelled. Main thread.
+/// is. An empty token is never cancelled. Any thread may ask; registering and cancelling happen on the main thread.
 class CancellationToken {
 public:
     CancellationToken() = default;

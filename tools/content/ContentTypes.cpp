@@ -1,0 +1,17 @@
+#include "ContentTypes.h"
+
+#include "data/DataTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/input/InputTypes.h"
+
+namespace zorvan::content {
+
+void RegisterContentTypes(TypeRegistry& registry) {
+    // The engine's components: canvas, text and input; then animation, skeletons and layered models.
+    RegisterInputTypes(registry);
+    RegisterAnimationTypes(registry);
+    // The game's data assets.
+    RegisterDataTypes(registry);
+}
+
+} // namespace zorvan::content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MasterTables.h"
+#include "engine/scene/BuildContext.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zorvan::content {
+
+/// What the table checks can see of the built content.
+struct BuiltContent {
+    /// Package names as the game asks for them, lower-cased.
+    std::set<std::string> packages;
+    /// The folder of the sound files ("Sound" of the output).
+    std::filesystem::path soundFolder;
+};
+
+/// Checks the master rows against each other and against the built content, since the game passes over most
+/// gaps without a word:
+/// - every id that a row refers to names a row of the table it refers to (0 is none), composite ids included
+///   (a ship's growth curve up to its highest level, the ten levels of each equipment rarity);
+/// - every asset package that a row implies exists: a ship's pictures, icons and models, item, equipment, skill
+///   and package icons, maps, harbors, scenarios, banners, battle backgrounds, enemy behaviours and add-ons;
+/// - every sound file that the sound catalogue downloads, or that a row plays, exists.
+/// A failure is an error at the row's file and line. A kind of package that the content has none of at all
+/// (a whole art form not made yet) is one warning instead, naming how many rows wait for it.
+void CheckTables(const MasterTables& tables, const BuiltContent& content, std::vector<Diagnostic>& errors,
+                 std::vector<Diagnostic>& warnings);
+
+} // namespace zorvan::content
