@@ -66,14 +66,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     hostOptions.drawOnlyWhenAsked = options.manualClock;
     host = Host::Create(hostOptions);
     if (!host) {
-        throw ClientError("the window or its renderer cannot be made (see the log)");
+        throw ClientError("the window, its renderer or the fonts cannot be made (see the log)");
     }
-    std::optional<FontSet> fonts = FontSet::LoadDefault();
-    if (!fonts) {
-        throw ClientError("the game's fonts cannot be loaded (see the log)");
-    }
-    text.emplace(std::move(*fonts), &host->GetRenderer());
-
     preferences = std::make_unique<Preferences>(Preferences::Open(folders));
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";

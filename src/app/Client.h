@@ -4,7 +4,6 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextContext.h"
 #include "framework/Settings.h"
 #include "platform/PackageCache.h"
 #include "platform/PlatformFolders.h"
@@ -49,7 +48,6 @@ private:
     PlatformFolders folders;
     MemorySettings settings;
     std::unique_ptr<Host> host;
-    std::optional<TextContext> text;
     std::unique_ptr<Preferences> preferences;
     std::shared_ptr<PackageCache> packageCache;
     std::unique_ptr<TemplateLibrary> templates;
