@@ -72,7 +72,11 @@ void LsManager::RegisterAgent(IAgent& agent) {
 }
 
 void LsManager::DisposeAgent(IAgent& agent) {
-    LsManager& manager = Live();
+    // Owners that go away after the battle clock still let go of their timers.
+    if (!live) {
+        return;
+    }
+    LsManager& manager = *live;
     manager.agentsToRegister.erase(agent.AgentId());
     manager.agentsToDispose.try_emplace(agent.AgentId(), MemberOf(agent));
 }
@@ -168,6 +172,7 @@ void LsManager::SetStopwatch(Stopwatch value) {
 }
 
 void LsManager::NextFrame(const proto::GameFrame* frame) {
+    ++framesPlayed;
     if (skip.Value() >= 1) {
         // Held: the inputs wait for the next simulated frame, and a seed is lost.
         if (frame) {
@@ -238,6 +243,19 @@ void LsManager::RunPhase(AgentSet& list, F call) {
             continue;
         }
         call(member);
+    }
+}
+
+void LsManager::ForEachSimulated(const std::function<void(IAgent&)>& visit) const {
+    for (const auto& [id, member] : simulateAgents) {
+        if (member.agent) {
+            visit(*member.agent);
+        }
+    }
+    for (const auto& [id, member] : lateSimulateAgents) {
+        if (member.agent && !simulateAgents.contains(id)) {
+            visit(*member.agent);
+        }
     }
 }
 

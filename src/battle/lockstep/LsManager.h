@@ -91,6 +91,11 @@ public:
     /// The remote loop's monotonic stopwatch; steady clock by default.
     void SetStopwatch(Stopwatch stopwatch);
 
+    /// Frames played so far, held ones included.
+    int FramesPlayed() const { return framesPlayed; }
+    /// Every agent of the simulate and late-simulate lists, once each, in list order; for the state dump.
+    void ForEachSimulated(const std::function<void(IAgent&)>& visit) const;
+
     /// Agents in the phase list of each role; for tests and the state dump.
     size_t SimulateCount() const { return simulateAgents.size(); }
     size_t LateSimulateCount() const { return lateSimulateAgents.size(); }
@@ -122,6 +127,7 @@ private:
     void RunPhase(AgentSet& list, F call);
 
     int agentIdCounter = 0;
+    int framesPlayed = 0;
     AgentSet agentsToRegister;
     AgentSet agentsToDispose;
     AgentSet simulateAgents;

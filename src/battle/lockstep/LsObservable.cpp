@@ -42,8 +42,17 @@ Observable<int32_t> LsObservable::Timer(FixedPoint delay) {
 }
 
 Observable<int32_t> LsObservable::Timer(FixedPoint delay, FixedPoint interval) {
-    return Observable<int32_t>([delay, interval](const SubscriberPtr<int32_t>& down) {
+    return MakeTimer(delay, interval, false);
+}
+
+Observable<int32_t> LsObservable::LocalTimer(FixedPoint delay, FixedPoint interval) {
+    return MakeTimer(delay, interval, true);
+}
+
+Observable<int32_t> LsObservable::MakeTimer(FixedPoint delay, FixedPoint interval, bool local) {
+    return Observable<int32_t>([delay, interval, local](const SubscriberPtr<int32_t>& down) {
         auto timer = LsAgent::Create<LsTimer>(true, down, interval);
+        timer->Local = local;
         std::weak_ptr<LsTimer> weak = timer;
         down->Add(Disposable([weak] {
             if (auto live = weak.lock()) {

@@ -21,12 +21,18 @@ public:
     static Observable<int32_t> Timer(FixedPoint delay, FixedPoint interval);
     /// 0, 1, 2 ... every `interval`, the first one interval after the subscription.
     static Observable<int32_t> Interval(FixedPoint interval);
+    /// `Timer(delay, interval)` for work that only this device does, such as its auto-battle AI: the same
+    /// schedule, but left out of the compared battle state.
+    static Observable<int32_t> LocalTimer(FixedPoint delay, FixedPoint interval);
     static Observable<int32_t> EverySimulate();
     static Observable<int32_t> EveryLateSimulate();
     static Observable<int32_t> EveryVisualize();
     static Observable<int32_t> EveryLateVisualize();
     static Observable<int32_t> NextSimulate();
     static Observable<int32_t> NextLateSimulate();
+
+private:
+    static Observable<int32_t> MakeTimer(FixedPoint delay, FixedPoint interval, bool local);
 };
 
 } // namespace zorvan

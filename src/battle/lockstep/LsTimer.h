@@ -20,6 +20,8 @@ public:
     void Simulate() override;
 
     FixedPoint TriggerTime() const { return triggerTime; }
+    /// Work of this device alone (its auto-battle AI), left out of the state that devices compare.
+    bool Local = false;
 
 protected:
     void OnDispose() override;

@@ -54,7 +54,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
             return error;
         }
         if (value < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
-            static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<V>::max())) {
+            (value > 0 && static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
             return "'" + std::string(text) + "' is out of range";
         }
         out = static_cast<V>(value);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "battle/units/AssetRequests.h"
+#include "battle/units/BattleAssets.h"
+#include "battle/units/GameData.h"
+#include "battle/units/UnitSide.h"
+#include "engine/scene/Reflection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+/// The length of a presentation that holds the battle clock, kept as data so that the hold is the same with or
+/// without its view.
+class PresentationTiming : public CloneableData<PresentationTiming> {
+public:
+    FixedPoint Length;
+
+    static void Reflect(TypeBuilder<PresentationTiming>& type);
+};
+
+/// Loads what the simulation of a battle reads before it starts: the scenario and the enemies it names, the ships'
+/// and enemies' skill assets, add-ons, behaviour templates and motion timings, and the boss warning's length. Each
+/// key is loaded at most once; a failed load leaves its entry empty. Names that come from the master database
+/// become asset paths only when those paths stay inside the content.
+class PreloadManager : public AssetRequests {
+public:
+    /// The text of the asset at a path below the content root, or none.
+    using Source = std::function<std::optional<std::string>(const std::string& path)>;
+
+    PreloadManager(BattleAssets& assets, Source source);
+
+    /// The whole battle: the stage's gaps filled from its row, the fleet, then the scenario.
+    void LoadAll(GameData& game);
+    void LoadPlayerDeck(const GameData& game);
+    void LoadPlayerUnit(int shipId);
+    void LoadEnemyUnit(int enemyId) override;
+    void LoadBattleConfig(const std::string& name);
+    void LoadSkill(int id, UnitSide side);
+    void LoadAddon(const std::string& name);
+    void LoadAITemplate(const std::string& aiType);
+    void LoadAnimTimings(int shipId);
+    void LoadSkillVisual(const std::string& name) override;
+    void LoadEffect(const std::string& name, int poolCount) override;
+    void LoadAircraftSkeleton(const std::string& skeleton) override;
+
+    /// The view assets asked for, by name, for the presentation's loader.
+    const std::set<std::string>& RequestedVisuals() const { return requestedVisuals; }
+
+private:
+    template <typename T>
+    std::shared_ptr<T> Read(const std::string& path, bool logFailure);
+
+    BattleAssets& assets;
+    Source source;
+    std::set<int> playerUnitSet;
+    std::set<int> enemyUnitSet;
+    std::set<int> timingSet;
+    std::set<std::string> requestedVisuals;
+};
+
+} // namespace zorvan

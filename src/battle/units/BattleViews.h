@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/units/BattleTypes.h"
+
+namespace zorvan {
+
+/// What the battle asks of its presentation. Every call is optional: a battle without views plays the same, and
+/// nothing here feeds back into the simulation.
+class BattleViews {
+public:
+    virtual ~BattleViews() = default;
+    /// A unit's view was asked for.
+    virtual void CreateUnitVisual(UnitLogic&, bool isFriend) {}
+    /// The entrance of a unit (the player's fleet together, or one enemy).
+    virtual void PlaySpawnAnim(UnitLogic&) {}
+    /// A killing blow struck the unit.
+    virtual void PlayDeath(UnitLogic&, const DamageInfoPtr&) {}
+    /// The player-ship loss presentation; without `broken` no explosion (a retreat).
+    virtual void PlayerDie(UnitLogic&, bool broken) {}
+    /// A ship's battle line of the given kind; `unit` null picks a random ship of the fleet.
+    virtual void PlayVoice(UnitLogic*, int serifType) {}
+    /// The boss warning; the battle has held its clock for the warning's length.
+    virtual void PlayWarningCutIn() {}
+};
+
+} // namespace zorvan
