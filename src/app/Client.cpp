@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "app/ClientTypes.h"
+#include "app/ClientWiring.h"
 #include "core/Log.h"
 #include "data/UILanguage.h"
 #include "engine/scene/Reflection.h"
@@ -9,6 +10,7 @@
 #include "framework/SettingsFile.h"
 #include "framework/TextLookup.h"
 #include "shell/ApplicationContent.h"
+#include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
 
 #include <fmt/format.h>
@@ -69,6 +71,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
         throw ClientError("the window, its renderer or the fonts cannot be made (see the log)");
     }
     preferences = std::make_unique<Preferences>(Preferences::Open(folders));
+    DevicePreferences::Set(preferences.get());
+    InstallClientWiring();
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";
     cacheOptions.compress = true;
@@ -93,6 +97,7 @@ Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
     GameTemplates::Set(nullptr);
+    DevicePreferences::Set(nullptr);
     ApplicationContent::SetRenderer(nullptr);
     TextLookup::SetSource({});
 }

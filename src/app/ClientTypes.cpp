@@ -1,6 +1,7 @@
 #include "app/ClientTypes.h"
 
 #include "data/DataTypes.h"
+#include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/input/InputTypes.h"
@@ -28,6 +29,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
+    RegisterStateTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");

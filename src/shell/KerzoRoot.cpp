@@ -2,10 +2,15 @@
 
 #include "core/Log.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/TempDataManager.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
 #include "framework/rpc/RpcManager.h"
+#include "platform/Device.h"
+#include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 
@@ -71,7 +76,10 @@ Routine KerzoRoot::StartUp() {
     }
     currentInitPhase.Set(eInitPhase::Phase1);
     InitSceneManager();
-    currentInitPhase.Set(eInitPhase::Phase2);
+    // Phases only rise: a scene manager started directly in its scene may have entered the game already.
+    if (currentInitPhase.Value() < eInitPhase::Phase2) {
+        currentInitPhase.Set(eInitPhase::Phase2);
+    }
     if (GameDefine::IsProduction()) {
         CheckReview();
     }
@@ -89,7 +97,27 @@ void KerzoRoot::InitAudioManager() {
 
 void KerzoRoot::InitDataManager() {
     Spawn(_dataManagerTemplate, "data managers");
+    TempDataManager* temp = TempDataManager::instance();
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    Preferences* preferences = DevicePreferences::Get();
+    if (!temp || !persistent || !preferences) {
+        Log::Error("[Kerzo] the data managers or the device's preferences are missing");
+    } else {
+        temp->Initialize();
+        glm::ivec2 screen = Canvas::DefaultScreenSize();
+        persistent->Initialize(*preferences, screen.x, screen.y);
+        if (!persistent->playerSettingPersistentData->isGraphicRanked) {
+            RunGraphicRank();
+        }
+        Say("PersistentData Loaded");
+    }
     Say("DataManager Initialized");
+}
+
+void KerzoRoot::RunGraphicRank() {
+    if (PersistentDataManager* persistent = PersistentDataManager::instance()) {
+        persistent->playerSettingPersistentData->RankGraphics(Device::MemorySizeMb());
+    }
 }
 
 void KerzoRoot::InitErrorManager() {

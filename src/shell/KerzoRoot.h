@@ -74,6 +74,8 @@ private:
     void InitDataManager();
     void InitErrorManager();
     void InitSceneManager();
+    /// Sets the battle's graphics quality from the device memory, once per installation.
+    void RunGraphicRank();
     void CheckReview();
     /// Builds a manager template as a child of the root; an empty name builds nothing and says so.
     Object* Spawn(const std::string& templateName, const char* what);

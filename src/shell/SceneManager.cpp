@@ -18,6 +18,9 @@ void SceneManager::Reflect(TypeBuilder<SceneManager>& type) {
 }
 
 void SceneManager::ChangeScreen(eScreenId screenId, bool isReloadScreen, bool isBackKey) {
+    if (CheckEventStory(screenId)) {
+        return;
+    }
     if (!isReloadScreen && screenId == currentScreenId) {
         return;
     }

@@ -79,6 +79,12 @@ protected:
     void Update() override;
 
 private:
+    /// Plays an unread story of the chosen event before its operation screen; true when it took over the change.
+    bool CheckEventStory(eScreenId screenId);
+    /// Sends a player still in the first-play tutorial to the screen of the phase; false when the phase leads to
+    /// the home port as usual.
+    bool RouteTutorial();
+    void PlayFirstStory();
     void CallBackFinishFadeOut();
     void UnLoadScene();
     void LoadBlankFor(eScreenId screenId);

@@ -48,6 +48,9 @@ Task<void> SceneManager::Enter(Ref<SceneManager> self, eScreenId screenId) {
     } else {
         InitPhase::Set(eInitPhase::Final);
     }
+    if (screenId == eScreenId::Port && self->RouteTutorial()) {
+        co_return;
+    }
     const ScreenDefine::ScreenData* row = ScreenDefine::Find(self->nextScreenId);
     Scene* active = self->GetWorld().ActiveScene();
     std::string_view scene = row ? ScreenDefine::SceneNameOf(row->_sceneId) : std::string_view();

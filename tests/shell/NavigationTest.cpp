@@ -20,6 +20,7 @@ TEST_F(NavigationTest, TheFirstScreenWaitsForTheFinalPhaseAndLoadsOnce) {
     world.LoadScene("Main");
     Frames(3);
     EXPECT_EQ(Of(Id::Port).built, 0) << "the scene root waits for the phase Final";
+    PersistentDataManager::instance()->tutorialPersistentData->currentPhase = eTutorialPhase::End;
     Manager().Initialize(Id::Port);
     Frames(3);
     EXPECT_EQ(KerzoRoot::Phase(), eInitPhase::Final);

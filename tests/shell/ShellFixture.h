@@ -2,6 +2,11 @@
 
 #include "core/Log.h"
 #include "core/Rx.h"
+#include "core/TempFolder.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/StateTypes.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/WorkDataManager.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Template.h"
@@ -9,7 +14,9 @@
 #include "framework/InitPhase.h"
 #include "framework/RecordingPresenter.h"
 #include "framework/rpc/ErrorPresenter.h"
+#include "platform/Preferences.h"
 #include "shell/BaseUIBridge.h"
+#include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneBase.h"
@@ -124,6 +131,8 @@ protected:
 struct ShellFixture : ::testing::Test {
     using Id = ScreenDefine::eScreenId;
 
+    TempFolder device;
+    std::unique_ptr<Preferences> preferences;
     ManualClock clock;
     World world{clock};
     TemplateLibrary templates{TypeRegistry::Instance()};
@@ -139,7 +148,10 @@ struct ShellFixture : ::testing::Test {
   <Template name="_blank"><Object name="Blank"><BlankScene/></Object></Template>
   <Template name="_game"><Object name="KerzoRoot">
     <KerzoRoot _sceneManagerTemplate="SceneManager" _debugManagerTemplate="Manager" _audioManagerTemplate="Manager"
-               _dataManagerTemplate="Manager" _errorManagerTemplate="Manager" _iapControllerTemplate="Manager"/>
+               _dataManagerTemplate="DataManager" _errorManagerTemplate="Manager" _iapControllerTemplate="Manager"/>
+  </Object></Template>
+  <Template name="DataManager"><Object name="DataManager">
+    <WorkDataManager/><TempDataManager/><PersistentDataManager/>
   </Object></Template>
   <Template name="SceneManager"><Object name="SceneManager"><SceneManager/></Object></Template>
   <Template name="Manager"><Object name="Manager"/></Template>
@@ -151,6 +163,16 @@ struct ShellFixture : ::testing::Test {
   <Template name="Screens/MaintenanceRoom/ShipList"><Object name="ShipList"><TestScreen/></Object></Template>
   <Template name="Screens/MaintenanceRoom/ShipDetail"><Object name="ShipDetail"><TestScreen/></Object></Template>
   <Template name="Screens/MaintenanceRoom/EquipmentList"><Object name="EquipmentList"><TestScreen/></Object></Template>
+  <Template name="Story"><Object name="StoryScene"><MainScene/></Object></Template>
+  <Template name="Battle"><Object name="BattleScene"><MainScene/>
+    <Object name="KerzoRoot"><KerzoRoot _sceneManagerTemplate="SceneManager" _dataManagerTemplate="DataManager"
+                                        _nextScreenId="1"/></Object>
+  </Object></Template>
+  <Template name="Screens/Battle/Battle"><Object name="Battle"><TestScreen/></Object></Template>
+  <Template name="WorldMap"><Object name="WorldMapScene"><MainScene/></Object></Template>
+  <Template name="Screens/Story/StoryScreen"><Object name="Story"><TestScreen/></Object></Template>
+  <Template name="Screens/WorldMap/Operation"><Object name="Operation"><TestScreen/></Object></Template>
+  <Template name="Screens/WorldMap/EventOperation"><Object name="EventOperation"><TestScreen/></Object></Template>
   <Template name="Screens/MaintenanceRoom/Formation"><Object name="Formation"><Canvas renderMode="Camera"/><TestScreen/></Object></Template>
 </Templates>)";
 
@@ -160,6 +182,7 @@ struct ShellFixture : ::testing::Test {
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterCanvasTypes(registry);
         RegisterShellTypes(registry);
+        RegisterStateTypes(registry);
         if (!registry.Find<TestScreen>()) {
             registry.Register<TestScreen>("TestScreen");
             registry.Register<FakeBaseUI>("FakeBaseUI");
@@ -181,6 +204,11 @@ struct ShellFixture : ::testing::Test {
         });
         ErrorPresenter::Set(presenter);
         InitPhase::Set(eInitPhase::Phase0);
+        PlatformFolders folders{device / "data", device / "state", device / "cache", device / "config"};
+        std::error_code made;
+        ASSERT_TRUE(folders.Create(made));
+        preferences = std::make_unique<Preferences>(Preferences::Open(folders));
+        DevicePreferences::Set(preferences.get());
     }
 
     void TearDown() override {
@@ -189,6 +217,7 @@ struct ShellFixture : ::testing::Test {
         ScreenAssets::SetTemplateSource({});
         ScreenAssets::SetTutorialSource({});
         GameTemplates::Set(nullptr);
+        DevicePreferences::Set(nullptr);
     }
 
     /// Each frame moves the manual clock on by a thirtieth of a second, as the loop paces itself.
@@ -212,14 +241,20 @@ struct ShellFixture : ::testing::Test {
     FakeBaseUI* BaseUI() { return dynamic_cast<FakeBaseUI*>(BaseUIBridge::Current()); }
     TestScreen::Counts& Of(Id id) { return TestScreen::counts[id]; }
 
-    /// Loads the game scene, lets the root start up, and enters the game at `first` as the title would.
-    void EnterGame(Id first = Id::Port) {
+    /// Loads the game scene, lets the root start up, and enters the game at `first` as the title would, with the
+    /// first-play tutorial in `phase` (finished unless given).
+    void EnterGame(Id first = Id::Port, eTutorialPhase phase = eTutorialPhase::End) {
         world.LoadScene("_game");
         Frames(6);
         ASSERT_NE(SceneManager::instance(), nullptr);
+        PersistentDataManager::instance()->tutorialPersistentData->currentPhase = phase;
+        // As the title does after login.
+        WorkDataManager::instance()->Initialize();
         Manager().Initialize(first);
         Frames(4);
     }
+    TempDataManager& Temp() { return *TempDataManager::instance(); }
+    WorkDataManager& Work() { return *WorkDataManager::instance(); }
     /// Changes screen and runs frames until the change is over.
     void Change(Id id, bool reload = false, bool back = false) {
         Manager().ChangeScreen(id, reload, back);

@@ -92,10 +92,35 @@ TEST_F(StartUpTest, RestartFromAButtonItDestroysIsRepeatableAndLeavesNothingBehi
         Frames(5);
         EXPECT_EQ(KerzoRoot::Phase(), eInitPhase::Phase2);
         EXPECT_NE(KerzoRoot::instance(), old);
+        PersistentDataManager::instance()->tutorialPersistentData->currentPhase = eTutorialPhase::End;
         Manager().Initialize(Id::Port);
         Frames(4);
         EXPECT_EQ(Manager().currentScreenId, Id::Port);
         EXPECT_EQ(Objects(), settled) << "run " << run;
+    }
+}
+
+TEST_F(StartUpTest, StartedInTheBattleSceneTheRootEntersItsScreenInTheFifthFrame) {
+    world.LoadScene("Battle");
+    Frames(5);
+    ASSERT_NE(SceneManager::instance(), nullptr);
+    EXPECT_TRUE(Manager().isInitialized) << "in the same frame as the scene manager";
+    Settle();
+    EXPECT_EQ(KerzoRoot::Phase(), eInitPhase::Final);
+    EXPECT_EQ(SceneName(), "Battle") << "the screen is in the scene already";
+    EXPECT_EQ(Manager().currentScreenId, Id::Battle);
+    EXPECT_EQ(Of(Id::Battle).finished, 1);
+}
+
+TEST_F(StartUpTest, OnlyTheRunningVersionAnsweredWith200IsUnderReview) {
+    struct Case {
+        long status;
+        const char* body;
+        bool review;
+    };
+    for (const Case& c : {Case{200, "1.2.0", true}, Case{200, " 1.2.0\r\n", true}, Case{200, "1.2.1", false},
+                          Case{200, "", false}, Case{304, "1.2.0", false}, Case{500, "1.2.0", false}}) {
+        EXPECT_EQ(KerzoRoot::IsUnderReview(c.status, c.body, "1.2.0"), c.review) << c.status << " '" << c.body << "'";
     }
 }
 
