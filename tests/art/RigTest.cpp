@@ -128,7 +128,7 @@ fs::path ArtRoot() {
 // the moment the shot leaves, which sets the ship's attack delay.
 TEST(Rig, ShippedBattleSkeletonsCarryTheMotionsAndShotTimes) {
     Scratch s;
-    DrawBundles(ArtRoot(), s.dir, {"Ship/1/OssaUnits_1", "Ship/96/OssaUnits_96", "Ship/1001/OssaUnits_1001"});
+    DrawBundles(ArtRoot(), s.dir, {"Ship/1/OssaUnits_1", "Ship/96/OssaUnits_96", "Ship/9001/OssaUnits_9001"});
     struct Case {
         const char* folder;
         float attack;
@@ -137,7 +137,7 @@ TEST(Rig, ShippedBattleSkeletonsCarryTheMotionsAndShotTimes) {
     };
     for (const Case& c :
          {Case{"Ship/1/OssaUnits_1", 0.2f, 0.36f, true}, Case{"Ship/96/OssaUnits_96", 0.4f, 0.36f, true},
-          Case{"Ship/1001/OssaUnits_1001", 0.3f, 0.4f, false}}) {
+          Case{"Ship/9001/OssaUnits_9001", 0.3f, 0.4f, false}}) {
         std::vector<Diagnostic> problems;
         auto name = fs::path(c.folder).filename().string();
         auto data = SkeletonData::ReadFile((s.dir / c.folder / (name + ".rig")).string(), problems);

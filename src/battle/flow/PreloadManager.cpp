@@ -179,21 +179,29 @@ void PreloadManager::LoadAnimTimings(int shipId) {
     }
 }
 
+void PreloadManager::RequestVisual(const std::string& path) {
+    if (!IsSafeRelativePath(path)) {
+        Log::Error("Asset path outside the content: {}", path);
+        return;
+    }
+    requestedVisuals.insert(path);
+}
+
 void PreloadManager::LoadSkillVisual(const std::string& name) {
     if (!IsBlank(name)) {
-        requestedVisuals.insert(Define::SkillVisualPath(name));
+        RequestVisual(Define::SkillVisualPath(name));
     }
 }
 
 void PreloadManager::LoadEffect(const std::string& name, int) {
     if (!IsBlank(name)) {
-        requestedVisuals.insert(Define::EffectPath(name));
+        RequestVisual(Define::EffectPath(name));
     }
 }
 
 void PreloadManager::LoadAircraftSkeleton(const std::string& skeleton) {
     if (!IsBlank(skeleton)) {
-        requestedVisuals.insert(Define::AircraftSkeleton(skeleton));
+        RequestVisual(Define::AircraftSkeleton(skeleton));
     }
 }
 

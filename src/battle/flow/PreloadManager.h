@@ -55,6 +55,7 @@ public:
 private:
     template <typename T>
     std::shared_ptr<T> Read(const std::string& path, bool logFailure);
+    void RequestVisual(const std::string& path);
 
     BattleAssets& assets;
     Source source;

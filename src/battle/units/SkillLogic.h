@@ -97,6 +97,9 @@ private:
 /// The base of active skills: cast by a player command, the auto-battle AI, an enemy state or a boss timeline.
 class ActiveSkill : public SkillLogic {
 public:
+    ActiveSkill() = default;
+    /// A copy has the parameters of the asset and a cast stream of its own.
+    ActiveSkill(const ActiveSkill& other) : SkillLogic(other) {}
     /// Level 0 to 10: 1.00, 1.06, 1.12, 1.18, 1.24, 1.29, 1.34, 1.39, 1.43, 1.47, 1.50, each truncated to 32 bits.
     static const std::array<FixedPoint, 11>& ParamMultipliers();
 

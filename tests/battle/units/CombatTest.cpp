@@ -151,5 +151,37 @@ TEST_F(Combat, IncompleteProceduresNameWhatIsMissing) {
     EXPECT_EQ(late->HitRate(), ship->Status->HitRate->Final() + Tenths(1));
 }
 
+TEST_F(Combat, AQueryOutsideTheFiringLeavesTheFramesTargetAlone) {
+    PlayerLogic* ship = AddShip(Unit(1, 0, 1, 1000, {10}));
+    UnitLogic* nearer = AddEnemy(1, 5, 1);
+    UnitLogic* farther = AddEnemy(2, 6, 1);
+    // The gun fires at once and then cools down for 5 s, so that its own choice is not made again meanwhile.
+    Frames(2);
+    WeaponLogic* gun = ship->DefaultWeapon;
+    ASSERT_FALSE(gun->CanAttack());
+    auto asked = gun->QueryAttackTarget();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->Unit, nearer);
+    // The frame's own choice is made afresh: it sees the priority set after the query.
+    ship->PriorityTarget.Set(farther);
+    auto chosen = gun->AttackTarget();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->Unit, farther);
+    EXPECT_EQ(gun->QueryAttackTarget()->Unit, farther) << "once chosen, a query reads the frame's choice";
+}
+
+TEST_F(Combat, AnAttackAtAPointHasNoOneToTakeIt) {
+    PlayerLogic* ship = AddShip(Unit(1, 0, 1, 1000, {10}));
+    Frames(1);
+    int caused = 0;
+    ship->CauseAttackSubject.Subscribe([&](const AttackInfoPtr&) { ++caused; });
+    auto procedure = ship->DefaultWeapon->AttackSnapshot()->ToProcedure();
+    procedure->SetTargetPos({8, 0, 1}).SetIsHit(true);
+    AttackInfoPtr info = procedure->CreateInfo();
+    EXPECT_EQ(info->Target, nullptr);
+    EXPECT_NO_THROW(info->Apply());
+    EXPECT_EQ(caused, 1);
+}
+
 } // namespace
 } // namespace zorvan
