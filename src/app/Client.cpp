@@ -9,6 +9,7 @@
 #include "framework/GameDefine.h"
 #include "framework/SettingsFile.h"
 #include "framework/TextLookup.h"
+#include "framework/loader/LoaderServices.h"
 #include "shell/ApplicationContent.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
@@ -81,6 +82,9 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     templates = std::make_unique<TemplateLibrary>(registry);
     catalog = std::make_unique<AssetCatalog>(AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry});
     templates->Provide<SpriteSource>(catalog.get());
+    J::LoaderServices::SetPackageCache(packageCache);
+    J::LoaderServices::SetPreferences(&preferences->plain);
+    J::LoaderServices::SetCatalog(catalog.get());
 
     fs::path content = options.content.empty() ? ClientOptions::DefaultContentFolder() : options.content;
     ApplicationContent::SetFolder(content);
@@ -98,6 +102,9 @@ Client::~Client() {
     host.reset();
     GameTemplates::Set(nullptr);
     DevicePreferences::Set(nullptr);
+    J::LoaderServices::SetCatalog(nullptr);
+    J::LoaderServices::SetPreferences(nullptr);
+    J::LoaderServices::SetPackageCache(nullptr);
     ApplicationContent::SetRenderer(nullptr);
     TextLookup::SetSource({});
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Reflection.h"
 #include "framework/AudioManager.h"
 #include "framework/NotificationManager.h"
+#include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
@@ -35,6 +36,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<ErrorManager>(registry, "ErrorManager");
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
+    Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterShellTypes(registry);
 }
 

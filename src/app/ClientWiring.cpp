@@ -4,9 +4,11 @@
 #include "data/state/StateCalls.h"
 #include "framework/AudioManager.h"
 #include "framework/NotificationManager.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
+#include "shell/ScreenAssets.h"
 
 namespace zorvan {
 
@@ -51,6 +53,11 @@ void InstallClientWiring() {
         }
         return sound;
     });
+    ScreenAssets::SetTemplateSource([](const std::string& path) { return J::AssetLoader::Load<TemplateAsset>(path); });
+    ScreenAssets::SetTutorialSource(
+        [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
+    ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
+
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();

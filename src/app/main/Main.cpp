@@ -4,9 +4,6 @@
 #include "core/Log.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
-#include <cstdio>
 
 int main(int argc, char** argv) {
     zorvan::ClientOptions options;
@@ -38,8 +35,8 @@ int main(int argc, char** argv) {
         zorvan::Client client(options);
         return client.Run();
     } catch (const zorvan::ClientError& error) {
+        // The log writes to the terminal as well as to its file.
         zorvan::Log::Error("[Client] {}", error.what());
-        fmt::print(stderr, "zorvan: {}\n", error.what());
         return 1;
     }
 }
