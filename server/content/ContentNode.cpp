@@ -101,14 +101,14 @@ int ContentNode::Start(const std::string& host, int port) {
     if (bound <= 0) {
         throw std::runtime_error(fmt::format("the content node cannot listen on {}:{}", host, port));
     }
-    thread = std::thread([this] { server->listen_after_bind(); });
+    listener = std::make_unique<HttpListener>(*server);
+    listener->Start();
     return bound;
 }
 
 void ContentNode::Stop() {
-    if (thread.joinable()) {
-        server->stop();
-        thread.join();
+    if (listener) {
+        listener->Stop();
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "server/content/ContentLayout.h"
 #include "server/content/FileTags.h"
+#include "server/content/HttpListener.h"
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -43,7 +43,7 @@ private:
     Faults& faults;
     FileTags tags;
     std::unique_ptr<httplib::Server> server;
-    std::thread thread;
+    std::unique_ptr<HttpListener> listener;
 };
 
 } // namespace zorvan

@@ -161,14 +161,14 @@ int ControlPort::Start(int port) {
     if (bound <= 0) {
         throw std::runtime_error(fmt::format("the test control cannot listen on 127.0.0.1:{}", port));
     }
-    thread = std::thread([this] { server->listen_after_bind(); });
+    listener = std::make_unique<HttpListener>(*server);
+    listener->Start();
     return bound;
 }
 
 void ControlPort::Stop() {
-    if (thread.joinable()) {
-        server->stop();
-        thread.join();
+    if (listener) {
+        listener->Stop();
     }
 }
 

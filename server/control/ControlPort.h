@@ -1,8 +1,9 @@
 #pragma once
 
+#include "server/content/HttpListener.h"
+
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -42,7 +43,7 @@ public:
 private:
     GameContext& game;
     std::unique_ptr<httplib::Server> server;
-    std::thread thread;
+    std::unique_ptr<HttpListener> listener;
 };
 
 } // namespace zorvan

@@ -32,9 +32,10 @@ public:
     OrderedMap(const OrderedMap& other) : entries(other.entries) { Reindex(); }
     OrderedMap(OrderedMap&& other) noexcept = default;
     OrderedMap& operator=(const OrderedMap& other) {
+        // Entries hold const keys, which a list cannot assign one by one: build a copy and take it over whole.
         if (this != &other) {
-            entries = other.entries;
-            Reindex();
+            OrderedMap copy(other);
+            *this = std::move(copy);
         }
         return *this;
     }

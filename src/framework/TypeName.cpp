@@ -8,10 +8,14 @@
 namespace zorvan {
 
 std::string TypeNameOf(const std::type_info& type) {
+    return TypeNameOfMangled(type.name());
+}
+
+std::string TypeNameOfMangled(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
     // Template arguments may hold "::" themselves, so cut at the last separator outside angle brackets.
     int depth = 0;
     size_t cut = 0;

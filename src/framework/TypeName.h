@@ -7,6 +7,8 @@ namespace zorvan {
 
 /// The unqualified name of a type as written in the source ("RpcManager" for zorvan::RpcManager), for messages.
 std::string TypeNameOf(const std::type_info& type);
+/// The same from the compiler's encoded name (`std::type_index::name()`).
+std::string TypeNameOfMangled(const char* mangled);
 
 template <typename T>
 std::string TypeNameOf() {

@@ -50,6 +50,11 @@ TEST(OrderedMap, EraseWhileIteratingAndCopiesAreIndependent) {
     EXPECT_EQ(copy.find(3)->second, 4); // the copy's index points into the copy
     OrderedMap<int, int> moved = std::move(copy);
     EXPECT_EQ(moved.find(1)->second, 100);
+    OrderedMap<int, int> assigned{{9, 9}};
+    assigned = moved; // copy assignment over entries with const keys
+    assigned[3] = 30;
+    EXPECT_EQ(Pairs(assigned), (std::vector<std::pair<int, int>>{{1, 100}, {3, 30}}));
+    EXPECT_EQ(moved.at(3), 4);
     EXPECT_FALSE(map == moved);
     EXPECT_TRUE((OrderedMap<int, int>{{1, 1}, {2, 2}} == OrderedMap<int, int>{{1, 1}, {2, 2}}));
     EXPECT_FALSE((OrderedMap<int, int>{{1, 1}, {2, 2}} == OrderedMap<int, int>{{2, 2}, {1, 1}}));

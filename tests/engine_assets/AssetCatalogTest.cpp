@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/TempFolder.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/ParcelManifest.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -158,14 +159,14 @@ TEST_F(AssetCatalogTest, LoadedAssetsOutliveTheirPackages) {
     EXPECT_TRUE(problems.empty());
 }
 
-TEST_F(AssetCatalogTest, ManifestClipsAndAddedReaders) {
+TEST_F(AssetCatalogTest, ManifestClipsSkeletonsAndAddedReaders) {
     std::vector<std::string> errors;
     auto manifest = ParcelManifest::Build(
         {{"baseui_1", Hash128{{0, 0, 0, 1}}, {"ui/common_2"}}, {"ui/common_2", Hash128{{0, 0, 0, 2}}, {}}}, errors);
     ASSERT_TRUE(manifest);
     auto package = Pack("Parcels", {{std::string(ParcelManifest::EntryName), manifest->Write()},
                                     {"splash.webm", "not really a clip"},
-                                    {"ship.rig", "bones"}});
+                                    {"notes.xyz", "?"}});
     auto loaded = catalog.Load<ParcelManifest>(*package, "ParcelManifest");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Dependencies("baseui_1"), std::vector<std::string>{"ui/common_2"});
@@ -173,15 +174,34 @@ TEST_F(AssetCatalogTest, ManifestClipsAndAddedReaders) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(*clip->bytes, "not really a clip");
 
-    EXPECT_FALSE(catalog.Load(*package, "ship", typeid(AnyAsset)));
+    EXPECT_FALSE(catalog.Load(*package, "notes", typeid(AnyAsset)));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].Text().find("parcels/ship.rig"), std::string::npos);
-
-    catalog.AddReader(".rig", [](const AssetCatalog::EntryBytes& input, std::vector<Diagnostic>&) {
-        return std::vector{AssetObject::Make(input.stem, std::make_shared<TextAsset>(TextAsset{"rig", *input.bytes}))};
+    EXPECT_NE(problems[0].Text().find("parcels/notes.xyz"), std::string::npos);
+    catalog.AddReader(".xyz", [](const AssetCatalog::EntryBytes& input, std::vector<Diagnostic>&) {
+        return std::vector{AssetObject::Make(input.stem, std::make_shared<TextAsset>(TextAsset{"xyz", *input.bytes}))};
     });
-    auto other = Pack("Battle/Ship", {{"ship.rig", "bones"}});
-    EXPECT_EQ(catalog.Load<TextAsset>(*other, "ship")->text, "bones");
+    auto other = Pack("Notes", {{"notes.xyz", "?"}});
+    EXPECT_EQ(catalog.Load<TextAsset>(*other, "notes")->text, "?");
+
+    // A skeleton goes on its shelf under its full name, and the pictures it hangs on its slots are kept.
+    std::shared_ptr<const SkeletonData> skeleton;
+    {
+        auto hull = Pack("Ship/1001/Hull", {{"hull.png", Png(4, 2)}});
+        catalog.Mount(hull);
+        auto figure = Pack("Ship/1001/OssaUnits_1001", {{"ossaunits_1001.rig", R"(<Skeleton name="ship1001">
+  <Bone name="root"/>
+  <Slot name="hull" bone="root" attachment="hull"/>
+  <Skin name="default"><Attachment slot="hull" name="hull" sprite="ship/1001/hull" size="2,1"/></Skin>
+  <Animation name="idle"><Events><Key time="0.4" name="shoot"/></Events></Animation>
+</Skeleton>)"}});
+        skeleton = catalog.Load<const SkeletonData>(*figure, "OssaUnits_1001");
+        ASSERT_TRUE(skeleton);
+    }
+    EXPECT_EQ(SkeletonShelf::Instance().Find("ship/1001/ossaunits_1001"), skeleton);
+    auto hull = catalog.FindSprite("Ship/1001/Hull");
+    ASSERT_TRUE(hull) << "kept after its package went";
+    EXPECT_EQ(hull->pixelSize, glm::vec2(4, 2));
+    EXPECT_EQ(problems.size(), 1u) << problems.back().Text();
 }
 
 TEST_F(AssetCatalogTest, BrokenEntriesNameTheirPackageAndEntry) {

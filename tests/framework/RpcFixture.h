@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallOutcome.h"
 #include "FakeGameServer.h"
 #include "RecordingPresenter.h"
 #include "WorldFixture.h"
@@ -74,20 +75,6 @@ struct RpcFixture : WorldFixture {
 
     static Observable<proto::HealthCheckResp> Check() {
         return RpcManager::Call(&proto::HealthCheck::Stub::PrepareAsyncCheck, proto::EmptyMessage());
-    }
-};
-
-/// What a subscriber heard.
-template <typename T>
-struct Outcome {
-    std::vector<T> values;
-    bool completed = false;
-    std::exception_ptr error;
-    bool Ended() const { return completed || error; }
-
-    Disposable Watch(const Observable<T>& source) {
-        return source.Subscribe([this](const T& value) { values.push_back(value); },
-                                [this](std::exception_ptr e) { error = e; }, [this] { completed = true; });
     }
 };
 

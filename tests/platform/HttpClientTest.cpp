@@ -72,6 +72,10 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the loop listens is lost, and the loop then never ends.
+        while (!server.is_running()) {
+            std::this_thread::sleep_for(1ms);
+        }
     }
     ~TestServer() {
         server.stop();

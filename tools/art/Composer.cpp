@@ -60,7 +60,11 @@ std::vector<RenderJob> Composer::Jobs(const std::filesystem::path& outDir) const
         }
     }
     for (const auto& render : recipe.renders) {
-        RenderJobs(render, outDir, jobs);
+        if (render.rig.empty()) {
+            RenderJobs(render, outDir, jobs);
+        } else {
+            RenderRigJobs(render, outDir, jobs);
+        }
     }
     return jobs;
 }
@@ -81,8 +85,8 @@ void Composer::ShipJobs(const Look& look, const Picture& picture, const std::fil
     state.damaged = picture.damaged;
     state.pictureLine = picture.line;
 
-    if (picture.model) {
-        ModelJobs(look, picture, state, outDir, jobs);
+    if (picture.model || picture.skeleton) {
+        RigJobs(picture, state, outDir, jobs);
         return;
     }
 
@@ -101,44 +105,61 @@ void Composer::ShipJobs(const Look& look, const Picture& picture, const std::fil
     }
 }
 
-void Composer::ModelJobs(const Look& look, const Picture& picture, State state, const std::filesystem::path& outDir,
-                         std::vector<RenderJob>& jobs) const {
-    const Frame* frame = recipe.FindFrame(picture.frame);
-    std::vector<std::string> names;
-    LayerNames(frame->layers, names);
-    state.model = true;
-    state.vars["expression"] = recipe.expressions.front();
-    auto folder = outDir / Expand(picture.out, state.vars, state);
-
-    int width = picture.width;
-    int height = picture.height;
-    Size(picture.view, width, height, "kit.xml");
-    std::string list = fmt::format("<model width=\"{}\" height=\"{}\" view=\"{}\">\n", width, height, picture.view);
-    for (const auto& name : names) {
-        bool perExpression = NameUsesExpression(frame->layers, name);
-        auto expressions = perExpression ? recipe.expressions : std::vector<std::string>{recipe.expressions.front()};
-        for (const auto& expression : expressions) {
-            state.vars["expression"] = expression;
-            state.onlyLayer = &name;
-            auto file = perExpression ? fmt::format("{}_{}.png", name, expression) : name + ".png";
-            RenderJob job;
-            job.width = picture.width;
-            job.height = picture.height;
-            job.svg = Document(picture, state, job.width, job.height);
-            job.out = folder / file;
-            jobs.push_back(std::move(job));
-            if (perExpression) {
-                list += fmt::format("  <layer name=\"{}\" expression=\"{}\" file=\"{}\"/>\n", name, expression, file);
-            } else {
-                list += fmt::format("  <layer name=\"{}\" file=\"{}\"/>\n", name, file);
-            }
-        }
+void Composer::RigJobs(const Picture& picture, State state, const std::filesystem::path& outDir,
+                       std::vector<RenderJob>& jobs) const {
+    auto rig = Rig(picture.rig);
+    auto where = fmt::format("{} ({})", state.look->file, picture.out);
+    auto plan = rig->Resolve(state.vars, recipe.expressions, where);
+    state.model = picture.model;
+    RenderJob job;
+    job.width = picture.width;
+    job.height = picture.height;
+    for (const auto& wanted : plan.pictures) {
+        State part = state;
+        part.onlyLayers = &wanted.layers;
+        part.damaged = wanted.damaged;
+        part.model = picture.model || wanted.model;
+        part.mirror = wanted.mirror;
+        part.vars["expression"] = wanted.expression.empty() ? recipe.expressions.front() : wanted.expression;
+        job.width = picture.width;
+        job.height = picture.height;
+        job.parts.push_back({wanted.name, Document(picture, part, job.width, job.height)});
     }
-    list += "</model>\n";
-    RenderJob listing;
-    listing.text = std::move(list);
-    listing.out = folder / "model.xml";
-    jobs.push_back(std::move(listing));
+    job.width = picture.width;
+    job.height = picture.height;
+    Size(picture.view, job.width, job.height, where);
+    auto prefix = Expand(picture.out, state.vars, state);
+    job.out = outDir / prefix;
+    RigCanvas canvas;
+    std::stringstream in(picture.view);
+    in >> canvas.view[0] >> canvas.view[1] >> canvas.view[2] >> canvas.view[3];
+    canvas.width = job.width;
+    canvas.height = job.height;
+    FinishBundle(job, rig, std::move(plan), canvas, prefix);
+    jobs.push_back(std::move(job));
+}
+
+void Composer::FinishBundle(RenderJob& job, std::shared_ptr<const RigSource> rig, RigSource::Plan plan,
+                            RigCanvas canvas, const std::string& prefix) const {
+    auto name = job.out.filename().string();
+    job.finish = [rig, plan = std::move(plan), canvas, name, prefix](const std::vector<Cut>& cuts,
+                                                                     RenderJob::Files& files) {
+        std::string error;
+        try {
+            files.emplace_back(name + rig->Extension(), rig->Finish(plan, cuts, canvas, name, prefix, error));
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        return error;
+    };
+}
+
+std::shared_ptr<const RigSource> Composer::Rig(const std::string& file) const {
+    auto found = rigs.find(file);
+    if (found == rigs.end()) {
+        found = rigs.emplace(file, RigSource::Load(source.root / file, file)).first;
+    }
+    return found->second;
 }
 
 std::string Composer::Document(const Picture& picture, const State& state, int& width, int& height) const {
@@ -155,6 +176,12 @@ std::string Composer::Document(const Picture& picture, const State& state, int& 
         svg += "." + name + "{display:none}\n";
     }
     svg += "</style>\n";
+    if (state.mirror) {
+        std::stringstream in(picture.view);
+        double x = 0, y = 0, w = 0;
+        in >> x >> y >> w;
+        body = fmt::format("<g transform=\"translate({} 0) scale(-1 1)\">\n{}</g>\n", 2 * x + w, body);
+    }
     svg += body;
     svg += "</svg>\n";
     return svg;
@@ -169,7 +196,8 @@ void Composer::Emit(const std::vector<Layer>& layers, const State& state, std::s
             (layer.when == "model" && !state.model)) {
             continue;
         }
-        if (state.onlyLayer && layer.kind == Layer::Kind::Part && layer.name != *state.onlyLayer) {
+        if (state.onlyLayers && layer.kind == Layer::Kind::Part && !layer.name.empty() &&
+            std::find(state.onlyLayers->begin(), state.onlyLayers->end(), layer.name) == state.onlyLayers->end()) {
             continue;
         }
         switch (layer.kind) {
@@ -227,41 +255,6 @@ std::string Composer::Expand(const std::string& text, const Vars& vars, const St
         pos = close + 1;
     }
     return result;
-}
-
-void Composer::LayerNames(const std::vector<Layer>& layers, std::vector<std::string>& names) const {
-    for (const auto& layer : layers) {
-        if (layer.when == "damaged") {
-            continue;
-        }
-        if (layer.kind == Layer::Kind::Part) {
-            if (!layer.name.empty() && std::find(names.begin(), names.end(), layer.name) == names.end()) {
-                names.push_back(layer.name);
-            }
-        } else if (layer.kind == Layer::Kind::Group) {
-            LayerNames(layer.children, names);
-        } else if (const Frame* frame = recipe.FindFrame(layer.part)) {
-            LayerNames(frame->layers, names);
-        }
-    }
-}
-
-bool Composer::NameUsesExpression(const std::vector<Layer>& layers, const std::string& name) const {
-    for (const auto& layer : layers) {
-        if (layer.kind == Layer::Kind::Part) {
-            if (layer.name == name && layer.part.find("{expression}") != std::string::npos) {
-                return true;
-            }
-        } else if (layer.kind == Layer::Kind::Group) {
-            if (NameUsesExpression(layer.children, name)) {
-                return true;
-            }
-        } else if (const Frame* frame = recipe.FindFrame(layer.part);
-                   frame && NameUsesExpression(frame->layers, name)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void Composer::RenderJobs(const Render& render, const std::filesystem::path& outDir,
@@ -349,6 +342,64 @@ void Composer::RenderJobs(const Render& render, const std::filesystem::path& out
         job.label = id.substr(render.prefix.size());
         jobs.push_back(std::move(job));
     }
+}
+
+void Composer::RenderRigJobs(const Render& render, const std::filesystem::path& outDir,
+                             std::vector<RenderJob>& jobs) const {
+    auto rig = Rig(render.rig);
+    auto path = source.root / render.src;
+    auto where = fmt::format("renders.xml:{}", render.line);
+    pugi::xml_document doc;
+    if (auto result = doc.load_file(path.c_str()); !result) {
+        throw std::runtime_error(
+            fmt::format("{}: {}: {} at byte {}", where, path.string(), result.description(), result.offset));
+    }
+    auto plan = rig->Resolve(Vars{{"name", path.stem().string()}}, recipe.expressions, where);
+    RigCanvas canvas;
+    std::string view = render.view.empty() ? doc.child("svg").attribute("viewBox").value() : render.view;
+    std::stringstream in(view);
+    in >> canvas.view[0] >> canvas.view[1] >> canvas.view[2] >> canvas.view[3];
+    RenderJob job;
+    job.width = render.width;
+    job.height = render.height;
+    Size(view, job.width, job.height, where);
+    canvas.width = job.width;
+    canvas.height = job.height;
+    // Each picture is the source with only the named top-level groups left in it; a source without them draws
+    // nothing, which the rig allows for optional pictures only.
+    for (const auto& wanted : plan.pictures) {
+        pugi::xml_document copy;
+        copy.reset(doc);
+        auto svg = copy.child("svg");
+        for (auto child = svg.first_child(); child;) {
+            auto next = child.next_sibling();
+            std::string id = child.attribute("id").value();
+            if (std::string(child.name()) == "g" && !id.empty()) {
+                if (std::find(wanted.layers.begin(), wanted.layers.end(), id) == wanted.layers.end()) {
+                    svg.remove_child(child);
+                } else if (wanted.mirror) {
+                    std::string transform =
+                        fmt::format("translate({} 0) scale(-1 1) {}", 2 * canvas.view[0] + canvas.view[2],
+                                    child.attribute("transform").value());
+                    child.remove_attribute("transform");
+                    child.append_attribute("transform") = transform.c_str();
+                }
+            }
+            child = next;
+        }
+        svg.remove_attribute("width");
+        svg.remove_attribute("height");
+        svg.remove_attribute("viewBox");
+        svg.append_attribute("width") = job.width;
+        svg.append_attribute("height") = job.height;
+        svg.append_attribute("viewBox") = view.c_str();
+        StringWriter writer;
+        copy.save(writer, "", pugi::format_raw);
+        job.parts.push_back({wanted.name, std::move(writer.text)});
+    }
+    job.out = outDir / render.out;
+    FinishBundle(job, rig, std::move(plan), canvas, render.out);
+    jobs.push_back(std::move(job));
 }
 
 } // namespace zorvan

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "ArtSource.h"
+#include "Atlas.h"
 #include "Kit.h"
 #include "Recipe.h"
+#include "RigSource.h"
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
+
+/// One picture of a bundle: its name in the bundle's atlas and its SVG document.
+struct BundlePart {
+    std::string name;
+    std::string svg;
+};
 
 /// One SVG document waiting to be drawn into a PNG of the given size. A job with no SVG writes `text` to `out`.
 struct RenderJob {
@@ -19,6 +31,12 @@ struct RenderJob {
     std::filesystem::path out;
     std::string sheet; // the contact sheet section that shows it, if any
     std::string label;
+
+    /// A bundle when not empty: each part is drawn at width x height, cut to what it covers and packed into the
+    /// atlas "parts" in the folder `out`; then `finish` adds the files that place the cuts, or returns an error.
+    std::vector<BundlePart> parts;
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    std::function<std::string(const std::vector<Cut>&, Files&)> finish;
 };
 
 /// Builds the SVG documents of every picture: the kit's pictures for every look, and the standalone renders.
@@ -36,25 +54,31 @@ private:
         Vars vars;
         bool damaged = false;
         bool model = false;
-        const std::string* onlyLayer = nullptr;
+        bool mirror = false;
+        /// Named layers other than these are left out; unnamed ones (shared definitions) always come.
+        const std::vector<std::string>* onlyLayers = nullptr;
         int pictureLine = 0;
     };
 
     void ShipJobs(const Look& look, const Picture& picture, const std::filesystem::path& outDir,
                   std::vector<RenderJob>& jobs) const;
-    void ModelJobs(const Look& look, const Picture& picture, State state, const std::filesystem::path& outDir,
-                   std::vector<RenderJob>& jobs) const;
+    void RigJobs(const Picture& picture, State state, const std::filesystem::path& outDir,
+                 std::vector<RenderJob>& jobs) const;
     void RenderJobs(const Render& render, const std::filesystem::path& outDir, std::vector<RenderJob>& jobs) const;
+    void RenderRigJobs(const Render& render, const std::filesystem::path& outDir, std::vector<RenderJob>& jobs) const;
+    /// Gives the bundle its last step: the engine file that places the cuts, beside the atlas.
+    void FinishBundle(RenderJob& job, std::shared_ptr<const RigSource> rig, RigSource::Plan plan, RigCanvas canvas,
+                      const std::string& prefix) const;
 
     std::string Document(const Picture& picture, const State& state, int& width, int& height) const;
     void Emit(const std::vector<Layer>& layers, const State& state, std::string& body, int depth) const;
     std::string Expand(const std::string& text, const Vars& vars, const State& state) const;
-    void LayerNames(const std::vector<Layer>& layers, std::vector<std::string>& names) const;
-    bool NameUsesExpression(const std::vector<Layer>& layers, const std::string& name) const;
+    std::shared_ptr<const RigSource> Rig(const std::string& file) const;
 
     const ArtSource& source;
     const Kit& kit;
     const Recipe& recipe;
+    mutable std::map<std::string, std::shared_ptr<const RigSource>> rigs;
 };
 
 } // namespace zorvan

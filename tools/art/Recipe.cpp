@@ -96,7 +96,7 @@ Recipe Recipe::Load(const std::filesystem::path& kitFile, const std::filesystem:
     }
     for (auto node : root.children()) {
         std::string kind = node.name();
-        if (kind != "picture" && kind != "model") {
+        if (kind != "picture" && kind != "model" && kind != "skeleton") {
             continue;
         }
         Picture picture;
@@ -117,6 +117,11 @@ Recipe Recipe::Load(const std::filesystem::path& kitFile, const std::filesystem:
             picture.hide.push_back(word);
         }
         picture.model = kind == "model";
+        picture.skeleton = kind == "skeleton";
+        picture.rig = node.attribute("rig").value();
+        if ((picture.model || picture.skeleton) && picture.rig.empty()) {
+            throw kit.Error(node, fmt::format("a {} needs a rig", kind));
+        }
         if (!recipe.FindFrame(picture.frame)) {
             throw kit.Error(node, fmt::format("no frame named \"{}\"", picture.frame));
         }
@@ -129,8 +134,16 @@ Recipe Recipe::Load(const std::filesystem::path& kitFile, const std::filesystem:
     Source renders;
     pugi::xml_document rendersDoc;
     Read(rendersFile, renders, rendersDoc);
-    for (auto node : rendersDoc.child("renders").children("render")) {
+    for (auto node : rendersDoc.child("renders").children()) {
+        std::string kind = node.name();
+        if (kind != "render" && kind != "skeleton") {
+            continue;
+        }
         Render render;
+        render.rig = node.attribute("rig").value();
+        if (kind == "skeleton" && render.rig.empty()) {
+            throw renders.Error(node, "a skeleton needs a rig");
+        }
         render.line = renders.LineOf(node);
         render.src = node.attribute("src").value();
         render.out = node.attribute("out").value();

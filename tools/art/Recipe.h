@@ -40,11 +40,13 @@ struct Picture {
     std::vector<std::string> hide; // classes that this picture leaves out
     std::string label;             // the contact sheet label, with {holes}
     std::string sheet;
-    bool model = false; // write each named layer on its own, with a layer list
+    bool model = false;    // a layered model: the named layers cut into an atlas, moved by `rig`
+    bool skeleton = false; // a skeleton: the named layers cut into an atlas, moved by `rig`
+    std::string rig;       // the rig source of a model or skeleton, relative to the art folder
     int line = 0;
 };
 
-/// A standalone source drawn as it is: a whole file, or each of its symbols.
+/// A standalone source drawn as it is: a whole file, or each of its symbols; or cut into a skeleton.
 struct Render {
     std::string src;
     std::string out;
@@ -52,6 +54,7 @@ struct Render {
     std::string prefix;
     std::string sheet;
     bool symbols = false;
+    std::string rig; // a skeleton of the source's top-level groups, moved by this rig source
     int width = 0;
     int height = 0;
     int line = 0;

@@ -195,7 +195,7 @@ std::vector<ContentPackages::Planned> ContentPackages::Plan(std::vector<Diagnost
                 std::string name = Expand(rule.name, match.captures, error);
                 if (!error.empty()) {
                     diagnostics.push_back({layout.file, rule.line, error});
-                    return {};
+                    break;
                 }
                 std::string norm = AssetNames::Norm(name);
                 auto [it, inserted] = byName.emplace(norm, planned.size());

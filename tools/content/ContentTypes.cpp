@@ -1,23 +1,17 @@
 #include "ContentTypes.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/ClipRect.h"
-#include "engine/canvas/Graphic.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/scene/Reflection.h"
+#include "data/DataTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/input/InputTypes.h"
 
 namespace zorvan::content {
 
 void RegisterContentTypes(TypeRegistry& registry) {
-    // The canvas.
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<ClipRect>("ClipRect");
-    registry.Register<Graphic>("Graphic");
-    registry.Register<Image>("Image");
+    // The engine's components: canvas, text and input; then animation, skeletons and layered models.
+    RegisterInputTypes(registry);
+    RegisterAnimationTypes(registry);
+    // The game's data assets.
+    RegisterDataTypes(registry);
 }
 
 } // namespace zorvan::content

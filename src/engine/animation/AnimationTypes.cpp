@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/animation/draw/AnimationDrawTypes.h"
 #include "engine/animation/model/LayeredModelTypes.h"
 #include "engine/animation/skeleton/SkeletonTypes.h"
 
@@ -11,6 +12,7 @@ namespace zorvan {
 void RegisterAnimationTypes(TypeRegistry& registry) {
     RegisterSkeletonTypes(registry);
     RegisterLayeredModelTypes(registry);
+    RegisterAnimationDrawTypes(registry);
     if (registry.Find<Animator>()) {
         return;
     }

@@ -1,25 +1,16 @@
 #include "engine/animation/AnimatorGraph.h"
 
+#include "core/NamedLookup.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {
 
 int AnimatorGraph::Layer::FindState(std::string_view stateName) const {
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == stateName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfNamed(states, stateName);
 }
 
 int AnimatorGraph::FindParameter(std::string_view parameterName) const {
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == parameterName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfNamed(parameters, parameterName);
 }
 
 namespace {

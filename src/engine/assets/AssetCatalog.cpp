@@ -122,6 +122,22 @@ AssetCatalog::AssetCatalog(Services given) : services(given) {
     if (services.templates) {
         services.templates->Provide<SpriteSource>(static_cast<SpriteSource*>(this));
     }
+    AddAnimationReaders();
+}
+
+std::string AssetCatalog::FullName(std::string_view package, std::string_view asset) {
+    std::string packageName = AssetNames::Norm(package);
+    std::string assetName = AssetNames::Norm(asset);
+    return assetName == AssetNames::DefaultAsset(packageName) ? packageName : packageName + "/" + assetName;
+}
+
+void AssetCatalog::PinPictures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (!name.empty()) {
+            unresolvedPictures.insert(AssetNames::Norm(name));
+        }
+    }
+    PinTemplatePictures(nullptr);
 }
 
 AssetCatalog::~AssetCatalog() {
@@ -169,7 +185,7 @@ const std::vector<std::shared_ptr<AssetObject>>& AssetCatalog::Make(AssetPackage
     package.Keep(entry, {});
     std::string error;
     std::optional<std::string> bytes = package.Read(entry, error);
-    EntryBytes input{entry, AssetNames::Stem(entry), package.Name() + "/" + entry, nullptr};
+    EntryBytes input{package.Name(), entry, AssetNames::Stem(entry), package.Name() + "/" + entry, nullptr};
     if (!bytes) {
         Report({input.source, 0, error});
         return *package.Made(entry);

@@ -35,6 +35,9 @@ class TypeRegistry;
 /// | .manifest                 | the `ParcelManifest`                                                     |
 /// | .webm .mp4                | a `VideoClip` over the bytes                                             |
 /// | .txt .json .csv .bytes    | a `TextAsset`                                                            |
+/// | .rig .figure .animator    | `SkeletonData`, `LayeredModelData`, an `AnimatorGraph` or an `AnimClip`, |
+/// |   .clip                   | also put on their shelf under the asset's full name (see below)          |
+/// | .machine                  | a `StateMachineTemplate`                                                 |
 /// | others                    | what a reader added with `AddReader` makes                               |
 ///
 /// Asset names are found without regard to letter case. Objects outlive the package they came from.
@@ -42,7 +45,9 @@ class TypeRegistry;
 /// The catalog is also the sprite source of templates: a picture named "ui/common/button" is the sprite "button"
 /// of the package "ui/common", and "ship/1/icon_s" the default asset of the package "ship/1/icon_s", found among
 /// the packages now in memory (`Mount`). The pictures that a loaded template names are kept for as long as the
-/// template library keeps the template, so a template can be built after its packages have gone.
+/// template library keeps the template, so a template can be built after its packages have gone; the same holds
+/// for the pictures of a loaded skeleton or layered model. The full name of an asset is its package's name, or the
+/// package's name, "/" and the asset's name when the asset is not the package's default one.
 class AssetCatalog final : public SpriteSource {
 public:
     struct Services {
@@ -77,6 +82,8 @@ public:
 
     /// What the reader of one entry is given.
     struct EntryBytes {
+        /// The package's name, lower-cased.
+        std::string package;
         std::string entry;
         /// The asset name: the entry's name without folders and extension.
         std::string stem;
@@ -90,6 +97,11 @@ public:
     void AddReader(std::string extension, Reader reader);
     /// Whether some reader takes entries with this extension.
     bool Reads(std::string_view extension) const;
+
+    /// "ship/1/icon_s" for the asset "icon_s" of the package "ship/1/icon_s", "ui/common/button" for "button".
+    static std::string FullName(std::string_view package, std::string_view asset);
+    /// Keeps the pictures named for as long as the catalog lives, once the packages that hold them are in memory.
+    void PinPictures(const std::vector<std::string>& names);
 
     /// Sends errors to `sink` instead of the log (the content build collects them); null restores the log.
     void SetDiagnosticsSink(std::vector<Diagnostic>* sink) { diagnosticsSink = sink; }
@@ -105,6 +117,7 @@ private:
     void PinTemplatePictures(AssetPackage* loading);
     std::shared_ptr<const SpriteAsset> FindMounted(const std::string& name, AssetPackage* also);
     void Report(const Diagnostic& diagnostic);
+    void AddAnimationReaders();
 
     Services services;
     std::map<std::string, Reader> readers;

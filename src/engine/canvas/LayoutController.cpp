@@ -8,8 +8,17 @@ namespace zorvan {
 void LayoutController::LateUpdate() {
     // Only the first controller of the tree's root lays it out, so each tree is laid out once.
     Object& root = LayoutRebuilder::LayoutRoot(GetObject());
-    if (&root == &GetObject() && root.GetComponent<LayoutController>() == this) {
-        LayoutRebuilder::Rebuild(root);
+    if (&root != &GetObject()) {
+        return;
+    }
+    for (const auto& component : root.Components()) {
+        auto* controller = dynamic_cast<LayoutController*>(component.get());
+        if (controller && controller->IsActiveAndEnabled()) {
+            if (controller == this) {
+                LayoutRebuilder::Rebuild(root);
+            }
+            return;
+        }
     }
 }
 

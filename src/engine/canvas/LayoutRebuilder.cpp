@@ -67,8 +67,12 @@ void Rebuild(Object& root) {
 
 void RebuildIfNeeded(Object& object) {
     Object& root = LayoutRoot(object);
-    if (auto* controller = root.GetComponent<LayoutController>(); controller && controller->IsActiveAndEnabled()) {
-        Rebuild(root);
+    for (const auto& component : root.Components()) {
+        auto* controller = dynamic_cast<LayoutController*>(component.get());
+        if (controller && controller->IsActiveAndEnabled()) {
+            Rebuild(root);
+            return;
+        }
     }
 }
 

@@ -218,10 +218,7 @@ ListHolder* VirtualList::SpareHolder() {
     ListHolder& holder = *holders.back();
     holder.root = Ref<Object>(built);
     built->GetOrAddComponent<RectTransform>();
-    CollectViews(holder);
-    if (holder.root) {
-        holder.root->SetActive(false);
-    }
+    built->SetActive(false);
     return &holder;
 }
 
@@ -242,14 +239,16 @@ ListHolder* VirtualList::Take(int itemIndex) {
         chosen = holders.back().get();
         chosen->root = Ref<Object>(built);
         built->GetOrAddComponent<RectTransform>();
-        chosen->itemIndex = itemIndex;
-        CollectViews(*chosen);
     }
     chosen->itemIndex = itemIndex;
     if (Object* root = chosen->root.Get(); root && !root->ActiveSelf()) {
         root->SetActive(true);
     }
-    return chosen;
+    if (!chosen->collected) {
+        chosen->collected = true;
+        CollectViews(*chosen);
+    }
+    return chosen->root ? chosen : nullptr;
 }
 
 void VirtualList::Recycle(ListHolder& holder) {

@@ -18,6 +18,9 @@ namespace zorvan {
 struct ListHolder {
     Ref<Object> root;
     int itemIndex = -1;
+    /// The list has told its owner about this holder (`onCreateHolder`); a holder built only to measure the
+    /// template is told once it is first used.
+    bool collected = false;
     RectTransform* Rect() const;
 };
 

@@ -38,6 +38,11 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
         host->renderer = std::make_unique<GlRenderer>();
         host->screenSize = host->window->DrawableSize();
     }
+    auto fonts = FontSet::LoadDefault();
+    if (!fonts) {
+        return nullptr; // the font loader has named what is missing
+    }
+    host->text = std::make_unique<TextContext>(std::move(*fonts), host->renderer.get());
     Clock* clock = nullptr;
     if (options.manualClock) {
         host->manualClock = std::make_unique<ManualClock>();
@@ -76,6 +81,7 @@ Host::~Host() {
     if (audioOpen) {
         AudioEngine::Instance().Close();
     }
+    text.reset();
     renderer.reset();
     window.reset();
 }

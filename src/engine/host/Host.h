@@ -7,6 +7,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextContext.h"
 
 #include <functional>
 #include <memory>
@@ -30,9 +31,9 @@ struct HostOptions {
     bool drawOnlyWhenAsked = false;
 };
 
-/// The running game's frame around the world: the window and its renderer, the pointer and keyboard, the sound
-/// output, and the drawing of every canvas and camera each frame. A game, a tool or a scripted run makes one, builds
-/// its scenes in `GetWorld()`, and calls `Run` or steps frames itself.
+/// The running game's frame around the world: the window and its renderer, the fonts, the pointer and keyboard, the
+/// sound output, and the drawing of every canvas and camera each frame. A game, a tool or a scripted run makes one,
+/// builds its scenes in `GetWorld()`, and calls `Run` or steps frames itself.
 class Host {
 public:
     /// Null with a logged error when the window or the renderer cannot be made.
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<ManualClock> manualClock;
     std::unique_ptr<SystemClock> systemClock;
+    std::unique_ptr<TextContext> text;
     std::unique_ptr<World> world;
     std::unique_ptr<EventSystem> events;
     std::unique_ptr<SdlInput> input;

@@ -1,5 +1,6 @@
 #include "engine/scene/Reflection.h"
 
+#include "core/NamedLookup.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>
@@ -7,21 +8,11 @@
 namespace zorvan {
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    for (const FieldInfo& field : fields) {
-        if (field.name == fieldName) {
-            return &field;
-        }
-    }
-    return nullptr;
+    return FindNamed(fields, fieldName);
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
-    for (const MethodInfo& method : methods) {
-        if (method.name == methodName) {
-            return &method;
-        }
-    }
-    return nullptr;
+    return FindNamed(methods, methodName);
 }
 
 TypeRegistry& TypeRegistry::Instance() {

@@ -1,5 +1,6 @@
 #include "engine/statemachine/StateMachineTemplate.h"
 
+#include "core/NamedLookup.h"
 #include "engine/statemachine/StateMachine.h"
 
 #include <algorithm>
@@ -12,21 +13,11 @@
 namespace zorvan {
 
 int StateMachineTemplate::FindState(std::string_view stateName) const {
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == stateName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfNamed(states, stateName);
 }
 
 const StateMachineTemplate::Variable* StateMachineTemplate::FindVariable(std::string_view variableName) const {
-    for (const Variable& variable : variables) {
-        if (variable.name == variableName) {
-            return &variable;
-        }
-    }
-    return nullptr;
+    return FindNamed(variables, variableName);
 }
 
 bool StateMachineTemplate::HasEvent(std::string_view eventName) const {

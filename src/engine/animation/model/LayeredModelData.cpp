@@ -1,5 +1,6 @@
 #include "engine/animation/model/LayeredModelData.h"
 
+#include "core/NamedLookup.h"
 #include "engine/animation/common/XmlAsset.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 namespace zorvan {
 
 namespace {
-
-template <typename T>
-int IndexByName(const std::vector<T>& items, std::string_view name) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 class Reader {
 public:
@@ -214,19 +205,19 @@ private:
 } // namespace
 
 int LayeredModelData::FindParameter(std::string_view parameterName) const {
-    return IndexByName(parameters, parameterName);
+    return IndexOfNamed(parameters, parameterName);
 }
 
 int LayeredModelData::FindPart(std::string_view partName) const {
-    return IndexByName(parts, partName);
+    return IndexOfNamed(parts, partName);
 }
 
 int LayeredModelData::FindExpression(std::string_view expressionName) const {
-    return IndexByName(expressions, expressionName);
+    return IndexOfNamed(expressions, expressionName);
 }
 
 int LayeredModelData::FindMotion(std::string_view motionName) const {
-    return IndexByName(motions, motionName);
+    return IndexOfNamed(motions, motionName);
 }
 
 std::shared_ptr<const LayeredModelData> LayeredModelData::Read(const std::string& text, const std::string& source,

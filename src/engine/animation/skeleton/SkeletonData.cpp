@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 
+#include "core/NamedLookup.h"
 #include "engine/animation/common/XmlAsset.h"
 #include "engine/scene/Reflection.h"
 
@@ -37,39 +38,19 @@ std::optional<float> SkeletonData::Animation::FirstEventTime() const {
 }
 
 int SkeletonData::FindBone(std::string_view boneName) const {
-    for (size_t i = 0; i < bones.size(); ++i) {
-        if (bones[i].name == boneName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfNamed(bones, boneName);
 }
 
 int SkeletonData::FindSlot(std::string_view slotName) const {
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].name == slotName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfNamed(slots, slotName);
 }
 
 const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view skinName) const {
-    for (const Skin& skin : skins) {
-        if (skin.name == skinName) {
-            return &skin;
-        }
-    }
-    return nullptr;
+    return FindNamed(skins, skinName);
 }
 
 const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view animationName) const {
-    for (const Animation& animation : animations) {
-        if (animation.name == animationName) {
-            return &animation;
-        }
-    }
-    return nullptr;
+    return FindNamed(animations, animationName);
 }
 
 namespace {

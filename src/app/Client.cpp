@@ -1,0 +1,144 @@
+#include "app/Client.h"
+
+#include "app/ClientTypes.h"
+#include "app/ClientWiring.h"
+#include "core/Log.h"
+#include "data/UILanguage.h"
+#include "engine/scene/Reflection.h"
+#include "framework/AudioManager.h"
+#include "framework/GameDefine.h"
+#include "framework/SettingsFile.h"
+#include "framework/TextLookup.h"
+#include "framework/loader/LoaderServices.h"
+#include "shell/ApplicationContent.h"
+#include "shell/DevicePreferences.h"
+#include "shell/GameTemplates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace zorvan {
+namespace fs = std::filesystem;
+
+Client::Client(ClientOptions given) : options(std::move(given)) {
+    folders = PlatformFolders::Resolve(options.profile);
+    std::error_code folderError;
+    if (!folders.Create(folderError)) {
+        throw ClientError(fmt::format("the folders of this device cannot be made: {}", folderError.message()));
+    }
+    Log::OpenFile((folders.state / "zorvan.log").string());
+
+    fs::path settingsFile =
+        options.settingsFile ? *options.settingsFile : ClientOptions::DefaultSettingsFile(options.profile);
+    if (!options.settingsFile && !fs::exists(settingsFile)) {
+        throw ClientError(fmt::format("no settings file: give one with --settings FILE (the local server writes one "
+                                      "with --write-settings), or place it at {}",
+                                      settingsFile.string()));
+    }
+    try {
+        settings = LoadGameSettings(settingsFile);
+    } catch (const SettingsError& error) {
+        throw ClientError(error.what());
+    }
+    if (options.profile) {
+        // A profile is a device of its own, and so keeps its own persistent data.
+        settings.Set("PersistentDataPath", folders.data.string());
+        GameDefine::Configure(settings);
+    }
+    TextLookup::SetSource([](std::string_view key) {
+        const auto& table = UILanguage::StaticText();
+        auto found = table.find(std::string(key));
+        if (found != table.end()) {
+            return found->second;
+        }
+        return GameDefine::IsProduction() ? std::string() : std::string(key);
+    });
+
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterClientTypes(registry);
+
+    HostOptions hostOptions;
+    hostOptions.title = "Zorvan";
+    hostOptions.width = options.width;
+    hostOptions.height = options.height;
+    hostOptions.headless = options.headless;
+    hostOptions.manualClock = options.manualClock;
+    hostOptions.drawOnlyWhenAsked = options.manualClock;
+    host = Host::Create(hostOptions);
+    if (!host) {
+        throw ClientError("the window, its renderer or the fonts cannot be made (see the log)");
+    }
+    preferences = std::make_unique<Preferences>(Preferences::Open(folders));
+    DevicePreferences::Set(preferences.get());
+    InstallClientWiring();
+    PackageCache::Options cacheOptions;
+    cacheOptions.folder = folders.cache / "Parcels";
+    cacheOptions.compress = true;
+    packageCache = std::make_shared<PackageCache>(cacheOptions);
+
+    templates = std::make_unique<TemplateLibrary>(registry);
+    catalog = std::make_unique<AssetCatalog>(AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry});
+    templates->Provide<SpriteSource>(catalog.get());
+    J::LoaderServices::SetPackageCache(packageCache);
+    J::LoaderServices::SetPreferences(&preferences->plain);
+    J::LoaderServices::SetCatalog(catalog.get());
+
+    fs::path content = options.content.empty() ? ClientOptions::DefaultContentFolder() : options.content;
+    ApplicationContent::SetFolder(content);
+    ApplicationContent::SetRenderer(&host->GetRenderer());
+    AudioManager::SetPackageSoundFolder(content / "Sound");
+
+    LoadScenes();
+    GameTemplates::Set(templates.get());
+    GameTemplates::RegisterScenes(GetWorld(), *templates);
+    GetWorld().LoadScene("_boot");
+}
+
+Client::~Client() {
+    // The world goes first, while everything its objects may still reach is there.
+    host.reset();
+    GameTemplates::Set(nullptr);
+    DevicePreferences::Set(nullptr);
+    J::LoaderServices::SetCatalog(nullptr);
+    J::LoaderServices::SetPreferences(nullptr);
+    J::LoaderServices::SetPackageCache(nullptr);
+    ApplicationContent::SetRenderer(nullptr);
+    TextLookup::SetSource({});
+}
+
+void Client::LoadScenes() {
+    fs::path folder = ApplicationContent::Folder() / "Scenes";
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; it != end && !error; it.increment(error)) {
+        if (it->path().extension() == ".xml") {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        throw ClientError(fmt::format("the application's scenes are missing from {}", folder.string()));
+    }
+    for (const fs::path& file : files) {
+        if (!templates->AddFile(file.string())) {
+            std::string message = fmt::format("the scenes in {} cannot be read:", file.string());
+            for (const Diagnostic& problem : templates->Diagnostics()) {
+                message += "\n  " + problem.Text();
+            }
+            throw ClientError(message);
+        }
+    }
+    if (!templates->Has("_boot")) {
+        throw ClientError(fmt::format("no boot scene among the templates of {}", folder.string()));
+    }
+}
+
+int Client::Run() {
+    host->Run();
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
+
+} // namespace zorvan

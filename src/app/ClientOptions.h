@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zorvan {
+
+/// How the client is started: from the command line, or by a tool that runs it in its own process.
+struct ClientOptions {
+    /// The settings file; the default one is used when none is given.
+    std::optional<std::filesystem::path> settingsFile;
+    /// A folder that stands for a separate device: its own account, settings, downloads and log.
+    std::optional<std::filesystem::path> profile;
+    bool headless = false;
+    /// Window size in screen points.
+    int width = 1280;
+    int height = 720;
+    /// The application's own built content; empty finds it beside the program.
+    std::filesystem::path content;
+    /// Time in exact frames as fast as the machine allows, drawing only the frames asked for (scripted runs).
+    bool manualClock = false;
+
+    /// The settings file that the local server's start script writes, in the state folder of `profile`.
+    static std::filesystem::path DefaultSettingsFile(const std::optional<std::filesystem::path>& profile);
+    /// The content folder beside the running program: "content" next to its "bin" folder.
+    static std::filesystem::path DefaultContentFolder();
+    /// Reads "WxH" into `width` and `height`; false when the text is no such size.
+    static bool ParseSize(const std::string& text, int& width, int& height);
+};
+
+} // namespace zorvan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "protocol/player/mail.pb.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zorvan {
+
+/// The present box: every mail of the last fetch and those received since, split into presents not yet received
+/// and the history. The lists share their mail objects.
+class MailWorkData {
+public:
+    using Mail = std::shared_ptr<proto::MailInfo>;
+
+    std::vector<Mail> allMailList;
+    std::vector<Mail> mailList;
+    std::vector<Mail> historyList;
+    /// Local time of the last fetch; far in the past at first, so that the first opening fetches.
+    DateTime lastUpdateTime = DateTime::MinValue();
+
+    /// Splits `allMailList` by receive time, keeping its order.
+    void UpDateCategoryList();
+    /// Moves the present (the last of that id) to the history, received now. An id that is not a present held
+    /// here changes nothing: the next fetch brings that mail with its receive time.
+    void OnOpenMail(int32_t id);
+};
+
+} // namespace zorvan

@@ -1,0 +1,243 @@
+#include "ContentBuild.h"
+
+#include "ContentTypes.h"
+#include "MasterTables.h"
+#include "core/AtomicFile.h"
+#include "core/TempFolder.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Reflection.h"
+#include "platform/Package.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zorvan::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& text) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    ASSERT_TRUE(WriteFileAtomic(path, text, error)) << path;
+}
+
+void WritePng(const fs::path& path, int size, Color colour) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    ASSERT_TRUE(Bitmap(size, size, colour).SavePng(path.string()));
+}
+
+std::string All(const std::vector<Diagnostic>& diagnostics) {
+    std::string text;
+    for (const Diagnostic& diagnostic : diagnostics) {
+        text += diagnostic.Text() + "\n";
+    }
+    return text;
+}
+
+/// A small content folder: every table (most of them empty), a few pictures and a template, and the sound files
+/// the checks ask for already in the output.
+class ContentFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterContentTypes(TypeRegistry::Instance()); }
+
+    void SetUp() override {
+        for (const TableSchema& schema : MasterSchemas()) {
+            std::string header;
+            for (const TableSchema::Column& column : schema.columns) {
+                header += (header.empty() ? "" : ",") + column.name;
+            }
+            tables[schema.name] = header + "\n";
+        }
+        for (const char* name :
+             {"CommonSE.acb", "CommonSE.awb", "BGM01.acb", "BGM01.awb", "BattleSE.acb", "BattleSE.awb", "Noise.acb",
+              "StorySE.acb", "StorySE.awb", "Voice/1.acb", "Voice/1.awb", "BattleVoice/1.acb", "BattleVoice/1.awb"}) {
+            Write(out / "Sound" / name, "sound");
+        }
+        WritePng(source / "pictures" / "Ship" / "1" / "Chara00.png", 8, {1, 0, 0, 1});
+        WritePng(source / "pictures" / "Ship" / "1" / "Icon_L.png", 4, {0, 1, 0, 1});
+        WritePng(source / "pictures" / "Ship" / "2" / "Chara00.png", 8, {0, 0, 1, 1});
+        WritePng(source / "pictures" / "Frames" / "item_frame_gold.png", 6, {1, 1, 0, 1});
+        WritePng(source / "pictures" / "Frames" / "item_frame_white.png", 6, {1, 1, 1, 1});
+        layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Ship/{1}/{2}" files="pictures/Ship/*/*.png"/>
+  <Package name="UI/ItemFrames" files="pictures/Frames/*.png" atlas="true">
+    <Sprite name="item_frame_gold" border="2,2,2,2"/>
+  </Package>
+  <Package name="Panel" files="screens/Panel.xml"/>
+</Content>
+)";
+        panel = R"(<Templates>
+  <Template name="Panel">
+    <Object name="Panel">
+      <Image sprite="UI/ItemFrames/item_frame_gold"/>
+    </Object>
+  </Template>
+</Templates>
+)";
+    }
+
+    ContentBuild::Report Build() {
+        Write(source / "packages.xml", layout);
+        Write(source / "screens" / "Panel.xml", panel);
+        for (const auto& [name, text] : tables) {
+            Write(source / "tables" / (name + ".csv"), text);
+        }
+        return ContentBuild({source, out, {}, 1}).Run();
+    }
+
+    testing::TempFolder folder;
+    fs::path source = folder / "content";
+    fs::path out = folder / "out";
+    std::map<std::string, std::string> tables;
+    std::string layout;
+    std::string panel;
+};
+
+TEST(MasterTables, TableErrorsNameTheFileAndLine) {
+    struct Case {
+        const char* csv;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Id,Skeleton,Skin,Colour\n1,a,b,c\n", "content/tables/AircraftSkin.csv:1: unknown column 'Colour'"},
+        {"Id,Skeleton\n1,a\n", "content/tables/AircraftSkin.csv:1: the column 'Skin' is missing"},
+        {"Id,Skeleton,Skin,Skin\n1,a,b,c\n", "content/tables/AircraftSkin.csv:1: the column 'Skin' is given twice"},
+        {"# note\nId,Skeleton,Skin\n1,a,b\nx,a,b\n",
+         "content/tables/AircraftSkin.csv:4: Id: 'x' is not a whole number"},
+        {"Id,Skeleton,Skin\n1,a,b\n\n1,c,d\n", "content/tables/AircraftSkin.csv:4: the Id 1 is taken by line 2"},
+        {"Id,Skeleton,Skin\n1,a\n", "content/tables/AircraftSkin.csv:2: 2 cells where the header has 3"},
+        {"Id,Skeleton,Skin\n1,\"a,\nb,c\n", "content/tables/AircraftSkin.csv:2: a quoted cell is not closed"},
+        {"Id,Skeleton,Skin\n,a,b\n", "content/tables/AircraftSkin.csv:2: the row has no Id"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        for (const TableSchema& schema : MasterSchemas()) {
+            std::string header;
+            for (const TableSchema::Column& column : schema.columns) {
+                header += (header.empty() ? "" : ",") + column.name;
+            }
+            Write(folder / (schema.name + ".csv"), schema.name == "AircraftSkin" ? c.csv : header + "\n");
+        }
+        std::vector<Diagnostic> errors;
+        EXPECT_FALSE(MasterTables::Read(folder.path, "content/tables", errors));
+        EXPECT_NE(All(errors).find(c.expected), std::string::npos) << c.expected << " in\n" << All(errors);
+    }
+
+    testing::TempFolder empty;
+    Write(empty / "Stray.csv", "Id\n");
+    std::vector<Diagnostic> errors;
+    EXPECT_FALSE(MasterTables::Read(empty.path, "content/tables", errors));
+    EXPECT_EQ(errors.size(), MasterSchemas().size() + 1) << "every table is missing, and one file is no table";
+    EXPECT_NE(All(errors).find("content/tables/Stray.csv:0: no master table is called Stray"), std::string::npos);
+}
+
+TEST_F(ContentFixture, SecondBuildSkipsWhatIsUpToDate) {
+    tables["Item"] += "1201,\"資金, 共通\",1,1,2,\"改行\nを含む説明\",0\n";
+    ContentBuild::Report first = Build();
+    ASSERT_TRUE(first.errors.empty()) << All(first.errors);
+    EXPECT_TRUE(first.databaseWritten);
+    EXPECT_EQ(first.packages, 5u);
+    EXPECT_EQ(first.packagesRebuilt, 5u);
+    EXPECT_TRUE(first.manifestWritten);
+
+    std::map<fs::path, fs::file_time_type> times;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        times[entry.path()] = entry.last_write_time();
+    }
+    ContentBuild::Report second = Build();
+    ASSERT_TRUE(second.errors.empty()) << All(second.errors);
+    EXPECT_FALSE(second.databaseWritten);
+    EXPECT_EQ(second.packagesRebuilt, 0u);
+    EXPECT_FALSE(second.manifestWritten);
+    for (const auto& [path, time] : times) {
+        if (path.filename() != ContentBuild::StateFile) {
+            EXPECT_EQ(fs::last_write_time(path), time) << path << " was written again";
+        }
+    }
+
+    // One changed picture rebuilds its own package alone, under a new name, and the old one goes.
+    std::vector<std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(out / "Bundle" / "ship" / "2")) {
+        before.push_back(entry.path().filename().string());
+    }
+    WritePng(source / "pictures" / "Ship" / "2" / "Chara00.png", 8, {0, 0, 0.5f, 1});
+    ContentBuild::Report third = Build();
+    ASSERT_TRUE(third.errors.empty()) << All(third.errors);
+    EXPECT_EQ(third.packagesRebuilt, 1u);
+    EXPECT_TRUE(third.manifestWritten);
+    EXPECT_FALSE(third.databaseWritten);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_FALSE(fs::exists(out / "Bundle" / "ship" / "2" / before[0]));
+    EXPECT_EQ(std::distance(fs::directory_iterator(out / "Bundle" / "ship" / "2"), fs::directory_iterator()), 1);
+
+    // The database is what the game reads: rows with quoted commas and line breaks intact.
+    std::string error;
+    std::optional<Package> manifest = Package::Open(out / "Bundle" / "Parcels", error);
+    ASSERT_TRUE(manifest) << error;
+    std::string text = manifest->Read("parcelmanifest.manifest", error).value_or("");
+    EXPECT_NE(text.find("name=\"panel_"), std::string::npos);
+    EXPECT_NE(text.find("<Dependency name=\"ui/itemframes_"), std::string::npos) << "the picture it names" << text;
+}
+
+TEST_F(ContentFixture, ChecksNameTheRowOrTemplateAtFault) {
+    tables["Ship"] += fmt::format("1,汐音{},0\n", std::string(45, ','));
+    tables["Ship"] += fmt::format("2,凪羽{},0\n", std::string(45, ','));
+    tables["ShipSkin"] += "10101,1,夏,説明,0\n10102,7,冬,説明,0\n";
+    panel = R"(<Templates>
+  <Template name="Panel">
+    <Object name="Panel">
+      <Image sprite="UI/ItemFrames/item_frame_gold"/>
+      <Image sprite="UI/ItemFrames/item_frame_none"/>
+    </Object>
+  </Template>
+</Templates>
+)";
+    ContentBuild::Report report = Build();
+    std::string errors = All(report.errors);
+    for (const char* expected : {
+             "content/tables/Ship.csv:3: the package Ship/2/Icon_L is missing",
+             "content/tables/ShipSkin.csv:3: ShipId 7 names no Ship row",
+             "content/tables/ShipSkin.csv:2: the package Ship/10101/Chara00 is missing",
+             "content/screens/Panel.xml:5: ",
+             "item_frame_none",
+         }) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+    EXPECT_EQ(errors.find("Ship.csv:2: the package Ship/1/Icon_L"), std::string::npos) << errors;
+    // No ship has a battle skeleton yet: one warning, not an error per ship.
+    std::string warnings = All(report.warnings);
+    EXPECT_NE(warnings.find("Ship/{0}/OssaUnits_{0} exists yet; 2 rows"), std::string::npos) << warnings;
+}
+
+TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
+    layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Ship/{1}/{3}" files="pictures/Ship/*/*.png"/>
+  <Package name="Lost" files="pictures/none/*.png"/>
+  <Package name="Up" files="../outside.png"/>
+</Content>
+)";
+    std::string errors = All(Build().errors);
+    for (const char* expected : {"content/packages.xml:5: '../outside.png' leaves its folder"}) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+    layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Ship/{1}/{3}" files="pictures/Ship/*/*.png"/>
+  <Package name="Lost" files="pictures/none/*.png" depends="Nowhere"/>
+</Content>
+)";
+    errors = All(Build().errors);
+    for (const char* expected : {"content/packages.xml:3: 'Ship/{1}/{3}' names a part",
+                                 "content/packages.xml:4: 'pictures/none/*.png' matches no file"}) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+}
+
+} // namespace
+} // namespace zorvan::content

@@ -1,0 +1,434 @@
+// zorvan-drive: plays a journey against the real client, which runs in this process against a local server of
+// its own (fresh data, a temporary profile, loopback only). See tests/journeys/README.md for the steps.
+
+#include "Driver.h"
+#include "app/Client.h"
+#include "core/EnumNames.h"
+#include "core/Log.h"
+#include "framework/InitPhase.h"
+#include "framework/rpc/RpcManager.h"
+#include "shell/KerzoRoot.h"
+#include "shell/SceneManager.h"
+
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace zorvan;
+
+namespace {
+
+/// A folder of its own under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zorvan-drive-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) {
+            path = made;
+        }
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path.empty()) {
+            fs::remove_all(path, ignored);
+        }
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    fs::path path;
+};
+
+/// The local server as a child process: the game server on port 50051 of a loopback address picked at random (the
+/// client always dials 50051), the content node and the test control port on free ports.
+class ServerProcess {
+public:
+    ServerProcess(fs::path program, fs::path data, fs::path content)
+        : program(std::move(program)), data(std::move(data)), content(std::move(content)) {}
+    ~ServerProcess() { Stop(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    /// Starts it, writing the client's settings to `settingsFile`; tries a few addresses when one is taken.
+    bool Start(const fs::path& settingsFile, std::string& error) {
+        std::random_device seed;
+        std::mt19937 pick(seed());
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            host = fmt::format("127.{}.{}.{}", 1 + pick() % 254, pick() % 256, 1 + pick() % 254);
+            if (Launch(settingsFile, "0", error)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Starts it again after `Stop`, on the same address and ports, with the same data.
+    bool Restart(std::string& error) {
+        if (pid > 0) {
+            error = "the server is running";
+            return false;
+        }
+        return Launch(data / "settings-again.xml", std::to_string(contentPort), error);
+    }
+
+    void Stop() {
+        if (pid <= 0) {
+            return;
+        }
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        if (output >= 0) {
+            close(output);
+            output = -1;
+        }
+    }
+
+    bool Running() const { return pid > 0; }
+
+    /// A request to the test control port; nothing when it was answered with "ok" or a body, else the reason.
+    std::optional<std::string> Control(const std::string& path, const std::string& query) {
+        if (controlPort <= 0) {
+            return "the server's control port is not open";
+        }
+        httplib::Client client("127.0.0.1", controlPort);
+        client.set_connection_timeout(5);
+        client.set_read_timeout(30);
+        auto answer = client.Post("/" + path + (query.empty() ? "" : "?" + query));
+        if (!answer) {
+            return "the server's control port did not answer: " + httplib::to_string(answer.error());
+        }
+        if (answer->status != 200) {
+            return fmt::format("the server refused /{}: {} {}", path, answer->status, answer->body);
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool Launch(const fs::path& settingsFile, const std::string& contentPortText, std::string& error) {
+        std::error_code ignored;
+        fs::remove(settingsFile, ignored);
+        std::vector<std::string> args{program.string(),
+                                      "--data",
+                                      (data / "server").string(),
+                                      "--content",
+                                      content.string(),
+                                      "--host",
+                                      host,
+                                      "--port",
+                                      "50051",
+                                      "--content-port",
+                                      contentPortText,
+                                      "--write-settings",
+                                      settingsFile.string(),
+                                      "--test-control",
+                                      "--control-port",
+                                      controlPort > 0 ? std::to_string(controlPort) : "0"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            error = "no pipe for the server's output";
+            return false;
+        }
+        std::string log = (data / "server.log").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        pid_t child = -1;
+        int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        if (spawned != 0) {
+            close(pipeEnds[0]);
+            error = fmt::format("{} cannot be started: {}", program.string(), std::strerror(spawned));
+            return false;
+        }
+        pid = child;
+        output = pipeEnds[0];
+        if (ReadAnnouncements(error)) {
+            return true;
+        }
+        Stop();
+        return false;
+    }
+
+    /// Reads what the server prints once it listens: the content node, the control port and the settings file.
+    bool ReadAnnouncements(std::string& error) {
+        std::string text;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (text.find("settings written to") == std::string::npos) {
+            if (std::chrono::steady_clock::now() > until) {
+                error = "the server did not start within 30 s";
+                return false;
+            }
+            pollfd ready{output, POLLIN, 0};
+            if (poll(&ready, 1, 100) > 0) {
+                char buffer[512];
+                ssize_t got = read(output, buffer, sizeof buffer);
+                if (got <= 0) {
+                    error = "the server ended while starting; see " + (data / "server.log").string();
+                    return false;
+                }
+                text.append(buffer, static_cast<size_t>(got));
+            }
+        }
+        contentPort = PortAfter(text, "content node http://");
+        int control = PortAfter(text, "test control http://");
+        if (contentPort <= 0 || control <= 0) {
+            error = "the server did not say where it listens:\n" + text;
+            return false;
+        }
+        controlPort = control;
+        return true;
+    }
+
+    /// The port of the first "host:port" that follows `marker` in `text`; 0 when there is none.
+    static int PortAfter(const std::string& text, const std::string& marker) {
+        size_t at = text.find(marker);
+        if (at == std::string::npos) {
+            return 0;
+        }
+        size_t end = text.find_first_of("\r\n", at);
+        std::string address = text.substr(at + marker.size(), end - at - marker.size());
+        size_t colon = address.rfind(':');
+        int port = 0;
+        if (colon == std::string::npos ||
+            std::from_chars(address.data() + colon + 1, address.data() + address.size(), port).ec != std::errc()) {
+            return 0;
+        }
+        return port;
+    }
+
+    fs::path program;
+    fs::path data;
+    fs::path content;
+    std::string host;
+    pid_t pid = -1;
+    int output = -1;
+    int contentPort = 0;
+    int controlPort = 0;
+};
+
+std::string Encode(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '*') {
+            out += static_cast<char>(c);
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+/// The steps of this game that the driver itself does not know.
+class GameSteps {
+public:
+    GameSteps(Host& host, ServerProcess& server) : host(host), server(server) {}
+
+    Driver* driver = nullptr;
+
+    std::optional<std::string> Run(const DriveStep& step) {
+        auto word = [&](size_t i) { return i < step.words.size() ? step.words[i].text : std::string(); };
+        if (step.verb == "wait" && word(0) == "phase" && (step.words.size() == 2 || step.words.size() == 3)) {
+            std::optional<eInitPhase> wanted = EnumFromName<eInitPhase>(word(1));
+            if (!wanted) {
+                return "no phase named " + word(1) + " (Phase0, Phase1, Phase2, Final)";
+            }
+            double seconds = 60;
+            if (step.words.size() == 3 && !ParseSeconds(word(2), seconds)) {
+                return "'" + word(2) + "' is not a number of seconds";
+            }
+            return WaitFor([&] { return static_cast<int>(KerzoRoot::Phase()) >= static_cast<int>(*wanted); }, seconds,
+                           "the phase " + word(1));
+        }
+        if (step.verb == "restart" && step.words.empty()) {
+            KerzoRoot* root = KerzoRoot::instance();
+            if (!root) {
+                return "there is no application root to restart";
+            }
+            root->Restart();
+            return Frame() ? "" : "the game ended";
+        }
+        if (step.verb == "server" && !step.words.empty()) {
+            return Server(step);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> Server(const DriveStep& step) {
+        const std::string& what = step.words[0].text;
+        std::string error;
+        if (what == "stop" && step.words.size() == 1) {
+            server.Stop();
+            return "";
+        }
+        if (what == "start" && step.words.size() == 1) {
+            return server.Restart(error) ? "" : error;
+        }
+        std::string query;
+        for (size_t i = 1; i < step.words.size(); ++i) {
+            const std::string& pair = step.words[i].text;
+            size_t equals = pair.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                return "'" + pair + "' is no name=value";
+            }
+            query +=
+                (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(pair.substr(equals + 1));
+        }
+        if (auto refused = server.Control(what, query)) {
+            return refused;
+        }
+        return "";
+    }
+
+    std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
+        double until = host.GetWorld().time.unscaledTime + seconds;
+        while (!done()) {
+            if (host.GetWorld().time.unscaledTime >= until) {
+                return fmt::format("waited {} s for {} in vain\n{}", static_cast<int>(seconds), what, driver->Dump());
+            }
+            if (!Frame()) {
+                return "the game ended while waiting for " + what;
+            }
+        }
+        return "";
+    }
+
+    bool Frame() { return driver->Frame(); }
+
+    Host& host;
+    ServerProcess& server;
+};
+
+fs::path ProgramFolder() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : self.parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays a journey against the real client and a local server of its own");
+    std::string scriptFile;
+    bool show = false;
+    app.add_option("script", scriptFile, "the journey, a step a line")->required();
+    app.add_flag("--show", show, "play it in a window, in real time");
+    CLI11_PARSE(app, argc, argv);
+
+    std::ifstream in(scriptFile, std::ios::binary);
+    if (!in) {
+        fmt::print(stderr, "zorvan-drive: {} cannot be read\n", scriptFile);
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> problems;
+    std::vector<DriveStep> steps = ParseDriveScript(text.str(), scriptFile, problems);
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) {
+            fmt::print(stderr, "{}\n", problem);
+        }
+        return 2;
+    }
+
+    TempFolder temp;
+    if (temp.path.empty()) {
+        fmt::print(stderr, "zorvan-drive: no temporary folder can be made\n");
+        return 1;
+    }
+    fs::path bin = ProgramFolder();
+    fs::path content = bin.parent_path() / "content";
+    ServerProcess server(bin / "zorvan-server", temp.path, content);
+    std::string error;
+    fs::path settings = temp.path / "settings.xml";
+    if (!server.Start(settings, error)) {
+        fmt::print(stderr, "zorvan-drive: {}\n", error);
+        return 1;
+    }
+
+    ClientOptions options;
+    options.settingsFile = settings;
+    options.profile = temp.path / "profile";
+    options.headless = !show;
+    options.manualClock = !show;
+    options.content = content;
+    Log::ResetErrorCount();
+    std::unique_ptr<Client> client;
+    try {
+        client = std::make_unique<Client>(options);
+    } catch (const ClientError& failure) {
+        fmt::print(stderr, "zorvan-drive: the client cannot start: {}\n", failure.what());
+        return 1;
+    }
+    if (Log::ErrorCount() > 0) {
+        fmt::print(stderr, "zorvan-drive: the client logged an error while starting\n");
+        return 1;
+    }
+
+    GameSteps game(client->GetHost(), server);
+    Driver::Hooks hooks;
+    hooks.currentScreen = []() -> std::optional<std::string> {
+        SceneManager* manager = SceneManager::instance();
+        if (!manager || KerzoRoot::Phase() != eInitPhase::Final) {
+            return std::nullopt;
+        }
+        return EnumToString(manager->currentScreenId);
+    };
+    hooks.inputBlocked = [] {
+        return SceneManager::instance() ? !SceneManager::IsInteractable() : RpcManager::IsConnecting();
+    };
+    hooks.extra = [&game](const DriveStep& step) { return game.Run(step); };
+    Driver driver(client->GetHost(), hooks);
+    game.driver = &driver;
+
+    bool passed = driver.Play(steps, scriptFile);
+    if (!passed) {
+        fmt::print(stderr, "{}\n", driver.Failure());
+        fs::path script(scriptFile);
+        fs::path shot = script.parent_path() / (script.stem().string() + ".failure.png");
+        bool written = false;
+        client->GetHost().RequestScreenshot(shot.string(), [&](bool ok) { written = ok; });
+        driver.Frame();
+        if (written) {
+            fmt::print(stderr, "zorvan-drive: the screen at the failure is in {}\n", shot.string());
+        }
+    }
+    client.reset();
+    server.Stop();
+    return passed ? 0 : 1;
+}
