@@ -61,6 +61,11 @@ void PreloadManager::LoadAll(GameData& game) {
             assets.WarningCutInLength = timing->Length;
         }
     }
+    if (!assets.SkillCutInLength) {
+        if (auto timing = Read<PresentationTiming>("Battle/Timing/SkillCutIn", false)) {
+            assets.SkillCutInLength = timing->Length;
+        }
+    }
     LoadPlayerDeck(game);
     if (!game.ConfigName.empty()) {
         LoadBattleConfig(game.ConfigName);

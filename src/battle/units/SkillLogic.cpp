@@ -32,7 +32,6 @@ std::array<FixedPoint, 11> Truncated(const std::array<int64_t, 11>& hundredths) 
 
 SkillStatus::SkillStatus() {
     Modifier<SkillAttr>::SetPercentage(&SkillPercentages());
-    Register(SkillAttr::ReloadSpeed, FixedPoint::Zero);
 }
 
 SkillLogic::SkillLogic(const SkillLogic& other)
@@ -179,11 +178,6 @@ const std::array<FixedPoint, 11>& ActiveSkill::ParamMultipliers() {
 
 FixedPoint ActiveSkill::OnCalcParamValue(const Param& param, int at) {
     return Scale(param, at, ParamMultipliers());
-}
-
-void ActiveSkill::OnDispose() {
-    SkillLogic::OnDispose();
-    castSubject.OnCompleted();
 }
 
 const std::array<FixedPoint, 11>& PassiveSkill::ParamMultipliers() {
