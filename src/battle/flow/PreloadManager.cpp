@@ -148,6 +148,7 @@ void PreloadManager::LoadSkill(int id, UnitSide side) {
         return;
     }
     table[id] = skill;
+    skill->Name = path;
     skill->OnPreload(*this);
 }
 

@@ -35,7 +35,7 @@ SkillStatus::SkillStatus() {
 }
 
 SkillLogic::SkillLogic(const SkillLogic& other)
-    : DataObject(other), IParamHolder(other), Visual(other.Visual), PreviewLevel(other.PreviewLevel),
+    : DataObject(other), IParamHolder(other), Name(other.Name), Visual(other.Visual), PreviewLevel(other.PreviewLevel),
       Description(other.Description) {
     // A unit's copy gets parameters of its own; the shared asset is never touched.
     for (const auto& param : other.m_ParamList) {

@@ -63,6 +63,8 @@ public:
     SkillLogic& operator=(const SkillLogic&) = delete;
     ~SkillLogic() override;
 
+    /// The asset's path, for messages; set by the loader, not stored in the asset.
+    std::string Name;
     std::string Visual;
     int PreviewLevel = 0;
     std::string Description;
