@@ -1,5 +1,7 @@
 #include "battle/flow/PreloadManager.h"
 
+#include "battle/passive/PassiveTypes.h"
+
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
 #include "battle/units/FixedPointField.h"
@@ -28,6 +30,7 @@ void PresentationTiming::Reflect(TypeBuilder<PresentationTiming>& type) {
 }
 
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
+    RegisterPassiveTypes();
     if (!TypeRegistry::Instance().Find<PresentationTiming>()) {
         TypeRegistry::Instance().Register<PresentationTiming>("PresentationTiming");
     }

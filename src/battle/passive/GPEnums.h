@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/skills/Flags.h"
 #include "core/EnumNames.h"
 
 #include <cstdint>
@@ -51,13 +52,6 @@ inline Requirement operator|(Requirement a, Requirement b) {
 /// The flags of `need` that `supply` lacks.
 inline Requirement Missing(Requirement need, Requirement supply) {
     return static_cast<Requirement>(static_cast<int32_t>(need) & ~static_cast<int32_t>(supply));
-}
-
-/// Whether `mask` holds every bit of `bit`; a mask of 0 holds nothing.
-template <typename M, typename B>
-bool HoldsBits(M mask, B bit) {
-    auto b = static_cast<int64_t>(bit);
-    return b != 0 && (static_cast<int64_t>(mask) & b) == b;
 }
 
 } // namespace zorvan

@@ -286,6 +286,9 @@ void WalkBattleState(StateWriter& out) {
                 if (!timer->Local) {
                     out.Fixed("timer", timer->TriggerTime());
                 }
+            } else if (auto* aircraft = dynamic_cast<AircraftLogic*>(&agent)) {
+                // Skill aircraft fly outside the registry; every group is written here once more.
+                WriteAircraft(out, *aircraft);
             } else if (auto* shot = dynamic_cast<BulletColliderLogic*>(&agent)) {
                 out.Begin("shot");
                 out.Vector("pos", shot->Pos());
