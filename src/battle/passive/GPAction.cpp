@@ -199,7 +199,7 @@ std::optional<std::string> GPAction::CheckError(Requirement supplied, size_t rul
         return false;
     };
     if (Requirement missing = Missing(Require(), supplied); missing != Requirement::None) {
-        return EnumToString(missing) + " not supplied by trigger";
+        return RequirementText(missing) + " not supplied by trigger";
     }
     bool targetFilters = !IgnoreTargetType() && TargetType != ActionTargetType::Self;
     if (targetFilters) {

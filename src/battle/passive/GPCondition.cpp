@@ -133,7 +133,7 @@ FixedPoint GPCondition::RunCalculations(FixedPoint value) const {
 
 std::optional<std::string> GPCondition::CheckError(Requirement supplied) const {
     if (Requirement missing = Missing(Require(), supplied); missing != Requirement::None) {
-        return EnumToString(missing) + " not supplied by trigger";
+        return RequirementText(missing) + " not supplied by trigger";
     }
     auto none = [](auto value) { return static_cast<int64_t>(value) == 0; };
     switch (ConditionType) {

@@ -62,6 +62,14 @@ void GeneralPassive::OnDispose() {
     PassiveSkill::OnDispose();
 }
 
+void GeneralPassive::OnBeforeSerialize() {
+    for (size_t i = 0; i < TriggerList.size(); ++i) {
+        TriggerList[i].OnAwake(this, static_cast<int>(i));
+    }
+    InitParamList();
+    InitSelector();
+}
+
 std::optional<std::string> GeneralPassive::CheckError() const {
     for (size_t i = 0; i < TriggerList.size(); ++i) {
         if (auto error = TriggerList[i].CheckError()) {

@@ -27,6 +27,9 @@ public:
 
     /// True when a condition of a rule asks for the flagship.
     bool IsLeaderSkill() const override;
+    /// Authoring, outside a battle: wires the rules to the skill and binds their selectors to the parameters, as a
+    /// battle copy is wired, so that the checks can read values.
+    void OnBeforeSerialize();
     /// The first authoring problem of the rules, with the rule and part it is in; none when there is none.
     std::optional<std::string> CheckError() const;
 
