@@ -53,8 +53,8 @@ TEST_F(Effects, DamageTakenRatesMultiplyAndCanAlwaysBeUndone) {
 TEST_F(Effects, ASkillAttributeEffectWithoutItsSkillNeverStarts) {
     PlayerLogic* ship = AddSkillShip(0, 1, R"(<TorpedoSkill/>)");
     for (auto [slot, starts] : {std::pair{SkillEnum::ActiveSkill1, true}, std::pair{SkillEnum::ActiveSkill3, false}}) {
-        auto effect = std::make_shared<SkillAttributeEffect>(slot, SkillAttr::ReloadSpeed, FixedPoint::Half, 1, 1, false,
-                                                             std::nullopt, false, EffectGroup::None, ship);
+        auto effect = std::make_shared<SkillAttributeEffect>(slot, SkillAttr::ReloadSpeed, FixedPoint::Half, 1, 1,
+                                                             false, std::nullopt, false, EffectGroup::None, ship);
         ship->Effect->Apply(effect);
         EXPECT_EQ(effect->IsStarted, starts);
     }

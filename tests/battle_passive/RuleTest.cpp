@@ -105,10 +105,10 @@ TEST_F(Rules, CalculationsAndComparisons) {
         int op2;
         int expected;
     };
-    const Case cases[] = {{O::None, 5, 2, 5},     {O::Plus, 5, 2, 7},    {O::Minus, 5, 2, 3},
+    const Case cases[] = {{O::None, 5, 2, 5},       {O::Plus, 5, 2, 7},      {O::Minus, 5, 2, 3},
                           {O::MinusFrom, 5, 2, -3}, {O::Multiple, 5, 2, 10}, {O::Divide, 6, 2, 3},
-                          {O::DivideFrom, 2, 6, 3},  {O::AtMost, 5, 2, 2},   {O::AtLeast, 5, 2, 5},
-                          {O::Divide, 6, 0, 6},    {O::DivideFrom, 0, 6, 0}};
+                          {O::DivideFrom, 2, 6, 3}, {O::AtMost, 5, 2, 2},    {O::AtLeast, 5, 2, 5},
+                          {O::Divide, 6, 0, 6},     {O::DivideFrom, 0, 6, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(CalcOperatorTypeClass::Calc(c.op, c.op1, c.op2), FixedPoint(c.expected)) << EnumToString(c.op);
     }
@@ -149,8 +149,9 @@ TEST_F(Rules, TheAuthoringChecksNameTheFirstProblem) {
          nullptr},
     };
     for (const Case& c : cases) {
-        auto skill = Read<GeneralPassive>(std::string(R"(<GeneralPassive><ParamList><Param Value="1"/></ParamList><TriggerList>)") +
-                                          c.rule + "</TriggerList></GeneralPassive>");
+        auto skill = Read<GeneralPassive>(
+            std::string(R"(<GeneralPassive><ParamList><Param Value="1"/></ParamList><TriggerList>)") + c.rule +
+            "</TriggerList></GeneralPassive>");
         ASSERT_TRUE(skill);
         skill->OnBeforeSerialize();
         std::optional<std::string> error = skill->CheckError();
