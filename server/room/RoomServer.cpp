@@ -1,7 +1,7 @@
 #include "server/room/RoomServer.h"
 
 #include "core/Log.h"
-#include "server/room/Outbox.h"
+#include "core/WriteQueue.h"
 
 #include <fmt/format.h>
 #include <grpcpp/grpcpp.h>
@@ -68,7 +68,7 @@ void RoomServer::Stop() {
 
 grpc::Status RoomServer::CommandStream(grpc::ServerContext*,
                                        grpc::ServerReaderWriter<proto::ServerCmd, proto::ClientCmd>* stream) {
-    Outbox<proto::ServerCmd, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
+    WriteQueue<proto::ServerCmd, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
     int id = rooms.OpenCommandStream([&outbox](const proto::ServerCmd& command) { outbox.Push(command); });
     proto::ClientCmd command;
     while (stream->Read(&command)) {
@@ -85,7 +85,7 @@ grpc::Status RoomServer::SyncFrame(grpc::ServerContext*,
     if (!stream->Read(&marker)) {
         return grpc::Status::OK;
     }
-    Outbox<proto::GameFrame, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
+    WriteQueue<proto::GameFrame, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
     int id = rooms.OpenFrameStream(marker, [&outbox](const proto::GameFrame& frame) { outbox.Push(frame); });
     if (id == 0) {
         Log::Warning("[Room] A frame stream for {} names room {}, which they are not in", marker.pid(),

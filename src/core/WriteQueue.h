@@ -7,15 +7,16 @@
 
 namespace zorvan {
 
-/// The messages waiting for one server stream, written in order by a thread of their own, so that whoever queues a
-/// message never waits for a slow reader. `Write` is the stream's blocking write; once it fails the rest is dropped.
+/// The messages waiting for one stream, written in order by a thread of their own, so that whoever queues a message
+/// never waits for a slow reader and no two writes are ever pending at once. `Stream::Write` is the stream's blocking
+/// write; once it fails, the rest is dropped.
 template <typename Message, typename Stream>
-class Outbox {
+class WriteQueue {
 public:
-    explicit Outbox(Stream& stream) : stream(stream), writer([this] { Run(); }) {}
-    ~Outbox() { Close(); }
-    Outbox(const Outbox&) = delete;
-    Outbox& operator=(const Outbox&) = delete;
+    explicit WriteQueue(Stream& stream) : stream(stream), writer([this] { Run(); }) {}
+    ~WriteQueue() { Close(); }
+    WriteQueue(const WriteQueue&) = delete;
+    WriteQueue& operator=(const WriteQueue&) = delete;
 
     void Push(const Message& message) {
         {
