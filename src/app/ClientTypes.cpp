@@ -12,6 +12,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
 namespace {
@@ -31,6 +32,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
+    RegisterUIAnimationTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");
