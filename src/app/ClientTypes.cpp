@@ -13,6 +13,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
 namespace {
@@ -32,6 +33,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
+    RegisterUIAnimationTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");

@@ -10,7 +10,9 @@
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/animation/AnimationStack.h"
 
 namespace zorvan {
 
@@ -86,6 +88,11 @@ void InstallClientWiring() {
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
+
+    AnimationStack::SetSource([]() -> std::vector<bool>* {
+        SceneManager* scenes = SceneManager::instance();
+        return scenes ? &scenes->animationStack : nullptr;
+    });
 
     RpcManager::SetAccountSource([] {
         RpcAccount account;
