@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "app/UIWiring.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
 #include "framework/AudioManager.h"
@@ -53,11 +54,12 @@ void InstallClientWiring() {
         }
         return sound;
     });
-    ScreenAssets::SetTemplateSource([](const std::string& path) { return J::AssetLoader::Load<TemplateAsset>(path); });
+    ScreenAssets::SetTemplateSource(LoadScreenTemplate);
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
 
+    InstallUIWiring();
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();
