@@ -4,10 +4,19 @@
 #include "ui/widgets/ClickEventWithLongPress.h"
 #include "ui/widgets/ColorGradient.h"
 #include "ui/widgets/CommonButton.h"
+#include "ui/widgets/DebugManager.h"
+#include "ui/widgets/DebugMenuButton.h"
 #include "ui/widgets/FilledBarFollowObject.h"
 #include "ui/widgets/FilledBarHelper.h"
+#include "ui/widgets/FilterPopupBase.h"
+#include "ui/widgets/FilterToggles.h"
+#include "ui/widgets/MultiSelectSwitchButton.h"
+#include "ui/widgets/PlayToggleSE.h"
 #include "ui/widgets/RarityController.h"
+#include "ui/widgets/SwitchButton.h"
+#include "ui/widgets/SwitchButtonGroup.h"
 #include "ui/widgets/TiledImageSlider.h"
+#include "ui/widgets/ToggleChildrenHelper.h"
 #include "ui/widgets/ZorvanScrollRect.h"
 
 namespace zorvan {
@@ -33,6 +42,21 @@ void RegisterUIWidgetTypes(TypeRegistry& registry) {
     Add<TiledImageSlider>(registry, "TiledImageSlider");
     Add<RarityController>(registry, "RarityController");
     Add<ZorvanScrollRect>(registry, "ZorvanScrollRect");
+    Add<SwitchButton>(registry, "SwitchButton");
+    Add<SwitchButtonGroup>(registry, "SwitchButtonGroup");
+    Add<MultiSelectSwitchButton::TogglesGroup>(registry, "TogglesGroup");
+    Add<MultiSelectSwitchButton>(registry, "MultiSelectSwitchButton");
+    Add<ToggleChildrenHelper>(registry, "ToggleChildrenHelper");
+    Add<PlayToggleSE>(registry, "PlayToggleSE");
+    Add<FilterPopupBase>(registry, "FilterPopupBase");
+    Add<ToggleShipType>(registry, "ToggleShipType");
+    Add<ToggleFleet>(registry, "ToggleFleet");
+    Add<ToggleShipSort>(registry, "ToggleShipSort");
+    Add<ToggleEquipOrder>(registry, "ToggleEquipOrder");
+    Add<ToggleEquipInUseFilter>(registry, "ToggleEquipInUseFilter");
+    Add<ToggleEquipType>(registry, "ToggleEquipType");
+    Add<DebugManager>(registry, "DebugManager");
+    Add<DebugMenuButton>(registry, "DebugMenuButton");
 }
 
 } // namespace zorvan
