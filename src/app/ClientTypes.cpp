@@ -12,6 +12,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -37,6 +38,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUIWidgetTypes(registry);
     RegisterShellTypes(registry);
 }
 

@@ -8,7 +8,9 @@
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -57,6 +59,21 @@ void InstallClientWiring() {
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
+
+    InputGate::SetSource({
+        &SceneManager::IsInteractable,
+        &SceneManager::IsInteractableWhenAnimation,
+        [] {
+            if (SceneManager* manager = SceneManager::instance()) {
+                manager->animationStack.push_back(true);
+            }
+        },
+        [] {
+            if (SceneManager* manager = SceneManager::instance(); manager && !manager->animationStack.empty()) {
+                manager->animationStack.pop_back();
+            }
+        },
+    });
 
     RpcManager::SetAccountSource([] {
         RpcAccount account;

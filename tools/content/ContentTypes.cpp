@@ -3,6 +3,7 @@
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan::content {
 
@@ -12,6 +13,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The interface's widgets.
+    RegisterUIWidgetTypes(registry);
 }
 
 } // namespace zorvan::content
