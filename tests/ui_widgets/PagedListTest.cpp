@@ -125,7 +125,7 @@ TEST_F(PagedListTest, APageTurnSlidesFadesAndBlocksInputForItsLength) {
     Tap({700, 0});
     EXPECT_EQ(list->_currentPageIndex.Value(), 2);
     EXPECT_EQ(page->text, "2") << "the label follows at once";
-    EXPECT_EQ(animationStack, 1);
+    EXPECT_EQ(Blocks(), 1);
     EXPECT_EQ(Shown(), Numbers(10)) << "the old page is still there while it leaves";
     Hold(0.1);
     EXPECT_LT(contents->anchoredPosition.x, 0) << "next: the old page leaves to the left";
@@ -137,7 +137,7 @@ TEST_F(PagedListTest, APageTurnSlidesFadesAndBlocksInputForItsLength) {
     EXPECT_EQ(Shown(), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_GT(contents->anchoredPosition.x, 0) << "the new page comes in from the right";
     Hold(0.2);
-    EXPECT_EQ(animationStack, 0);
+    EXPECT_EQ(Blocks(), 0);
     EXPECT_FLOAT_EQ(contents->anchoredPosition.x, 0);
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
 
@@ -146,7 +146,7 @@ TEST_F(PagedListTest, APageTurnSlidesFadesAndBlocksInputForItsLength) {
     EXPECT_EQ(list->_currentPageIndex.Value(), 3);
     list->NextPage();
     EXPECT_EQ(list->_currentPageIndex.Value(), 3);
-    EXPECT_EQ(animationStack, 0) << "past the last page nothing turns and nothing blocks";
+    EXPECT_EQ(Blocks(), 0) << "past the last page nothing turns and nothing blocks";
     Hold(0.5);
     list->PreviousPage();
     Hold(0.1);
@@ -157,12 +157,12 @@ TEST_F(PagedListTest, AListDestroyedMidTurnGivesInputBack) {
     list->UpdateList(Numbers(25), 1);
     list->NextPage();
     Hold(0.1);
-    ASSERT_EQ(animationStack, 1);
+    ASSERT_EQ(Blocks(), 1);
     world.Destroy(list->GetObject());
     Frames();
-    EXPECT_EQ(animationStack, 0);
+    EXPECT_EQ(Blocks(), 0);
     Hold(0.5);
-    EXPECT_EQ(animationStack, 0);
+    EXPECT_EQ(Blocks(), 0);
 }
 
 TEST_F(PagedListTest, SwipesTurnTheWayTheFingerGoesWithinTheirThresholds) {
@@ -195,7 +195,7 @@ TEST_F(PagedListTest, SwipesTurnTheWayTheFingerGoesWithinTheirThresholds) {
 TEST_F(PagedListTest, AFadedUpdateShowsPageOneBehindTheFade) {
     list->UpdateList(Numbers(25), 3);
     list->UpdateListWithFade(Numbers(12));
-    EXPECT_EQ(animationStack, 0) << "input stays open";
+    EXPECT_EQ(Blocks(), 0) << "input stays open";
     Hold(0.05);
     EXPECT_EQ(list->_currentPageIndex.Value(), 3);
     Hold(0.07);

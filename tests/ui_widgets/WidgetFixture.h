@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 #include "framework/SoundDefine.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/widgets/InputGate.h"
 #include "ui/widgets/UISound.h"
 
@@ -29,7 +30,7 @@ struct WidgetFixture : ::testing::Test {
 
     bool callInFlight = false;
     bool animating = false;
-    int animationStack = 0;
+    std::vector<bool> stack;
     std::vector<eSE> sounds;
     std::vector<std::string> infoLines;
     int soundListener = 0;
@@ -40,15 +41,10 @@ struct WidgetFixture : ::testing::Test {
         Object& root = world.CreateObject("Canvas");
         canvas = &root.AddComponent<Canvas>();
         canvas->SetScreenSize({1920, 1080});
+        AnimationStack::SetSource([this] { return &stack; });
         InputGate::SetSource({
-            [this] { return !callInFlight && !animating && animationStack == 0; },
-            [this] { return !animating && animationStack == 0; },
-            [this] { ++animationStack; },
-            [this] {
-                if (animationStack > 0) {
-                    --animationStack;
-                }
-            },
+            [this] { return !callInFlight && !animating && stack.empty(); },
+            [this] { return !animating && stack.empty(); },
         });
         soundListener = UISound::Played().AddListener([this](eSE se) { sounds.push_back(se); });
         Log::SetSink([this](LogLevel level, std::string_view line) {
@@ -61,6 +57,7 @@ struct WidgetFixture : ::testing::Test {
         Log::SetSink({});
         UISound::Played().RemoveListener(soundListener);
         InputGate::SetSource({});
+        AnimationStack::SetSource({});
         EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged";
     }
 
@@ -92,6 +89,7 @@ struct WidgetFixture : ::testing::Test {
         input.PointerDown(0, Screen(canvasPoint));
         input.PointerUp(0, Screen(canvasPoint));
     }
+    int Blocks() const { return static_cast<int>(stack.size()); }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(infoLines.begin(), infoLines.end(), line));
     }

@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Template.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/widgets/InputGate.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
@@ -93,13 +94,9 @@ int main(int argc, char** argv) {
     }
 
     // No scene manager here: the input gate is open unless a widget's animation holds it.
-    static int animations = 0;
-    InputGate::SetSource({
-        [] { return animations == 0; },
-        [] { return animations == 0; },
-        [] { ++animations; },
-        [] { animations = animations > 0 ? animations - 1 : 0; },
-    });
+    static std::vector<bool> animations;
+    AnimationStack::SetSource([] { return &animations; });
+    InputGate::SetSource({[] { return animations.empty(); }, [] { return animations.empty(); }});
 
     Object* root = templates.Instantiate(host->GetWorld(), page);
     if (!root) {

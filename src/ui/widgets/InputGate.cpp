@@ -1,5 +1,7 @@
 #include "ui/widgets/InputGate.h"
 
+#include "ui/animation/AnimationStack.h"
+
 namespace zorvan {
 namespace {
 
@@ -20,12 +22,9 @@ InputGate::Block& InputGate::Block::operator=(Block&& other) noexcept {
 }
 
 void InputGate::Block::Release() {
-    if (!held) {
-        return;
-    }
-    held = false;
-    if (Installed().pop) {
-        Installed().pop();
+    if (held) {
+        held = false;
+        AnimationStack::Pop();
     }
 }
 
@@ -42,11 +41,9 @@ bool InputGate::IsInteractableWhenAnimation() {
 }
 
 InputGate::Block InputGate::Push() {
+    AnimationStack::Push();
     Block block;
-    if (Installed().push) {
-        Installed().push();
-        block.held = true;
-    }
+    block.held = true;
     return block;
 }
 

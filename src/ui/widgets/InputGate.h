@@ -5,9 +5,9 @@
 
 namespace zorvan {
 
-/// The global input gate as the interface layer reads it. The gate itself belongs to the scene manager, which lives
-/// in a later layer and fills the source in when the application is wired. Without a source the gate counts as
-/// closed, as it does while no scene manager exists.
+/// The global input gate as the widgets read it. The gate belongs to the scene manager, which lives in a later
+/// layer and fills the source in when the application is wired. Without a source the gate counts as closed, as it
+/// does while no scene manager exists. Animations close it by holding a `Block`: one entry on the animation stack.
 class InputGate {
 public:
     struct Source {
@@ -16,9 +16,6 @@ public:
         std::function<bool()> isInteractable;
         /// The same without the call and screen-change tests.
         std::function<bool()> isInteractableWhenAnimation;
-        /// Pushes one entry onto the animation stack, and pops one (only when the stack holds any).
-        std::function<void()> push;
-        std::function<void()> pop;
     };
 
     /// One entry on the animation stack, popped when the block is released or dropped, so that an animation whose
