@@ -10,9 +10,13 @@
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/FilterPopupBase.h"
 #include "ui/widgets/FilterToggles.h"
+#include "ui/widgets/KerzoMultiSelectToggleGroup.h"
+#include "ui/widgets/KerzoToggle.h"
+#include "ui/widgets/KerzoToggleGroup.h"
 #include "ui/widgets/MultiSelectSwitchButton.h"
 #include "ui/widgets/PlayToggleSE.h"
 #include "ui/widgets/RarityController.h"
+#include "ui/widgets/SingleToggle.h"
 #include "ui/widgets/SwitchButton.h"
 #include "ui/widgets/SwitchButtonGroup.h"
 #include "ui/widgets/TiledImageSlider.h"
@@ -42,6 +46,10 @@ void RegisterUIWidgetTypes(TypeRegistry& registry) {
     Add<TiledImageSlider>(registry, "TiledImageSlider");
     Add<RarityController>(registry, "RarityController");
     Add<ZorvanScrollRect>(registry, "ZorvanScrollRect");
+    Add<Kerzo::KerzoToggle>(registry, "KerzoToggle");
+    Add<Kerzo::KerzoToggleGroup>(registry, "KerzoToggleGroup");
+    Add<Kerzo::KerzoMultiSelectToggleGroup>(registry, "KerzoMultiSelectToggleGroup");
+    Add<Kerzo::SingleToggle>(registry, "SingleToggle");
     Add<SwitchButton>(registry, "SwitchButton");
     Add<SwitchButtonGroup>(registry, "SwitchButtonGroup");
     Add<MultiSelectSwitchButton::TogglesGroup>(registry, "TogglesGroup");
