@@ -16,15 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnostic>& errors) {
-    for (int level : {0, 10}) {
-        try {
-            skill.GetDescription(level);
-        } catch (const std::exception& error) {
-            errors.push_back(
-                {file, 1, fmt::format("the description does not format at level {}: {}", level, error.what())});
-            break;
+/// The first placeholder {n} of the description with no parameter n, or -1.
+int MissingPlaceholder(const std::string& text, size_t params) {
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = text.find_first_of("}:,", open + 1);
+        if (close == std::string::npos || close == open + 1 || close - open > 6) {
+            continue;
         }
+        std::string digits = text.substr(open + 1, close - open - 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos && std::stoul(digits) >= params) {
+            return std::stoi(digits);
+        }
+    }
+    return -1;
+}
+
+void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnostic>& errors) {
+    if (int missing = MissingPlaceholder(skill.Description, skill.ParamList().size()); missing >= 0) {
+        errors.push_back({file, 1, fmt::format("the description does not format: {{{}}} names no parameter", missing)});
     }
     if (auto* passive = dynamic_cast<GeneralPassive*>(&skill)) {
         passive->OnBeforeSerialize();

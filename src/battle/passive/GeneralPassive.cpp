@@ -103,6 +103,16 @@ void GeneralPassive::WriteState(StateWriter& out) const {
     }
 }
 
+Observable<int> TryObserveGeneralPassiveTrigger(SkillLogic* skill) {
+    auto* passive = dynamic_cast<GeneralPassive*>(skill);
+    return passive ? passive->ObserveTrigger() : Observable<int>();
+}
+
+Observable<GPApply> TryObserveGeneralPassiveApply(SkillLogic* skill) {
+    auto* passive = dynamic_cast<GeneralPassive*>(skill);
+    return passive ? passive->ObserveApply() : Observable<GPApply>();
+}
+
 void GeneralPassive::Reflect(TypeBuilder<GeneralPassive>& type) {
     type.Base<PassiveSkill>().Field("TriggerList", &GeneralPassive::TriggerList);
 }

@@ -49,4 +49,9 @@ private:
     Fresh<Subject<GPApply>> ApplySubject;
 };
 
+/// The rule indices a general passive skill applies, or an absent stream for any other skill.
+Observable<int> TryObserveGeneralPassiveTrigger(SkillLogic* skill);
+/// The applications of a general passive skill, or an absent stream for any other skill.
+Observable<GPApply> TryObserveGeneralPassiveApply(SkillLogic* skill);
+
 } // namespace zorvan

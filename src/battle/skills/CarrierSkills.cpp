@@ -57,12 +57,6 @@ void StrikeCell(UnitLogic* owner, AttackInfo::Procedure& procedure, FixedVector 
     }
 }
 
-void WriteHits(StateWriter& out, const std::set<int>& hits) {
-    for (int id : hits) {
-        out.Int("hit", id);
-    }
-}
-
 } // namespace
 
 CVAirStrike::CVAirStrike(const CVAirStrike& other)
