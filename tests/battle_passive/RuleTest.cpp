@@ -74,6 +74,7 @@ TEST_F(Rules, AParameterFollowsTheShipsStillAfloat) {
     Frames(12);
     GeneralPassive* skill = Passive(ship);
     EXPECT_NEAR(skill->ParamList()[0]->Value.ToDouble(), 0.3, 1e-6);
+    EXPECT_EQ(skill->TriggerList[0].ConditionList[0].CalculationResult(), "0 ~ 5 => 0 ~ 0.3");
     others[0]->Dispose();
     others[1]->Dispose();
     others[2]->Dispose();
