@@ -7,14 +7,17 @@
 #include "ui/CommonPopupManager.h"
 #include "ui/CommonUIAssets.h"
 #include "ui/GameRootPopupManager.h"
+#include "ui/HollowMask.h"
 #include "ui/HorizontalStretchPopup.h"
 #include "ui/LoadingPlate.h"
 #include "ui/MessageBoxHandler.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
+#include "ui/SetImageAlphaHitTestMinimumThreshold.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupWithAnimationSeq.h"
+#include "ui/WorldCanvasCameraHelper.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
@@ -46,6 +49,9 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<LoadingPlate>(registry, "LoadingPlate");
     Add<BaseUI>(registry, "BaseUI");
     Add<CommonUIAssets>(registry, "CommonUIAssets");
+    Add<WorldCanvasCameraHelper>(registry, "WorldCanvasCameraHelper");
+    Add<HollowMask>(registry, "HollowMask");
+    Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
 }
 
 } // namespace zorvan

@@ -1,0 +1,40 @@
+#include "UIFixture.h"
+#include "engine/canvas/Image.h"
+#include "ui/BasePlate.h"
+#include "ui/HollowMask.h"
+#include "ui/SetImageAlphaHitTestMinimumThreshold.h"
+
+namespace zorvan {
+namespace {
+
+struct CountingPlate : BasePlate<int> {
+    int drawn = 0;
+    void SetUI() override { ++drawn; }
+};
+
+TEST_F(UIFixture, PlatesMasksAndHitThresholds) {
+    Object& object = world.CreateObject("Plate");
+    CountingPlate& plate = object.AddComponent<CountingPlate>();
+    plate.SetData(7, false);
+    plate.SetData(8, true);
+    EXPECT_EQ(plate.data, 8);
+    EXPECT_EQ(plate.drawn, 1);
+
+    HollowMask& mask = object.AddComponent<HollowMask>();
+    mask.SetAllMask();
+    EXPECT_EQ(mask.outPut, glm::vec4(0.5f));
+    for (const char* edge : {"_Top", "_Left", "_Right", "_Bottom"}) {
+        EXPECT_FLOAT_EQ(mask.target->GetFloat(edge, -1), 0.5f) << edge;
+    }
+    mask.SetDefault();
+    EXPECT_EQ(mask.outPut, glm::vec4(0, 1, 1, 0));
+    EXPECT_FLOAT_EQ(mask.target->GetFloat("_Right", -1), 1);
+
+    Image& image = object.AddComponent<Image>();
+    object.AddComponent<SetImageAlphaHitTestMinimumThreshold>();
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(image.alphaHitTestMinimumThreshold, 0.1f);
+}
+
+} // namespace
+} // namespace zorvan
