@@ -50,6 +50,8 @@ TEST_F(GameRootPopupTest, RetryRunsOnceClosedAndRestartLeavesThePopupUp) {
     Settle();
     EXPECT_EQ(journal, (std::vector<std::string>{"retry"}));
     EXPECT_FALSE(Dou()->isOpen);
+    EXPECT_FALSE(Dou()->_frame->GetObject().ActiveSelf()); // nothing of it is left on the screen
+    EXPECT_FALSE(Dou()->mask->ActiveSelf());
     EXPECT_TRUE(flags.stack.empty());
     EXPECT_FALSE(flags.animating);
 }
