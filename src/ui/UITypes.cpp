@@ -19,6 +19,7 @@
 #include "ui/UIPopupWithAnimationSeq.h"
 #include "ui/WorldCanvasCameraHelper.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -34,6 +35,7 @@ void Add(TypeRegistry& registry, const char* name) {
 
 void RegisterUITypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
+    RegisterUIWidgetTypes(registry);
     // Bases before the classes that build on them.
     Add<UIPopup>(registry, "UIPopup");
     Add<UIPopupWithAnimationSeq>(registry, "UIPopupWithAnimationSeq");
