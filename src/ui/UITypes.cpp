@@ -1,6 +1,7 @@
 #include "ui/UITypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "ui/BackgroundAdapter.h"
 #include "ui/BaseUI.h"
 #include "ui/CenterStretchPopup.h"
 #include "ui/CommonPopup.h"
@@ -53,6 +54,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<CommonUIAssets>(registry, "CommonUIAssets");
     Add<WorldCanvasCameraHelper>(registry, "WorldCanvasCameraHelper");
     Add<HollowMask>(registry, "HollowMask");
+    Add<BackgroundAdapter>(registry, "BackgroundAdapter");
     Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
 }
 

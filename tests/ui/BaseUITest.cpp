@@ -108,9 +108,10 @@ TEST_F(BaseUITest, SpriteTablesFileByName) {
     EXPECT_EQ(layer->GetShipRarityFrame(3)->name, "ship_plate_frame_blue");
     EXPECT_EQ(layer->itemRarityFrame.size(), 1u);
 
-    layer->FileShipTypeIcons(layer->shipTypeIcon, {Picture("CV"), Picture("Submarine")});
+    layer->FileShipTypeIcons(layer->shipTypeIcon, {Picture("CV"), Picture("UI/ShipTypeIcon/dd"), Picture("Submarine")});
     EXPECT_EQ(layer->GetShipTypeIcon(ShipType::CV)->name, "CV");
-    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::None)->name, "Submarine"); // no such member: filed under None
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::DD)->name, "UI/ShipTypeIcon/dd"); // entries are stored lower-cased
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::None)->name, "Submarine");        // no such member: filed under None
     EXPECT_EQ(layer->GetShipTypeIconUI(ShipType::CV), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 #include "engine/canvas/Image.h"
+#include "ui/BackgroundAdapter.h"
 #include "ui/BasePlate.h"
 #include "ui/HollowMask.h"
 #include "ui/SetImageAlphaHitTestMinimumThreshold.h"
@@ -34,6 +35,17 @@ TEST_F(UIFixture, PlatesMasksAndHitThresholds) {
     object.AddComponent<SetImageAlphaHitTestMinimumThreshold>();
     world.RunFrame();
     EXPECT_FLOAT_EQ(image.alphaHitTestMinimumThreshold, 0.1f);
+}
+
+TEST_F(UIFixture, BackgroundFitsTheLetterBoxedHeight) {
+    Object& backdrop = world.CreateObject("Backdrop");
+    RectTransform& rect = backdrop.AddComponent<RectTransform>();
+    rect.SetSizeDelta({2048, 540});
+    BackgroundAdapter& adapter = backdrop.AddComponent<BackgroundAdapter>();
+    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(1)); // nothing to fit to yet
+    adapter.cachedCanvasSize = {1920, 1080};
+    adapter.Resize();
+    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(2));
 }
 
 } // namespace
