@@ -128,5 +128,13 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
     EXPECT_FALSE(box.GetObject().ActiveSelf()); // 1.0 s after the second call
 }
 
+TEST_F(UIFixture, EverySharedTemplateBuilds) {
+    for (const char* name : {"UIMainButton", "UIGlassButton", "UIIconButton", "UITab", "UIGameTab", "UIPanel", "UIBar",
+                             "UIPopupFrameTwoButtons", "UIPopupFrameOneButton", "UIMessagePanel", "UILoadingPlate",
+                             "UIConnecting", "UIMessageBox"}) {
+        EXPECT_TRUE(templates.Instantiate(world, name)) << name;
+    }
+}
+
 } // namespace
 } // namespace zorvan
