@@ -13,6 +13,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
@@ -42,6 +43,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterUIWidgetTypes(registry);
+    RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
 }

@@ -3,6 +3,7 @@
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
@@ -18,6 +19,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterDataTypes(registry);
     // The interface's widgets.
     RegisterUIWidgetTypes(registry);
+    // The interface layer: popups, their managers and the base UI layer.
+    RegisterUITypes(registry);
 }
 
 } // namespace zorvan::content
