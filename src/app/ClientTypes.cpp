@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -38,6 +39,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterShellTypes(registry);
+    RegisterBattleEffectTypes(registry);
 }
 
 } // namespace zorvan
