@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/flow/LobbyManager.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -13,6 +14,8 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
 namespace {
@@ -32,13 +35,16 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
+    RegisterUIAnimationTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUITypes(registry);
     RegisterShellTypes(registry);
+    Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleEffectTypes(registry);
 }
 
