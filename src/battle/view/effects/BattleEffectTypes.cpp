@@ -6,6 +6,8 @@
 #include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/BulletVisual.h"
 #include "battle/view/effects/CameraShake.h"
+#include "battle/view/effects/DamageStats.h"
+#include "battle/view/effects/DamageStatsItem.h"
 #include "battle/view/effects/DamageText.h"
 #include "battle/view/effects/EffectReturn.h"
 #include "battle/view/effects/FlagshipHp.h"
@@ -54,6 +56,8 @@ void RegisterBattleEffectTypes(TypeRegistry& registry) {
     Add<WorldAnchorFollow>(registry, "WorldAnchorFollow");
     Add<DamageText>(registry, "DamageText");
     Add<HpBar>(registry, "HpBar");
+    Add<DamageStatsItem>(registry, "DamageStatsItem");
+    Add<DamageStats>(registry, "DamageStats");
     Add<FlagshipHp>(registry, "FlagshipHp");
     Add<CameraShake>(registry, "CameraShake");
     Add<BulletVisual>(registry, "BulletVisual");
