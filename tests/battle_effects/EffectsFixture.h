@@ -5,6 +5,7 @@
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/UnitVisualLink.h"
 #include "battle/view/effects/ViewRandom.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
@@ -12,7 +13,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,8 +74,19 @@ protected:
         BattleFixture::TearDown();
     }
 
+    /// Loads the shipped cut-in animation, which the cut-in templates play.
+    static void LoadCutInGraph() {
+        std::ifstream file(std::string(ZORVAN_EFFECTS_SOURCE) + "/content/anim/Battle/CutIn.animator");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<Diagnostic> errors;
+        auto graph = AnimatorGraph::Read(text.str(), "CutIn.animator", errors);
+        ASSERT_TRUE(graph) << (errors.empty() ? "" : errors.front().Text());
+        AnimatorGraphShelf::Instance().Add("Battle/CutIn", graph);
+    }
     /// Loads the shipped effect templates and points the view context at them.
     void UseContentTemplates() {
+        LoadCutInGraph();
         ASSERT_TRUE(templates.AddFile(std::string(ZORVAN_EFFECTS_SOURCE) + "/content/scenes/BattleEffects.xml"));
         UsePool();
     }

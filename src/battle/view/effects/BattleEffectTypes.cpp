@@ -3,9 +3,11 @@
 #include "battle/view/effects/AircraftBombVisual.h"
 #include "battle/view/effects/AircraftGroupVisual.h"
 #include "battle/view/effects/AircraftVisual.h"
+#include "battle/view/effects/BattleGraphicConfig.h"
 #include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/BulletVisual.h"
 #include "battle/view/effects/CameraShake.h"
+#include "battle/view/effects/CutInReplacer.h"
 #include "battle/view/effects/DamageStats.h"
 #include "battle/view/effects/DamageStatsItem.h"
 #include "battle/view/effects/DamageText.h"
@@ -16,9 +18,12 @@
 #include "battle/view/effects/ParticleEffect.h"
 #include "battle/view/effects/PlayBattleSE.h"
 #include "battle/view/effects/RandomOffsetMover.h"
+#include "battle/view/effects/ResourceIconHandler.h"
+#include "battle/view/effects/SetBattleBackground.h"
 #include "battle/view/effects/TorpedoVisual.h"
 #include "battle/view/effects/TrailEffect.h"
 #include "battle/view/effects/WorldAnchorFollow.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
@@ -41,6 +46,7 @@ void Add(TypeRegistry& registry, const char* name) {
 void RegisterBattleEffectTypes(TypeRegistry& registry) {
     RegisterCanvasTypes(registry);
     RegisterTextTypes(registry);
+    RegisterAnimationTypes(registry);
     // The world's pictures, which effects are drawn with.
     Add<WorldGraphic>(registry, "WorldGraphic");
     Add<SpriteRenderer>(registry, "SpriteRenderer");
@@ -58,6 +64,11 @@ void RegisterBattleEffectTypes(TypeRegistry& registry) {
     Add<HpBar>(registry, "HpBar");
     Add<DamageStatsItem>(registry, "DamageStatsItem");
     Add<DamageStats>(registry, "DamageStats");
+    Add<CutInReplacer>(registry, "CutInReplacer");
+    Add<SetBattleBackground>(registry, "SetBattleBackground");
+    Add<SetBattleMask>(registry, "SetBattleMask");
+    Add<ResourceIconHandler>(registry, "ResourceIconHandler");
+    Add<BattleGraphicConfig>(registry, "BattleGraphicConfig");
     Add<FlagshipHp>(registry, "FlagshipHp");
     Add<CameraShake>(registry, "CameraShake");
     Add<BulletVisual>(registry, "BulletVisual");
