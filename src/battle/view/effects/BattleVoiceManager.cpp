@@ -201,7 +201,9 @@ std::optional<BattleVoiceManager::BattleSerif> BattleVoiceManager::GetSerif(int 
 }
 
 bool BattleVoiceManager::IsPlaying(const SoundSource* source) const {
-    return source && source->Status() == SoundStatus::Playing;
+    // A line just started counts as playing, though the mixer has not taken it up yet.
+    SoundStatus status = source ? source->Status() : SoundStatus::Stop;
+    return status == SoundStatus::Prep || status == SoundStatus::Playing;
 }
 
 void BattleVoiceManager::PlayVoice(int shipId, eBattleSerifType type, bool isEffect, std::function<void()> callback) {
