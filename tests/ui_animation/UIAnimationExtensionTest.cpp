@@ -157,7 +157,7 @@ TEST_F(UIAnimationExtensionTest, BlinkTogglesAtOnceThenEveryPeriod) {
 
     // The operation screen's line: five changes 0.025 s apart, over 0.1 s.
     auto& group = object.AddComponent<CanvasGroup>();
-    world.time.targetFrameRate = 40;
+    SetFrameRate(40);
     std::vector<float> seen;
     bool completed = false;
     UIAnimationExtension::GroupBlinkAnimation(group, 5, 0.025f, false, [&] { completed = true; });
