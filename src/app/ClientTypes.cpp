@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/flow/LobbyManager.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -12,6 +13,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
@@ -39,7 +41,9 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUITypes(registry);
     RegisterShellTypes(registry);
+    Add<LobbyManager>(registry, "LobbyManager");
 }
 
 } // namespace zorvan

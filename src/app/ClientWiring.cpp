@@ -1,7 +1,10 @@
 #include "app/ClientWiring.h"
 
+#include "app/UIWiring.h"
+#include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
+#include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
@@ -41,6 +44,33 @@ void InstallClientWiring() {
             notifications->stopPushAtNight = switches.stopPushAtNight;
         }
     });
+    NotificationManager::SetStateSource([] {
+        NotificationState state;
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!work || !work->isInitialized()) {
+            return state;
+        }
+        auto itemName = [](int32_t id) {
+            auto row = MasterDataManager::instance().masterItemData.Get(id);
+            return row ? row->Name : std::string();
+        };
+        if (const auto& player = work->playerWorkData) {
+            state.ap = {player->ap.Value(), player->MaxAP(), player->lastUpdateDateTimeAP, itemName(1401)};
+            state.sp = {player->sp.Value(), player->MaxSP(), player->lastUpdateDateTimeSP, itemName(1301)};
+        }
+        if (const auto& expeditions = work->expeditionWorkData) {
+            for (const auto& expedition : expeditions->expeditionList) {
+                NotificationState::Expedition entry;
+                entry.completeTime = expedition->completeTime;
+                auto row = expedition->masterDataDic.find(expedition->expeditionId);
+                if (row != expedition->masterDataDic.end() && row->second) {
+                    entry.name = row->second->Name;
+                }
+                state.expeditions.push_back(std::move(entry));
+            }
+        }
+        return state;
+    });
     AudioManager::SetSettingsSource([] {
         AudioSettings sound;
         PersistentDataManager* persistent = PersistentDataManager::instance();
@@ -55,7 +85,7 @@ void InstallClientWiring() {
         }
         return sound;
     });
-    ScreenAssets::SetTemplateSource([](const std::string& path) { return J::AssetLoader::Load<TemplateAsset>(path); });
+    ScreenAssets::SetTemplateSource(LoadScreenTemplate);
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
@@ -65,6 +95,7 @@ void InstallClientWiring() {
         return scenes ? &scenes->animationStack : nullptr;
     });
 
+    InstallUIWiring();
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();
