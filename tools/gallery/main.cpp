@@ -1,14 +1,18 @@
 // zorvan-gallery: every canvas widget and media runtime on one screen, in the game's look. In a window, or with
 // --shot, one frame drawn headless into a PNG.
 
+#include "AnimationGallery.h"
 #include "Gallery.h"
 #include "GalleryArt.h"
+#include "GalleryBar.h"
+#include "GalleryPages.h"
 #include "core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Template.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,12 +33,14 @@ int main(int argc, char** argv) {
     std::string source = ZORVAN_GALLERY_SOURCE;
     std::string built = ZORVAN_GALLERY_BUILD;
     std::string press;
+    std::string page = "Gallery";
     app.add_option("--shot", shot, "draw headless and write the frame to this PNG, then exit");
     app.add_option("--seconds", seconds, "time the screen runs before the shot")->check(CLI::NonNegativeNumber);
     app.add_option("--width", width, "window width in points")->check(CLI::Range(320, 7680));
     app.add_option("--height", height, "window height in points")->check(CLI::Range(240, 4320));
     app.add_option("--source", source, "the source folder with content/gallery and content/art");
     app.add_option("--press", press, "with --shot: hold a finger on the object at this path, to show its pressed look");
+    app.add_option("--page", page, "the page to open: Gallery (the widgets) or AnimationGallery (the animations)");
     app.add_option("--built", built, "the build folder whose content/Sound and content/Videos hold the built media");
     CLI11_PARSE(app, argc, argv);
 
@@ -51,7 +57,11 @@ int main(int argc, char** argv) {
 
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
+    RegisterUIAnimationTypes(registry);
     registry.Register<Gallery>("Gallery");
+    registry.Register<GalleryPages>("GalleryPages");
+    registry.Register<GalleryBar>("GalleryBar");
+    registry.Register<AnimationGallery>("AnimationGallery");
 
     // The backdrop is drawn once at the size the canvas covers on this screen, so it stays sharp.
     glm::vec2 canvasSize = Canvas::FitSize(host->ScreenSize());
@@ -62,12 +72,13 @@ int main(int argc, char** argv) {
 
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&art);
-    std::string layout = (fs::path(source) / "content/gallery/Gallery.xml").string();
-    if (!templates.AddFile(layout)) {
-        for (const Diagnostic& problem : templates.Diagnostics()) {
-            Log::Error("[Gallery] {}", problem.Text());
+    for (const char* file : {"Gallery.xml", "AnimationGallery.xml"}) {
+        if (!templates.AddFile((fs::path(source) / "content/gallery" / file).string())) {
+            for (const Diagnostic& problem : templates.Diagnostics()) {
+                Log::Error("[Gallery] {}", problem.Text());
+            }
+            return 1;
         }
-        return 1;
     }
 
     fs::path sounds = fs::path(built) / "content/Sound";
@@ -79,12 +90,19 @@ int main(int argc, char** argv) {
                   sounds.string());
     }
 
-    Object* root = templates.Instantiate(host->GetWorld(), "Gallery");
-    if (!root) {
+    std::string clipFile = (fs::path(built) / "content/Videos/Splash.webm").string();
+    auto open = [&templates, &host, clipFile](const std::string& name) {
+        Object* built = templates.Instantiate(host->GetWorld(), name);
+        if (Gallery* gallery = built ? built->GetComponent<Gallery>() : nullptr) {
+            gallery->Setup(host->GetRenderer(), clipFile);
+        }
+        return built;
+    };
+    GalleryPages::SetBuilder([open](const std::string& name) { open(name); });
+    if (!templates.Has(page) || !open(page)) {
+        Log::Error("[Gallery] no page '{}'", page);
         return 1;
     }
-    root->GetComponent<Gallery>()->Setup(host->GetRenderer(),
-                                         (fs::path(built) / "content/Videos/Splash.webm").string());
 
     if (shot.empty()) {
         host->Run();
