@@ -39,15 +39,6 @@ void AnimationGallery::Reflect(TypeBuilder<AnimationGallery>& type) {
         .Method("OnClickTrail", &AnimationGallery::OnClickTrail);
 }
 
-void AnimationGallery::Awake() {
-    Ref<AnimationGallery> self(this);
-    AnimationStack::SetSource([self]() -> std::vector<bool>* { return self ? &self->stack : nullptr; });
-}
-
-void AnimationGallery::OnDestroy() {
-    AnimationStack::SetSource({});
-}
-
 void AnimationGallery::Start() {
     OnClickIn();
     OnClickGauges();
@@ -57,8 +48,9 @@ void AnimationGallery::Start() {
 
 void AnimationGallery::Update() {
     if (Label* label = inputState.Get()) {
-        label->text = stack.empty() ? "入力 受付中" : fmt::format("入力 演出中（{}）", stack.size());
-        label->color = stack.empty() ? Color::Hex(0xD7FFD2FF) : Color::Hex(0xFFAF3CFF);
+        size_t blocks = AnimationStack::Count();
+        label->text = blocks == 0 ? "入力 受付中" : fmt::format("入力 演出中（{}）", blocks);
+        label->color = blocks == 0 ? Color::Hex(0xD7FFD2FF) : Color::Hex(0xFFAF3CFF);
     }
 }
 

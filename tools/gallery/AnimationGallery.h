@@ -20,8 +20,8 @@ class UIAnimationProcessController;
 class UITweenSequence;
 
 /// The gallery's page of interface animations: an order card played in and out by its process controller, the
-/// bars and gauges, a reward plate played by a tween sequence, and the small animated widgets. It keeps its own
-/// animation stack, so that the header can show when input is held.
+/// bars and gauges, a reward plate played by a tween sequence, and the small animated widgets. The header shows
+/// when the animations hold input.
 class AnimationGallery : public Component {
 public:
     Ref<UIAnimationProcessController> card;
@@ -48,15 +48,12 @@ public:
     static void Reflect(TypeBuilder<AnimationGallery>& type);
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Say(const char* text);
 
-    std::vector<bool> stack;
     bool trailRunning = false;
     int levelShown = 12;
 };

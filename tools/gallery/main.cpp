@@ -12,6 +12,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Template.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 #include <CLI/CLI.hpp>
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
         return built;
     };
     GalleryPages::SetBuilder([open](const std::string& name) { open(name); });
+    // The gallery has no navigation: the animations that block input hold entries on a stack of its own.
+    static std::vector<bool> animationStack;
+    AnimationStack::SetSource([] { return &animationStack; });
     if (!templates.Has(page) || !open(page)) {
         Log::Error("[Gallery] no page '{}'", page);
         return 1;
