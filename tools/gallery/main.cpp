@@ -11,6 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Template.h"
 #include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
     RegisterUIAnimationTypes(registry);
+    if (!registry.Find<Camera>()) {
+        registry.Register<Camera>("Camera");
+    }
     registry.Register<Gallery>("Gallery");
     registry.Register<GalleryPages>("GalleryPages");
     registry.Register<GalleryBar>("GalleryBar");
