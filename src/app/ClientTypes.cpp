@@ -15,6 +15,7 @@
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -41,6 +42,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUIWidgetTypes(registry);
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");

@@ -16,6 +16,7 @@
 #include "ui/BaseUI.h"
 #include "ui/animation/AnimationStack.h"
 #include "ui/animation/TouchEffect.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -100,6 +101,7 @@ void InstallClientWiring() {
         BaseUI* layer = BaseUI::instance();
         return layer ? layer->UICamera.Get() : nullptr;
     });
+    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
     RpcManager::SetAccountSource([] {

@@ -4,8 +4,8 @@
 #include "AnimationGallery.h"
 #include "Gallery.h"
 #include "GalleryArt.h"
-#include "GalleryBar.h"
 #include "GalleryPages.h"
+#include "WidgetsPage.h"
 #include "core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/canvas/Canvas.h"
@@ -15,6 +15,8 @@
 #include "engine/scene/Template.h"
 #include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/InputGate.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "window height in points")->check(CLI::Range(240, 4320));
     app.add_option("--source", source, "the source folder with content/gallery and content/art");
     app.add_option("--press", press, "with --shot: hold a finger on the object at this path, to show its pressed look");
-    app.add_option("--page", page, "the page to open: Gallery (the widgets) or AnimationGallery (the animations)");
+    app.add_option("--page", page,
+                   "the page to open: Gallery (the canvas controls), Widgets (the game's own) or AnimationGallery");
     app.add_option("--built", built, "the build folder whose content/Sound and content/Videos hold the built media");
     CLI11_PARSE(app, argc, argv);
 
@@ -59,13 +62,17 @@ int main(int argc, char** argv) {
 
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
+    RegisterUIWidgetTypes(registry);
     RegisterUIAnimationTypes(registry);
     if (!registry.Find<Camera>()) {
         registry.Register<Camera>("Camera");
     }
     registry.Register<Gallery>("Gallery");
+    registry.Register<GalleryShipPlate>("GalleryShipPlate");
+    registry.Register<GalleryShipPages>("GalleryShipPages");
+    registry.Register<GalleryShipFilter>("GalleryShipFilter");
+    registry.Register<WidgetsPage>("WidgetsPage");
     registry.Register<GalleryPages>("GalleryPages");
-    registry.Register<GalleryBar>("GalleryBar");
     registry.Register<AnimationGallery>("AnimationGallery");
 
     // The backdrop is drawn once at the size the canvas covers on this screen, so it stays sharp.
@@ -77,8 +84,10 @@ int main(int argc, char** argv) {
 
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&art);
-    for (const char* file : {"Gallery.xml", "AnimationGallery.xml"}) {
-        if (!templates.AddFile((fs::path(source) / "content/gallery" / file).string())) {
+    // Gallery.xml first: the other pages use its pictures' templates and styles.
+    for (const char* file : {"Gallery.xml", "Widgets.xml", "AnimationGallery.xml"}) {
+        std::string layout = (fs::path(source) / "content/gallery" / file).string();
+        if (!templates.AddFile(layout)) {
             for (const Diagnostic& problem : templates.Diagnostics()) {
                 Log::Error("[Gallery] {}", problem.Text());
             }
@@ -95,6 +104,11 @@ int main(int argc, char** argv) {
                   sounds.string());
     }
 
+    // No scene manager here: the input gate is open unless a widget's animation holds it.
+    static std::vector<bool> animations;
+    AnimationStack::SetSource([] { return &animations; });
+    InputGate::SetSource({[] { return animations.empty(); }, [] { return animations.empty(); }});
+
     std::string clipFile = (fs::path(built) / "content/Videos/Splash.webm").string();
     auto open = [&templates, &host, clipFile](const std::string& name) {
         Object* built = templates.Instantiate(host->GetWorld(), name);
@@ -104,9 +118,6 @@ int main(int argc, char** argv) {
         return built;
     };
     GalleryPages::SetBuilder([open](const std::string& name) { open(name); });
-    // The gallery has no navigation: the animations that block input hold entries on a stack of its own.
-    static std::vector<bool> animationStack;
-    AnimationStack::SetSource([] { return &animationStack; });
     if (!templates.Has(page) || !open(page)) {
         Log::Error("[Gallery] no page '{}'", page);
         return 1;
