@@ -16,11 +16,9 @@ TEST_F(Templates, EveryShippedEffectBuildsAndEveryShotAircraftAndTorpedoEffectIs
             ADD_FAILURE() << name << ": " << problem.Text();
         }
     }
-    std::set<std::string> wanted{
-        "Aiming",          "AircraftBomb", "AircraftBombHit", "AircraftBombMiss", "AircraftDestroy",
-        "AntiAircraftHit", "DeathBoom",    "DeathBoom_Short", "ElectricalShort",  "HpUp",
-        "ShipTrail",       "SpawnShadow",  "SpawnWater",      "Torpedo",          "TorpedoExhaust",
-        "TorpedoHit"};
+    // The muzzle flashes, wakes, entrances, explosions, heals and the aiming mark come with the unit views.
+    std::set<std::string> wanted{"AircraftBomb",    "AircraftBombHit", "AircraftBombMiss", "AircraftDestroy",
+                                 "AntiAircraftHit", "Torpedo",         "TorpedoExhaust",   "TorpedoHit"};
     for (DamageType type : {DamageType::SmallAP, DamageType::SmallHE, DamageType::MediumAP, DamageType::MediumHE,
                             DamageType::LargeAP, DamageType::LargeHE, DamageType::ExLargeAP, DamageType::ExLargeHE}) {
         BulletInfo shot;
