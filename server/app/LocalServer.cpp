@@ -47,7 +47,7 @@ void LocalServer::Start() {
     state = std::make_unique<StateDatabase>((options.data / "state.db").string());
     master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
     game = std::make_unique<GameContext>(
-        GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}});
+        GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -63,7 +63,7 @@ void LocalServer::Start() {
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
         [this] { return versions.DataVersion(master->Current()->version); });
-    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults);
+    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices);
     contentPort = contentNode->Start(options.host, options.contentPort);
     if (options.testControl) {
         control = std::make_unique<ControlPort>(*game);
@@ -92,19 +92,13 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
                                            ? options.settingsFile->parent_path() / "client"
                                            : std::filesystem::path("client");
     return {
-        {"Environment", "Production"},
-        {"ServerHost", ClientHost()},
-        {"ReviewServerHost", ClientHost()},
-        {"UseSSL", "true"},
-        {"AppIdentifier", "jp.zorvan.navy"},
-        {"AppVersion", versions.AppVersion()},
-        {"StoreUrl", node + "/web/store.html"},
-        {"AmazonStoreUrl", node + "/web/store.html"},
-        {"CdnNode0", node + "/cdn0"},
-        {"CdnNode1", node + "/cdn1"},
-        {"NoticeHost", node + "/notice"},
-        {"RootCertificates", rootCertificate},
-        {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
+        {"Environment", "Production"},          {"ServerHost", ClientHost()},
+        {"ReviewServerHost", ClientHost()},     {"UseSSL", "true"},
+        {"AppIdentifier", "jp.zorvan.navy"},    {"AppVersion", versions.AppVersion()},
+        {"StoreUrl", node + "/web/store.html"}, {"AmazonStoreUrl", node + "/web/store.html"},
+        {"CdnNode0", node + "/cdn0"},           {"CdnNode1", node + "/cdn1"},
+        {"NoticeHost", node + "/notice"},       {"WebHost", node + "/web"},
+        {"RootCertificates", rootCertificate},  {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };
 }
 

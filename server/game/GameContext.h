@@ -4,6 +4,7 @@ namespace zorvan {
 
 class Faults;
 class MasterData;
+class Notices;
 class ServerClock;
 class StateDatabase;
 class Versions;
@@ -22,6 +23,8 @@ struct GameContext {
     Faults& faults;
     Versions& versions;
     GameOptions options;
+    /// What the notice host puts up.
+    Notices& notices;
 };
 
 } // namespace zorvan
