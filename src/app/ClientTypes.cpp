@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/flow/LobbyManager.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -12,6 +13,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
 namespace {
@@ -31,6 +33,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
+    RegisterUIAnimationTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");
@@ -38,6 +41,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterShellTypes(registry);
+    Add<LobbyManager>(registry, "LobbyManager");
 }
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan::content {
 
@@ -10,6 +11,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The engine's components: canvas, text and input; then animation, skeletons and layered models.
     RegisterInputTypes(registry);
     RegisterAnimationTypes(registry);
+    // The interface layer's tweens and animations.
+    RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
 }
