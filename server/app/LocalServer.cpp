@@ -47,8 +47,9 @@ void LocalServer::Start() {
     }
     state = std::make_unique<StateDatabase>((options.data / "state.db").string());
     master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
-    game = std::make_unique<GameContext>(
-        GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
+    // Built in place: the options hold an atomic, which does not copy.
+    game.reset(
+        new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 

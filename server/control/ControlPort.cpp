@@ -70,7 +70,10 @@ Fault::Kind Kind(const std::string& name) {
     if (name == "cut") {
         return Fault::Kind::Cut;
     }
-    throw BadRequest("kind is fail, stall or cut");
+    if (name == "raise") {
+        return Fault::Kind::Raise;
+    }
+    throw BadRequest("kind is fail, stall, cut or raise");
 }
 
 } // namespace
@@ -117,6 +120,14 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      } else {
                          this->game.notices.Clear();
                      }
+                     return std::string("ok");
+                 }));
+    server->Post("/accounts", handle([this](const httplib::Request& request) {
+                     std::string finished = Text(request, "finished");
+                     if (finished != "true" && finished != "false") {
+                         throw BadRequest("finished is true or false");
+                     }
+                     this->game.options.newAccountsFinished = finished == "true";
                      return std::string("ok");
                  }));
     server->Post("/version", handle([this](const httplib::Request& request) {

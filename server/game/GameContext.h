@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace zorvan {
 
 class Faults;
@@ -11,8 +13,9 @@ class Versions;
 
 /// How new accounts begin.
 struct GameOptions {
-    /// New accounts start with the first-play tutorial finished and a starter fleet.
-    bool newAccountsFinished = true;
+    /// New accounts start with the first-play tutorial finished and a starter fleet. Tests may change it while
+    /// the server runs.
+    std::atomic<bool> newAccountsFinished = true;
 };
 
 /// What every call of the game server shares.

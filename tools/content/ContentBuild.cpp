@@ -182,8 +182,8 @@ ContentBuild::Report ContentBuild::Run() {
         }
     }
 
-    // The files that come with the application.
-    for (const ContentLayout::ApplicationFile& file : layout->applicationFiles) {
+    // The files copied as they are.
+    for (const ContentLayout::CopiedFile& file : layout->copiedFiles) {
         fs::path from = file.from.starts_with("@art/")   ? artFolder / file.from.substr(5)
                         : file.from.starts_with("@out/") ? options.out / file.from.substr(5)
                                                          : options.source / file.from;
