@@ -12,6 +12,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -43,6 +44,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
+    RegisterTitleTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
 }
 

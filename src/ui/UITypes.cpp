@@ -15,6 +15,7 @@
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupWithAnimationSeq.h"
+#include "ui/WebViewController.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
@@ -46,6 +47,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<LoadingPlate>(registry, "LoadingPlate");
     Add<BaseUI>(registry, "BaseUI");
     Add<CommonUIAssets>(registry, "CommonUIAssets");
+    Add<WebViewController>(registry, "WebViewController");
 }
 
 } // namespace zorvan

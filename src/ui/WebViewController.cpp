@@ -92,11 +92,19 @@ std::string WebViewController::PageText(std::string_view html) {
                 i = end == std::string::npos ? html.size() : i + end;
                 continue;
             }
+            // Headings stand out in the colour of values.
+            const bool heading = name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '4';
+            if (heading && ending) {
+                text += "</color></b>";
+            }
             if (IsBlockTag(name) || name == "ul" || name == "table") {
                 text += '\n';
-                if (name == "p" || name[0] == 'h') {
+                if (name == "p" || heading) {
                     text += '\n';
                 }
+            }
+            if (heading && !ending) {
+                text += "<b><color=#FFE696>";
             }
             continue;
         }
@@ -105,7 +113,7 @@ std::string WebViewController::PageText(std::string_view html) {
             if (semicolon != std::string_view::npos && semicolon - i <= 6) {
                 std::string entity = Lower(html.substr(i + 1, semicolon - i - 1));
                 const char* decoded = entity == "amp"    ? "&"
-                                      : entity == "lt"   ? "<"
+                                      : entity == "lt"   ? "‹"
                                       : entity == "gt"   ? ">"
                                       : entity == "quot" ? "\""
                                       : entity == "#39"  ? "'"
@@ -118,7 +126,8 @@ std::string WebViewController::PageText(std::string_view html) {
                 }
             }
         }
-        text += c == '\n' ? ' ' : c;
+        // What the page writes is shown as it stands, never read as markup of the label.
+        text += c == '\n' ? std::string(" ") : c == '<' ? std::string("‹") : std::string(1, c);
         ++i;
     }
     Tidy(text);

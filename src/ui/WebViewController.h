@@ -35,8 +35,9 @@ public:
     /// the 1920-unit layout scaled to the screen, leaving out the width beyond 16:9 on screens at least twice as wide
     /// as high.
     static glm::vec4 FrameOnScreen(int screenWidth, int screenHeight, float width, float height, float x, float y);
-    /// The readable text of an HTML page: scripts, styles and tags dropped, block ends as line breaks, the common
-    /// entities decoded.
+    /// The readable text of an HTML page as the label's rich text: scripts, styles and tags dropped, block ends as
+    /// line breaks, headings bold in the colour of values, the common entities decoded; a "<" of the page becomes
+    /// "‹", so that nothing of the page reads as markup.
     static std::string PageText(std::string_view html);
 
     static void Reflect(TypeBuilder<WebViewController>& type);

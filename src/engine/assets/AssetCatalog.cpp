@@ -164,12 +164,18 @@ bool AssetCatalog::Reads(std::string_view extension) const {
 }
 
 void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package) {
+    if (package) {
+        Mount(package, package->Name());
+    }
+}
+
+void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package, std::string_view name) {
     if (!package) {
         return;
     }
     std::erase_if(mounted, [](const auto& entry) { return entry.second.expired(); });
     std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
-    mounted[package->Name()] = package;
+    mounted[AssetNames::Norm(name)] = package;
 }
 
 void AssetCatalog::Unmount(std::string_view packageName) {

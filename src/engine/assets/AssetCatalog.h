@@ -76,6 +76,9 @@ public:
 
     /// A package now in memory, whose pictures templates may name. It is dropped when its last holder lets go.
     void Mount(const std::shared_ptr<AssetPackage>& package);
+    /// The same, under `name` rather than the package's own: a downloaded package is named with its hash, and
+    /// templates name its pictures without it.
+    void Mount(const std::shared_ptr<AssetPackage>& package, std::string_view name);
     void Unmount(std::string_view packageName);
 
     std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override;

@@ -1,16 +1,21 @@
 #include "game/title/TitlePopupManager.h"
 
+#include "core/ExceptionMessage.h"
+#include "core/Log.h"
 #include "data/UILanguage.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/input/Keyboard.h"
 #include "framework/GameDefine.h"
+#include "framework/Utility.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/title/ChangeNamePopup.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/BaseUIErrorPresenter.h"
+#include "ui/CommonUIAssets.h"
 #include "ui/WebViewController.h"
 
 namespace zorvan {
@@ -23,17 +28,16 @@ std::string Text(TextId id) {
 
 /// A button that closes `frame` and runs `then` once the frame has closed.
 template <typename F>
-UIPopup::ButtonData Closing(Ref<F> frame, UIPopup::ButtonData button) {
+UIPopup::ButtonData Closing(Ref<F> frame, const UIPopup::ButtonData& button) {
     std::function<void()> then = button.callback;
-    button.callback = [frame, then] {
+    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then] {
         F* popup = frame.Get();
         if (!popup) {
             return;
         }
         popup->SetOnFinishClose(then);
         popup->Close();
-    };
-    return button;
+    });
 }
 
 } // namespace
@@ -74,7 +78,7 @@ void TitlePopupManager::OnDestroy() {
     BaseUIErrorPresenter::SetTitlePopup(nullptr);
 }
 
-void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
+void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
                                                std::optional<ButtonData> right) {
     const bool two = right.has_value();
     CommonPopup* frame =
@@ -102,7 +106,7 @@ void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const s
     frame->Open();
 }
 
-void TitlePopupManager::OpenChangeNamePopup() {
+void TitlePopupManager::ShowChangeNamePopup() {
     CommonPopup* frame = InitPopupFrame(FrameTemplate(2), _commonPopupFrameSingle.Get());
     if (!frame) {
         return;
@@ -153,12 +157,14 @@ void TitlePopupManager::OnConfirmName() {
     frame->Close();
 }
 
-void TitlePopupManager::OpenAgreement() {
+void TitlePopupManager::ShowAgreement() {
     CommonPopup* frame = InitPopupFrame(FrameTemplate(3), _agreementPopupFrame.Get());
     if (!frame) {
         return;
     }
     _agreementPopupFrame = Ref<CommonPopup>(frame);
+    frame->SetFrameSize(AgreementFrameSize);
+    frame->SetTitleText("利用規約");
     Object* built = frame->GetChild(AgreementKey);
     Component* content = InitPopup(_agreementPopupTemplate, AgreementKey, frame,
                                    built ? agreementPopup.Get() : static_cast<Component*>(nullptr), nullptr);
@@ -169,7 +175,8 @@ void TitlePopupManager::OpenAgreement() {
     }
     agreementPopup = Ref<Component>(content);
     Ref<CommonPopup> ref(frame);
-    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, "", [ref] {
+    // The button carries a caption, so that the player knows it is the way on.
+    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011), [ref] {
                                   if (CommonPopup* closed = ref.Get()) {
                                       closed->SetActiveChild(AgreementKey, false);
                                   }
@@ -178,49 +185,90 @@ void TitlePopupManager::OpenAgreement() {
 }
 
 void TitlePopupManager::PrepareWebView() {
-    UIPopupWithAnimationSeq* frame = InitPopupFrame(FrameTemplate(0), _loginPopupFrame.Get());
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(0), _loginPopupFrame.Get());
     if (!frame) {
         return;
     }
-    _loginPopupFrame = Ref<UIPopupWithAnimationSeq>(frame);
+    _loginPopupFrame = Ref<CommonPopup>(frame);
+    frame->SetFrameSize(PageFrameSize);
     _webViewController =
         Ref<WebViewController>(InitPopup(_webViewTemplate, WebViewKey, frame, _webViewController.Get(), nullptr));
     if (WebViewController* view = _webViewController.Get()) {
         view->SetFrameSize(1300, 600, 0, 0);
     }
     Ref<TitlePopupManager> self(this);
-    frame->SetButton({ButtonData(UIPopup::eButtonType::Left, "", [self] {
+    frame->SetButton({ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0006), [self] {
         if (self) {
             self->OnClickCloseWebView();
         }
     })});
 }
 
-void TitlePopupManager::OpenInfo() {
+void TitlePopupManager::ShowPage(const std::string& url, const std::string& title) {
     PrepareWebView();
-    if (WebViewController* view = _webViewController.Get()) {
-        view->LoadURL(NewsUrl());
+    if (CommonPopup* frame = _loginPopupFrame.Get()) {
+        frame->SetTitleText(title);
     }
-    if (UIPopupWithAnimationSeq* frame = _loginPopupFrame.Get()) {
+    if (WebViewController* view = _webViewController.Get()) {
+        view->LoadURL(url);
+    }
+    if (CommonPopup* frame = _loginPopupFrame.Get()) {
         frame->Open();
     }
 }
 
+void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
+                                               std::optional<ButtonData> right) {
+    WhenLookReady([title, message, left, right](TitlePopupManager& self) {
+        self.ShowCommonMessagePopup(title, message, left, right);
+    });
+}
+
+void TitlePopupManager::OpenChangeNamePopup() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowChangeNamePopup(); });
+}
+
+void TitlePopupManager::OpenAgreement() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowAgreement(); });
+}
+
+void TitlePopupManager::OpenInfo() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowPage(NewsUrl(), "お知らせ"); });
+}
+
 void TitlePopupManager::OpenSupport() {
-    PrepareWebView();
-    if (WebViewController* view = _webViewController.Get()) {
-        view->LoadURL(SupportUrl());
+    WhenLookReady([](TitlePopupManager& self) { self.ShowPage(SupportUrl(), Text(TextId::common0014)); });
+}
+
+void TitlePopupManager::WhenLookReady(std::function<void(TitlePopupManager&)> open) {
+    if (CommonUIAssets::IsLoaded()) {
+        open(*this);
+        return;
     }
-    if (UIPopupWithAnimationSeq* frame = _loginPopupFrame.Get()) {
-        frame->Open();
-    }
+    Ref<TitlePopupManager> self(this);
+    // The pictures come from the content node: its manifest first, on the title's very first popup.
+    Observable<Signal> manifest =
+        J::AssetLoader::ManifestStatus() == J::ManifestStatus::NotLoaded
+            ? J::AssetLoader::LoadManifest(GameDefine::ManifestUrl(Utility::GetClientTimeStamp()))
+            : J::AssetLoader::WhenManifestLoaded(false);
+    manifest.SelectMany([](const Signal&) { return CommonUIAssets::Load(); })
+        .Subscribe(
+            [self, open](const Signal&) {
+                if (TitlePopupManager* popups = self.Get()) {
+                    open(*popups);
+                }
+            },
+            [](std::exception_ptr failure) {
+                Log::Error("[Title] the popup's pictures did not load: {}", ExceptionMessage(failure));
+            })
+        .AddTo(Lifetime());
 }
 
 void TitlePopupManager::OnClickCloseWebView() {
     if (WebViewController* view = _webViewController.Get()) {
         view->Hide();
     }
-    UIPopupWithAnimationSeq* frame = _loginPopupFrame.Get();
+    CommonPopup* frame = _loginPopupFrame.Get();
     if (!frame) {
         return;
     }
@@ -235,7 +283,7 @@ void TitlePopupManager::OnClickCloseWebView() {
 }
 
 bool TitlePopupManager::ClosePopup() {
-    if (UIPopupWithAnimationSeq* frame = _loginPopupFrame.Get(); frame && frame->isOpen) {
+    if (CommonPopup* frame = _loginPopupFrame.Get(); frame && frame->isOpen) {
         if (frame->currentKey == WebViewKey) {
             OnClickCloseWebView();
         } else {

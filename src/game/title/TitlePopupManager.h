@@ -32,6 +32,10 @@ public:
     static constexpr int CdnNodeKey = 6;
     static constexpr int ChangeNameKey = 7;
 
+    /// The page frame and the terms of use are the one-button frame, made larger.
+    static constexpr glm::vec2 PageFrameSize{1560, 940};
+    static constexpr glm::vec2 AgreementFrameSize{1400, 820};
+
     ItemTemplate _messagePopupTemplate;
     ItemTemplate _webViewTemplate;
     ItemTemplate _agreementPopupTemplate;
@@ -66,9 +70,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
+                                std::optional<ButtonData> right);
+    void ShowChangeNamePopup();
+    void ShowAgreement();
+    void ShowPage(const std::string& url, const std::string& title);
     void OnConfirmName();
+    /// Runs `open` once the pictures of the shared look are in memory: at once when they are, else when they
+    /// have loaded. Without them no frame can be built, and the failure is logged.
+    void WhenLookReady(std::function<void(TitlePopupManager&)> open);
 
-    Ref<UIPopupWithAnimationSeq> _loginPopupFrame;
+    Ref<CommonPopup> _loginPopupFrame;
     Ref<CommonPopup> _commonPopupFrame;
     Ref<CommonPopup> _commonPopupFrameSingle;
     Ref<CommonPopup> _agreementPopupFrame;
