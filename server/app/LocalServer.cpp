@@ -101,7 +101,9 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
     return {
         {"Environment", "Production"},
         {"ServerHost", ClientHost()},
-        {"ReviewServerHost", ClientHost()},
+        // The same server under another name: the client tells the two apart by address, and checks the
+        // maintenance notice only while it does not talk to the review server.
+        {"ReviewServerHost", ClientHost() == "localhost" ? "127.0.0.1" : "localhost"},
         {"UseSSL", "true"},
         {"AppIdentifier", "jp.zorvan.navy"},
         {"AppVersion", versions.AppVersion()},

@@ -112,7 +112,7 @@ Task<void> TitleScreen::StartGame() {
     } catch (const InvalidOperationError&) {
         // A failure that its remote call has shown already.
     } catch (...) {
-        Log::Error("[Title] the start failed: {}", ExceptionMessage(std::current_exception()));
+        Log::Warning("[Title] the start failed: {}", ExceptionMessage(std::current_exception()));
         failed = true;
     }
     if (failed && self) {
