@@ -1,6 +1,7 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -16,6 +17,7 @@
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -42,10 +44,12 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUIWidgetTypes(registry);
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     RegisterTitleTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
+    RegisterBattleEffectTypes(registry);
 }
 
 } // namespace zorvan

@@ -30,7 +30,7 @@ void CommonUIAssets::OnDestroy() {
 
 bool CommonUIAssets::IsLoaded() {
     CommonUIAssets* holder = Holder().Get();
-    return holder && holder->held.size() == std::size(Packages);
+    return holder && holder->held.size() == Packages.size();
 }
 
 Observable<Signal> CommonUIAssets::Load() {
@@ -38,30 +38,23 @@ Observable<Signal> CommonUIAssets::Load() {
     if (!holder) {
         return Rx::Throw<Signal>(InvalidOperationError("No holder of the shared interface pictures exists."));
     }
-    if (holder->held.size() == std::size(Packages)) {
+    if (IsLoaded()) {
         return Rx::ReturnSignal();
     }
-    // One package after the other; a package a load before this one has brought is not asked for again.
-    Observable<Signal> chain = Rx::ReturnSignal();
-    for (size_t index = 0; index < std::size(Packages); ++index) {
-        chain = chain.SelectMany([holder, index](const Signal&) -> Observable<Signal> {
-            CommonUIAssets* live = holder.Get();
-            if (live && live->held.size() > index) {
-                return Rx::ReturnSignal();
-            }
-            return J::AssetLoader::GetParcelWithDependencies(Packages[index])
-                .First()
-                .Select([holder, index](const J::AssetLoader::Reference& reference) {
-                    if (CommonUIAssets* owner = holder.Get(); owner && owner->held.size() == index) {
-                        owner->held.push_back(reference);
-                    } else if (reference) {
-                        reference->Dispose();
-                    }
-                    return Signal{};
-                });
-        });
+    Observable<J::AssetLoader::Reference> all = J::AssetLoader::GetParcelWithDependencies(Packages[0]).First();
+    for (size_t i = 1; i < Packages.size(); ++i) {
+        all = all.Merge(J::AssetLoader::GetParcelWithDependencies(Packages[i]).First());
     }
-    return chain.LastOrNone().Select([](const std::optional<Signal>&) { return Signal{}; });
+    return all
+        .Do([holder](const J::AssetLoader::Reference& reference) {
+            if (CommonUIAssets* live = holder.Get(); live && live->held.size() < Packages.size()) {
+                live->held.push_back(reference);
+            } else if (reference) {
+                reference->Dispose();
+            }
+        })
+        .LastOrNone()
+        .Select([](const std::optional<J::AssetLoader::Reference>&) { return Signal{}; });
 }
 
 } // namespace zorvan

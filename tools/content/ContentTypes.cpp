@@ -1,10 +1,12 @@
 #include "ContentTypes.h"
 
+#include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan::content {
 
@@ -16,8 +18,12 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The interface's widgets.
+    RegisterUIWidgetTypes(registry);
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
+    // The battle's skills and passive rules, which the skill checks read.
+    RegisterPassiveTypes();
 }
 
 } // namespace zorvan::content

@@ -246,15 +246,15 @@ Observable<std::shared_ptr<AssetPackage>> AssetLoaderInstance::GetParcelCore(con
     Hash128 hash = Manifest->HashOf(actualName);
     RequestPtr request = hash.IsZero() ? WebRequest::GetParcel(address)
                                        : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true);
-    // Templates name pictures by the package's name without its hash.
+    // Templates name a package's pictures by the package's name, which its file name extends by the hash.
     std::string hex = hash.ToHex();
-    std::string plainName = !hash.IsZero() && actualName.size() > hex.size() && EndsWithIgnoringCase(actualName, hex)
+    std::string mountName = !hash.IsZero() && actualName.size() > hex.size() && EndsWithIgnoringCase(actualName, hex)
                                 ? actualName.substr(0, actualName.size() - hex.size() - 1)
-                                : actualName;
+                                : std::string();
     return ExtensionMethods::LoadParcel(ExtensionMethods::SendAsObservable(request), true)
-        .Do([plainName](const std::shared_ptr<AssetPackage>& package) {
+        .Do([mountName](const std::shared_ptr<AssetPackage>& package) {
             if (AssetCatalog* catalog = LoaderServices::Catalog()) {
-                catalog->Mount(package, plainName);
+                catalog->Mount(package, mountName);
             }
         });
 }
