@@ -64,9 +64,8 @@ void TitleSideMenuController::Open() {
             self->isOpen = true;
         }
     };
-    if (UITweenSequence* animation = uiAnimation.Get()) {
-        animation->ResetParts();
-        animation->Play(done, false);
+    if (UIAnimationProcessController* animation = uiAnimation.Get()) {
+        animation->PlayAnimation(done, 0, true, true, true);
     } else {
         done();
     }
@@ -84,8 +83,8 @@ void TitleSideMenuController::Close() {
             folded->SetActive(false);
         }
     };
-    if (UITweenSequence* animation = uiAnimation.Get()) {
-        animation->PlayReverse(done, false);
+    if (UIAnimationProcessController* animation = uiAnimation.Get()) {
+        animation->PlayReverseAnimation(done, 0, true);
     } else {
         done();
     }

@@ -3,15 +3,14 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
-#include "ui/animation/UITweenSequence.h"
+#include "ui/animation/UIAnimationProcessController.h"
 
 namespace zorvan {
 
 /// The title's fold-out menu (account, support, download options, cache clear) behind an arrow button.
 class TitleSideMenuController : public Component {
 public:
-    /// The fold-out's steps; input is blocked while they play.
-    Ref<UITweenSequence> uiAnimation;
+    Ref<UIAnimationProcessController> uiAnimation;
     Ref<RectTransform> arrow;
     /// The object that folds out.
     Ref<Object> menu;
