@@ -160,7 +160,14 @@ Task<void> TitleScreen::Road() {
     progress->Report(1);
     progress->Dispose();
 
-    if (!GameDefine::IsIOSReview() && batchGroup && batchGroup->TotalCount() >= 1) {
+    if (GameDefine::IsIOSReview()) {
+        // The review build fetches its two sound files on the side and asks nothing.
+        BatchGroup::SoundBatch(Sound().CreateReviewBatch())
+            ->DownloadTask()
+            .ToObservable(nullptr, {}, 8)
+            .Subscribe()
+            .AddTo(Lifetime());
+    } else if (batchGroup && batchGroup->TotalCount() >= 1) {
         const double size = static_cast<double>(batchGroup->TotalSize()) / 1048576.0;
         if (size > 1.0) {
             bool accepted = co_await ShowConfirmPopup("", Format(Text(TextId::common0019), size),

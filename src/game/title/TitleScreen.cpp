@@ -77,8 +77,6 @@ void TitleScreen::Start() {
     WhenFrameworkReady().AddTo(Lifetime());
 }
 
-void TitleScreen::Update() {}
-
 Task<void> TitleScreen::WhenFrameworkReady() {
     Ref<TitleScreen> self(this);
     co_await Observable<eInitPhase>(InitPhase::Current()).First([](eInitPhase phase) {

@@ -84,7 +84,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     Task<void> WhenFrameworkReady();
