@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "server/base/Faults.h"
 #include "server/base/ServerClock.h"
+#include "server/content/WeatherOverride.h"
 #include "server/content/WeatherReport.h"
 
 #include <fmt/format.h>
@@ -183,7 +184,7 @@ void ContentNode::ServeWeather(const httplib::Request& request, httplib::Respons
         response.set_content(R"({"cod":"400","message":"wrong latitude or longitude"})", "application/json");
         return;
     }
-    response.set_content(WeatherReport(*latitude, *longitude, clock.Now()), "application/json");
+    response.set_content(WeatherOverride::Apply(WeatherReport(*latitude, *longitude, clock.Now())), "application/json");
 }
 
 } // namespace zorvan
