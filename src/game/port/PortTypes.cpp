@@ -5,10 +5,15 @@
 #include "game/port/LoginBonusGridAdapter.h"
 #include "game/port/LoginBonusPanels.h"
 #include "game/port/LoginBonusPlate.h"
+#include "game/port/MenuHandler.h"
+#include "game/port/MenuScreenBase.h"
 #include "game/port/PortButtonAnimationPlayer.h"
 #include "game/port/PortButtonRandomAnimation.h"
 #include "game/port/PortOceanRenderTextureAdapter.h"
 #include "game/port/PortScreen.h"
+#include "game/port/ResourcesUI.h"
+#include "game/port/RoomMenuScreens.h"
+#include "game/port/RoomScenes.h"
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
 #include "game/port/ZazudavGesture.h"
@@ -43,6 +48,18 @@ void RegisterPortTypes(TypeRegistry& registry) {
     Add<LoginBonusGridAdapter>(registry, "LoginBonusGridAdapter");
     Add<LoginBonusDaily>(registry, "LoginBonusDaily");
     Add<LoginBonusSpecial>(registry, "LoginBonusSpecial");
+    Add<ResourcesUI>(registry, "ResourcesUI");
+    Add<ExtraResourcesUI>(registry, "ExtraResourcesUI");
+    Add<MenuHandler>(registry, "MenuHandler");
+    Add<MenuButtonHandler>(registry, "MenuButtonHandler");
+    // The menu base before the menus.
+    Add<MenuScreenBase>(registry, "MenuScreenBase");
+    Add<ResearchCenterMenuScreen>(registry, "ResearchCenterMenuScreen");
+    Add<MaintenanceRoomMenuScreen>(registry, "MaintenanceRoomMenuScreen");
+    Add<CommunicationRoomMenuScreen>(registry, "CommunicationRoomMenuScreen");
+    Add<ResearchCenterScene>(registry, "ResearchCenterScene");
+    Add<MaintenanceRoomScene>(registry, "MaintenanceRoomScene");
+    Add<CommunicationRoomScene>(registry, "CommunicationRoomScene");
 }
 
 } // namespace zorvan
