@@ -13,6 +13,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan {
@@ -40,6 +41,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
 }

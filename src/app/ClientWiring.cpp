@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "app/UIWiring.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
@@ -84,7 +85,7 @@ void InstallClientWiring() {
         }
         return sound;
     });
-    ScreenAssets::SetTemplateSource([](const std::string& path) { return J::AssetLoader::Load<TemplateAsset>(path); });
+    ScreenAssets::SetTemplateSource(LoadScreenTemplate);
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
@@ -94,6 +95,7 @@ void InstallClientWiring() {
         return scenes ? &scenes->animationStack : nullptr;
     });
 
+    InstallUIWiring();
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();

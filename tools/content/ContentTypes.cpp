@@ -3,6 +3,7 @@
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 namespace zorvan::content {
@@ -15,6 +16,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The interface layer: popups, their managers and the base UI layer.
+    RegisterUITypes(registry);
 }
 
 } // namespace zorvan::content
