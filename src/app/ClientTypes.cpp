@@ -12,6 +12,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/PortTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -44,6 +45,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
+    // The game's features.
+    RegisterPortTypes(registry);
 }
 
 } // namespace zorvan

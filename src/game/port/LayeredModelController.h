@@ -22,7 +22,7 @@ public:
     enum class eCameraType : int32_t { Image = 0, Icon = 1 };
 
     /// The animator graph the model templates play: one trigger per expression and a layer 1.
-    static constexpr std::string_view AnimatorPath = "ZorvanPrefabs/Zazudav/LayeredModel";
+    static constexpr std::string_view AnimatorPath = "ZorvanPrefabs/Animators/LayeredModel";
     static constexpr int OutputWidth = 2880;
     static constexpr int OutputHeight = 1620;
     static constexpr int IconSize = 256;

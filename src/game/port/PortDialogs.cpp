@@ -2,20 +2,23 @@
 
 #include "core/Log.h"
 #include "framework/rpc/ErrorPresenter.h"
+#include "ui/BaseUI.h"
+#include "ui/GameRootPopupManager.h"
 
 namespace zorvan::PortDialogs {
 
 void Confirm(const std::string& message, std::function<void()> onLeft, std::function<void()> onRight) {
-    ErrorPresenter* presenter = ErrorPresenter::Current();
-    if (!presenter) {
+    BaseUI* layer = BaseUI::instance();
+    GameRootPopupManager* popups = layer ? layer->popupManager.Get() : nullptr;
+    if (!popups) {
+        // Without the layer nobody can answer: the question counts as declined.
         Log::Warning("[Port] no popup layer to ask: {}", message);
         if (onRight) {
             onRight();
         }
         return;
     }
-    (void)onRight;
-    presenter->ShowConfirmationPopup(message, std::move(onLeft));
+    popups->OpenConfirmationPopup(message, std::move(onLeft), std::move(onRight), false);
 }
 
 void ConfirmLeftOnly(const std::string& message, std::function<void()> onLeft) {

@@ -15,6 +15,7 @@
 #include "data/state/story/StoryWorkData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/EventSystem.h"
@@ -29,9 +30,10 @@
 #include "game/port/PortWeather.h"
 #include "game/port/ZazudavController.h"
 #include "game/story/TutorialPlayer.h"
-#include "shell/BaseUIBridge.h"
+#include "ui/BaseUIBridge.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
 
 namespace zorvan {
 
@@ -104,6 +106,7 @@ void PortScreen::InitScreen() {
 
 void PortScreen::AddLoadTask() {
     LoadHarbour(IsDayHour(Utility::DeviceUtcNow().ToLocalTime().Hour()));
+    LoadButtonAnimator();
     LoadTutorials();
     LoadLoginBonusAssets();
 }
@@ -121,7 +124,7 @@ void PortScreen::LoadHarbour(bool day) {
     std::string picture = day ? "BackGrounds/Port/BGDay" : "BackGrounds/Port/BGNight";
     std::string ocean = day ? "BackGrounds/Port/PortOceanDay" : "BackGrounds/Port/PortOceanNight";
     loadList.AddObservable(
-        Into<TemplateAsset>(J::AssetLoader::Load<TemplateAsset>(HarbourTemplate), [self](auto asset) {
+        Into<TemplateAsset>(ScreenAssets::LoadTemplate(HarbourTemplate), [self](auto asset) {
             if (self) {
                 self->_harbourTemplate = asset;
             }
@@ -131,7 +134,7 @@ void PortScreen::LoadHarbour(bool day) {
             self->_harbourSprite = asset;
         }
     }));
-    loadList.AddObservable(Into<TemplateAsset>(J::AssetLoader::Load<TemplateAsset>(OceanTemplate), [self](auto asset) {
+    loadList.AddObservable(Into<TemplateAsset>(ScreenAssets::LoadTemplate(OceanTemplate), [self](auto asset) {
         if (self) {
             self->_oceanTemplate = asset;
         }
@@ -143,12 +146,22 @@ void PortScreen::LoadHarbour(bool day) {
     }));
 }
 
+void PortScreen::LoadButtonAnimator() {
+    Ref<PortScreen> self(this);
+    loadList.AddObservable(Into<AnimatorGraph>(J::AssetLoader::Load<AnimatorGraph>(ButtonAnimatorPath),
+                                               [self](auto graph) {
+                                                   if (self) {
+                                                       self->_buttonAnimator = graph;
+                                                   }
+                                               }));
+}
+
 void PortScreen::LoadTutorials() {
     eTutorialPhase phase = TutorialPhase();
     Ref<PortScreen> self(this);
     auto load = [this, self](const char* name, std::shared_ptr<TemplateAsset> PortScreen::*slot) {
         loadList.AddObservable(
-            Into<TemplateAsset>(J::AssetLoader::Load<TemplateAsset>(Format(GameDefine::TUTORIAL_PLAYER_PATH, name)),
+            Into<TemplateAsset>(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name)),
                                 [self, slot](auto asset) {
                                     if (self) {
                                         (*self).*slot = asset;
@@ -183,7 +196,7 @@ void PortScreen::LoadLoginBonusAssets() {
                               }
                           }));
     auto templ = [this, self](const char* path, std::shared_ptr<TemplateAsset> PortScreen::*slot) {
-        loadList.AddObservable(Into<TemplateAsset>(J::AssetLoader::Load<TemplateAsset>(path), [self, slot](auto a) {
+        loadList.AddObservable(Into<TemplateAsset>(ScreenAssets::LoadTemplate(path), [self, slot](auto a) {
             if (self) {
                 (*self).*slot = a;
             }
@@ -291,6 +304,12 @@ void PortScreen::OnFinishLoadProcess() {
     }
     for (size_t i = 0; i < buttonAnimationPlayers.size() && i < 6; ++i) {
         if (PortButtonAnimationPlayer* player = buttonAnimationPlayers[i].Get()) {
+            // The buttons' animators play the graph the port loaded.
+            for (const Ref<Animator>& animator : {player->mainAnimator, player->campaignAnimator}) {
+                if (Animator* target = animator.Get(); target && !target->graph) {
+                    target->graph = _buttonAnimator;
+                }
+            }
             player->PlayInAnimation();
         }
     }

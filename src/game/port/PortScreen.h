@@ -17,6 +17,7 @@
 namespace zorvan {
 
 class Animator;
+class AnimatorGraph;
 struct LoginBonus;
 class PortButtonAnimationPlayer;
 struct Story;
@@ -57,6 +58,9 @@ public:
     std::deque<ILoginBonusHandler*> _handlerQueue;
     ILoginBonusHandler* _currentHandler = nullptr;
 
+    /// The animator graph of the hub buttons.
+    static constexpr const char* ButtonAnimatorPath = "ZorvanPrefabs/Animators/PortButton";
+
     /// Day (06:00 to 17:59 of the device's local hour) or night.
     static bool IsDayHour(int hour) { return hour >= 6 && hour <= 17; }
 
@@ -84,6 +88,7 @@ protected:
 
 private:
     void LoadHarbour(bool day);
+    void LoadButtonAnimator();
     void LoadTutorials();
     void LoadLoginBonusAssets();
     void ShowEventButton();
@@ -91,6 +96,7 @@ private:
     void CheckTimeOut();
     void OfferStory();
     void BuildLoginBonusPanel(size_t index);
+    std::shared_ptr<const AnimatorGraph> _buttonAnimator;
     std::shared_ptr<TemplateAsset> _harbourTemplate;
     std::shared_ptr<TemplateAsset> _oceanTemplate;
     std::shared_ptr<const SpriteAsset> _harbourSprite;

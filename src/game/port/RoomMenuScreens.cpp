@@ -13,6 +13,7 @@
 #include "game/port/RoomScenes.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
 
 namespace zorvan {
 
@@ -32,7 +33,9 @@ eTutorialPhase Phase() {
 void LoadTutorial(J::TaskQueue& tasks, Component& owner, const char* name, std::shared_ptr<TemplateAsset>& slot) {
     Ref<Component> self(&owner);
     std::shared_ptr<TemplateAsset>* target = &slot;
-    tasks.AddObservable(J::AssetLoader::Load<TemplateAsset>(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+    // A guidance that is not there is skipped: the menu works without it.
+    tasks.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+                            .CatchToEmpty()
                             .Select([self, target](const std::shared_ptr<TemplateAsset>& asset) {
                                 if (self) {
                                     *target = asset;

@@ -49,7 +49,11 @@ int32_t CurrentScreen() {
 
 } // namespace
 
-void ShowGirlController::Init() {
+void ShowGirlController::Init() {}
+
+void ShowGirlController::Start() {
+    ShowGraphic(false);
+    // Subscribed at start, after every controller has woken, so that the secretary hears a screen change first.
     SceneManager* manager = SceneManager::instance();
     if (!manager) {
         return;
@@ -67,10 +71,6 @@ void ShowGirlController::Init() {
             }
         })
         .AddTo(listening);
-}
-
-void ShowGirlController::Start() {
-    ShowGraphic(false);
 }
 
 void ShowGirlController::OnDestroy() {

@@ -5,7 +5,9 @@
 #include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
+#include "engine/animation/model/LayeredModel.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
@@ -16,6 +18,7 @@
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/LayeredModelController.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
 #include "ui/animation/UITweenSequence.h"
 
 namespace zorvan {
@@ -201,45 +204,60 @@ void ZazudavController::InitZazudavModel() {
     Ref<ZazudavController> self(this);
     int32_t shipId = currentZazudavId;
     std::string path = fmt::format("Ship/{0}/Mdl_{0}", shipId);
-    // The model's figure and its animator go first, so that the template finds them when it is read.
-    modelLoad.Set(
-        J::AssetLoader::LoadMulti(Format(GameDefine::LAYERED_MODEL_PATH, shipId))
-            .LastOrNone()
-            .SelectMany([](const auto&) {
-                return J::AssetLoader::LoadMulti(std::string(LayeredModelController::AnimatorPath)).LastOrNone();
-            })
-            .SelectMany([path](const auto&) { return J::AssetLoader::Load<TemplateAsset>(path); })
-            .Subscribe(
-                [self, shipId](const std::shared_ptr<TemplateAsset>& asset) {
-                    if (!self || self->currentZazudavId != shipId) {
-                        return;
-                    }
-                    Object* parent = self->GetObject().Parent();
-                    Object* built = asset ? asset->Instantiate(self->GetWorld(), parent) : nullptr;
-                    LayeredModelController* model = built ? built->GetComponent<LayeredModelController>() : nullptr;
-                    if (!model) {
-                        if (built) {
-                            self->GetWorld().Destroy(*built);
-                        }
-                        SetAlpha(self->zazudavIcon, 0);
-                        SetAlpha(self->zazudavModelIcon, 0);
-                        return;
-                    }
-                    self->layeredModelObject = built;
-                    self->layeredModelController = model;
-                    model->Init();
-                    SetAlpha(self->zazudavIcon, 0);
-                    SetAlpha(self->zazudavModelIcon, 1);
-                    model->SwitchCamera(LayeredModelController::eCameraType::Icon);
-                    self->SetModelIconTexture();
-                },
-                [self](std::exception_ptr) {
-                    if (self) {
-                        // Without the model the secretary has no picture.
-                        SetAlpha(self->zazudavIcon, 0);
-                        SetAlpha(self->zazudavModelIcon, 0);
-                    }
-                }));
+    // The figure and the animator are set on the model once it is built: the template holds neither.
+    auto figure = std::make_shared<std::shared_ptr<LayeredModelData>>();
+    auto graph = std::make_shared<std::shared_ptr<AnimatorGraph>>();
+    auto noPicture = [self](std::exception_ptr) {
+        if (self) {
+            SetAlpha(self->zazudavIcon, 0);
+            SetAlpha(self->zazudavModelIcon, 0);
+        }
+    };
+    auto build = [self, shipId, figure, graph](const std::shared_ptr<TemplateAsset>& asset) {
+        if (!self || self->currentZazudavId != shipId) {
+            return;
+        }
+        Object* parent = self->GetObject().Parent();
+        Object* built = asset ? asset->Instantiate(self->GetWorld(), parent) : nullptr;
+        LayeredModelController* model = built ? built->GetComponent<LayeredModelController>() : nullptr;
+        if (!model || !*figure) {
+            if (built) {
+                self->GetWorld().Destroy(*built);
+            }
+            SetAlpha(self->zazudavIcon, 0);
+            SetAlpha(self->zazudavModelIcon, 0);
+            return;
+        }
+        self->layeredModelObject = built;
+        self->layeredModelController = model;
+        if (LayeredModel* layered = built->GetComponent<LayeredModel>()) {
+            layered->model = *figure;
+        }
+        if (Animator* animator = model->animator.Get()) {
+            animator->graph = *graph;
+        }
+        model->Init();
+        SetAlpha(self->zazudavIcon, 0);
+        SetAlpha(self->zazudavModelIcon, 1);
+        model->SwitchCamera(LayeredModelController::eCameraType::Icon);
+        self->SetModelIconTexture();
+    };
+    modelLoad.Set(J::AssetLoader::Load<LayeredModelData>(Format(GameDefine::LAYERED_MODEL_PATH, shipId))
+                      .Select([figure](const std::shared_ptr<LayeredModelData>& data) {
+                          *figure = data;
+                          return Signal{};
+                      })
+                      .LastOrNone()
+                      .SelectMany([graph](const auto&) {
+                          return J::AssetLoader::Load<AnimatorGraph>(std::string(LayeredModelController::AnimatorPath))
+                              .Select([graph](const std::shared_ptr<AnimatorGraph>& loaded) {
+                                  *graph = loaded;
+                                  return Signal{};
+                              })
+                              .LastOrNone();
+                      })
+                      .SelectMany([path](const auto&) { return ScreenAssets::LoadTemplate(path); })
+                      .Subscribe(build, noPicture));
 }
 
 void ZazudavController::SetModelIconTexture() {
