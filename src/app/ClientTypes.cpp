@@ -16,6 +16,7 @@
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -42,6 +43,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUIWidgetTypes(registry);
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");

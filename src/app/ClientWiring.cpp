@@ -14,6 +14,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -94,6 +95,7 @@ void InstallClientWiring() {
         SceneManager* scenes = SceneManager::instance();
         return scenes ? &scenes->animationStack : nullptr;
     });
+    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
     RpcManager::SetAccountSource([] {

@@ -5,6 +5,7 @@
 #include "engine/input/InputTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan::content {
 
@@ -16,6 +17,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The interface's widgets.
+    RegisterUIWidgetTypes(registry);
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
 }
