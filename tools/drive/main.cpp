@@ -7,6 +7,7 @@
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "framework/InitPhase.h"
+#include "framework/Utility.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
@@ -26,6 +27,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -283,6 +286,9 @@ public:
             root->Restart();
             return Frame() ? "" : "the game ended";
         }
+        if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
+            return DeviceTime(word(1));
+        }
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
         }
@@ -290,6 +296,21 @@ public:
     }
 
 private:
+    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now and runs on from there.
+    static std::string DeviceTime(const std::string& text) {
+        int hour = -1;
+        int minute = -1;
+        if (std::sscanf(text.c_str(), "%d:%d", &hour, &minute) != 2 || hour < 0 || hour > 23 || minute < 0 ||
+            minute > 59) {
+            return "'" + text + "' is no time of day (HH:MM)";
+        }
+        DateTime local = DateTime::FromUnixSeconds(std::time(nullptr)).ToLocalTime();
+        int64_t shift = (static_cast<int64_t>(hour - local.Hour()) * 60 + (minute - local.Minute())) * 60 -
+                        local.Second();
+        Utility::SetDeviceClock([shift] { return DateTime::FromUnixSeconds(std::time(nullptr) + shift); });
+        return "";
+    }
+
     std::optional<std::string> Server(const DriveStep& step) {
         const std::string& what = step.words[0].text;
         std::string error;

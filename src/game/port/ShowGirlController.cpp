@@ -15,6 +15,7 @@
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
 #include "framework/loader/AssetLoader.h"
+#include "game/port/SerifAssets.h"
 #include "game/port/ZazudavController.h"
 #include "shell/SceneManager.h"
 
@@ -100,11 +101,9 @@ Observable<Signal> ShowGirlController::LoadSerifs(std::vector<int32_t> shipIds) 
     Ref<ShowGirlController> self(this);
     std::vector<Observable<Signal>> loads;
     for (int32_t shipId : shipIds) {
-        std::string path = Format(GameDefine::ZAZUDAV_SERIF_PATH, shipId);
-        std::string fallback = Format(GameDefine::ZAZUDAV_SERIF_PATH, 1);
         loads.push_back(
-            J::AssetLoader::Load<ZazudavSerif>(path)
-                .Catch([fallback](std::exception_ptr) { return J::AssetLoader::Load<ZazudavSerif>(fallback); })
+            SerifAssets::Load(shipId)
+                .Catch([](std::exception_ptr) { return SerifAssets::Load(1); })
                 .Select([self, shipId](const std::shared_ptr<ZazudavSerif>& asset) {
                     if (self && asset && !self->serif.contains(shipId)) {
                         // Each pick keeps a copy of its own, so that its pools are its own.
@@ -339,7 +338,7 @@ void ShowGirlController::OnStatus(eStatus next) {
         }
         break;
     case eStatus::Disabled:
-        voiceEnd.Dispose();
+        voiceEnd.Set(Disposable());
         if (AudioManager* audio = AudioManager::instance()) {
             audio->StopVoice();
         }

@@ -17,6 +17,7 @@
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/LayeredModelController.h"
+#include "game/port/SerifAssets.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/animation/UITweenSequence.h"
@@ -184,14 +185,12 @@ void ZazudavController::SetZazudav(int32_t shipId) {
             self->InitZazudavImage();
         }
     };
-    std::string path = Format(GameDefine::ZAZUDAV_SERIF_PATH, shipId);
-    std::string fallback = Format(GameDefine::ZAZUDAV_SERIF_PATH, 0);
-    serifLoad.Set(J::AssetLoader::Load<ZazudavSerif>(path)
-                      .Catch([fallback](std::exception_ptr) { return J::AssetLoader::Load<ZazudavSerif>(fallback); })
+    serifLoad.Set(SerifAssets::Load(shipId)
+                      .Catch([](std::exception_ptr) { return SerifAssets::Load(0); })
                       .Subscribe([arrive](const std::shared_ptr<ZazudavSerif>& asset) { arrive(asset); },
-                                 [path](std::exception_ptr) {
+                                 [shipId](std::exception_ptr) {
                                      // Neither the ship's lines nor the common ones: the secretary stays unset.
-                                     Log::Warning("[Zazudav] no line asset for {}", path);
+                                     Log::Warning("[Zazudav] no line asset for ship {}", shipId);
                                  }));
 }
 

@@ -161,7 +161,7 @@ void ZazudavController::ForceEndTalking(bool isReset, bool isStopVoice) {
             audio->StopVoice();
         }
     }
-    voiceEnd.Dispose();
+    voiceEnd.Set(Disposable());
     Ref<ZazudavController> self(this);
     PlayZazudavSerifAnimation(
         false,
@@ -194,7 +194,8 @@ void ZazudavController::StartNoVoiceWait() {
 
 void ZazudavController::CancelNoVoiceWait() {
     isPlayingNoVoiceSerif = false;
-    noVoiceWait.Dispose();
+    // Set, not disposed: a disposed holder would end every later wait at once.
+    noVoiceWait.Set(Disposable());
 }
 
 void ZazudavController::DoTalkUI() {
