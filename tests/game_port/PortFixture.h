@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Rx.h"
-#include "data/state/StateTypes.h"
 #include "data/state/StateFixture.h"
+#include "data/state/StateTypes.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/input/InputTypes.h"
@@ -89,8 +89,8 @@ protected:
         return *component;
     }
 
-    static ZazudavSerif::CommonSerif Common(std::string content,
-                                            ZazudavSerif::eCommonSerifType type = ZazudavSerif::eCommonSerifType::Common) {
+    static ZazudavSerif::CommonSerif
+    Common(std::string content, ZazudavSerif::eCommonSerifType type = ZazudavSerif::eCommonSerifType::Common) {
         ZazudavSerif::CommonSerif line;
         line.content = std::move(content);
         line.type = type;

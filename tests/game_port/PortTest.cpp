@@ -25,9 +25,9 @@ TEST(PortScreen, IsDayFromSixToSeventeenHundredHours) {
 
 TEST(PortWeather, CodesBecomeConditions) {
     const std::pair<int, const char*> cases[] = {
-        {721, "sunny"}, {800, "sunny"}, {802, "sunny"}, {803, "clouds"}, {899, "clouds"}, {300, "rain"},
-        {321, "rain"},  {500, "rain"},  {599, "rain"},  {322, "sunny"},  {200, "sunny"},  {701, "sunny"},
-        {600, "snow"},  {699, "snow"},  {900, "sunny"},
+        {721, "sunny"}, {800, "sunny"}, {802, "sunny"}, {803, "clouds"}, {899, "clouds"},
+        {300, "rain"},  {321, "rain"},  {500, "rain"},  {599, "rain"},   {322, "sunny"},
+        {200, "sunny"}, {701, "sunny"}, {600, "snow"},  {699, "snow"},   {900, "sunny"},
     };
     for (const auto& [code, condition] : cases) {
         EXPECT_EQ(PortWeather::ConditionOf(code), condition) << code;
@@ -41,8 +41,8 @@ TEST(PortWeather, ReadsTheReplyAndRefusesOneWithoutItsFields) {
         int celsius;
         int wind;
     };
-    const Case cases[] = {{"300.0", "14.9", 26, 14}, {"273.15", "0", 0, 0}, {"272.65", "1", 0, 1},
-                          {"263.15", "15", -10, 15}};
+    const Case cases[] = {
+        {"300.0", "14.9", 26, 14}, {"273.15", "0", 0, 0}, {"272.65", "1", 0, 1}, {"263.15", "15", -10, 15}};
     for (const Case& c : cases) {
         std::string reply = std::string(R"({"weather":[{"id":500}],"wind":{"speed":)") + c.speed +
                             R"(},"main":{"temp":)" + c.temp + "}}";

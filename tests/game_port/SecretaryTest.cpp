@@ -148,9 +148,11 @@ TEST_F(Secretary, AShipWithoutARowBecomesShipOne) {
 TEST_F(Secretary, AnInterruptedBubbleRunsItsPendingEndOnce) {
     int first = 0;
     int second = 0;
-    secretary->PlayZazudavSerifAnimation(true, [&] { ++first; }, false);
+    secretary->PlayZazudavSerifAnimation(
+        true, [&] { ++first; }, false);
     Frame();
-    secretary->PlayZazudavSerifAnimation(false, [&] { ++second; }, false);
+    secretary->PlayZazudavSerifAnimation(
+        false, [&] { ++second; }, false);
     Wait(1);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);

@@ -1,3 +1,5 @@
+#include "game/story/TutorialPlayer.h"
+
 #include "core/Log.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/scene/Clock.h"
@@ -7,7 +9,6 @@
 #include "engine/text/TextTypes.h"
 #include "game/story/HollowMask.h"
 #include "game/story/StoryTypes.h"
-#include "game/story/TutorialPlayer.h"
 #include "game/story/TutorialSteps.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"

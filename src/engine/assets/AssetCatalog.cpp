@@ -172,6 +172,13 @@ void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package) {
     mounted[package->Name()] = package;
 }
 
+void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package, std::string_view name) {
+    Mount(package);
+    if (package && !name.empty()) {
+        mounted[AssetNames::Norm(name)] = package;
+    }
+}
+
 void AssetCatalog::Unmount(std::string_view packageName) {
     mounted.erase(AssetNames::Norm(packageName));
 }

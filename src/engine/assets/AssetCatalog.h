@@ -76,6 +76,8 @@ public:
 
     /// A package now in memory, whose pictures templates may name. It is dropped when its last holder lets go.
     void Mount(const std::shared_ptr<AssetPackage>& package);
+    /// The same under the name the game asks for (`name`), when the package's own name carries its content hash.
+    void Mount(const std::shared_ptr<AssetPackage>& package, std::string_view name);
     void Unmount(std::string_view packageName);
 
     std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override;

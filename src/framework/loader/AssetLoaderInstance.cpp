@@ -246,10 +246,18 @@ Observable<std::shared_ptr<AssetPackage>> AssetLoaderInstance::GetParcelCore(con
     Hash128 hash = Manifest->HashOf(actualName);
     RequestPtr request = hash.IsZero() ? WebRequest::GetParcel(address)
                                        : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true);
+    // Templates name pictures by the package names the game uses, not by the hashed names of the files.
+    std::string gameName;
+    for (const auto& [norm, actual] : m_NormToActual) {
+        if (actual == actualName) {
+            gameName = norm;
+            break;
+        }
+    }
     return ExtensionMethods::LoadParcel(ExtensionMethods::SendAsObservable(request), true)
-        .Do([](const std::shared_ptr<AssetPackage>& package) {
+        .Do([gameName](const std::shared_ptr<AssetPackage>& package) {
             if (AssetCatalog* catalog = LoaderServices::Catalog()) {
-                catalog->Mount(package);
+                catalog->Mount(package, gameName);
             }
         });
 }

@@ -41,8 +41,12 @@ void LoginBonusGridAdapter::SetScrollList(const std::vector<LoginBonusData>& dat
     idToday = today;
     view->ResetItems(static_cast<int>(items.size()));
     view->Refresh();
+    ScrollToToday();
+}
+
+void LoginBonusGridAdapter::ScrollToToday() {
     int first = TodayIndex();
-    if (first >= 0) {
+    if (GridView* view = grid.Get(); view && first >= 0) {
         view->ScrollTo(first);
     }
 }

@@ -25,6 +25,8 @@ public:
     /// Takes the plate as its cell, the items and today, and scrolls so that today's first cell starts the view.
     void SetScrollList(const std::vector<LoginBonusData>& data, int today, const std::shared_ptr<TemplateAsset>& cell);
     void PlayReceivedEffect();
+    /// Puts today's first cell at the start of the view; the grid must be laid out, so the panel calls it once shown.
+    void ScrollToToday();
     /// The index of today's first item, or -1.
     int TodayIndex() const;
 

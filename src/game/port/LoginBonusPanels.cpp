@@ -76,6 +76,9 @@ void LoginBonusDaily::SetZazudavImage(std::shared_ptr<const SpriteAsset> sprite,
 
 void LoginBonusDaily::PlayIn() {
     GetObject().SetActive(true);
+    if (LoginBonusGridAdapter* grid = _adapter.Get()) {
+        grid->ScrollToToday();
+    }
     if (Image* image = _zazudavImage.Get(); image && image->sprite) {
         image->SetNativeSize();
         RectTransform& rect = image->Rect();

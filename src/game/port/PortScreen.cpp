@@ -30,10 +30,10 @@
 #include "game/port/PortWeather.h"
 #include "game/port/ZazudavController.h"
 #include "game/story/TutorialPlayer.h"
-#include "ui/BaseUIBridge.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/BaseUIBridge.h"
 
 namespace zorvan {
 
@@ -123,12 +123,11 @@ void PortScreen::LoadHarbour(bool day) {
     Ref<PortScreen> self(this);
     std::string picture = day ? "BackGrounds/Port/BGDay" : "BackGrounds/Port/BGNight";
     std::string ocean = day ? "BackGrounds/Port/PortOceanDay" : "BackGrounds/Port/PortOceanNight";
-    loadList.AddObservable(
-        Into<TemplateAsset>(ScreenAssets::LoadTemplate(HarbourTemplate), [self](auto asset) {
-            if (self) {
-                self->_harbourTemplate = asset;
-            }
-        }));
+    loadList.AddObservable(Into<TemplateAsset>(ScreenAssets::LoadTemplate(HarbourTemplate), [self](auto asset) {
+        if (self) {
+            self->_harbourTemplate = asset;
+        }
+    }));
     loadList.AddObservable(Into<SpriteAsset>(J::AssetLoader::Load<SpriteAsset>(picture), [self](auto asset) {
         if (self) {
             self->_harbourSprite = asset;
@@ -148,25 +147,24 @@ void PortScreen::LoadHarbour(bool day) {
 
 void PortScreen::LoadButtonAnimator() {
     Ref<PortScreen> self(this);
-    loadList.AddObservable(Into<AnimatorGraph>(J::AssetLoader::Load<AnimatorGraph>(ButtonAnimatorPath),
-                                               [self](auto graph) {
-                                                   if (self) {
-                                                       self->_buttonAnimator = graph;
-                                                   }
-                                               }));
+    loadList.AddObservable(
+        Into<AnimatorGraph>(J::AssetLoader::Load<AnimatorGraph>(ButtonAnimatorPath), [self](auto graph) {
+            if (self) {
+                self->_buttonAnimator = graph;
+            }
+        }));
 }
 
 void PortScreen::LoadTutorials() {
     eTutorialPhase phase = TutorialPhase();
     Ref<PortScreen> self(this);
     auto load = [this, self](const char* name, std::shared_ptr<TemplateAsset> PortScreen::*slot) {
-        loadList.AddObservable(
-            Into<TemplateAsset>(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name)),
-                                [self, slot](auto asset) {
-                                    if (self) {
-                                        (*self).*slot = asset;
-                                    }
-                                }));
+        loadList.AddObservable(Into<TemplateAsset>(
+            ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name)), [self, slot](auto asset) {
+                if (self) {
+                    (*self).*slot = asset;
+                }
+            }));
     };
     if (static_cast<int32_t>(phase) < 3) {
         load("TutorialPhase1", &PortScreen::_tutorialPhase1);
@@ -357,6 +355,9 @@ void PortScreen::OnFinishLoadProcess() {
 
 void PortScreen::ShowEventButton() {
     Animator* button = eventMapButtonAnimator.Get();
+    if (button && !button->graph) {
+        button->graph = _buttonAnimator;
+    }
     for (const auto& row : MasterDataManager::instance().masterEventData.Table().ToList()) {
         if (row->EventType != Event::eEventType::LaneMap || !Utility::IsInPeriod(row->StartTime, row->EndTime)) {
             continue;

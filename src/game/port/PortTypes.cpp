@@ -1,5 +1,8 @@
 #include "game/port/PortTypes.h"
 
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/SpriteRenderer.h"
+#include "engine/render/components/WorldGraphic.h"
 #include "engine/scene/Reflection.h"
 #include "game/port/LayeredModelController.h"
 #include "game/port/LoginBonusGridAdapter.h"
@@ -34,6 +37,10 @@ void Add(TypeRegistry& registry, const char* name) {
 
 void RegisterPortTypes(TypeRegistry& registry) {
     RegisterStoryTypes(registry);
+    // The world pieces the port's water and the secretary's model are drawn with; the base first.
+    Add<WorldGraphic>(registry, "WorldGraphic");
+    Add<Camera>(registry, "Camera");
+    Add<SpriteRenderer>(registry, "SpriteRenderer");
     Add<ZazudavController>(registry, "ZazudavController");
     Add<ShowGirlController>(registry, "ShowGirlController");
     Add<LayeredModelController>(registry, "LayeredModelController");

@@ -131,27 +131,28 @@ void ResourcesUI::GotoShop(int tableType) {
                         return Signal{};
                     });
     }
-    ready.Subscribe(
-             [tableType](const Signal&) {
-                 PlaySE(SoundDefine::eSE::ClickOK);
-                 TempDataManager* temp = TempDataManager::instance();
-                 if (temp && temp->commonTempData) {
-                     temp->commonTempData->selectedShop = GameDefine::eShopType::Crystal;
-                     temp->commonTempData->selectedTable = tableType;
-                 }
-                 if (SceneManager* manager = SceneManager::instance()) {
-                     manager->ChangeScreen(ScreenDefine::eScreenId::ShopDetail, true);
-                 }
-             },
-             [](std::exception_ptr error) {
-                 // A call whose failure was shown already ends without a value: nothing more to say.
-                 try {
-                     std::rethrow_exception(error);
-                 } catch (const InvalidOperationError&) {
-                 } catch (const std::exception& other) {
-                     Log::Warning("[Resources] the shop could not be opened: {}", other.what());
-                 }
-             })
+    ready
+        .Subscribe(
+            [tableType](const Signal&) {
+                PlaySE(SoundDefine::eSE::ClickOK);
+                TempDataManager* temp = TempDataManager::instance();
+                if (temp && temp->commonTempData) {
+                    temp->commonTempData->selectedShop = GameDefine::eShopType::Crystal;
+                    temp->commonTempData->selectedTable = tableType;
+                }
+                if (SceneManager* manager = SceneManager::instance()) {
+                    manager->ChangeScreen(ScreenDefine::eScreenId::ShopDetail, true);
+                }
+            },
+            [](std::exception_ptr error) {
+                // A call whose failure was shown already ends without a value: nothing more to say.
+                try {
+                    std::rethrow_exception(error);
+                } catch (const InvalidOperationError&) {
+                } catch (const std::exception& other) {
+                    Log::Warning("[Resources] the shop could not be opened: {}", other.what());
+                }
+            })
         .AddTo(Lifetime());
 }
 
@@ -175,8 +176,7 @@ void ExtraResourcesUI::Reflect(TypeBuilder<ExtraResourcesUI>& type) {
         .Method("OnClickResourcesBar", &ExtraResourcesUI::OnClickResourcesBar);
 }
 
-void ExtraResourcesUI::Show(int value, int max, Image* bar1, Image* bar2, Label* label1, Label* label2,
-                            Label* status) {
+void ExtraResourcesUI::Show(int value, int max, Image* bar1, Image* bar2, Label* label1, Label* label2, Label* status) {
     bool full = value >= max;
     if (bar1) {
         bar1->SetFillAmount(full ? 1.0f : (max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0.0f));
@@ -196,6 +196,11 @@ void ExtraResourcesUI::Show(int value, int max, Image* bar1, Image* bar2, Label*
     }
 }
 
+Object& ExtraResourcesUI::Panel() {
+    Image* panel = frame.Get();
+    return panel ? panel->GetObject() : GetObject();
+}
+
 void ExtraResourcesUI::Start() {
     if (Image* panel = frame.Get()) {
         panel->SetFillAmount(0);
@@ -206,7 +211,7 @@ void ExtraResourcesUI::Start() {
             label->SetText(rate);
         }
     }
-    GetObject().SetActive(false);
+    Panel().SetActive(false);
 }
 
 void ExtraResourcesUI::StartObserve() {
@@ -242,7 +247,7 @@ void ExtraResourcesUI::StartObserve() {
 }
 
 void ExtraResourcesUI::TurnOn() {
-    GetObject().SetActive(true);
+    Panel().SetActive(true);
     StartObserve();
     Ref<ExtraResourcesUI> self(this);
     auto opened = [self] {
@@ -263,7 +268,7 @@ void ExtraResourcesUI::TurnOff(bool isFast) {
         if (Image* image = panel.frame.Get()) {
             image->SetFillAmount(0);
         }
-        panel.GetObject().SetActive(false);
+        panel.Panel().SetActive(false);
         panel.open = false;
     };
     UITweenSequence* animation = uiAnimation.Get();

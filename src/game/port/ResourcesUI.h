@@ -75,6 +75,8 @@ protected:
     void Start() override;
 
 private:
+    /// What shows and hides: the panel's frame.
+    Object& Panel();
     bool open = false;
     bool observing = false;
 };

@@ -101,20 +101,19 @@ Observable<Signal> ShowGirlController::LoadSerifs(std::vector<int32_t> shipIds) 
     Ref<ShowGirlController> self(this);
     std::vector<Observable<Signal>> loads;
     for (int32_t shipId : shipIds) {
-        loads.push_back(
-            SerifAssets::Load(shipId)
-                .Catch([](std::exception_ptr) { return SerifAssets::Load(1); })
-                .Select([self, shipId](const std::shared_ptr<ZazudavSerif>& asset) {
-                    if (self && asset && !self->serif.contains(shipId)) {
-                        // Each pick keeps a copy of its own, so that its pools are its own.
-                        auto own = std::make_shared<ZazudavSerif>(*asset);
-                        own->Init();
-                        self->serif[shipId] = own;
-                    }
-                    return Signal{};
-                })
-                .LastOrNone()
-                .Select([](const auto&) { return Signal{}; }));
+        loads.push_back(SerifAssets::Load(shipId)
+                            .Catch([](std::exception_ptr) { return SerifAssets::Load(1); })
+                            .Select([self, shipId](const std::shared_ptr<ZazudavSerif>& asset) {
+                                if (self && asset && !self->serif.contains(shipId)) {
+                                    // Each pick keeps a copy of its own, so that its pools are its own.
+                                    auto own = std::make_shared<ZazudavSerif>(*asset);
+                                    own->Init();
+                                    self->serif[shipId] = own;
+                                }
+                                return Signal{};
+                            })
+                            .LastOrNone()
+                            .Select([](const auto&) { return Signal{}; }));
     }
     if (loads.empty()) {
         return Rx::ReturnSignal();

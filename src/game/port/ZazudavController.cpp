@@ -218,7 +218,7 @@ void ZazudavController::InitZazudavModel() {
         }
         Object* parent = self->GetObject().Parent();
         Object* built = asset ? asset->Instantiate(self->GetWorld(), parent) : nullptr;
-        LayeredModelController* model = built ? built->GetComponent<LayeredModelController>() : nullptr;
+        LayeredModelController* model = built ? built->GetComponentInChildren<LayeredModelController>(true) : nullptr;
         if (!model || !*figure) {
             if (built) {
                 self->GetWorld().Destroy(*built);
@@ -229,7 +229,7 @@ void ZazudavController::InitZazudavModel() {
         }
         self->layeredModelObject = built;
         self->layeredModelController = model;
-        if (LayeredModel* layered = built->GetComponent<LayeredModel>()) {
+        if (LayeredModel* layered = built->GetComponentInChildren<LayeredModel>(true)) {
             layered->model = *figure;
         }
         if (Animator* animator = model->animator.Get()) {
@@ -241,7 +241,11 @@ void ZazudavController::InitZazudavModel() {
         model->SwitchCamera(LayeredModelController::eCameraType::Icon);
         self->SetModelIconTexture();
     };
-    modelLoad.Set(J::AssetLoader::Load<LayeredModelData>(Format(GameDefine::LAYERED_MODEL_PATH, shipId))
+    std::string package = Format(GameDefine::LAYERED_MODEL_PATH, shipId);
+    // The model's pictures go first, so that the figure finds its parts.
+    modelLoad.Set(J::AssetLoader::LoadMulti<SpriteAsset>(package)
+                      .LastOrNone()
+                      .SelectMany([package](const auto&) { return J::AssetLoader::Load<LayeredModelData>(package); })
                       .Select([figure](const std::shared_ptr<LayeredModelData>& data) {
                           *figure = data;
                           return Signal{};
