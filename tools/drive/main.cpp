@@ -7,6 +7,7 @@
 #include "core/EnumNames.h"
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
+#include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -361,6 +362,10 @@ private:
         try {
             co_await J::AssetLoader::LoadManifest(GameDefine::ManifestUrl(Utility::GetClientTimeStamp()), true)
                 .LastOrNone();
+            if (std::shared_ptr<UILanguageContainer> texts =
+                    co_await J::AssetLoader::Load<UILanguageContainer>("UILanguageJP")) {
+                UILanguage::LoadUILanguage(*texts);
+            }
             auto loader = std::make_shared<StartupDataLoader>(SamplePlayer());
             loader->Step1();
             loader->Step2();

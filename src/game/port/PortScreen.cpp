@@ -437,18 +437,17 @@ void PortScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinis
     }
     Ref<PortScreen> self(this);
     Ref<SceneManager> gate(manager);
-    Rx::Timer(std::chrono::milliseconds(200))
-        .Subscribe([self, gate, onFinish](int64_t) {
-            if (SceneManager* held = gate.Get(); held && !held->animationStack.empty()) {
-                held->animationStack.pop_back();
-            }
-            if (self) {
-                self->ScreenBase::SetAndPlayAnimation(false, onFinish);
-            } else if (onFinish) {
-                onFinish();
-            }
-        })
-        .AddTo(Lifetime());
+    // Not bound to the screen: the mark must come off even when the screen is gone before the wait ends.
+    Rx::Timer(std::chrono::milliseconds(200)).Subscribe([self, gate, onFinish](int64_t) {
+        if (SceneManager* held = gate.Get(); held && !held->animationStack.empty()) {
+            held->animationStack.pop_back();
+        }
+        if (self) {
+            self->ScreenBase::SetAndPlayAnimation(false, onFinish);
+        } else if (onFinish) {
+            onFinish();
+        }
+    });
 }
 
 } // namespace zorvan

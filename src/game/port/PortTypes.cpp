@@ -57,6 +57,7 @@ void RegisterPortTypes(TypeRegistry& registry) {
     Add<LoginBonusSpecial>(registry, "LoginBonusSpecial");
     Add<ResourcesUI>(registry, "ResourcesUI");
     Add<ExtraResourcesUI>(registry, "ExtraResourcesUI");
+    Add<MenuHandler::ButtonText>(registry, "MenuHandler.ButtonText");
     Add<MenuHandler>(registry, "MenuHandler");
     Add<MenuButtonHandler>(registry, "MenuButtonHandler");
     // The menu base before the menus.

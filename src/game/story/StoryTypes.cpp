@@ -28,6 +28,7 @@ void RegisterStoryTypes(TypeRegistry& registry) {
     // The base before the steps.
     Add<TutorialScript>(registry, "TutorialScript");
     Add<TutorialWithHollowMask>(registry, "TutorialWithHollowMask");
+    Add<TutorialConversation::TutorialConversationContent>(registry, "TutorialConversation.Content");
     Add<TutorialConversation>(registry, "TutorialConversation");
     Add<TutorialZazudavFlickScript>(registry, "TutorialZazudavFlickScript");
     Add<TutorialPopup>(registry, "TutorialPopup");
