@@ -7,11 +7,12 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextTypes.h"
-#include "game/story/HollowMask.h"
 #include "game/story/StoryTypes.h"
 #include "game/story/TutorialSteps.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/HollowMask.h"
+#include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
   <Template name="Guide">
     <Object name="Guide">
       <TutorialPlayer mask="Mask" arrow="Arrow" touchArea="Touch"/>
-      <Object name="Mask"><HollowMask color="#000000B0"/></Object>
+      <Object name="Mask"><HollowMask/></Object>
       <Object name="Arrow"><RectTransform/></Object>
       <Object name="Touch"><RectTransform/></Object>
       <Object name="Step1"><TutorialWithHollowMask maskParam="0.1,0.4,0.6,0.2" useTouchArea="true" delay="1"/></Object>
@@ -50,6 +51,7 @@ protected:
         RegisterTextTypes(registry);
         RegisterUIAnimationTypes(registry);
         RegisterShellTypes(registry);
+        RegisterUITypes(registry);
         RegisterStoryTypes(registry);
         ASSERT_TRUE(templates.AddText(Templates, "TutorialPlayerTest.xml"));
         world.CreateObject("SceneManager").AddComponent<SceneManager>();
@@ -111,20 +113,6 @@ TEST_F(TutorialPlayerTest, StepsWaitForWhatTheyAsk) {
     EXPECT_EQ(finished, 0);
     player.OnFlick();
     EXPECT_EQ(finished, 1);
-}
-
-TEST_F(TutorialPlayerTest, TheMaskCatchesTouchesOutsideItsHoleOnly) {
-    TutorialPlayer& player = Build("OneStep");
-    HollowMask& mask = *player.mask.Get();
-    RectTransform& rect = mask.Rect();
-    rect.SetSizeDelta({100, 100});
-    mask.SetHole(0.25f, 0.75f, 0.75f, 0.25f);
-    RectTransform::Rect area = rect.GetRect();
-    glm::vec2 centre = area.Center();
-    EXPECT_FALSE(mask.HitTest(centre));
-    EXPECT_TRUE(mask.HitTest(area.min + glm::vec2(5, 5)));
-    mask.SetAllMask();
-    EXPECT_TRUE(mask.HitTest(centre));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "game/story/StoryTypes.h"
 
 #include "engine/scene/Reflection.h"
-#include "game/story/HollowMask.h"
 #include "game/story/TutorialPlayer.h"
 #include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialSteps.h"
@@ -20,7 +19,6 @@ void Add(TypeRegistry& registry, const char* name) {
 } // namespace
 
 void RegisterStoryTypes(TypeRegistry& registry) {
-    Add<HollowMask>(registry, "HollowMask");
     Add<TutorialPlayer>(registry, "TutorialPlayer");
     Add<TutorialPopupComponent>(registry, "TutorialPopupComponent");
     Add<TutorialPlayerNamePopupComponent>(registry, "TutorialPlayerNamePopupComponent");

@@ -1,11 +1,11 @@
 #include "game/story/TutorialPlayer.h"
 
 #include "engine/scene/Object.h"
-#include "game/story/HollowMask.h"
 #include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialScript.h"
 #include "game/story/TutorialZazudavGesture.h"
 #include "shell/SceneManager.h"
+#include "ui/HollowMask.h"
 #include "ui/animation/UITweenSequence.h"
 
 namespace zorvan {

@@ -1,6 +1,6 @@
 #include "game/story/TutorialScript.h"
 
-#include "game/story/HollowMask.h"
+#include "ui/HollowMask.h"
 #include "ui/animation/UITweenSequence.h"
 
 namespace zorvan {

@@ -8,7 +8,6 @@
 #include "engine/scene/Object.h"
 #include "framework/rpc/ErrorPresenter.h"
 #include "framework/rpc/RpcManager.h"
-#include "game/story/HollowMask.h"
 #include "game/story/TutorialFlickTarget.h"
 #include "game/story/TutorialPhaseScreen.h"
 #include "game/story/TutorialPlayer.h"
@@ -18,6 +17,7 @@
 #include "shell/SceneBase.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenBase.h"
+#include "ui/HollowMask.h"
 #include "ui/animation/UITweenSequence.h"
 
 #include <chrono>
@@ -28,6 +28,15 @@ namespace {
 
 Scheduler::Duration Seconds(float seconds) {
     return std::chrono::duration_cast<Scheduler::Duration>(std::chrono::duration<float>(seconds));
+}
+
+/// Opens the cover's rectangle at the given edges, each from 0 to 1.
+void OpenHole(HollowMask& cover, float left, float right, float top, float bottom) {
+    cover.left = left;
+    cover.right = right;
+    cover.top = top;
+    cover.bottom = bottom;
+    cover.SetValue();
 }
 
 void SetLabel(const Ref<Label>& label, const std::string& text) {
@@ -67,7 +76,7 @@ void TutorialWithHollowMask::Reflect(TypeBuilder<TutorialWithHollowMask>& type) 
 
 void TutorialWithHollowMask::SetHole() {
     if (HollowMask* cover = mask.Get()) {
-        cover->SetHole(maskParam.x, maskParam.y, maskParam.z, maskParam.w);
+        OpenHole(*cover, maskParam.x, maskParam.y, maskParam.z, maskParam.w);
     }
 }
 
@@ -223,7 +232,7 @@ void TutorialZazudavFlickScript::Excute() {
         gesture->naviScript = TutorialZazudavGesture::FindNavigator(GetWorld());
     }
     if (HollowMask* cover = mask.Get()) {
-        cover->SetHole(0.7f, 1, 0.381f, 0);
+        OpenHole(*cover, 0.7f, 1, 0.381f, 0);
     }
     SetLabel(playerSerifLabel, content);
     PlayIn(playerSerifAnimation);
