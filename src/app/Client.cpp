@@ -2,8 +2,10 @@
 
 #include "app/ClientTypes.h"
 #include "app/ClientWiring.h"
+#include "app/DevelopmentBattle.h"
 #include "core/Log.h"
 #include "data/UILanguage.h"
+#include "engine/animation/draw/AnimationPictures.h"
 #include "engine/scene/Reflection.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
@@ -82,6 +84,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     templates = std::make_unique<TemplateLibrary>(registry);
     catalog = std::make_unique<AssetCatalog>(AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry});
     templates->Provide<SpriteSource>(catalog.get());
+    // Skeletons and layered models find their pictures among the loaded packages too.
+    AnimationPictures::SetSource(catalog.get());
     J::LoaderServices::SetPackageCache(packageCache);
     J::LoaderServices::SetPreferences(&preferences->plain);
     J::LoaderServices::SetCatalog(catalog.get());
@@ -94,13 +98,22 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     LoadScenes();
     GameTemplates::Set(templates.get());
     GameTemplates::RegisterScenes(GetWorld(), *templates);
-    GetWorld().LoadScene("_boot");
+    if (!options.battleStage.empty()) {
+        std::string error;
+        if (!DevelopmentBattle::Prepare(options.battleStage, content, error)) {
+            throw ClientError("the battle cannot be opened: " + error);
+        }
+        GetWorld().LoadScene("Battle");
+    } else {
+        GetWorld().LoadScene("_boot");
+    }
 }
 
 Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
     GameTemplates::Set(nullptr);
+    AnimationPictures::SetSource(nullptr);
     DevicePreferences::Set(nullptr);
     J::LoaderServices::SetCatalog(nullptr);
     J::LoaderServices::SetPreferences(nullptr);

@@ -1,5 +1,7 @@
 #include "app/ClientTypes.h"
 
+#include "battle/flow/scene/BattleScene.h"
+#include "battle/view/BattleViewTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -38,6 +40,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterShellTypes(registry);
+    RegisterBattleViewTypes(registry);
+    Add<BattleScene>(registry, "BattleScene");
 }
 
 } // namespace zorvan
