@@ -26,6 +26,10 @@ if(ZORVAN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(ZORVAN_FUZZ)
+    # Coverage for the fuzzers' search everywhere; the fuzz targets link libFuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Relative paths in debug info and macros, so that builds of different checkouts share one cache.
 add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=. -fmacro-prefix-map=${PROJECT_SOURCE_DIR}=.)

@@ -8,6 +8,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Seeds.h"
 #include "server/game/TlsCertificate.h"
+#include "server/room/RoomServer.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,8 @@ void LocalServer::Start() {
         [this] { return versions.DataVersion(master->Current()->version); });
     contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults);
     contentPort = contentNode->Start(options.host, options.contentPort);
+    roomServer = std::make_unique<RoomServer>(options.roomBattleId);
+    roomPort = roomServer->Start(options.host, options.roomPort);
     if (options.testControl) {
         control = std::make_unique<ControlPort>(*game);
         controlPort = control->Start(options.controlPort);
@@ -77,6 +80,9 @@ void LocalServer::Start() {
 void LocalServer::Stop() {
     if (control) {
         control->Stop();
+    }
+    if (roomServer) {
+        roomServer->Stop();
     }
     if (contentNode) {
         contentNode->Stop();
@@ -103,6 +109,7 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"CdnNode0", node + "/cdn0"},
         {"CdnNode1", node + "/cdn1"},
         {"NoticeHost", node + "/notice"},
+        {"RoomServerAddress", fmt::format("{}:{}", UrlHost(ClientHost()), roomPort)},
         {"RootCertificates", rootCertificate},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };

@@ -15,10 +15,12 @@ namespace zorvan {
 class ContentNode;
 class ControlPort;
 class GameServer;
+class RoomServer;
 class MasterData;
 class StateDatabase;
 
-/// The whole local server in one process: the game server, the content node and, for tests, the control port.
+/// The whole local server in one process: the game server, the content node, the lockstep room relay and, for
+/// tests, the control port.
 class LocalServer {
 public:
     struct Options {
@@ -27,6 +29,8 @@ public:
         std::string host = "127.0.0.1";
         int port = 50051;        ///< the game server; the client always connects to 50051
         int contentPort = 50052; ///< the content node
+        int roomPort = 50053;    ///< the room relay, in plaintext; beside the game server, so not on 50051
+        int roomBattleId = 1;    ///< the stage that two-player rooms load
         std::optional<std::filesystem::path> settingsFile;
         bool newAccountsFinished = true;
         bool testControl = false;
@@ -44,6 +48,7 @@ public:
 
     int GamePort() const { return gamePort; }
     int ContentPort() const { return contentPort; }
+    int RoomPort() const { return roomPort; }
     /// 0 when the control port is not open.
     int ControlPortNumber() const { return controlPort; }
     /// The address clients use: the host, or loopback when the server listens on every address.
@@ -65,10 +70,12 @@ private:
     std::unique_ptr<GameContext> game;
     std::unique_ptr<GameServer> gameServer;
     std::unique_ptr<ContentNode> contentNode;
+    std::unique_ptr<RoomServer> roomServer;
     std::unique_ptr<ControlPort> control;
     std::string rootCertificate;
     int gamePort = 0;
     int contentPort = 0;
+    int roomPort = 0;
     int controlPort = 0;
 };
 

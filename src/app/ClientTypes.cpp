@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/view/BattleViewTypes.h"
 #include "data/DataTypes.h"
@@ -14,6 +15,9 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -33,13 +37,17 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
+    RegisterUIAnimationTypes(registry);
     // The framework's managers.
     Add<AudioManager>(registry, "AudioManager");
     Add<ErrorManager>(registry, "ErrorManager");
     Add<RpcManager>(registry, "RpcManager");
     Add<NotificationManager>(registry, "NotificationManager");
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    RegisterUIWidgetTypes(registry);
+    RegisterUITypes(registry);
     RegisterShellTypes(registry);
+    Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleViewTypes(registry);
     Add<BattleScene>(registry, "BattleScene");
 }

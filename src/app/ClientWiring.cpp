@@ -1,14 +1,20 @@
 #include "app/ClientWiring.h"
 
+#include "app/UIWiring.h"
+#include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
+#include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/animation/AnimationStack.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -39,6 +45,33 @@ void InstallClientWiring() {
             notifications->stopPushAtNight = switches.stopPushAtNight;
         }
     });
+    NotificationManager::SetStateSource([] {
+        NotificationState state;
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!work || !work->isInitialized()) {
+            return state;
+        }
+        auto itemName = [](int32_t id) {
+            auto row = MasterDataManager::instance().masterItemData.Get(id);
+            return row ? row->Name : std::string();
+        };
+        if (const auto& player = work->playerWorkData) {
+            state.ap = {player->ap.Value(), player->MaxAP(), player->lastUpdateDateTimeAP, itemName(1401)};
+            state.sp = {player->sp.Value(), player->MaxSP(), player->lastUpdateDateTimeSP, itemName(1301)};
+        }
+        if (const auto& expeditions = work->expeditionWorkData) {
+            for (const auto& expedition : expeditions->expeditionList) {
+                NotificationState::Expedition entry;
+                entry.completeTime = expedition->completeTime;
+                auto row = expedition->masterDataDic.find(expedition->expeditionId);
+                if (row != expedition->masterDataDic.end() && row->second) {
+                    entry.name = row->second->Name;
+                }
+                state.expeditions.push_back(std::move(entry));
+            }
+        }
+        return state;
+    });
     AudioManager::SetSettingsSource([] {
         AudioSettings sound;
         PersistentDataManager* persistent = PersistentDataManager::instance();
@@ -53,11 +86,18 @@ void InstallClientWiring() {
         }
         return sound;
     });
-    ScreenAssets::SetTemplateSource([](const std::string& path) { return J::AssetLoader::Load<TemplateAsset>(path); });
+    ScreenAssets::SetTemplateSource(LoadScreenTemplate);
     ScreenAssets::SetTutorialSource(
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
 
+    AnimationStack::SetSource([]() -> std::vector<bool>* {
+        SceneManager* scenes = SceneManager::instance();
+        return scenes ? &scenes->animationStack : nullptr;
+    });
+    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
+
+    InstallUIWiring();
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();

@@ -15,6 +15,7 @@ struct BuildSettings {
     Env environment = Env::Production;
     std::string serverAddress;
     std::string reviewServerAddress;
+    std::string roomServerAddress;
     bool useSSL = true;
     bool isAmazon = false;
     std::string appUrl;
@@ -54,6 +55,8 @@ BuildSettings Build(const Settings& settings) {
     s.environment = ParseEnv(settings.GetString("Environment", "Production"));
     s.serverAddress = fmt::format("{}:{}", settings.GetString("ServerHost"), GameServerPort);
     s.reviewServerAddress = fmt::format("{}:{}", settings.GetString("ReviewServerHost"), GameServerPort);
+    s.roomServerAddress =
+        settings.GetString("RoomServerAddress", fmt::format("{}:{}", settings.GetString("ServerHost"), GameServerPort));
     s.useSSL = settings.GetBool("UseSSL", true);
     s.isAmazon =
         GameDefine::Platform == "Android" && settings.GetString("AppIdentifier").find("amazon") != std::string::npos;
@@ -192,6 +195,9 @@ const std::string& GameDefine::ServerAddress() {
 }
 const std::string& GameDefine::ReviewServerAddress() {
     return Current().reviewServerAddress;
+}
+const std::string& GameDefine::RoomServerAddress() {
+    return Current().roomServerAddress;
 }
 bool GameDefine::UseSSL() {
     return Current().useSSL;

@@ -109,6 +109,8 @@ public:
     /// Host and port of the game server, port 50051.
     static const std::string& ServerAddress();
     static const std::string& ReviewServerAddress();
+    /// The lockstep room relay, "host:port", in plaintext; the game server's host and port unless set.
+    static const std::string& RoomServerAddress();
     static bool UseSSL();
     static bool IsAmazon();
     static const std::string& AppUrl();

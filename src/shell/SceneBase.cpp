@@ -5,11 +5,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "shell/BaseUIBridge.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "shell/ScreenBase.h"
+#include "ui/BaseUIBridge.h"
 
 namespace zorvan {
 

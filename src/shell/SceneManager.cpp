@@ -5,9 +5,9 @@
 #include "framework/TextLookup.h"
 #include "framework/rpc/ErrorPresenter.h"
 #include "framework/rpc/RpcManager.h"
-#include "shell/BaseUIBridge.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneBase.h"
+#include "ui/BaseUIBridge.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "engine/scene/World.h"
-#include "shell/BaseUIBridge.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/BaseUIBridge.h"
 
 namespace zorvan {
 
@@ -33,7 +33,7 @@ Task<void> SceneManager::Enter(Ref<SceneManager> self, eScreenId screenId) {
             if (!built || !layer) {
                 Log::Error("[SceneManager] the base UI layer could not be built");
             } else {
-                co_await layer->Initialize().LastOrNone();
+                co_await layer->InitializeAndLoadAtlas().LastOrNone();
             }
         } catch (...) {
             Log::Error("[SceneManager] the base UI layer could not be loaded: {}",

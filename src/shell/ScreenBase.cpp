@@ -4,10 +4,10 @@
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "framework/GameDefine.h"
-#include "shell/BaseUIBridge.h"
 #include "shell/SceneBase.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/BaseUIBridge.h"
 
 namespace zorvan {
 

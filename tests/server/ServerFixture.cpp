@@ -52,6 +52,7 @@ void ServerTest::SetUp() {
     options.content = folder.Path() / "content";
     options.port = 0;
     options.contentPort = 0;
+    options.roomPort = 0;
     WriteMaster(options.content / "ZorvanMasterData.db");
     Start();
 }

@@ -56,7 +56,7 @@ def generate_clients(protocol, out):
 class Server:
     def __init__(self, binary, data, content, settings):
         self.process = subprocess.Popen(
-            [binary, "--data", data, "--content", content, "--port", "0", "--content-port", "0",
+            [binary, "--data", data, "--content", content, "--port", "0", "--content-port", "0", "--room-port", "0",
              "--write-settings", settings, "--test-control"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.game = self.content = None

@@ -15,7 +15,6 @@
 #include "framework/RecordingPresenter.h"
 #include "framework/rpc/ErrorPresenter.h"
 #include "platform/Preferences.h"
-#include "shell/BaseUIBridge.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
 #include "shell/KerzoRoot.h"
@@ -24,6 +23,7 @@
 #include "shell/ScreenAssets.h"
 #include "shell/ScreenBase.h"
 #include "shell/ShellTypes.h"
+#include "ui/BaseUIBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ public:
 
     static void Reflect(TypeBuilder<FakeBaseUI>& type) {}
 
-    Observable<Signal> Initialize() override {
+    Observable<Signal> InitializeAndLoadAtlas() override {
         calls.push_back("Initialize");
         return Rx::ReturnSignal();
     }

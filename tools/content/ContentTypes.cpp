@@ -3,6 +3,9 @@
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan::content {
 
@@ -10,8 +13,14 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The engine's components: canvas, text and input; then animation, skeletons and layered models.
     RegisterInputTypes(registry);
     RegisterAnimationTypes(registry);
+    // The interface layer's tweens and animations.
+    RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The interface's widgets.
+    RegisterUIWidgetTypes(registry);
+    // The interface layer: popups, their managers and the base UI layer.
+    RegisterUITypes(registry);
 }
 
 } // namespace zorvan::content

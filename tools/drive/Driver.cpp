@@ -89,14 +89,7 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
         if (!key) {
             return "no key named " + word(0);
         }
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = *key;
-        host.Inject(event);
-        Frame();
-        event.type = SDL_KEYUP;
-        host.Inject(event);
-        Frame();
+        PressKey(*key);
         return std::nullopt;
     }
     if (step.verb == "type" && words.size() == 1) {
@@ -296,12 +289,27 @@ std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     if (!reaches) {
         return object->Path() + " is covered by " + (hit ? hit->Path() : std::string("nothing that takes taps"));
     }
+    TapAt(x, y);
+    return std::nullopt;
+}
+
+void Driver::TapAt(float x, float y) {
     Mouse(SDL_MOUSEMOTION, x, y);
     Mouse(SDL_MOUSEBUTTONDOWN, x, y);
     Frame();
     Mouse(SDL_MOUSEBUTTONUP, x, y);
     Frame();
-    return std::nullopt;
+}
+
+void Driver::PressKey(int key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    host.Inject(event);
+    Frame();
+    event.type = SDL_KEYUP;
+    host.Inject(event);
+    Frame();
 }
 
 std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const DriveStep::Word& to) {
@@ -313,6 +321,11 @@ std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const Drive
     if (hooks.inputBlocked && hooks.inputBlocked()) {
         return "input is blocked";
     }
+    DragBetween(x0, y0, x1, y1);
+    return std::nullopt;
+}
+
+void Driver::DragBetween(float x0, float y0, float x1, float y1) {
     Mouse(SDL_MOUSEMOTION, x0, y0);
     Mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
     Frame();
@@ -325,7 +338,6 @@ std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const Drive
     }
     Mouse(SDL_MOUSEBUTTONUP, x1, y1);
     Frame();
-    return std::nullopt;
 }
 
 std::vector<std::string> Driver::VisibleTexts() {
@@ -353,15 +365,23 @@ std::string Driver::Dump() {
     for (const std::string& text : VisibleTexts()) {
         out += "  label \"" + text + "\"\n";
     }
+    for (Object* object : Tappables()) {
+        out += "  tap " + object->Path() + "\n";
+    }
+    return out;
+}
+
+std::vector<Object*> Driver::Tappables() {
+    std::vector<Object*> found;
     for (Component* component : host.GetWorld().FindObjectsOfType<Component>()) {
         float x = 0, y = 0;
         Object& object = component->GetObject();
         if (dynamic_cast<PointerClickHandler*>(component) && component->IsActiveAndEnabled() &&
             ScreenPoint(object, x, y) && IsWithin(host.Events().Raycast({x, y}), &object)) {
-            out += "  tap " + object.Path() + "\n";
+            found.push_back(&object);
         }
     }
-    return out;
+    return found;
 }
 
 } // namespace zorvan

@@ -52,6 +52,17 @@ public:
     /// Runs one frame; false when the game ended.
     bool Frame();
 
+    /// The objects that a tap would reach now.
+    std::vector<Object*> Tappables();
+    /// Where a player would touch the object, in drawable pixels; false when it has no place on a canvas.
+    bool ScreenPoint(Object& object, float& x, float& y);
+    /// A press and release at a point in drawable pixels, a frame each.
+    void TapAt(float x, float y);
+    /// A finger's drag between two points in drawable pixels, over a third of a second.
+    void DragBetween(float x0, float y0, float x1, float y1);
+    /// A key press and release (an SDL key code), a frame each.
+    void PressKey(int key);
+
 private:
     std::optional<std::string> Run(const DriveStep& step);
     std::optional<std::string> Tap(const DriveStep::Word& target);
@@ -59,8 +70,6 @@ private:
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
-    /// Where a player would touch it, in drawable pixels; false when it has no place on a canvas.
-    bool ScreenPoint(Object& object, float& x, float& y);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
     void Mouse(unsigned type, float x, float y);
 

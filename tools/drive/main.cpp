@@ -2,6 +2,7 @@
 // its own (fresh data, a temporary profile, loopback only). See tests/journeys/README.md for the steps.
 
 #include "Driver.h"
+#include "Monkey.h"
 #include "app/Client.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
@@ -346,24 +347,37 @@ int main(int argc, char** argv) {
     CLI::App app("Plays a journey against the real client and a local server of its own");
     std::string scriptFile;
     bool show = false;
-    app.add_option("script", scriptFile, "the journey, a step a line")->required();
+    Monkey::Options monkey;
+    monkey.steps = 0;
+    auto* script = app.add_option("script", scriptFile, "the journey, a step a line");
+    auto* random =
+        app.add_option("--monkey", monkey.steps, "instead of a journey, this many random steps from the start");
+    app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
+    script->excludes(random);
     CLI11_PARSE(app, argc, argv);
-
-    std::ifstream in(scriptFile, std::ios::binary);
-    if (!in) {
-        fmt::print(stderr, "zorvan-drive: {} cannot be read\n", scriptFile);
+    if (scriptFile.empty() && monkey.steps <= 0) {
+        fmt::print(stderr, "zorvan-drive: give a journey or --monkey STEPS\n");
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> problems;
-    std::vector<DriveStep> steps = ParseDriveScript(text.str(), scriptFile, problems);
-    if (!problems.empty()) {
-        for (const std::string& problem : problems) {
-            fmt::print(stderr, "{}\n", problem);
+
+    std::vector<DriveStep> steps;
+    if (!scriptFile.empty()) {
+        std::ifstream in(scriptFile, std::ios::binary);
+        if (!in) {
+            fmt::print(stderr, "zorvan-drive: {} cannot be read\n", scriptFile);
+            return 2;
         }
-        return 2;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> problems;
+        steps = ParseDriveScript(text.str(), scriptFile, problems);
+        if (!problems.empty()) {
+            for (const std::string& problem : problems) {
+                fmt::print(stderr, "{}\n", problem);
+            }
+            return 2;
+        }
     }
 
     TempFolder temp;
@@ -416,10 +430,26 @@ int main(int argc, char** argv) {
     Driver driver(client->GetHost(), hooks);
     game.driver = &driver;
 
-    bool passed = driver.Play(steps, scriptFile);
+    bool passed = false;
+    std::string failure;
+    if (monkey.steps > 0) {
+        Monkey::Hooks monkeyHooks;
+        monkeyHooks.inputBlocked = hooks.inputBlocked;
+        monkeyHooks.busy = [] {
+            SceneManager* manager = SceneManager::instance();
+            return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||
+                   KerzoRoot::Phase() != eInitPhase::Final;
+        };
+        Monkey player(driver, client->GetHost(), monkeyHooks);
+        passed = player.Run(monkey);
+        failure = fmt::format("monkey seed {}: {}", monkey.seed, player.Failure());
+    } else {
+        passed = driver.Play(steps, scriptFile);
+        failure = driver.Failure();
+    }
     if (!passed) {
-        fmt::print(stderr, "{}\n", driver.Failure());
-        fs::path script(scriptFile);
+        fmt::print(stderr, "{}\n", failure);
+        fs::path script(scriptFile.empty() ? fmt::format("monkey-{}", monkey.seed) : scriptFile);
         fs::path shot = script.parent_path() / (script.stem().string() + ".failure.png");
         bool written = false;
         client->GetHost().RequestScreenshot(shot.string(), [&](bool ok) { written = ok; });

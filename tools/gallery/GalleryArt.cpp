@@ -67,6 +67,38 @@ Bitmap Disc(int size, float radius, float edgeWidth, Color fill, Color edge) {
     });
 }
 
+// A five-pointed star, point up, anti-aliased by supersampling each pixel four by four.
+Bitmap Star(int size, Color fill) {
+    const float centre = float(size) / 2;
+    const float outer = float(size) * 0.48f;
+    const float inner = outer * 0.42f;
+    glm::vec2 points[10];
+    for (int i = 0; i < 10; ++i) {
+        float angle = -1.5707964f + float(i) * 0.62831855f;
+        float r = i % 2 == 0 ? outer : inner;
+        points[i] = {centre + r * std::cos(angle), centre + 2.0f + r * std::sin(angle)};
+    }
+    auto inside = [&](float x, float y) {
+        bool in = false;
+        for (int i = 0, j = 9; i < 10; j = i++) {
+            if ((points[i].y > y) != (points[j].y > y) &&
+                x < (points[j].x - points[i].x) * (y - points[i].y) / (points[j].y - points[i].y) + points[i].x) {
+                in = !in;
+            }
+        }
+        return in;
+    };
+    return Paint(size, size, [=](float x, float y) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy) {
+            for (int sx = 0; sx < 4; ++sx) {
+                hits += inside(x - 0.5f + (float(sx) + 0.5f) / 4, y - 0.5f + (float(sy) + 0.5f) / 4) ? 1 : 0;
+            }
+        }
+        return fill.WithAlpha(fill.a * float(hits) / 16);
+    });
+}
+
 Bitmap Ring(int size, float radius, float width) {
     float centre = float(size) / 2;
     return Paint(size, size, [=](float x, float y) {
@@ -186,6 +218,9 @@ GalleryArt::GalleryArt(Renderer& renderer, const std::string& backdropSvg, glm::
     Add("PlateMain", Plate(96, 22, 2.5f, kAction, kValue, Color::Hex(0xFFC868FF)), glm::vec4(32));
     Add("PlateGlass", Plate(96, 22, 2, Color::Hex(0x0B4A78E6), kEdge, Color::Hex(0x1B6A9AE6)), glm::vec4(32));
     Add("PlateOn", Plate(96, 22, 2.5f, kSelect.WithAlpha(0.28f), kSelect, kSelect.WithAlpha(0.42f)), glm::vec4(32));
+    Add("PlateSelect", Plate(96, 22, 2.5f, Color::Hex(0x7FEFFFFF), Color{1, 1, 1, 1}, Color::Hex(0xC8FAFFFF)),
+        glm::vec4(32));
+    Add("Star", Star(64, kValue));
     Add("PlateDisabled", Plate(96, 22, 2, Color::Hex(0x33414ECC), Color::Hex(0x6B7A86FF), Color::Hex(0x3C4B58CC)),
         glm::vec4(32));
     Add("Field", Plate(96, 14, 2, Color::Hex(0x021426E6), kEdge.WithAlpha(0.7f), Color::Hex(0x06203AE6)),

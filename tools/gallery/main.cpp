@@ -3,12 +3,16 @@
 
 #include "Gallery.h"
 #include "GalleryArt.h"
+#include "WidgetsPage.h"
 #include "core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Template.h"
+#include "ui/animation/AnimationStack.h"
+#include "ui/widgets/InputGate.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,12 +33,14 @@ int main(int argc, char** argv) {
     std::string source = ZORVAN_GALLERY_SOURCE;
     std::string built = ZORVAN_GALLERY_BUILD;
     std::string press;
+    std::string page = "Gallery";
     app.add_option("--shot", shot, "draw headless and write the frame to this PNG, then exit");
     app.add_option("--seconds", seconds, "time the screen runs before the shot")->check(CLI::NonNegativeNumber);
     app.add_option("--width", width, "window width in points")->check(CLI::Range(320, 7680));
     app.add_option("--height", height, "window height in points")->check(CLI::Range(240, 4320));
     app.add_option("--source", source, "the source folder with content/gallery and content/art");
     app.add_option("--press", press, "with --shot: hold a finger on the object at this path, to show its pressed look");
+    app.add_option("--page", page, "the page to show: Gallery (the canvas controls) or Widgets (the game's own)");
     app.add_option("--built", built, "the build folder whose content/Sound and content/Videos hold the built media");
     CLI11_PARSE(app, argc, argv);
 
@@ -51,7 +57,12 @@ int main(int argc, char** argv) {
 
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
+    RegisterUIWidgetTypes(registry);
     registry.Register<Gallery>("Gallery");
+    registry.Register<GalleryShipPlate>("GalleryShipPlate");
+    registry.Register<GalleryShipPages>("GalleryShipPages");
+    registry.Register<GalleryShipFilter>("GalleryShipFilter");
+    registry.Register<WidgetsPage>("WidgetsPage");
 
     // The backdrop is drawn once at the size the canvas covers on this screen, so it stays sharp.
     glm::vec2 canvasSize = Canvas::FitSize(host->ScreenSize());
@@ -62,12 +73,15 @@ int main(int argc, char** argv) {
 
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&art);
-    std::string layout = (fs::path(source) / "content/gallery/Gallery.xml").string();
-    if (!templates.AddFile(layout)) {
-        for (const Diagnostic& problem : templates.Diagnostics()) {
-            Log::Error("[Gallery] {}", problem.Text());
+    // Gallery.xml first: the other pages use its pictures' templates and styles.
+    for (const char* file : {"Gallery.xml", "Widgets.xml"}) {
+        std::string layout = (fs::path(source) / "content/gallery" / file).string();
+        if (!templates.AddFile(layout)) {
+            for (const Diagnostic& problem : templates.Diagnostics()) {
+                Log::Error("[Gallery] {}", problem.Text());
+            }
+            return 1;
         }
-        return 1;
     }
 
     fs::path sounds = fs::path(built) / "content/Sound";
@@ -79,12 +93,18 @@ int main(int argc, char** argv) {
                   sounds.string());
     }
 
-    Object* root = templates.Instantiate(host->GetWorld(), "Gallery");
+    // No scene manager here: the input gate is open unless a widget's animation holds it.
+    static std::vector<bool> animations;
+    AnimationStack::SetSource([] { return &animations; });
+    InputGate::SetSource({[] { return animations.empty(); }, [] { return animations.empty(); }});
+
+    Object* root = templates.Instantiate(host->GetWorld(), page);
     if (!root) {
         return 1;
     }
-    root->GetComponent<Gallery>()->Setup(host->GetRenderer(),
-                                         (fs::path(built) / "content/Videos/Splash.webm").string());
+    if (Gallery* gallery = root->GetComponent<Gallery>()) {
+        gallery->Setup(host->GetRenderer(), (fs::path(built) / "content/Videos/Splash.webm").string());
+    }
 
     if (shot.empty()) {
         host->Run();

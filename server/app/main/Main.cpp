@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "game server port (0: any free port)")->capture_default_str();
     app.add_option("--content-port", options.contentPort, "content node port (0: any free port)")
         ->capture_default_str();
+    app.add_option("--room-port", options.roomPort, "room relay port (0: any free port)")->capture_default_str();
     app.add_option("--write-settings", settingsFile, "write the client's settings file here");
     app.add_flag("--new-accounts-finished,!--no-new-accounts-finished", options.newAccountsFinished,
                  "new accounts start with the tutorial finished and a starter fleet")
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     }
     fmt::print("zorvan-server: game server {}:{} (TLS)\n", server.ClientHost(), server.GamePort());
     fmt::print("zorvan-server: content node http://{}:{}\n", server.ClientHost(), server.ContentPort());
+    fmt::print("zorvan-server: room relay {}:{} (plaintext)\n", server.ClientHost(), server.RoomPort());
     if (server.ControlPortNumber() != 0) {
         fmt::print("zorvan-server: test control http://127.0.0.1:{}\n", server.ControlPortNumber());
     }

@@ -1,10 +1,15 @@
 #include "battle/flow/BattleSession.h"
 
+#include "battle/flow/LobbyManager.h"
+
 namespace zorvan {
 
 BattleSession::BattleSession(std::shared_ptr<GameData> game, bool multiPlayer, std::string playerId)
     : Manager(multiPlayer, std::move(playerId)) {
     Manager.GameData = std::move(game);
+    if (multiPlayer) {
+        LsManager::SetRemoteLink(LobbyManager::Instance());
+    }
 }
 
 BattleSession::~BattleSession() = default;

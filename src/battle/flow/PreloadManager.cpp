@@ -1,5 +1,7 @@
 #include "battle/flow/PreloadManager.h"
 
+#include "battle/passive/PassiveTypes.h"
+
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
 #include "battle/units/FixedPointField.h"
@@ -28,6 +30,7 @@ void PresentationTiming::Reflect(TypeBuilder<PresentationTiming>& type) {
 }
 
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
+    RegisterPassiveTypes();
     if (!TypeRegistry::Instance().Find<PresentationTiming>()) {
         TypeRegistry::Instance().Register<PresentationTiming>("PresentationTiming");
     }
@@ -59,6 +62,11 @@ void PreloadManager::LoadAll(GameData& game) {
     if (!assets.WarningCutInLength) {
         if (auto timing = Read<PresentationTiming>("Battle/Timing/WarningCutIn", false)) {
             assets.WarningCutInLength = timing->Length;
+        }
+    }
+    if (!assets.SkillCutInLength) {
+        if (auto timing = Read<PresentationTiming>("Battle/Timing/SkillCutIn", false)) {
+            assets.SkillCutInLength = timing->Length;
         }
     }
     LoadPlayerDeck(game);
@@ -143,6 +151,7 @@ void PreloadManager::LoadSkill(int id, UnitSide side) {
         return;
     }
     table[id] = skill;
+    skill->Name = path;
     skill->OnPreload(*this);
 }
 

@@ -35,6 +35,8 @@ public:
     std::map<int, std::shared_ptr<const AnimData>> AnimTimings;
     /// The boss warning's length; none when there is no warning cut-in.
     std::optional<FixedPoint> WarningCutInLength;
+    /// The length of a ship's skill cut-in; none when ships have no cut-ins.
+    std::optional<FixedPoint> SkillCutInLength;
 
     /// The skill asset of an id for a side, or null.
     SkillLogic* GetSkill(int skillId, UnitSide side) const;

@@ -11,6 +11,7 @@
 #include "battle/units/ContinuousEffect.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/GridManager.h"
+#include "battle/units/SkillLogic.h"
 #include "battle/units/TorpedoLogic.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/WeaponLogic.h"
@@ -112,7 +113,28 @@ void WriteEffects(StateWriter& out, const UnitEffect& holder) {
         if (auto stack = std::dynamic_pointer_cast<IStack>(effect)) {
             out.Int("stack", stack->Stack());
         }
+        effect->WriteState(out);
         out.End();
+    }
+    out.End();
+}
+
+void WriteSkills(StateWriter& out, const UnitLogic& unit) {
+    out.Begin("skills");
+    auto write = [&](const SkillLogic* skill) {
+        out.Begin("skill");
+        out.Bool("present", skill != nullptr);
+        if (skill) {
+            out.Bool("disposed", skill->IsDisposed);
+            skill->WriteState(out);
+        }
+        out.End();
+    };
+    for (const auto& skill : unit.ActiveSkills) {
+        write(skill.get());
+    }
+    for (const auto& skill : unit.PassiveSkills) {
+        write(skill.get());
     }
     out.End();
 }
@@ -168,6 +190,7 @@ void WriteUnit(StateWriter& out, const UnitLogic& unit) {
                 boss->BossMove()->PosTiles ? static_cast<int64_t>(boss->BossMove()->PosTiles->size()) : -1);
     }
     WriteEffects(out, *unit.Effect);
+    WriteSkills(out, unit);
     out.End();
 }
 
@@ -263,6 +286,9 @@ void WalkBattleState(StateWriter& out) {
                 if (!timer->Local) {
                     out.Fixed("timer", timer->TriggerTime());
                 }
+            } else if (auto* aircraft = dynamic_cast<AircraftLogic*>(&agent)) {
+                // Skill aircraft fly outside the registry; every group is written here once more.
+                WriteAircraft(out, *aircraft);
             } else if (auto* shot = dynamic_cast<BulletColliderLogic*>(&agent)) {
                 out.Begin("shot");
                 out.Vector("pos", shot->Pos());

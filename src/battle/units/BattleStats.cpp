@@ -45,7 +45,7 @@ void BattleStats::Init(const std::vector<PlayerLogic*>& fleet) {
             })
             .AddTo(watches);
         if (ActiveSkill* skill = unit->DefaultActiveSkill()) {
-            skill->ObserveCast().Subscribe([this, id](ActiveSkill*) { ++SkillUsed[id]; }).AddTo(watches);
+            skill->ObserveCast().Subscribe([this, id](const SkillEventValue&) { ++SkillUsed[id]; }).AddTo(watches);
         }
     }
 }

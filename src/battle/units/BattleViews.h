@@ -1,6 +1,9 @@
 #pragma once
 
 #include "battle/units/BattleTypes.h"
+#include "battle/units/SkillLogic.h"
+
+#include <functional>
 
 namespace zorvan {
 
@@ -21,6 +24,9 @@ public:
     virtual void PlayVoice(UnitLogic*, int serifType) {}
     /// The boss warning; the battle has held its clock for the warning's length.
     virtual void PlayWarningCutIn() {}
+    /// A skill's cut-in; `done` runs once when it has ended (at once when there is nothing to show). The battle has
+    /// held its clock for the cut-in's length already.
+    virtual void PlaySkillCutIn(ActiveSkill&, const SkillCutIn&, std::function<void()> done) { done(); }
 };
 
 } // namespace zorvan

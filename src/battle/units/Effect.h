@@ -9,6 +9,8 @@
 
 namespace zorvan {
 
+class StateWriter;
+
 ZORVAN_ENUM(EffectType, int32_t, Neutral = 0, Helpful = 1, Harmful = 2);
 /// The exclusive families: a unit holds at most one active effect of each group but `None`.
 ZORVAN_ENUM(EffectGroup, int32_t, None = 0, Flooding = 1, Burning = 2);
@@ -47,6 +49,9 @@ public:
     void Dispose();
     /// A new, uninitialised copy. Copies of an ungrouped effect keep its identity and use up none.
     std::shared_ptr<Effect> Clone();
+
+    /// What the effect holds beyond the base's fields, for the battle's state walk.
+    virtual void WriteState(StateWriter& out) const {}
 
     /// Forgets the holder's on-dispose action; for a holder that goes away before its effects.
     void Detach() { onDisposeAction = nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FixedPoint.h"
+#include "core/FixedVector.h"
 #include "engine/scene/FieldCodec.h"
 
 #include <string>
@@ -17,6 +18,22 @@ struct FieldCodec<FixedPoint> {
         }
         out = *value;
         return {};
+    }
+};
+
+/// Two decimals, "x, y".
+template <>
+struct FieldCodec<FixedVector2> {
+    static std::string Parse(std::string_view text, FixedVector2& out, BuildContext& context) {
+        std::string_view rest = text;
+        size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) {
+            return "'" + std::string(text) + "' is no pair of decimals";
+        }
+        if (auto error = FieldCodec<FixedPoint>::Parse(rest.substr(0, comma), out.x, context); !error.empty()) {
+            return error;
+        }
+        return FieldCodec<FixedPoint>::Parse(rest.substr(comma + 1), out.y, context);
     }
 };
 

@@ -100,6 +100,8 @@ public:
     BattleStats Stats;
     /// The presentation, when there is one; not owned.
     BattleViews* Views = nullptr;
+    /// The player's cut-in setting; a single-player battle shows the player's skill cut-ins only while it is on.
+    bool ShowPlayerCutIns = true;
     /// The end of the battle after `Finish`: result presentation and upload. Set by the flow.
     std::function<void(zorvan::GameResult)> OnFinish;
 

@@ -32,11 +32,10 @@ std::array<FixedPoint, 11> Truncated(const std::array<int64_t, 11>& hundredths) 
 
 SkillStatus::SkillStatus() {
     Modifier<SkillAttr>::SetPercentage(&SkillPercentages());
-    Register(SkillAttr::ReloadSpeed, FixedPoint::Zero);
 }
 
 SkillLogic::SkillLogic(const SkillLogic& other)
-    : DataObject(other), IParamHolder(other), Visual(other.Visual), PreviewLevel(other.PreviewLevel),
+    : DataObject(other), IParamHolder(other), Name(other.Name), Visual(other.Visual), PreviewLevel(other.PreviewLevel),
       Description(other.Description) {
     // A unit's copy gets parameters of its own; the shared asset is never touched.
     for (const auto& param : other.m_ParamList) {
@@ -179,11 +178,6 @@ const std::array<FixedPoint, 11>& ActiveSkill::ParamMultipliers() {
 
 FixedPoint ActiveSkill::OnCalcParamValue(const Param& param, int at) {
     return Scale(param, at, ParamMultipliers());
-}
-
-void ActiveSkill::OnDispose() {
-    SkillLogic::OnDispose();
-    castSubject.OnCompleted();
 }
 
 const std::array<FixedPoint, 11>& PassiveSkill::ParamMultipliers() {

@@ -78,6 +78,14 @@ struct Selector {
     static void Reflect(TypeBuilder<Selector>& type);
 };
 
+/// A selector written as the index of its parameter: Probability="0".
+template <>
+struct FieldCodec<Selector> {
+    static std::string Parse(std::string_view text, Selector& out, BuildContext& context) {
+        return FieldCodec<int>::Parse(text, out.Index, context);
+    }
+};
+
 /// A fixed-point number written with at most three decimals, halves away from zero, trailing zeros dropped.
 std::string FormatThousandths(FixedPoint value);
 

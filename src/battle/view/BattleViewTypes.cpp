@@ -11,6 +11,7 @@
 #include "battle/view/ParticleEmitter.h"
 #include "battle/view/SeaSurface.h"
 #include "battle/view/SelectMark.h"
+#include "battle/view/SkillRangeLine.h"
 #include "battle/view/SpawnerHelper.h"
 #include "battle/view/TrailRenderer.h"
 #include "battle/view/UIManager.h"
@@ -68,6 +69,7 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     Add<AimingController>(registry, "AimingController");
     Add<SelectMark>(registry, "SelectMark");
     Add<DragLine>(registry, "DragLine");
+    Add<SkillRangeLine>(registry, "SkillRangeLine");
     // The HUD.
     Add<UIManagerInstance>(registry, "UIManagerInstance");
     Add<UnitPlate>(registry, "UnitPlate");

@@ -41,24 +41,3 @@ public:
 };
 
 } // namespace zorvan
-
-namespace zorvan {
-
-class ActiveSkill;
-
-/// The cooldown of an active skill as the skill plate reads it; the skill classes answer it.
-class SkillSeams {
-public:
-    /// Half a cooldown of charge beyond ready.
-    static FixedPoint CooldownExtra();
-    static bool IsActivated(const ActiveSkill& skill);
-    static bool IsCooldownReady(const ActiveSkill& skill);
-    static FixedPoint CooldownReadyTime(const ActiveSkill& skill);
-    static FixedPoint FinalCooldown(const ActiveSkill& skill);
-    /// The ready time less the battle time; below 0 only with `allowNegative`.
-    static FixedPoint CurrentCooldown(const ActiveSkill& skill, bool allowNegative);
-    /// The skill's range lines until the returned handle is disposed; empty when there is nothing to show.
-    static Disposable ShowSkillRange(ActiveSkill* skill, float extraWidth);
-};
-
-} // namespace zorvan

@@ -78,23 +78,20 @@ SkillEventData& SkillEventData::SetCancel(const Observable<Signal>& cancel, bool
     return *this;
 }
 
-SkillEventData& SkillEventData::SetParam(const std::any& value) {
-    if (!value.has_value()) {
-        return *this;
-    }
-    if (const auto* position = std::any_cast<FixedVector>(&value)) {
+SkillEventData& SkillEventData::SetParam(const SkillEventValue& value) {
+    if (const auto* position = std::get_if<FixedVector>(&value)) {
         SetTargetPos(*position);
-    } else if (const auto* unit = std::any_cast<UnitLogic*>(&value)) {
+    } else if (const auto* unit = std::get_if<UnitLogic*>(&value)) {
         SetTarget(*unit);
-    } else if (const auto* attack = std::any_cast<AttackInfoPtr>(&value)) {
+    } else if (const auto* attack = std::get_if<AttackInfoPtr>(&value)) {
         SetAttackInfo(*attack);
-    } else if (const auto* damage = std::any_cast<DamageInfoPtr>(&value)) {
+    } else if (const auto* damage = std::get_if<DamageInfoPtr>(&value)) {
         if (!DamageInfo) {
             SetDamageInfo(*damage);
         }
-    } else if (const auto* shell = std::any_cast<BulletInfoPtr>(&value)) {
+    } else if (const auto* shell = std::get_if<BulletInfoPtr>(&value)) {
         SetBulletInfo(*shell);
-    } else if (const auto* torpedo = std::any_cast<std::shared_ptr<TorpedoLogic>>(&value)) {
+    } else if (const auto* torpedo = std::get_if<std::shared_ptr<TorpedoLogic>>(&value)) {
         if (!Torpedo) {
             SetTorpedo(*torpedo);
         }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/units/BattleTypes.h"
+#include "battle/units/SkillLogic.h"
 #include "core/FixedVector.h"
 #include "core/Observable.h"
 #include "core/Signal.h"
 
-#include <any>
 #include <memory>
 #include <optional>
 
@@ -37,7 +37,7 @@ public:
     SkillEventData& SetCancel(const Observable<Signal>& cancel, bool force = false);
     /// Stores a cast or release result by its kind: a position, a unit, an attack, a damage record, a shell or a
     /// torpedo; any other kind changes nothing.
-    SkillEventData& SetParam(const std::any& value);
+    SkillEventData& SetParam(const SkillEventValue& value);
 };
 
 } // namespace zorvan

@@ -17,9 +17,9 @@ void ActiveSkillVisual::OnInit() {
     }
     Ref<ActiveSkillVisual> self(this);
     active->ObserveCast()
-        .Subscribe([self](ActiveSkill* skill) {
+        .Subscribe([self](const SkillEventValue& result) {
             if (self) {
-                self->OnCast(skill);
+                self->OnCast(result);
             }
         })
         .AddTo(watches);

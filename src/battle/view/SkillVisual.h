@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/lockstep/engine/LsAgentBehaviour.h"
+#include "battle/units/SkillLogic.h"
 #include "core/CompositeDisposable.h"
 #include "engine/scene/Reflection.h"
 
@@ -32,7 +33,7 @@ protected:
 class ActiveSkillVisual : public SkillVisual {
 protected:
     void OnInit() override;
-    virtual void OnCast(ActiveSkill* skill) {}
+    virtual void OnCast(const SkillEventValue& result) {}
 };
 
 } // namespace zorvan

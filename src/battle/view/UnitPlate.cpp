@@ -8,6 +8,7 @@
 #include "battle/units/UnitMethods.h"
 #include "battle/view/BattleViewAssets.h"
 #include "battle/view/EffectSeams.h"
+#include "battle/view/SkillRangeLine.h"
 #include "battle/view/UIManager.h"
 #include "core/Rx.h"
 #include "engine/animation/Smoothing.h"
@@ -66,20 +67,20 @@ void UnitPlate::SetUnit(UnitLogic* unit) {
     if (Object* root = barRoot.Get()) {
         root->SetActive(skill != nullptr);
     }
-    readyTime = skill ? SkillSeams::CooldownReadyTime(*skill) : FixedPoint();
+    readyTime = skill ? skill->CooldownReadyTime() : FixedPoint();
     UpdateSkillCooldownBar(false);
 }
 
 float UnitPlate::ChargeValue() const {
-    if (!skill || !SkillSeams::IsActivated(*skill)) {
+    if (!skill || !skill->IsActivated) {
         return 0;
     }
-    FixedPoint final = SkillSeams::FinalCooldown(*skill);
+    FixedPoint final = skill->FinalCooldown();
     if (final <= FixedPoint()) {
         return MaxCD;
     }
-    FixedPoint value = FixedPoint(1) - SkillSeams::CurrentCooldown(*skill, true) / final;
-    FixedPoint top = FixedPoint(1) + SkillSeams::CooldownExtra();
+    FixedPoint value = FixedPoint(1) - skill->CurrentCooldown(true) / final;
+    FixedPoint top = FixedPoint(1) + ActiveSkill::CooldownExtra;
     return std::clamp(value, FixedPoint(), top).ToFloat();
 }
 
@@ -109,7 +110,7 @@ void UnitPlate::UpdateSkillCooldownBar(bool smooth) {
         velocity = v > 1 ? extraVelocity : mainVelocity;
     }
     if (Object* ready = readyMark.Get()) {
-        ready->SetActive(skill && SkillSeams::IsCooldownReady(*skill));
+        ready->SetActive(skill && skill->IsCooldownReady());
     }
 }
 
@@ -118,7 +119,7 @@ void UnitPlate::Update() {
         return;
     }
     if (skill) {
-        FixedPoint now = SkillSeams::CooldownReadyTime(*skill);
+        FixedPoint now = skill->CooldownReadyTime();
         UpdateSkillCooldownBar(readyTime >= now);
         readyTime = now;
     }
@@ -131,7 +132,7 @@ void UnitPlate::CastSkill() {
     if (GameManager::IsFinished()) {
         return;
     }
-    if (!skill || !SkillSeams::IsCooldownReady(*skill)) {
+    if (!skill || !skill->IsCooldownReady()) {
         if (AudioManager* audio = AudioManager::instance()) {
             audio->PlaySE(SoundDefine::eSE::ClickError);
         }
@@ -148,7 +149,7 @@ void UnitPlate::OnPointerDown(PointerEvent&) {
     Disposable timer =
         Rx::Timer(std::chrono::milliseconds(200), Scheduler::Unscaled()).Subscribe([self, pending](int64_t) {
             if (self) {
-                *pending = SkillSeams::ShowSkillRange(self->skill, 0);
+                *pending = ShowSkillRange(self->skill, 0);
             }
         });
     showRangeCancel = Disposable([timer, pending] {

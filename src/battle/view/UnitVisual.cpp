@@ -234,6 +234,10 @@ void UnitVisual::MoveVisualize() {
         }
     }
     if (Body) {
+        // Nearer rows draw over farther ones.
+        if (auto* renderer = Body->GetComponent<SkeletonRenderer>()) {
+            renderer->sortingOrder = static_cast<int>(-GetObject().transform.Position().z * 10);
+        }
         SetBodyAngle([&](float current) {
             return SmoothDampAngle(current, TargetAngle, angleVelocity, LsManager::FloatDeltaTime, delta);
         });

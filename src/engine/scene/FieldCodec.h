@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EnumNames.h"
+
 #include <glm/glm.hpp>
 
 #include <charconv>
@@ -18,6 +20,13 @@ class BuildContext;
 template <typename E>
 struct EnumText {
     static std::optional<E> Parse(std::string_view) { return std::nullopt; }
+};
+
+/// Enumerations that name their members are read by those names too.
+template <typename E>
+    requires NamedEnum<E>
+struct EnumText<E> {
+    static std::optional<E> Parse(std::string_view text) { return EnumFromName<E>(text); }
 };
 
 /// Turns the text of a template attribute into a value of type V. `Parse` returns "" or what was wrong.

@@ -177,28 +177,36 @@ struct Reader<std::vector<V>> {
         }
         field.fromNode = [](void* instance, const pugi::xml_node& node, BuildContext& context) {
             auto& list = Of(instance);
+            // Every item is read where it stays: references inside a record are bound later, to its address.
+            size_t count = 0;
+            for (pugi::xml_node item : node.children()) {
+                count += item.type() == pugi::node_element;
+            }
             list.clear();
+            list.resize(count);
+            size_t index = 0;
             for (pugi::xml_node item : node.children()) {
                 if (item.type() != pugi::node_element) {
                     continue;
                 }
                 context.At(item);
-                V value{};
+                size_t at = index++;
                 if constexpr (Reflectable<V>) {
                     const TypeInfo* type = context.registry.Find<V>();
                     if (!type) {
                         return std::string("record type is not registered");
                     }
-                    ReadFields(*type, &value, item, context);
+                    ReadFields(*type, &list[at], item, context);
                 } else if constexpr (TextField<V>) {
+                    V value{};
                     if (auto error = FieldCodec<V>::Parse(item.attribute("value").value(), value, context);
                         !error.empty()) {
                         context.Error(error);
                     }
+                    list[at] = std::move(value);
                 } else {
                     static_assert(sizeof(V) == 0, "this list cannot be read from a template");
                 }
-                list.push_back(std::move(value));
             }
             return std::string();
         };

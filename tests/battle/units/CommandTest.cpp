@@ -14,9 +14,11 @@ public:
     std::vector<FixedPoint> casts;
     bool CanCast() override { return true; }
     bool CanCastStrict() override { return true; }
-    void Cast() override {
+
+protected:
+    SkillEventValue OnCast() override {
         casts.push_back(LsManager::FrameTime());
-        NotifyCast();
+        return {};
     }
 };
 
@@ -94,7 +96,7 @@ TEST_F(Commands, MovesRoundToTheCellAndApplyBeforeSkills) {
 
     // One input carrying a move and a skill: the ship is already under way when it casts.
     bool movingAtCast = false;
-    skill->ObserveCast().Subscribe([&](ActiveSkill*) { movingAtCast = ship->TargetPos.has_value(); });
+    skill->ObserveCast().Subscribe([&](const SkillEventValue&) { movingAtCast = ship->TargetPos.has_value(); });
     ship->TargetPos.reset();
     proto::UserInput input;
     input.mutable_move()->set_unitid(ship->UnitId);

@@ -48,6 +48,7 @@ struct LocalServerTest : testing::WorldFixture {
         options.content = folder.path / "content";
         options.port = 0;
         options.contentPort = 0;
+        options.roomPort = 0;
         testing_server::WriteMaster(options.content / "ZorvanMasterData.db");
         StartServer();
         GameDefine::Configure(MemorySettings{{"Environment", "Production"},

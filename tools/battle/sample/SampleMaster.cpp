@@ -126,6 +126,24 @@ MemoryMaster Build() {
                       MakeShip(SM::HeavyCruiser, "Kirishio", ShipType::CA, ArmorType::Medium, AntiAirRange::Front, 1100,
                                {Main, SubOrTorpedo, AntiAirSlot}, {SM::LargeGun, SM::Torpedoes}));
 
+    // Each ship of the sample fleet casts one active skill and carries one passive skill; their assets are under
+    // Battle/Skill/Player with the same ids.
+    const std::pair<int, int> skills[] = {{SM::Destroyer, 2001}, {SM::Destroyer2, 2003}, {SM::Battleship, 2005},
+                                          {SM::Carrier, 2007}, {SM::LightCruiser, 2009}};
+    for (auto [shipId, active] : skills) {
+        Ship ship = *rows.Ships.at(shipId);
+        ship.ActiveSkill = active;
+        ship.PassiveSkill1 = active + 1;
+        MemoryMaster::Put(rows.Ships, ship);
+        for (int id : {active, active + 1}) {
+            ShipSkill skill;
+            skill.Id = id;
+            skill.BattleSkillId = id;
+            skill.MaxLevel = 10;
+            MemoryMaster::Put(rows.ShipSkills, skill);
+        }
+    }
+
     const ShipTypeFlag small = Types({ShipType::DD, ShipType::CL});
     const ShipTypeFlag cruiser = Types({ShipType::CL, ShipType::CA});
     const ShipTypeFlag capital = Types({ShipType::BC, ShipType::BB});

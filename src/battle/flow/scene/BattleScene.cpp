@@ -73,7 +73,8 @@ bool BattleScene::Load() {
     BattleMaster::Use(setup.master);
     viewAssets = std::make_unique<BattleViewAssets>(GetWorld(), *templates);
     // The templates the unit views, the HUD and touch cannot do without.
-    static const std::set<std::string> required = {"Unit", "SelectMark", "GridMove", "GridAttack", "UnitDragLine"};
+    static const std::set<std::string> required = {
+        "Unit", "SelectMark", "GridMove", "GridAttack", "UnitDragLine", "SkillRangeLine", "SkillRangeLine_Enemy"};
     for (const std::string& missing : viewAssets->LoadTemplates()) {
         if (required.count(missing.substr(missing.rfind('/') + 1))) {
             Log::Error("[BattleScene] the battle's template {} is missing", missing);

@@ -28,7 +28,7 @@ public:
 
     /// Sets up a layer that was just built from its template, and loads its sprite tables; the stream completes
     /// once they are loaded.
-    virtual Observable<Signal> Initialize() = 0;
+    virtual Observable<Signal> InitializeAndLoadAtlas() = 0;
 
     virtual void ShowLoadingPlate() = 0;
     virtual void ShowResourcesBar(bool show) = 0;

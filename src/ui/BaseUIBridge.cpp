@@ -1,4 +1,4 @@
-#include "shell/BaseUIBridge.h"
+#include "ui/BaseUIBridge.h"
 
 namespace zorvan {
 namespace {

@@ -1,0 +1,273 @@
+#include "server/room/Rooms.h"
+
+#include "core/Log.h"
+
+#include <algorithm>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int32_t FullHp = 1000000;
+// The room knows nothing of the players' accounts; the lobby shows this for everyone.
+constexpr int32_t ShownLevel = 1;
+
+} // namespace
+
+Rooms::Rooms(std::function<int32_t()> seeds, int32_t battleId) : seeds(std::move(seeds)), battleId(battleId) {}
+
+int Rooms::OpenCommandStream(CommandSink sink) {
+    std::lock_guard lock(mutex);
+    int stream = nextStream++;
+    commandSinks.emplace(stream, std::move(sink));
+    return stream;
+}
+
+Rooms::Room* Rooms::RoomOf(int commandStream, Player** player) {
+    for (auto& [id, room] : rooms) {
+        for (Player& member : room.players) {
+            if (member.commandStream == commandStream) {
+                if (player) {
+                    *player = &member;
+                }
+                return &room;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Rooms::OnCommand(int stream, const proto::ClientCmd& command) {
+    std::lock_guard lock(mutex);
+    if (command.has_createroom()) {
+        Leave(stream);
+        Room& room = rooms[nextRoomId];
+        room.id = nextRoomId++;
+        Join(stream, command.createroom().pid(), room);
+        Log::Info("[Room] {} created room {}", command.createroom().pid(), room.id);
+    }
+    if (command.has_joinroom()) {
+        Leave(stream);
+        // The client names no room: the oldest one still waiting for its guest.
+        auto open = std::find_if(rooms.begin(), rooms.end(), [](const auto& entry) {
+            return entry.second.players.size() == 1 && !entry.second.loadSent;
+        });
+        if (open == rooms.end()) {
+            Log::Info("[Room] {} found no open room", command.joinroom().pid());
+            proto::ServerCmd none;
+            none.mutable_roomstatusupdate();
+            commandSinks.at(stream)(none);
+        } else {
+            Room& room = open->second;
+            Join(stream, command.joinroom().pid(), room);
+            Log::Info("[Room] {} joined room {}", command.joinroom().pid(), room.id);
+            for (const auto& [index, ship] : room.ships) {
+                proto::ServerCmd update;
+                *update.mutable_battleshipupdate()->mutable_shipstatus() = ship;
+                update.mutable_battleshipupdate()->set_index(index);
+                commandSinks.at(stream)(update);
+            }
+        }
+    }
+    if (command.has_setbattleship()) {
+        SetShip(stream, command.setbattleship());
+    }
+    if (command.has_resourceready()) {
+        Player* player = nullptr;
+        if (Room* room = RoomOf(stream, &player); room && room->loadSent) {
+            player->resourceReady = true;
+            Log::Info("[Room] {} has loaded room {}", player->pid, room->id);
+        }
+    }
+    if (command.has_rejoinroom() || command.has_requestgameframe() || command.has_statehashcheck()) {
+        Log::Info("[Room] Ignored a command this relay does not serve: {}", command.ShortDebugString());
+    }
+}
+
+void Rooms::Join(int stream, const std::string& pid, Room& room) {
+    Player player;
+    player.pid = pid;
+    player.commandStream = stream;
+    room.players.push_back(std::move(player));
+    SendStatus(room);
+}
+
+void Rooms::SendStatus(const Room& room) {
+    proto::ServerCmd command;
+    proto::RoomStatusUpdateCmd& status = *command.mutable_roomstatusupdate();
+    status.set_roomid(room.id);
+    for (const Player& player : room.players) {
+        proto::PlayerInfo& info = *status.add_players();
+        info.set_pid(player.pid);
+        info.set_isready(player.isReady);
+        info.set_playerlevel(ShownLevel);
+    }
+    SendToAll(room, command);
+}
+
+void Rooms::SendToAll(const Room& room, const proto::ServerCmd& command) {
+    for (const Player& player : room.players) {
+        if (auto sink = commandSinks.find(player.commandStream); sink != commandSinks.end()) {
+            sink->second(command);
+        }
+    }
+}
+
+void Rooms::SetShip(int stream, const proto::SetBattleShipCmd& command) {
+    Player* player = nullptr;
+    Room* room = RoomOf(stream, &player);
+    if (!room || room->loadSent) {
+        Log::Info("[Room] A ship pick outside a room that is choosing: {}", command.ShortDebugString());
+        return;
+    }
+    bool isHost = player == &room->players.front();
+    int first = isHost ? HostFirstSlot : GuestFirstSlot;
+    int last = isHost ? GuestFirstSlot - 1 : LastSlot;
+    if (command.index() < first || command.index() > last || command.shipid() <= 0) {
+        Log::Warning("[Room] {} may not put ship {} at position {}", player->pid, command.shipid(), command.index());
+        return;
+    }
+    proto::ShipStatus ship;
+    ship.set_shipid(command.shipid());
+    ship.set_lv(ShownLevel);
+    ship.set_hp(FullHp);
+    room->ships[command.index()] = ship;
+    proto::ServerCmd update;
+    *update.mutable_battleshipupdate()->mutable_shipstatus() = ship;
+    update.mutable_battleshipupdate()->set_index(command.index());
+    SendToAll(*room, update);
+    LoadWhenChosen(*room);
+}
+
+void Rooms::LoadWhenChosen(Room& room) {
+    if (room.loadSent || room.players.size() != 2) {
+        return;
+    }
+    // No message says that a player has finished choosing: both are ready and each has a ship of their own.
+    auto hasShip = [&](int first, int last) {
+        return std::any_of(room.ships.begin(), room.ships.end(),
+                           [&](const auto& entry) { return entry.first >= first && entry.first <= last; });
+    };
+    bool ready = std::all_of(room.players.begin(), room.players.end(), [](const Player& p) { return p.isReady; });
+    if (!ready || !hasShip(HostFirstSlot, GuestFirstSlot - 1) || !hasShip(GuestFirstSlot, LastSlot)) {
+        return;
+    }
+    room.loadSent = true;
+    proto::ServerCmd load;
+    load.mutable_loadresource()->set_battleid(battleId);
+    SendToAll(room, load);
+    Log::Info("[Room] Room {} loads battle {}", room.id, battleId);
+}
+
+void Rooms::Leave(int commandStream) {
+    Room* room = RoomOf(commandStream);
+    if (!room) {
+        return;
+    }
+    auto& players = room->players;
+    players.erase(std::remove_if(players.begin(), players.end(),
+                                 [&](const Player& p) { return p.commandStream == commandStream; }),
+                  players.end());
+    if (!room->loadSent && !players.empty()) {
+        // A room that loses a player while choosing closes: the one left sees that they are in no room.
+        proto::ServerCmd none;
+        none.mutable_roomstatusupdate();
+        SendToAll(*room, none);
+        players.clear();
+    }
+    if (players.empty()) {
+        Log::Info("[Room] Room {} closed", room->id);
+        for (auto owner = frameOwners.begin(); owner != frameOwners.end();) {
+            owner = owner->second.first == room->id ? frameOwners.erase(owner) : std::next(owner);
+        }
+        rooms.erase(room->id);
+    }
+}
+
+void Rooms::CloseCommandStream(int stream) {
+    std::lock_guard lock(mutex);
+    Leave(stream);
+    commandSinks.erase(stream);
+}
+
+int Rooms::OpenFrameStream(const proto::UserInput& marker, FrameSink sink) {
+    std::lock_guard lock(mutex);
+    auto room = rooms.find(marker.roomid());
+    if (room == rooms.end()) {
+        return 0;
+    }
+    auto player = std::find_if(room->second.players.begin(), room->second.players.end(),
+                               [&](const Player& p) { return p.pid == marker.pid(); });
+    if (player == room->second.players.end()) {
+        return 0;
+    }
+    int stream = nextStream++;
+    frameSinks.emplace(stream, std::move(sink));
+    frameOwners[stream] = {room->first, marker.pid()};
+    player->frameStream = stream;
+    player->isReady = true;
+    SendStatus(room->second);
+    LoadWhenChosen(room->second);
+    return stream;
+}
+
+void Rooms::OnInput(int stream, const proto::UserInput& input) {
+    std::lock_guard lock(mutex);
+    auto owner = frameOwners.find(stream);
+    if (owner == frameOwners.end()) {
+        return;
+    }
+    auto room = rooms.find(owner->second.first);
+    if (room != rooms.end() && room->second.loadSent) {
+        room->second.pending.push_back(input);
+    }
+}
+
+void Rooms::CloseFrameStream(int stream) {
+    std::lock_guard lock(mutex);
+    frameSinks.erase(stream);
+    if (auto owner = frameOwners.find(stream); owner != frameOwners.end()) {
+        if (auto room = rooms.find(owner->second.first); room != rooms.end()) {
+            for (Player& player : room->second.players) {
+                if (player.frameStream == stream) {
+                    player.frameStream = 0;
+                }
+            }
+        }
+        frameOwners.erase(owner);
+    }
+}
+
+void Rooms::Tick() {
+    std::lock_guard lock(mutex);
+    for (auto& [id, room] : rooms) {
+        bool loaded = room.players.size() == 2 && std::all_of(room.players.begin(), room.players.end(),
+                                                              [](const Player& p) { return p.resourceReady; });
+        if (!loaded && room.nextFrameId == 0) {
+            continue;
+        }
+        proto::GameFrame frame;
+        frame.set_frameid(room.nextFrameId++);
+        for (proto::UserInput& input : room.pending) {
+            *frame.add_inputs() = std::move(input);
+        }
+        room.pending.clear();
+        if (frame.frameid() == 0) {
+            // The clients take their seed from the first frame; 0 would leave each with a seed of its own.
+            int32_t seed = seeds();
+            frame.set_seed(seed != 0 ? seed : 1);
+        }
+        for (const Player& player : room.players) {
+            if (auto sink = frameSinks.find(player.frameStream); sink != frameSinks.end()) {
+                sink->second(frame);
+            }
+        }
+    }
+}
+
+int Rooms::RoomCount() const {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(rooms.size());
+}
+
+} // namespace zorvan

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "protocol/lockstep/lockstep.pb.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+/// The two-player rooms of the lockstep relay. It simulates nothing: it pairs each player's two streams, passes the
+/// ship picks on, orders the load once both players are ready with a ship each, and after both have loaded sends
+/// both the same frame every step, carrying every input received since the last one.
+///
+/// Streams are known by the number that `OpenCommandStream` and `OpenFrameStream` give them. Sinks only queue a
+/// message for their stream; they are called with the rooms locked, so each stream gets its messages in order.
+/// Thread-safe.
+class Rooms {
+public:
+    using CommandSink = std::function<void(const proto::ServerCmd&)>;
+    using FrameSink = std::function<void(const proto::GameFrame&)>;
+
+    /// The positions a player may fill: the host 1 to 3, the guest 4 and 5.
+    static constexpr int HostFirstSlot = 1;
+    static constexpr int GuestFirstSlot = 4;
+    static constexpr int LastSlot = 5;
+
+    /// `seeds` gives the first frame's seed; a 0 it gives is replaced by 1, since 0 leaves the battle unseeded.
+    /// `battleId` goes into the load order.
+    Rooms(std::function<int32_t()> seeds, int32_t battleId);
+
+    int OpenCommandStream(CommandSink sink);
+    void OnCommand(int stream, const proto::ClientCmd& command);
+    /// The player leaves their room; a room that nobody is left in closes.
+    void CloseCommandStream(int stream);
+
+    /// A frame stream whose first message, `marker`, names its player and room. Marks the player ready. Returns 0,
+    /// opening nothing, when no such player is in that room.
+    int OpenFrameStream(const proto::UserInput& marker, FrameSink sink);
+    void OnInput(int stream, const proto::UserInput& input);
+    void CloseFrameStream(int stream);
+
+    /// One step of the frame clock: every room whose players have both loaded gets its next frame.
+    void Tick();
+
+    /// For tests and logs.
+    int RoomCount() const;
+
+private:
+    struct Player {
+        std::string pid;
+        int commandStream = 0;
+        int frameStream = 0;
+        bool isReady = false;
+        bool resourceReady = false;
+    };
+    struct Room {
+        int32_t id = 0;
+        std::vector<Player> players;                // the host first
+        std::map<int32_t, proto::ShipStatus> ships; // by position
+        bool loadSent = false;
+        int32_t nextFrameId = 0;
+        std::vector<proto::UserInput> pending;
+    };
+
+    Room* RoomOf(int commandStream, Player** player = nullptr);
+    void Join(int stream, const std::string& pid, Room& room);
+    void SendStatus(const Room& room);
+    void SendToAll(const Room& room, const proto::ServerCmd& command);
+    void SetShip(int stream, const proto::SetBattleShipCmd& command);
+    void LoadWhenChosen(Room& room);
+    void Leave(int commandStream);
+
+    mutable std::mutex mutex;
+    std::function<int32_t()> seeds;
+    int32_t battleId;
+    int nextStream = 1;
+    int32_t nextRoomId = 1;
+    std::map<int, CommandSink> commandSinks;
+    std::map<int, FrameSink> frameSinks;
+    std::map<int, std::pair<int32_t, std::string>> frameOwners; // frame stream -> room id, pid
+    std::map<int32_t, Room> rooms;
+};
+
+} // namespace zorvan

@@ -1,0 +1,286 @@
+#include "ui/BaseUI.h"
+
+#include "core/Log.h"
+#include "core/Rx.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "framework/rpc/RpcManager.h"
+#include "ui/SceneFlags.h"
+#include "ui/animation/UITweenSequence.h"
+
+namespace zorvan {
+
+void BaseUI::Reflect(TypeBuilder<BaseUI>& type) {
+    type.Field("_fadeInOutDuration", &BaseUI::_fadeInOutDuration)
+        .Field("_messageBoxHandler", &BaseUI::_messageBoxHandler)
+        .Field("resourcesUI", &BaseUI::resourcesUI)
+        .Field("resourceUIAnimation", &BaseUI::resourceUIAnimation)
+        .Field("levelText", &BaseUI::levelText)
+        .Field("expBar", &BaseUI::expBar)
+        .Field("levelFrame", &BaseUI::levelFrame)
+        .Field("levelFrameAnimation", &BaseUI::levelFrameAnimation)
+        .Field("topUIFrame", &BaseUI::topUIFrame)
+        .Field("bottomUIFrame", &BaseUI::bottomUIFrame)
+        .Field("backPanel", &BaseUI::backPanel)
+        .Field("backButton", &BaseUI::backButton)
+        .Field("titleText", &BaseUI::titleText)
+        .Field("titleEnglishText", &BaseUI::titleEnglishText)
+        .Field("backPanelAnim", &BaseUI::backPanelAnim)
+        .Field("screenTutorialButton", &BaseUI::screenTutorialButton)
+        .Field("popupManager", &BaseUI::popupManager)
+        .Field("itemDetailPopupManager", &BaseUI::itemDetailPopupManager)
+        .Field("tutorialPaginationPopup", &BaseUI::tutorialPaginationPopup)
+        .Field("connecting", &BaseUI::connecting)
+        .Field("loadingPlate", &BaseUI::loadingPlate)
+        .Field("maskGroup", &BaseUI::maskGroup)
+        .Method("ShowScreenTutorialPopup", &BaseUI::ShowScreenTutorialPopup);
+}
+
+bool BaseUI::IsInteractable() {
+    if (RpcManager::IsConnecting()) {
+        return false;
+    }
+    SceneFlags* flags = SceneFlags::Current();
+    if (!flags || flags->IsAnimating() || flags->IsChangeScreenProcessing()) {
+        return false;
+    }
+    return flags->AnimationStackCount() == 0;
+}
+
+bool BaseUI::IsInteractableWhenAnimation() {
+    SceneFlags* flags = SceneFlags::Current();
+    return flags && !flags->IsAnimating() && flags->AnimationStackCount() == 0;
+}
+
+void BaseUI::Awake() {
+    Kerzo::SingletonComponent<BaseUI>::Awake();
+    if (instance() == this) {
+        BaseUIBridge::Set(this);
+    }
+}
+
+void BaseUI::OnDestroy() {
+    if (BaseUIBridge::Current() == this) {
+        BaseUIBridge::Set(nullptr);
+    }
+}
+
+void BaseUI::Start() {
+    ShowBottomUIFrame(false);
+    if (Object* frame = levelFrame.Get()) {
+        frame->SetActive(false);
+    }
+    ShowBackPanel(false);
+}
+
+void BaseUI::Initialize() {
+    _isAtlasLoaded = false;
+    Object* tagged = GetWorld().FindWithTag("UICamera");
+    UICamera = tagged ? tagged->GetComponent<Camera>() : nullptr;
+    if (Canvas* own = GetObject().GetComponent<Canvas>()) {
+        UseUICamera(*own);
+    }
+}
+
+Observable<Signal> BaseUI::InitializeAndLoadAtlas() {
+    Initialize();
+    Ref<BaseUI> self(this);
+    return Rx::FromTask([self]() { return LoadAtlasOf(self); });
+}
+
+void BaseUI::UseUICamera(Canvas& canvas) {
+    // The interface camera draws one layer: a canvas that draws through it joins that layer.
+    if (Canvas* own = GetObject().GetComponent<Canvas>(); own && own != &canvas) {
+        canvas.cameraLayer = own->cameraLayer;
+    }
+}
+
+void BaseUI::ShowLoadingPlate() {
+    if (LoadingPlate* plate = loadingPlate.Get()) {
+        plate->ShowTips();
+        plate->GetObject().SetActive(true);
+    }
+    if (CanvasGroup* mask = maskGroup.Get()) {
+        mask->SetAlpha(1);
+        mask->blocksRaycasts = true;
+    }
+}
+
+void BaseUI::ShowConnecting(bool shown) {
+    if (Object* indicator = connecting.Get()) {
+        indicator->SetActive(shown);
+    }
+}
+
+void BaseUI::ShowBottomUIFrame(bool isShow) {
+    if (Object* frame = bottomUIFrame.Get()) {
+        frame->SetActive(isShow);
+    }
+}
+
+void BaseUI::ShowBackPanel(bool isShow) {
+    if (Object* panel = backPanel.Get()) {
+        panel->SetActive(isShow);
+    }
+}
+
+void BaseUI::ShowResourcesBar(bool isShow) {
+    Object* top = topUIFrame.Get();
+    if (isShow) {
+        if (Object* bar = resourcesUI.Get()) {
+            bar->SetActive(true);
+        }
+        if (top) {
+            top->SetActive(true);
+        }
+        if (UITweenSequence* animation = resourceUIAnimation.Get()) {
+            animation->Play(nullptr, false, 0);
+        }
+    } else if (top && top->ActiveSelf()) {
+        if (UITweenSequence* animation = resourceUIAnimation.Get()) {
+            animation->PlayReverse(nullptr, false, 0);
+        }
+    }
+}
+
+void BaseUI::ShowLevelFrame(bool isShow) {
+    UITweenSequence* animation = levelFrameAnimation.Get();
+    if (isShow) {
+        if (Object* frame = levelFrame.Get()) {
+            frame->SetActive(true);
+        }
+        if (animation) {
+            animation->Play(nullptr, false, 0);
+        }
+    } else if (animation) {
+        animation->PlayReverse(nullptr, false, 0);
+    }
+}
+
+void BaseUI::SetBackPanel(std::function<void()> onClickBack, const std::string& title,
+                          const std::string& titleEnglish) {
+    if (Button* button = backButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        if (onClickBack) {
+            button->onClick.AddListener(std::move(onClickBack));
+        }
+    }
+    SetBackPanelContent(title, titleEnglish);
+}
+
+void BaseUI::SetBackPanelContent(const std::string& title, const std::string& titleEN) {
+    if (Label* label = titleText.Get()) {
+        label->SetText(title);
+    }
+    if (Label* label = titleEnglishText.Get()) {
+        label->SetText(titleEN);
+    }
+}
+
+void BaseUI::PlayBackPanelAnimation(bool isForward, std::function<void()> callback) {
+    if (!cachedBackPanelFrameFound) {
+        cachedBackPanelFrameFound = true;
+        cachedBackPanelFrame = backPanel ? backPanel->Child(0) : nullptr;
+    }
+    UITweenSequence* animation = backPanelAnim.Get();
+    if (isForward) {
+        if (animation) {
+            animation->Play(std::move(callback), true, 0);
+        } else if (callback) {
+            callback();
+        }
+        return;
+    }
+    Object* frame = cachedBackPanelFrame.Get();
+    if (frame && frame->ActiveSelf() && animation) {
+        animation->PlayReverse(std::move(callback), true, 0);
+    } else if (callback) {
+        callback();
+    }
+}
+
+void BaseUI::SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAsset>>& images) {
+    Object* button = screenTutorialButton.Get();
+    TutorialPaginationPopupBase* pages = tutorialPaginationPopup.Get();
+    if (images.empty() || !pages) {
+        if (!images.empty()) {
+            Log::Warning("[BaseUI] no tutorial page popup to show {} pages in", images.size());
+        }
+        if (button) {
+            button->SetActive(false);
+        }
+        return;
+    }
+    if (button) {
+        button->SetActive(true);
+    }
+    if (!tutorialPopupReady) {
+        tutorialPopupReady = true;
+        pages->Init();
+    }
+    pages->SetImages(images);
+}
+
+void BaseUI::ShowScreenTutorialPopup() {
+    if (TutorialPaginationPopupBase* pages = tutorialPaginationPopup.Get()) {
+        pages->Open();
+    }
+}
+
+void BaseUI::ShowErrorPopupWithRetry(const ErrorInfo& errorInfo, std::function<void()> retry) {
+    if (GameRootPopupManager* popups = popupManager.Get()) {
+        popups->OpenErrorPopup(errorInfo.errorName, errorInfo.errorMessage, std::move(retry));
+    }
+}
+
+void BaseUI::ShowErrorPopup(const std::string& errorName, const std::string& errorMessage) {
+    if (GameRootPopupManager* popups = popupManager.Get()) {
+        popups->OpenErrorPopup(errorName, errorMessage);
+    }
+}
+
+void BaseUI::ShowErrorPopupWithAction(const std::string& errorName, const std::string& errorMessage,
+                                      std::function<void()> onFinishClosed) {
+    if (GameRootPopupManager* popups = popupManager.Get()) {
+        popups->OpenErrorPopupWithAction(errorName, errorMessage, std::move(onFinishClosed));
+    }
+}
+
+void BaseUI::ShowConfirmationPopup(const std::string& message, std::function<void()> onFinishCloseWhenClickLeft,
+                                   std::function<void()> onFinishCloseWhenClickRight, bool isHideRight) {
+    if (GameRootPopupManager* popups = popupManager.Get()) {
+        popups->OpenConfirmationPopup(message, std::move(onFinishCloseWhenClickLeft),
+                                      std::move(onFinishCloseWhenClickRight), isHideRight);
+    }
+}
+
+void BaseUI::ShowItemDetailPopup(const CommonItemData& data) {
+    if (ItemDetailPopupManagerBase* details = itemDetailPopupManager.Get()) {
+        details->OpenItemDetailPopup(data);
+    } else {
+        Log::Warning("[BaseUI] no item detail popup to show item {} in", data.id);
+    }
+}
+
+bool BaseUI::ClosePopup() {
+    GameRootPopupManager* popups = popupManager.Get();
+    return popups && popups->ClosePopup();
+}
+
+bool BaseUI::CloseRootPopup() {
+    return ClosePopup();
+}
+
+bool BaseUI::CloseItemDetailPopup() {
+    ItemDetailPopupManagerBase* details = itemDetailPopupManager.Get();
+    return details && details->ClosePopup();
+}
+
+void BaseUI::ShowMessageBox(const std::string& message) {
+    if (MessageBoxHandler* box = _messageBoxHandler.Get()) {
+        box->Show(message);
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+#include "ui/UIPopup.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace zorvan {
+
+/// A popup that stretches out of the control that was touched: first to the final height beside it, then out to
+/// its full size at the given place; it shrinks back into the control when it closes.
+class HorizontalStretchPopup : public UIPopup {
+public:
+    /// Where the frame starts and ends, local to its parent.
+    glm::vec3 from{0};
+    /// The size of the control it grows out of.
+    glm::vec2 originSize{0};
+    glm::vec2 finalSize{0};
+    /// Where the frame stands while open.
+    glm::vec3 centerPos{0};
+
+    void SetPopupParams(const RectTransform& source, glm::vec2 size, glm::vec2 finalPosition);
+    glm::vec2 pivot() const;
+    /// Where stage one of the opening takes the frame: the control's width scaled to the final height, beside the
+    /// final place on the control's side.
+    glm::vec2 MiddlePoint() const;
+    glm::vec2 MiddleSize() const;
+
+    void Open() override;
+    void Close() override;
+
+    static void Reflect(TypeBuilder<HorizontalStretchPopup>& type);
+};
+
+} // namespace zorvan

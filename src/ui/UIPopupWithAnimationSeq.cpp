@@ -1,0 +1,79 @@
+#include "ui/UIPopupWithAnimationSeq.h"
+
+#include "framework/AudioManager.h"
+#include "ui/animation/UITweenSequence.h"
+
+namespace zorvan {
+
+void UIPopupWithAnimationSeq::Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type) {
+    type.Base<UIPopup>()
+        .Field("_title", &UIPopupWithAnimationSeq::_title)
+        .Field("_animationSeq", &UIPopupWithAnimationSeq::_animationSeq);
+}
+
+void UIPopupWithAnimationSeq::SetTitleText(const std::string& title) {
+    if (Label* label = _title.Get()) {
+        label->SetText(title);
+    }
+}
+
+void UIPopupWithAnimationSeq::Init() {
+    UIPopup::Init();
+    if (Image* frame = _frame.Get()) {
+        frame->GetObject().SetActive(false);
+    }
+}
+
+void UIPopupWithAnimationSeq::Open() {
+    isOpen = true;
+    if (Object* blocker = mask.Get()) {
+        blocker->SetActive(true);
+    }
+    Ref<UIPopupWithAnimationSeq> self(this);
+    auto opened = [self] {
+        if (self) {
+            self->OnFinishOpen();
+        }
+    };
+    if (UITweenSequence* sequence = _animationSeq.Get()) {
+        sequence->Play(opened, false, 0);
+    } else {
+        opened();
+    }
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->PlaySE(SoundDefine::eSE::UIOpen);
+    }
+}
+
+void UIPopupWithAnimationSeq::Close() {
+    if (!isOpen) {
+        return;
+    }
+    SetActiveChild(currentKey, false);
+    currentKey = 0;
+    Ref<UIPopupWithAnimationSeq> self(this);
+    auto closed = [self] {
+        if (!self) {
+            return;
+        }
+        if (Object* blocker = self->mask.Get()) {
+            blocker->SetActive(false);
+        }
+        if (CanvasGroup* group = self->_canvasGroup.Get()) {
+            group->interactable = false;
+            group->blocksRaycasts = false;
+        }
+        self->OnFinishClose();
+    };
+    if (UITweenSequence* sequence = _animationSeq.Get()) {
+        sequence->PlayReverse(closed, false, 0);
+    } else {
+        closed();
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/text/Label.h"
+#include "ui/UIPopup.h"
+
+#include <string>
+
+namespace zorvan {
+
+class UITweenSequence;
+
+/// A popup whose frame opens with the forward steps of a tween sequence and closes with its reverse steps; the
+/// sequence keeps input blocked while it plays. It counts as open from the moment the opening starts.
+class UIPopupWithAnimationSeq : public UIPopup {
+public:
+    Ref<Label> _title;
+    Ref<UITweenSequence> _animationSeq;
+
+    void SetTitleText(const std::string& title);
+
+    void Init() override;
+    void Open() override;
+    void Close() override;
+
+    static void Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type);
+};
+
+} // namespace zorvan

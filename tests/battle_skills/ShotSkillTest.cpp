@@ -1,0 +1,132 @@
+#include "SkillFixture.h"
+#include "battle/skills/CarrierSkills.h"
+#include "battle/skills/ColliderShoot.h"
+#include "battle/skills/ComboActiveSkill.h"
+#include "battle/skills/TorpedoSkill.h"
+#include "battle/units/AircraftLogic.h"
+#include "battle/units/BulletColliderLogic.h"
+#include "battle/units/BulletInfo.h"
+#include "battle/units/TorpedoLogic.h"
+#include "battle/units/UnitMethods.h"
+
+#include <cmath>
+
+namespace zorvan {
+namespace {
+
+using ShotSkills = SkillFixture;
+
+/// Whether a unit direction points at `degrees` from +x towards +z.
+::testing::AssertionResult Heads(FixedVector direction, int degrees) {
+    double radians = degrees * 3.14159265358979 / 180;
+    if (std::abs(direction.x.ToDouble() - std::cos(radians)) < 1e-6 &&
+        std::abs(direction.z.ToDouble() - std::sin(radians)) < 1e-6) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << fmt::format("{} is not {} degrees", direction, degrees);
+}
+
+TEST_F(ShotSkills, ColliderWavesFanOutAtOnceOrOneByOne) {
+    PlayerLogic* ship = AddSkillShip(0, 1, R"(<ColliderShoot InitialCooldown="0" ShootInterval="0.3">
+        <Waves><Wave Count="5" Angle="60" Type="0"/><Wave Count="3" Angle="40" Type="30"/></Waves>
+      </ColliderShoot>)");
+    Frames(1);
+    auto* skill = Active<ColliderShoot>(ship);
+    std::vector<std::pair<FixedPoint, FixedVector>> shells;
+    skill->ObserveBulletInfo().Subscribe([&](const BulletInfoPtr& b) {
+        shells.push_back({LsManager::FrameTime(), b->ColliderLogic->Direction});
+    });
+    FixedPoint cast = LsManager::FrameTime();
+    skill->Cast();
+    Frames(12);
+    ASSERT_EQ(shells.size(), 8u);
+    const int degrees[] = {-30, -15, 0, 15, 30, 20, 0, -20};
+    // The spread wave at once, then one shell of the top-down wave every pause of exactly three frames.
+    const int frames[] = {0, 0, 0, 0, 0, 3, 6, 9};
+    for (size_t i = 0; i < shells.size(); ++i) {
+        EXPECT_TRUE(Heads(shells[i].second, degrees[i])) << i;
+        EXPECT_EQ(shells[i].first, cast + FixedPoint(frames[i]) * FixedPoint::Tenth) << i;
+    }
+}
+
+TEST_F(ShotSkills, TorpedoFansAndLanes) {
+    PlayerLogic* spread = AddSkillShip(0, 1, R"(<SpreadTorpedo InitialCooldown="0"/>)");
+    PlayerLogic* parallel = AddSkillShip(1, 0, R"(<ParallelTorpedo InitialCooldown="0"/>)");
+    Frames(1);
+    std::vector<std::shared_ptr<TorpedoLogic>> fan;
+    std::vector<std::shared_ptr<TorpedoLogic>> lanes;
+    Active<SpreadTorpedo>(spread)->ObserveTorpedo().Subscribe([&](const auto& t) { fan.push_back(t); });
+    Active<ParallelTorpedo>(parallel)->ObserveTorpedo().Subscribe([&](const auto& t) { lanes.push_back(t); });
+    Active<SpreadTorpedo>(spread)->Cast();
+    Active<ParallelTorpedo>(parallel)->Cast();
+    ASSERT_EQ(fan.size(), 3u);
+    ASSERT_EQ(lanes.size(), 3u);
+    const int degrees[] = {-30, 0, 30};
+    const FixedPoint across[] = {-FixedPoint::Half / 2, 0, FixedPoint::Half / 2};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Heads(fan[i]->Direction, degrees[i])) << i;
+        EXPECT_EQ(lanes[i]->Pos().z, across[i]) << i;
+        EXPECT_EQ(fan[i]->Procedure->Power(), spread->Status->TorpedoPower->Final());
+    }
+}
+
+TEST_F(ShotSkills, AnAirStrikeWithNoEnemyFliesToTheBoxCentreOutsideTheRegistry) {
+    PlayerLogic* carrier = AddSkillShip(0, 1, R"(<CVAirStrikeBombing InitialCooldown="0"/>)", {}, ShipType::CV);
+    Frames(1);
+    auto* skill = Active<CVAirStrikeBombing>(carrier);
+    std::vector<std::shared_ptr<AircraftLogic>> planes;
+    std::vector<UnitLogic*> targets;
+    carrier->AircraftSubject.Subscribe([&](const auto& a) { planes.push_back(a); });
+    skill->ObserveTarget(0).Subscribe([&](UnitLogic* t) { targets.push_back(t); });
+    skill->Cast();
+    Frames(60);
+    EXPECT_EQ(planes.size(), 6u);
+    EXPECT_EQ(targets, std::vector<UnitLogic*>(6, nullptr));
+    EXPECT_EQ(Manager().AllAircrafts.Count(), 0u);
+}
+
+TEST_F(ShotSkills, LineBombingMarksEveryPointAndStrikesEachEnemyOnce) {
+    PlayerLogic* carrier = AddSkillShip(3, 1, R"(<CVLineBombing InitialCooldown="0"/>)", {}, ShipType::CV);
+    UnitLogic* enemy = AddEnemy(EnemyId, 6, 1);
+    Frames(1);
+    auto* skill = Active<CVLineBombing>(carrier);
+    std::vector<AttackInfoPtr> points;
+    std::vector<AttackInfoPtr> strikes;
+    skill->ObserveAttackInfo(0).Subscribe([&](const AttackInfoPtr& a) { points.push_back(a); });
+    skill->ObserveAttackInfo(1).Subscribe([&](const AttackInfoPtr& a) { strikes.push_back(a); });
+    skill->Cast();
+    Frames(15);
+    ASSERT_EQ(points.size(), 6u);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i]->TargetPos.x, FixedPoint(5 + static_cast<int>(i))) << i;
+        EXPECT_EQ(points[i]->Target, nullptr);
+    }
+    ASSERT_EQ(strikes.size(), 1u);
+    EXPECT_EQ(strikes[0]->Target, enemy);
+}
+
+TEST_F(ShotSkills, AComboSkipsAnItemThatCannotCastWithoutWaitingForIt) {
+    PlayerLogic* ship = AddSkillShip(0, 1, R"(<ComboActiveSkill InitialCooldown="0"><Items>
+        <Item PauseAfterCast="0.5"><Skill><TorpedoSkill/></Skill></Item>
+        <Item IgnoreCanCast="true" PauseAfterCast="3"><Skill><RapidShoot/></Skill></Item>
+        <Item><Skill><TorpedoSkill/></Skill></Item>
+      </Items></ComboActiveSkill>)");
+    Frames(1);
+    auto* combo = Active<ComboActiveSkill>(ship);
+    std::vector<FixedPoint> launches;
+    ship->TorpedoSubject.Subscribe([&](const auto&) { launches.push_back(LsManager::FrameTime()); });
+    int casts = 0;
+    ship->CastSubject.Subscribe([&](ActiveSkill*) { ++casts; });
+    ASSERT_TRUE(combo->CanCast());
+    FixedPoint cast = LsManager::FrameTime();
+    combo->Cast();
+    Frames(10);
+    // The rapid burst has nothing to aim at and is skipped; the third item comes 0.49 s after the first.
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0], cast);
+    EXPECT_EQ(launches[1], cast + FixedPoint(5) * FixedPoint::Tenth);
+    EXPECT_EQ(casts, 1);
+}
+
+} // namespace
+} // namespace zorvan

@@ -1,0 +1,276 @@
+#include "server/room/Rooms.h"
+
+#include "server/room/RoomServer.h"
+
+#include <grpcpp/grpcpp.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace zorvan {
+namespace {
+
+struct Peer {
+    std::vector<proto::ServerCmd> commands;
+    std::vector<proto::GameFrame> frames;
+    int commandStream = 0;
+    int frameStream = 0;
+};
+
+class RoomsTest : public ::testing::Test {
+protected:
+    Rooms rooms{[] { return 0; }, 7};
+    Peer host, guest;
+
+    void Open(Peer& peer) {
+        peer.commandStream =
+            rooms.OpenCommandStream([&peer](const proto::ServerCmd& c) { peer.commands.push_back(c); });
+    }
+    void Send(Peer& peer, auto fill) {
+        proto::ClientCmd command;
+        fill(command);
+        rooms.OnCommand(peer.commandStream, command);
+    }
+    void Create(Peer& peer, const std::string& pid) {
+        Send(peer, [&](proto::ClientCmd& c) { c.mutable_createroom()->set_pid(pid); });
+    }
+    void Join(Peer& peer, const std::string& pid) {
+        Send(peer, [&](proto::ClientCmd& c) { c.mutable_joinroom()->set_pid(pid); });
+    }
+    void Ready(Peer& peer, const std::string& pid, int32_t roomId) {
+        proto::UserInput marker;
+        marker.set_pid(pid);
+        marker.set_roomid(roomId);
+        peer.frameStream =
+            rooms.OpenFrameStream(marker, [&peer](const proto::GameFrame& f) { peer.frames.push_back(f); });
+    }
+    void Pick(Peer& peer, int index, int shipId) {
+        Send(peer, [&](proto::ClientCmd& c) {
+            c.mutable_setbattleship()->set_index(index);
+            c.mutable_setbattleship()->set_shipid(shipId);
+        });
+    }
+    void Loaded(Peer& peer) {
+        Send(peer, [&](proto::ClientCmd& c) { c.mutable_resourceready()->set_pid("x"); });
+    }
+    static int Count(const Peer& peer, bool (proto::ServerCmd::*has)() const) {
+        return static_cast<int>(std::count_if(peer.commands.begin(), peer.commands.end(),
+                                              [&](const proto::ServerCmd& c) { return (c.*has)(); }));
+    }
+    static const proto::RoomStatusUpdateCmd& LastStatus(const Peer& peer) {
+        for (auto it = peer.commands.rbegin(); it != peer.commands.rend(); ++it) {
+            if (it->has_roomstatusupdate()) {
+                return it->roomstatusupdate();
+            }
+        }
+        throw std::logic_error("no room status");
+    }
+    /// Both in one room, ready, the host's ship at 1 and the guest's at 4.
+    int32_t Pair() {
+        Open(host);
+        Open(guest);
+        Create(host, "host-device-0001");
+        int32_t room = LastStatus(host).roomid();
+        Join(guest, "guest-device-002");
+        Ready(host, "host-device-0001", room);
+        Ready(guest, "guest-device-002", room);
+        Pick(host, 1, 96);
+        Pick(guest, 4, 1);
+        return room;
+    }
+};
+
+TEST_F(RoomsTest, PairsTwoPlayersAndReplaysEarlierPicksToTheGuest) {
+    Open(host);
+    Open(guest);
+    Create(host, "host");
+    int32_t room = LastStatus(host).roomid();
+    EXPECT_NE(room, 0);
+    Ready(host, "host", room);
+    Pick(host, 2, 165);
+    Join(guest, "guest");
+    // The guest hears of the host's pick on joining, with a level and full health, and both see two players.
+    ASSERT_EQ(Count(guest, &proto::ServerCmd::has_battleshipupdate), 1);
+    const proto::ServerCmd* update = nullptr;
+    for (const auto& c : guest.commands) {
+        if (c.has_battleshipupdate()) {
+            update = &c;
+        }
+    }
+    EXPECT_EQ(update->battleshipupdate().index(), 2);
+    EXPECT_EQ(update->battleshipupdate().shipstatus().shipid(), 165);
+    EXPECT_GE(update->battleshipupdate().shipstatus().lv(), 1);
+    EXPECT_EQ(update->battleshipupdate().shipstatus().hp(), 1000000);
+    ASSERT_EQ(LastStatus(host).players_size(), 2);
+    EXPECT_TRUE(LastStatus(host).players(0).isready());
+    EXPECT_FALSE(LastStatus(host).players(1).isready());
+    EXPECT_EQ(LastStatus(guest).roomid(), room);
+}
+
+TEST_F(RoomsTest, PositionsBelongToOnePlayerEach) {
+    Pair();
+    size_t before = host.commands.size();
+    Pick(host, 4, 203);  // a guest position
+    Pick(guest, 3, 203); // a host position
+    Pick(guest, 6, 203); // no position
+    Pick(host, 0, 203);
+    EXPECT_EQ(host.commands.size(), before);
+}
+
+TEST_F(RoomsTest, LoadsOnceBothAreReadyWithAShipEach) {
+    Open(host);
+    Open(guest);
+    Create(host, "h");
+    int32_t room = LastStatus(host).roomid();
+    Join(guest, "g");
+    Ready(host, "h", room);
+    Pick(host, 1, 96);
+    Pick(guest, 4, 1);
+    EXPECT_EQ(Count(host, &proto::ServerCmd::has_loadresource), 0) << "the guest is not ready yet";
+    Ready(guest, "g", room);
+    EXPECT_EQ(Count(host, &proto::ServerCmd::has_loadresource), 1);
+    EXPECT_EQ(Count(guest, &proto::ServerCmd::has_loadresource), 1);
+    Pick(guest, 5, 203);
+    EXPECT_EQ(Count(guest, &proto::ServerCmd::has_loadresource), 1) << "the load is ordered once";
+    for (const auto& c : host.commands) {
+        if (c.has_loadresource()) {
+            EXPECT_EQ(c.loadresource().battleid(), 7);
+        }
+    }
+}
+
+TEST_F(RoomsTest, FramesStartWhenBothHaveLoadedAndCarryEveryInputToBoth) {
+    Pair();
+    rooms.Tick();
+    Loaded(host);
+    rooms.Tick();
+    EXPECT_TRUE(host.frames.empty()) << "no frame before both have loaded";
+    Loaded(guest);
+    proto::UserInput move;
+    move.set_pid("whole-device-id-of-the-guest");
+    move.mutable_move()->set_unitid(4);
+    rooms.OnInput(guest.frameStream, move);
+    rooms.Tick();
+    rooms.Tick();
+    ASSERT_EQ(host.frames.size(), 2u);
+    ASSERT_EQ(guest.frames.size(), 2u);
+    EXPECT_EQ(host.frames[0].frameid(), 0);
+    EXPECT_NE(host.frames[0].seed(), 0) << "a seed source giving 0 still seeds the battle";
+    EXPECT_EQ(host.frames[1].seed(), 0);
+    EXPECT_EQ(host.frames[1].frameid(), 1);
+    ASSERT_EQ(host.frames[0].inputs_size(), 1);
+    EXPECT_EQ(host.frames[0].SerializeAsString(), guest.frames[0].SerializeAsString());
+    EXPECT_EQ(host.frames[1].inputs_size(), 0) << "empty frames are sent too";
+}
+
+TEST_F(RoomsTest, JoinsOnlyOpenRoomsAndRefusesStrangersOnTheFrameStream) {
+    int32_t room = Pair();
+    Peer third;
+    Open(third);
+    Join(third, "third");
+    EXPECT_EQ(LastStatus(third).roomid(), 0) << "a full room takes nobody";
+    Ready(third, "third", room);
+    EXPECT_EQ(third.frameStream, 0);
+    Ready(third, "host-device-0001", room + 1);
+    EXPECT_EQ(third.frameStream, 0);
+}
+
+TEST_F(RoomsTest, ARoomThatLosesAPlayerWhileChoosingCloses) {
+    Open(host);
+    Open(guest);
+    Create(host, "h");
+    Join(guest, "g");
+    rooms.CloseCommandStream(host.commandStream);
+    EXPECT_EQ(LastStatus(guest).roomid(), 0);
+    EXPECT_EQ(rooms.RoomCount(), 0);
+}
+
+TEST_F(RoomsTest, FramesGoOnForThePlayerWhoStaysAfterTheBattleStarted) {
+    Pair();
+    Loaded(host);
+    Loaded(guest);
+    rooms.Tick();
+    rooms.CloseFrameStream(guest.frameStream);
+    rooms.CloseCommandStream(guest.commandStream);
+    rooms.Tick();
+    EXPECT_EQ(host.frames.size(), 2u);
+    EXPECT_EQ(guest.frames.size(), 1u);
+    rooms.CloseCommandStream(host.commandStream);
+    EXPECT_EQ(rooms.RoomCount(), 0);
+}
+
+TEST(RoomServerTest, TwoClientsPlayFramesOverTheWire) {
+    RoomServer server(1);
+    int port = server.Start("127.0.0.1", 0);
+    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials());
+    auto stub = proto::LockStep::NewStub(channel);
+
+    struct Client {
+        grpc::ClientContext commandContext, frameContext;
+        std::unique_ptr<grpc::ClientReaderWriter<proto::ClientCmd, proto::ServerCmd>> commands;
+        std::unique_ptr<grpc::ClientReaderWriter<proto::UserInput, proto::GameFrame>> frames;
+        proto::ServerCmd Next(bool (proto::ServerCmd::*has)() const) {
+            proto::ServerCmd command;
+            while (commands->Read(&command)) {
+                if ((command.*has)()) {
+                    return command;
+                }
+            }
+            throw std::runtime_error("the command stream ended");
+        }
+    };
+    Client a, b;
+    for (Client* c : {&a, &b}) {
+        c->commands = stub->CommandStream(&c->commandContext);
+        c->frames = stub->SyncFrame(&c->frameContext);
+    }
+    proto::ClientCmd create;
+    create.mutable_createroom()->set_pid("a");
+    a.commands->Write(create);
+    int32_t room = a.Next(&proto::ServerCmd::has_roomstatusupdate).roomstatusupdate().roomid();
+    proto::ClientCmd join;
+    join.mutable_joinroom()->set_pid("b");
+    b.commands->Write(join);
+    EXPECT_EQ(b.Next(&proto::ServerCmd::has_roomstatusupdate).roomstatusupdate().roomid(), room);
+    for (auto [client, pid, index] : {std::tuple{&a, "a", 1}, std::tuple{&b, "b", 4}}) {
+        proto::UserInput marker;
+        marker.set_pid(pid);
+        marker.set_roomid(room);
+        client->frames->Write(marker);
+        proto::ClientCmd pick;
+        pick.mutable_setbattleship()->set_index(index);
+        pick.mutable_setbattleship()->set_shipid(96);
+        client->commands->Write(pick);
+    }
+    for (Client* c : {&a, &b}) {
+        c->Next(&proto::ServerCmd::has_loadresource);
+        proto::ClientCmd loaded;
+        loaded.mutable_resourceready()->set_pid("x");
+        c->commands->Write(loaded);
+    }
+    proto::UserInput skill;
+    skill.set_pid("device-a");
+    skill.mutable_skill()->set_unitid(1);
+    a.frames->Write(skill);
+    // Both get the same frames, and the skill arrives in one of the first few at both.
+    int found = 0;
+    for (Client* c : {&a, &b}) {
+        proto::GameFrame frame;
+        for (int i = 0; i < 5 && c->frames->Read(&frame); ++i) {
+            if (i == 0) {
+                EXPECT_NE(frame.seed(), 0);
+            }
+            found += frame.inputs_size();
+        }
+    }
+    EXPECT_EQ(found, 2);
+    for (Client* c : {&a, &b}) {
+        c->commandContext.TryCancel();
+        c->frameContext.TryCancel();
+    }
+    server.Stop();
+}
+
+} // namespace
+} // namespace zorvan

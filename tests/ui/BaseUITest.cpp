@@ -1,0 +1,131 @@
+#include "ui/BaseUI.h"
+
+#include "UIFixture.h"
+
+namespace zorvan {
+namespace {
+
+struct BaseUITest : UIFixture {
+    BaseUI* layer = nullptr;
+
+    void SetUp() override {
+        UIFixture::SetUp();
+        layer = &Build<BaseUI>("BaseUI");
+        world.RunFrame(); // the layer starts
+    }
+
+    static std::shared_ptr<const SpriteAsset> Picture(const std::string& name) {
+        auto sprite = std::make_shared<SpriteAsset>();
+        sprite->name = name;
+        return sprite;
+    }
+};
+
+TEST_F(BaseUITest, InputGate) {
+    struct Case {
+        bool animating;
+        bool changing;
+        size_t stack;
+        bool interactable;
+        bool whenAnimation;
+    };
+    const Case cases[] = {
+        {false, false, 0, true, true},
+        {true, false, 0, false, false},
+        {false, true, 0, false, true}, // a screen change leaves the relaxed gate open
+        {false, false, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        flags.animating = c.animating;
+        flags.changing = c.changing;
+        flags.stack.assign(c.stack, true);
+        EXPECT_EQ(BaseUI::IsInteractable(), c.interactable) << c.animating << c.changing << c.stack;
+        EXPECT_EQ(BaseUI::IsInteractableWhenAnimation(), c.whenAnimation) << c.animating << c.changing << c.stack;
+    }
+    flags.stack.clear();
+    SceneFlags::SetSource({});
+    EXPECT_FALSE(BaseUI::IsInteractable()); // no scene manager
+    EXPECT_FALSE(BaseUI::IsInteractableWhenAnimation());
+}
+
+TEST_F(BaseUITest, FadeEndsOnTheFrameAfterTheMaskReachesItsEnd) {
+    int finished = 0;
+    layer->FadeOut([&] { ++finished; });
+    EXPECT_TRUE(layer->loadingPlate->GetObject().ActiveSelf());
+    const int frames = FramesUntil([&] { return finished > 0; });
+    EXPECT_GE(frames, 15); // 0.5 s at 30 frames a second, plus one frame
+    EXPECT_LE(frames, 17);
+    EXPECT_FLOAT_EQ(layer->maskGroup->Alpha(), 1);
+
+    layer->FadeIn([&] { ++finished; });
+    FramesUntil([&] { return finished > 1; });
+    EXPECT_FLOAT_EQ(layer->maskGroup->Alpha(), 0);
+    EXPECT_FALSE(layer->loadingPlate->GetObject().ActiveSelf());
+    EXPECT_FALSE(layer->maskGroup->blocksRaycasts);
+
+    // With the plate hidden a fade-in calls back at once and leaves the mask alone.
+    layer->maskGroup->SetAlpha(0.25f);
+    layer->FadeIn([&] { ++finished; });
+    EXPECT_EQ(finished, 3);
+    EXPECT_FLOAT_EQ(layer->maskGroup->Alpha(), 0.25f);
+    EXPECT_EQ(layer->State(), BaseUI::eState::None);
+}
+
+TEST_F(BaseUITest, FramesAndBackPanel) {
+    // Hiding a resources bar that is not shown blocks nothing.
+    ASSERT_FALSE(layer->topUIFrame->ActiveSelf());
+    layer->ShowResourcesBar(false);
+    EXPECT_TRUE(flags.stack.empty());
+    layer->ShowResourcesBar(true);
+    EXPECT_EQ(flags.stack.size(), 1u);
+    FramesUntil([&] { return flags.stack.empty(); });
+    layer->ShowResourcesBar(false);
+    FramesUntil([&] { return flags.stack.empty(); });
+    EXPECT_FALSE(layer->topUIFrame->ActiveSelf());
+
+    // The back panel's way out with its frame hidden calls back at once.
+    layer->backPanel->Child(0)->SetActive(false);
+    bool called = false;
+    layer->PlayBackPanelAnimation(false, [&] { called = true; });
+    EXPECT_TRUE(called);
+
+    layer->ShowBackPanel(true);
+    layer->backPanel->Child(0)->SetActive(true);
+    layer->SetBackPanel(Note("first"), "艦隊", "FLEET");
+    layer->SetBackPanel(Note("second"), "工廠", "FACTORY");
+    layer->backButton->Click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(layer->titleText->text, "工廠");
+    EXPECT_EQ(layer->titleEnglishText->text, "FACTORY");
+}
+
+TEST_F(BaseUITest, SpriteTablesFileByName) {
+    layer->FileItemFrames({Picture("UI/ItemFrames/item_frame_gold"), Picture("item_background_white"),
+                           Picture("ship_plate_frame_blue"), Picture("item_frame_silver"), Picture("")});
+    EXPECT_EQ(layer->GetRarityFrame(5)->name, "UI/ItemFrames/item_frame_gold");
+    EXPECT_EQ(layer->GetRarityFrame(6), nullptr);
+    EXPECT_EQ(layer->GetRarityBackground(1)->name, "item_background_white");
+    EXPECT_EQ(layer->GetShipRarityFrame(3)->name, "ship_plate_frame_blue");
+    EXPECT_EQ(layer->itemRarityFrame.size(), 1u);
+
+    layer->FileShipTypeIcons(layer->shipTypeIcon, {Picture("CV"), Picture("Submarine")});
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::CV)->name, "CV");
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::None)->name, "Submarine"); // no such member: filed under None
+    EXPECT_EQ(layer->GetShipTypeIconUI(ShipType::CV), nullptr);
+}
+
+TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
+    MessageBoxHandler& box = *layer->_messageBoxHandler;
+    box.Show("first");
+    RunSeconds(0.5);
+    box.Show("second");
+    EXPECT_EQ(box._message->text, "second");
+    EXPECT_FLOAT_EQ(box._rect->sizeDelta.x, 0); // from the collapsed size
+    RunSeconds(0.9);
+    EXPECT_TRUE(box.GetObject().ActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_FALSE(box.GetObject().ActiveSelf()); // 1.0 s after the second call
+}
+
+} // namespace
+} // namespace zorvan

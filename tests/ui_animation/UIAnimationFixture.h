@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Log.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/World.h"
+#include "ui/animation/AnimationStack.h"
+#include "ui/animation/UIAnimationTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+/// A world at 30 frames a second on a manual clock, with an animation stack of its own and a journal of callbacks.
+struct UIAnimationFixture : ::testing::Test {
+    ManualClock clock;
+    World world{clock};
+    std::vector<bool> stack;
+    std::vector<std::string> journal;
+
+    void SetUp() override {
+        RegisterCanvasTypes(TypeRegistry::Instance());
+        RegisterUIAnimationTypes(TypeRegistry::Instance());
+        world.time.targetFrameRate = 30;
+        AnimationStack::SetSource([this] { return &stack; });
+        Log::ResetErrorCount();
+        world.RunFrame(); // frame 1, at time 0
+    }
+    void TearDown() override {
+        AnimationStack::SetSource({});
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
+
+    /// Runs frames until `done` or `limit`; returns the frames run.
+    int FramesUntil(const std::function<bool()>& done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            world.RunFrame();
+            ++frames;
+        }
+        return frames;
+    }
+    void RunSeconds(double seconds) {
+        for (long i = std::lround(seconds * 30); i > 0; --i) {
+            world.RunFrame();
+        }
+    }
+    std::function<void()> Note(std::string text) {
+        return [this, text] { journal.push_back(text); };
+    }
+    /// Seconds of the frames needed for something that lasts `seconds`.
+    static int Frames(double seconds) { return static_cast<int>(std::lround(seconds * 30)); }
+};
+
+} // namespace zorvan

@@ -1,0 +1,111 @@
+#include "Monkey.h"
+
+#include "Driver.h"
+#include "core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Object.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <random>
+
+namespace zorvan {
+
+Monkey::Monkey(Driver& driver, Host& host, Hooks hooks) : driver(driver), host(host), hooks(std::move(hooks)) {}
+
+bool Monkey::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!driver.Frame()) {
+            failure = "the game ended";
+            return false;
+        }
+        if (Log::ErrorCount() > 0) {
+            failure = "the game logged an error";
+            return false;
+        }
+        double now = host.GetWorld().time.unscaledTime;
+        bool stuck = hooks.inputBlocked && hooks.inputBlocked() && !(hooks.busy && hooks.busy());
+        if (!stuck) {
+            blockedSince = -1;
+        } else if (blockedSince < 0) {
+            blockedSince = now;
+        } else if (now - blockedSince > blockedLimit) {
+            failure = fmt::format("input has stayed blocked for {:.0f} s with nothing in flight\n{}", blockedLimit,
+                                  driver.Dump());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Monkey::Run(const Options& options) {
+    std::mt19937 random(options.seed);
+    auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    auto between = [&](int low, int high) {
+        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+    };
+    blockedLimit = options.blockedSeconds;
+    Log::ResetErrorCount();
+    glm::ivec2 size = host.ScreenSize();
+    auto anywhere = [&](float& x, float& y) {
+        x = static_cast<float>(between(0, size.x - 1));
+        y = static_cast<float>(between(0, size.y - 1));
+    };
+    for (int step = 0; step < options.steps; ++step) {
+        int roll = between(0, 99);
+        std::string action;
+        float x = 0, y = 0, x1 = 0, y1 = 0;
+        if (roll < 55) {
+            std::vector<Object*> targets = driver.Tappables();
+            if (!targets.empty()) {
+                Object* target = targets[random() % targets.size()];
+                if (driver.ScreenPoint(*target, x, y)) {
+                    action = "tap " + target->Path();
+                    driver.TapAt(x, y);
+                }
+            }
+        } else if (roll < 68) {
+            anywhere(x, y);
+            action = fmt::format("tap {:.0f},{:.0f}", x, y);
+            driver.TapAt(x, y);
+        } else if (roll < 78) {
+            anywhere(x, y);
+            anywhere(x1, y1);
+            action = fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f}", x, y, x1, y1);
+            driver.DragBetween(x, y, x1, y1);
+        } else if (roll < 86) {
+            action = "key Escape";
+            driver.PressKey(SDLK_ESCAPE);
+        } else if (roll < 89) {
+            action = "focus lost and regained";
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            host.Inject(event);
+            if (!Frames(between(1, 30))) {
+                failure = fmt::format("step {} ({}): {}", step + 1, action, failure);
+                return false;
+            }
+            event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            host.Inject(event);
+        } else {
+            action = "wait";
+        }
+        // A player looks at the screen between two touches, sometimes for a while.
+        int pause = chance(10) ? between(30, 120) : between(1, 8);
+        if (!action.empty()) {
+            Log::Info("[Monkey] {}: {}", step + 1, action);
+        }
+        if (Log::ErrorCount() > 0 || !Frames(pause)) {
+            if (failure.empty()) {
+                failure = "the game logged an error";
+            }
+            failure = fmt::format("step {} ({}): {}", step + 1, action, failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace zorvan
