@@ -73,11 +73,12 @@ void BattleTouch::OnPointerUp(PointerEvent& event) {
     if (found == touches.end()) {
         return;
     }
-    Touch touch = found->second;
-    touches.erase(found);
-    if (touch.dragging) {
+    if (found->second.dragging) {
+        // The drag's end comes next and ends it.
         return;
     }
+    Touch touch = found->second;
+    touches.erase(found);
     bool tap = glm::length(event.position - touch.start) <= tapDistance &&
                GetWorld().time.unscaledTime - touch.time <= tapDuration;
     if (!tap) {

@@ -57,7 +57,7 @@ void UIManagerInstance::Awake() {
         return;
     }
     live = this;
-    AutoButtonColors = {Color::Hex(0x5FC8E8FF), Color::Hex(0xFFE696FF), Color::Hex(0xFFAF3CFF)};
+    AutoButtonColors = {Color::Hex(0x9FC3D9FF), Color::Hex(0xFFE696FF), Color::Hex(0xFFAF3CFF)};
 }
 
 void UIManagerInstance::OnDestroy() {

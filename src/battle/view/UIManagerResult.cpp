@@ -78,6 +78,8 @@ void UIManagerInstance::PlayClip(const std::string& clip, bool prepareOnly) {
         }
     }
     player->SetClip(found);
+    // The clip's picture shows only while there is a clip to show.
+    player->GetObject().SetActive(found != nullptr);
     if (!found) {
         return;
     }
@@ -100,6 +102,11 @@ void UIManagerInstance::ShowResultLayer(const std::string& clip, const std::stri
 
 Observable<Signal> UIManagerInstance::WaitForTap() {
     resultTap = std::make_shared<Subject<Signal>>();
+    if (ResultImage) {
+        if (Object* hint = ResultImage->GetObject().Find("Tap")) {
+            hint->SetActive(true);
+        }
+    }
     if (ResultImage) {
         auto tap = resultTap;
         if (auto* button = ResultImage->GetObject().GetComponent<Button>()) {
@@ -159,7 +166,10 @@ void UIManagerInstance::RunWin(Done done) {
                             return;
                         }
                         if (BattleStage* stage = BattleStage::Instance(); stage && stage->PlayerUnitsRoot) {
-                            Tweens::MoveLocalAxis(*stage->PlayerUnitsRoot, 0, 10, 1.5f).SetEase(Ease::InSine);
+                            Object& root = *stage->PlayerUnitsRoot;
+                            glm::vec3 to = root.transform.LocalPosition();
+                            to.x = 10;
+                            Tweens::MoveLocal(root, to, 1.5f).SetEase(Ease::InSine).SetOwner(*self);
                         }
                         for (const auto& [id, unit] : GameManager::PlayerUnits()) {
                             if (UnitVisual* view = UnitVisual::Get(unit)) {

@@ -64,8 +64,8 @@ float Alpha(const std::string& name, float x, float y) {
         float edge = 1 - Smooth(0.0f, 0.25f, std::abs(d - 0.82f));
         return std::max(inside * 0.35f, edge);
     }
-    if (name == "disc") {
-        return 1 - Smooth(0.9f, 1.0f, r);
+    if (name == "disc" || name == "shadow") {
+        return name == "disc" ? 1 - Smooth(0.9f, 1.0f, r) : (1 - Smooth(0.3f, 1.0f, r)) * 0.85f;
     }
     if (name == "reticle") {
         float ring = 1 - Smooth(0.0f, 0.07f, std::abs(r - 0.78f));
@@ -92,7 +92,7 @@ glm::vec4 UiPixel(const std::string& name, float x, float y) {
         float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
         return {1, 1, 1, 1 - Smooth(radius - 1.5f, radius, d)};
     }
-    if (name != "plate" && name != "plateMain") {
+    if (name != "plate" && name != "plateMain" && name != "plateLight") {
         return {-1, 0, 0, 0};
     }
     // Distance inside the shape: a square with the top right corner cut off.
@@ -100,9 +100,12 @@ glm::vec4 UiPixel(const std::string& name, float x, float y) {
     float inside = std::min({px, py, UiSize - px, UiSize - py, (UiSize * 2 - cut - px - (UiSize - py)) / 1.41421f});
     float alpha = Smooth(0.0f, 1.5f, inside);
     bool main = name == "plateMain";
-    glm::vec3 fill = main ? glm::vec3(1.0f, 0.686f, 0.235f) : glm::vec3(0.0f, 0.235f, 0.392f);
-    glm::vec3 edge = main ? glm::vec3(1.0f, 0.902f, 0.588f) : glm::vec3(0.373f, 0.784f, 0.91f);
-    float fillAlpha = main ? 1.0f : 0.85f;
+    bool light = name == "plateLight";
+    glm::vec3 fill = main ? glm::vec3(1.0f, 0.686f, 0.235f)
+                          : (light ? glm::vec3(0.86f, 0.9f, 0.94f) : glm::vec3(0.0f, 0.235f, 0.392f));
+    glm::vec3 edge =
+        main ? glm::vec3(1.0f, 0.902f, 0.588f) : (light ? glm::vec3(1.0f) : glm::vec3(0.373f, 0.784f, 0.91f));
+    float fillAlpha = main || light ? 1.0f : 0.85f;
     // A faint sheen toward the top.
     fill += glm::vec3(main ? 0.05f : 0.06f) * (1 - y);
     float edgeMix = 1 - Smooth(2.0f, 3.5f, inside);
@@ -189,7 +192,11 @@ std::shared_ptr<Texture> ViewTextures::Get(const std::string& name) {
         for (int x = 0; x < Size; ++x) {
             float a = std::clamp(Alpha(name, (x + 0.5f) / Size, (y + 0.5f) / Size), 0.0f, 1.0f);
             uint8_t* pixel = &bitmap.pixels[(static_cast<size_t>(y) * Size + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = 255;
+            // A shadow is dark itself, so that it can be faded in from clear white as the entrance asks.
+            bool dark = name == "shadow";
+            pixel[0] = dark ? 0 : 255;
+            pixel[1] = dark ? 12 : 255;
+            pixel[2] = dark ? 24 : 255;
             pixel[3] = static_cast<uint8_t>(a * 255 + 0.5f);
         }
     }

@@ -18,7 +18,8 @@ public:
     /// The same as a picture one unit across.
     static std::shared_ptr<const SpriteAsset> Sprite(const std::string& name);
     /// The HUD's plates, sliced to any size, one canvas unit a pixel: "plate" (a glass panel with one cut corner
-    /// and a bright edge), "plateMain" (the main action), "bar" (a rounded bar, white for tinting), "circle".
+    /// and a bright edge), "plateMain" (the main action), "plateLight" (for tinting), "bar" (a rounded bar, white for
+    /// tinting), "circle".
     static std::shared_ptr<const SpriteAsset> UiSprite(const std::string& name);
 };
 
