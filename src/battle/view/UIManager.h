@@ -36,7 +36,7 @@ public:
     /// The damage statistics panel; its on/off state is whether the statistics show.
     Ref<Canvas> DamageStatsCanvas;
     Ref<Object> SurpriseAttack;
-    Ref<Canvas> Mask;
+    Ref<Image> Mask;
     int BlockInputCounter = 0;
     Ref<Object> Popup;
     Ref<Button> QuitButton;

@@ -93,6 +93,8 @@ void UIManagerInstance::PlayClip(const std::string& clip, bool prepareOnly) {
 void UIManagerInstance::ShowResultLayer(const std::string& clip, const std::string& words) {
     if (ResultCanvas) {
         ResultCanvas->GetObject().SetActive(true);
+    } else if (ResultImage) {
+        ResultImage->GetObject().SetActive(true);
     }
     if (ResultText) {
         ResultText->SetText(words);

@@ -86,6 +86,9 @@ constexpr float UiBorder = 30;
 // The colour of a HUD plate's pixel, straight alpha.
 glm::vec4 UiPixel(const std::string& name, float x, float y) {
     float px = x * UiSize, py = y * UiSize;
+    if (name == "white") {
+        return {1, 1, 1, 1};
+    }
     if (name == "bar" || name == "circle") {
         float radius = name == "bar" ? 20.0f : UiSize / 2.0f;
         float cx = std::clamp(px, radius, UiSize - radius), cy = std::clamp(py, radius, UiSize - radius);
@@ -143,7 +146,7 @@ std::shared_ptr<const SpriteAsset> ViewTextures::UiSprite(const std::string& nam
     auto made = std::make_shared<SpriteAsset>();
     made->name = "view/ui/" + name;
     made->sprite.texture = renderer->CreateTexture(bitmap, made->name);
-    float border = name == "circle" ? 0 : (name == "bar" ? 21 : UiBorder);
+    float border = name == "circle" || name == "white" ? 0 : (name == "bar" ? 21 : UiBorder);
     made->sprite.border = glm::vec4(border);
     made->pixelSize = {UiSize, UiSize};
     made->pixelsPerUnit = 1;
