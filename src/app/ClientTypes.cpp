@@ -3,6 +3,7 @@
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/view/BattleViewTypes.h"
+#include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -48,6 +49,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
+    RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     Add<BattleScene>(registry, "BattleScene");
 }

@@ -16,12 +16,14 @@
 #include "engine/text/Label.h"
 #include "engine/video/VideoPlayer.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace zorvan {
 
 class Animator;
+class CutIn;
 class UnitPlate;
 class UnitSwap;
 
@@ -55,6 +57,10 @@ public:
     /// The result's words over the clip.
     Ref<Label> ResultText;
 
+    /// The sunk-ship cut-in of each player ship that has a damaged picture, and the boss warning.
+    std::map<int, std::unique_ptr<CutIn>> BrokenCutIns;
+    std::unique_ptr<CutIn> WarningCutIn;
+
     ReactiveProperty<AutoPlayType> AutoPlayMode{AutoPlayType::Manual};
     ReactiveProperty<UnitLogic*> CurrentUnit{nullptr};
     bool IsPopupOpened = false;
@@ -74,6 +80,11 @@ public:
     void RetreatCurrentUnit();
     void SelectUnit(int unitId, bool force);
     void PlayWarningCutIn();
+    /// Holds the battle for the sunk ship's cut-in and plays it, when the ship has one.
+    void PlayBrokenCutIn(int shipId);
+
+    UIManagerInstance();
+    ~UIManagerInstance() override;
     /// Plays the surprise-attack banner; one value when it has gone.
     Observable<Signal> PlaySurpriseAttackAnim();
     /// The presentation of the battle's end; nothing happens until it is subscribed.

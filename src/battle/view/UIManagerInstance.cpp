@@ -13,6 +13,8 @@
 #include "battle/view/UnitPlate.h"
 #include "battle/view/UnitSwap.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/CameraShake.h"
+#include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ColorField.h"
@@ -47,6 +49,9 @@ void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
         .Field("ResultText", &UIManagerInstance::ResultText);
 }
 
+UIManagerInstance::UIManagerInstance() = default;
+UIManagerInstance::~UIManagerInstance() = default;
+
 UIManagerInstance* UIManagerInstance::Instance() {
     return live;
 }
@@ -77,10 +82,26 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
             }
         })
         .AddTo(watches);
+    // Cut-ins of sunk ships and the boss warning, made once for the battle.
+    if (BattleViewAssets* assets = BattleViewAssets::Instance()) {
+        if (assets->HasCore("BrokenCutIn")) {
+            for (const auto& [shipId, picture] : assets->ShipBrokenImages) {
+                if (picture) {
+                    BrokenCutIns[shipId] = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                }
+            }
+        }
+        if (assets->HasCore("WarningCutIn")) {
+            WarningCutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("WarningCutIn"));
+        }
+    }
     if (ResultImage) {
         ResultCanvas = Ref<Canvas>(ResultImage->GetObject().GetComponent<Canvas>());
     }
     InitButtons(storedMode);
+    if (auto* shake = GetObject().GetComponent<CameraShake>()) {
+        shake->Init();
+    }
     if (UnitPlate* plate = Plate.Get()) {
         plate->Init();
     }
@@ -228,7 +249,20 @@ void UIManagerInstance::PopBlockInput() {
 }
 
 void UIManagerInstance::PlayWarningCutIn() {
-    EffectSeams::PlaySE(eBattleSEType::Warning);
+    // The battle holds its clock for the warning's length itself, from the length kept as data.
+    if (WarningCutIn) {
+        EffectSeams::PlaySE(eBattleSEType::Warning);
+        WarningCutIn->Play();
+    }
+}
+
+void UIManagerInstance::PlayBrokenCutIn(int shipId) {
+    auto found = BrokenCutIns.find(shipId);
+    if (found == BrokenCutIns.end() || !found->second) {
+        return;
+    }
+    LsManager::Skip(found->second->Duration);
+    found->second->Play();
 }
 
 Observable<Signal> UIManagerInstance::PlaySurpriseAttackAnim() {

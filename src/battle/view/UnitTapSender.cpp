@@ -77,7 +77,7 @@ void UnitTapSender::ResetShared() {
 }
 
 void UnitTapSender::Init(UnitVisual& visual) {
-    Logic = visual.Logic;
+    Logic = visual.Logic();
 }
 
 bool UnitTapSender::Draggable() const {

@@ -9,8 +9,10 @@
 #include "battle/units/UnitSide.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/BattleViewAssets.h"
+#include "battle/view/EffectSeams.h"
 #include "battle/view/UnitCollider.h"
 #include "battle/view/UnitTapSender.h"
+#include "battle/view/effects/HpBar.h"
 #include "core/Log.h"
 #include "engine/animation/Smoothing.h"
 #include "engine/animation/draw/SkeletonRenderer.h"
@@ -32,10 +34,10 @@ glm::vec3 ToView(FixedVector v) {
 
 void UnitVisual::Reflect(TypeBuilder<UnitVisual>& type) {
     type.Field("Collider", &UnitVisual::Collider)
-        .Field("HpAnchor", &UnitVisual::HpAnchor)
+        .Field("HpAnchor", &UnitVisual::HpAnchorObject)
         .Field("AttackAnchor", &UnitVisual::AttackAnchor)
         .Field("BodyAnchor", &UnitVisual::BodyAnchor)
-        .Field("DamageAnchor", &UnitVisual::DamageAnchor)
+        .Field("DamageAnchor", &UnitVisual::DamageAnchorFollower)
         .Field("SkillRoot", &UnitVisual::SkillRoot);
 }
 
@@ -46,6 +48,14 @@ UnitVisual* UnitVisual::Get(const UnitLogic* unit) {
     }
     auto found = stage->UnitVisuals.find(unit->UnitId);
     return found != stage->UnitVisuals.end() ? found->second.Get() : nullptr;
+}
+
+Object& UnitVisual::DamageAnchor() {
+    return DamageAnchorFollower ? DamageAnchorFollower->GetObject() : GetObject();
+}
+
+Object& UnitVisual::HpAnchor() {
+    return HpAnchorObject ? *HpAnchorObject : GetObject();
 }
 
 void UnitVisual::Awake() {
@@ -70,7 +80,7 @@ std::vector<Object*> UnitVisual::SubAnchors() const {
 }
 
 void UnitVisual::Init(UnitLogic& logic, bool isFriend) {
-    Logic = &logic;
+    unitLogic = &logic;
     IsFriend = isFriend;
     GetObject().name = logic.Name;
     GetObject().transform.SetLocalPosition(ToView(logic.Pos()));
@@ -94,7 +104,7 @@ void UnitVisual::Init(UnitLogic& logic, bool isFriend) {
         };
         bind(AttackAnchor, "Attack_Point");
         bind(BodyAnchor, "Body");
-        bind(DamageAnchor, "Damage_Point");
+        bind(DamageAnchorFollower, "Damage_Point");
         InitAnim();
     }
 
@@ -112,6 +122,8 @@ void UnitVisual::Init(UnitLogic& logic, bool isFriend) {
         sender->Init(*this);
     }
 
+    EffectSeams::CreateHpBar(*this, isFriend);
+
     if (UnitCollider* collider = Collider.Get()) {
         collider->SetEnabled(false);
     }
@@ -126,13 +138,14 @@ void UnitVisual::Init(UnitLogic& logic, bool isFriend) {
     if (BattleStage* stage = BattleStage::Instance()) {
         stage->UnitVisuals[logic.UnitId] = self;
     }
+    UnitVisualLinks::Add(logic.UnitId, *this);
 }
 
 void UnitVisual::CreateBody() {
     BattleViewAssets* assets = BattleViewAssets::Instance();
     std::shared_ptr<const SkeletonData> skeleton;
     if (assets) {
-        auto found = assets->SkeletonUnits.find(Logic->Status->ShipId);
+        auto found = assets->SkeletonUnits.find(unitLogic->Status->ShipId);
         if (found != assets->SkeletonUnits.end()) {
             skeleton = found->second;
         }
@@ -169,7 +182,7 @@ void UnitVisual::CreateTrail() {
         return;
     }
     Trail = Ref<Object>(trail);
-    if (Logic->Side() == UnitSide::Enemy) {
+    if (unitLogic->Side() == UnitSide::Enemy) {
         trail->transform.SetLocalScale({-1, 1, 1});
     }
 }
@@ -178,24 +191,24 @@ void UnitVisual::InitAnim() {
     // The motion timings come to the unit as data when it is made (the art's own timings, shared by every view
     // of one ship), so the battle is the same with or without views: the view hands on what the battle holds.
     if (BattleAssets* battle = BattleAssets::Instance()) {
-        auto found = battle->AnimTimings.find(Logic->Status->ShipId);
+        auto found = battle->AnimTimings.find(unitLogic->Status->ShipId);
         if (found != battle->AnimTimings.end() && found->second) {
-            Logic->Status->SetAnimData(found->second);
+            unitLogic->Status->SetAnimData(found->second);
         }
     }
     Ref<UnitVisual> self(this);
-    motionHandler = Logic->PlayMotionEvent.AddListener(
+    motionHandler = unitLogic->PlayMotionEvent.AddListener(
         [self](UnitAnimMotion motion, const std::string& name, int priority, bool loop) {
             if (self) {
                 self->OnPlayMotion(motion, name, priority, loop);
             }
         });
-    Logic->PlayMotion(UnitAnimMotion::Normal);
+    unitLogic->PlayMotion(UnitAnimMotion::Normal);
 }
 
 void UnitVisual::OnDestroy() {
-    if (Logic && motionHandler) {
-        Logic->PlayMotionEvent.RemoveListener(motionHandler);
+    if (unitLogic && motionHandler) {
+        unitLogic->PlayMotionEvent.RemoveListener(motionHandler);
         motionHandler = 0;
     }
     subscriptions.Dispose();
@@ -204,10 +217,16 @@ void UnitVisual::OnDestroy() {
 }
 
 void UnitVisual::OnDispose() {
-    if (BattleStage* stage = BattleStage::Instance(); stage && Logic) {
-        auto found = stage->UnitVisuals.find(Logic->UnitId);
+    if (BattleStage* stage = BattleStage::Instance(); stage && unitLogic) {
+        auto found = stage->UnitVisuals.find(unitLogic->UnitId);
         if (found != stage->UnitVisuals.end() && found->second.Get() == this) {
             stage->UnitVisuals.erase(found);
+        }
+    }
+    if (unitLogic) {
+        UnitVisualLinks::Remove(unitLogic->UnitId, *this);
+        if (zorvan::HpBar* bar = HpBar.Get(); bar && bar->Unit() == this) {
+            EffectSeams::DisposeHpBar(*this);
         }
     }
     LsAgentBehaviour::OnDispose();
@@ -222,12 +241,12 @@ void UnitVisual::Visualize() {
 
 void UnitVisual::MoveVisualize() {
     float delta = static_cast<float>(GetWorld().time.deltaTime);
-    if (Logic && Logic->IsRegistered() && !Logic->IsDisposed() && IsAlive(Logic)) {
+    if (unitLogic && unitLogic->IsRegistered() && !unitLogic->IsDisposed() && IsAlive(unitLogic)) {
         Transform& transform = GetObject().transform;
-        transform.SetLocalPosition(
-            SmoothDamp(transform.LocalPosition(), ToView(Logic->Pos()), velocity, LsManager::FloatDeltaTime, delta));
-        if (Logic->IsMoving && Logic->TargetPos && Logic->TargetPos->x != Logic->Pos().x) {
-            FixedPoint d = Norm(Logic->Side(), Logic->TargetPos->x - Logic->Pos().x);
+        transform.SetLocalPosition(SmoothDamp(transform.LocalPosition(), ToView(unitLogic->Pos()), velocity,
+                                              LsManager::FloatDeltaTime, delta));
+        if (unitLogic->IsMoving && unitLogic->TargetPos && unitLogic->TargetPos->x != unitLogic->Pos().x) {
+            FixedPoint d = Norm(unitLogic->Side(), unitLogic->TargetPos->x - unitLogic->Pos().x);
             TargetAngle = d > FixedPoint() ? -5.0f : 5.0f;
         } else {
             TargetAngle = 0;
@@ -253,17 +272,17 @@ void UnitVisual::AnimVisualize() {
             CurrentMotionPriority = 0;
         }
     }
-    if (IsAlive(Logic)) {
-        if (!Logic->IsAAing) {
+    if (IsAlive(unitLogic)) {
+        if (!unitLogic->IsAAing) {
             if (CurrentMotion == UnitAnimMotion::None || CurrentMotion == UnitAnimMotion::AntiAir) {
-                Logic->PlayMotion(UnitAnimMotion::Normal, UnitAnimMotionClass::Priority(UnitAnimMotion::AntiAir));
+                unitLogic->PlayMotion(UnitAnimMotion::Normal, UnitAnimMotionClass::Priority(UnitAnimMotion::AntiAir));
                 CurrentMotionPriority = UnitAnimMotionClass::Priority(UnitAnimMotion::Normal);
             }
         } else if (CurrentMotion != UnitAnimMotion::AntiAir) {
-            Logic->PlayMotion(UnitAnimMotion::AntiAir);
+            unitLogic->PlayMotion(UnitAnimMotion::AntiAir);
         }
     } else if (CurrentMotion != UnitAnimMotion::Wreck) {
-        Logic->PlayMotion(UnitAnimMotion::Wreck);
+        unitLogic->PlayMotion(UnitAnimMotion::Wreck);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/units/BattleSE.h"
 #include "battle/units/BattleTypes.h"
 #include "battle/units/UnitAnimMotion.h"
+#include "battle/view/effects/UnitVisualLink.h"
 #include "core/CompositeDisposable.h"
 #include "core/FixedPoint.h"
 #include "data/BattleEnums.h"
@@ -23,23 +24,31 @@
 namespace zorvan {
 
 class AimingController;
+class HpBar;
 class UnitCollider;
 class UnitTapSender;
 
 /// The view of one battle unit. It follows its unit once per rendered frame, glides and leans after it, shows the
 /// motion the simulation asks for by priority, plays the entrance and the end of the unit, and answers the unit's
 /// events with effects, sounds and numbers. It never changes the simulation.
-class UnitVisual : public LsAgentBehaviour, public IVisualize {
+class UnitVisual : public LsAgentBehaviour, public IVisualize, public UnitVisualLink {
 public:
+    // What the effect views ask of a unit's view.
+    Component& ViewComponent() override { return *this; }
+    UnitLogic* Logic() const override { return unitLogic; }
+    Object& DamageAnchor() override;
+    Object& HpAnchor() override;
+
     // Parts of the "Unit" template.
     Ref<UnitCollider> Collider;
-    Ref<Object> HpAnchor;
+    Ref<Object> HpAnchorObject;
     Ref<BoneFollower> AttackAnchor;
     Ref<BoneFollower> BodyAnchor;
-    Ref<BoneFollower> DamageAnchor;
+    Ref<BoneFollower> DamageAnchorFollower;
     Ref<Object> SkillRoot;
 
-    UnitLogic* Logic = nullptr;
+    UnitLogic* unitLogic = nullptr;
+    Ref<zorvan::HpBar> HpBar;
     Ref<Object> Body;
     Ref<SkeletonPlayer> Anim;
     bool HasAnim = false;
@@ -73,7 +82,7 @@ public:
     std::shared_ptr<SkeletonTrack> AnimTrack() const;
 
     // Reactions.
-    bool CanPlayVFX(UnitVFX vfx, DamageType damageType, bool setInterval);
+    bool CanPlayVFX(UnitVFX vfx, DamageType damageType, bool setInterval) override;
     void PlaySE(eBattleSEType se, FixedPoint& lastPlayed);
     void PlaySE(eBattleSEType se, std::optional<FixedPoint> delay = std::nullopt);
     void PlayVoice(int serifType, bool isEffect, UnitLogic* unit = nullptr);

@@ -29,15 +29,13 @@ glm::vec3 ToView(FixedVector v) {
 }
 
 void SetHpBarActive(UnitVisual& view, bool active) {
-    if (Object* anchor = view.HpAnchor.Get()) {
-        anchor->SetActive(active);
-    }
+    EffectSeams::SetHpBarVisible(view, active);
 }
 
 } // namespace
 
 Tween UnitVisual::DoSpawnAnim(bool forceSlipIn, std::optional<float> duration) {
-    bool player = Logic->Side() == UnitSide::Player;
+    bool player = unitLogic->Side() == UnitSide::Player;
     float length = duration ? *duration : (player ? Define::PlayerSpawnDelay : Define::EnemySpawnDelay).ToFloat();
     Object& self = GetObject();
     glm::vec3 target = self.transform.LocalPosition();
@@ -50,7 +48,7 @@ Tween UnitVisual::DoSpawnAnim(bool forceSlipIn, std::optional<float> duration) {
     if (player) {
         return slipIn(target + glm::vec3(-4, 0, 0));
     }
-    if (forceSlipIn || Logic->Pos().x >= FixedPoint(7)) {
+    if (forceSlipIn || unitLogic->Pos().x >= FixedPoint(7)) {
         return slipIn({9, 0, target.z});
     }
     // Rising from below, after its shadow has spread on the water.
@@ -65,7 +63,7 @@ Tween UnitVisual::DoSpawnAnim(bool forceSlipIn, std::optional<float> duration) {
     std::shared_ptr<Spawner> shadow;
     if (assets && assets->HasEffect("SpawnShadow")) {
         shadow = std::make_shared<Spawner>(assets->Effect("SpawnShadow"));
-        shadow->SetPosition(ToView(Logic->Pos())).SetLocalScale(glm::vec3(0));
+        shadow->SetPosition(ToView(unitLogic->Pos())).SetLocalScale(glm::vec3(0));
         shadowTime = length * 3 * 0.25f;
         if (Object* object = shadow->Transform()) {
             sequence.Append(Tweens::Scale(*object, 1.0f, shadowTime).SetEase(Ease::Linear));
@@ -81,7 +79,7 @@ Tween UnitVisual::DoSpawnAnim(bool forceSlipIn, std::optional<float> duration) {
         }
     }
     Ref<UnitVisual> ref(this);
-    UnitLogic* logic = Logic;
+    UnitLogic* logic = unitLogic;
     sequence.Append(
         Tweens::MoveLocal(self, target, length - shadowTime).SetEase(Ease::OutBack).OnStart([ref, shadow, logic] {
             if (shadow) {
@@ -105,7 +103,7 @@ void UnitVisual::Die(const DamageInfoPtr& info) {
     if (UnitCollider* collider = Collider.Get()) {
         collider->SetEnabled(false);
     }
-    if (Logic->Side() == UnitSide::Enemy) {
+    if (unitLogic->Side() == UnitSide::Enemy) {
         bool shortVer = info && !info->IsDot() && !info->IsGraze() && !info->IsMinusCrit &&
                         (info->IsCrit || info->DamageEffect == DamageEffect::Severe);
         EnemyDie(shortVer);
@@ -150,7 +148,7 @@ void UnitVisual::PlayerDie(bool broken) {
             if (Anim->skeleton && Anim->skeleton->FindSkin(skin)) {
                 Anim->SetSkin(skin);
             } else {
-                Log::Error("Skin not found <{}> {}", skin, Logic->Name);
+                Log::Error("Skin not found <{}> {}", skin, unitLogic->Name);
             }
         }
     }
@@ -177,7 +175,7 @@ void UnitVisual::PlayerDie(bool broken) {
                      });
     TweenPauseSync::LsSync(back);
     if (broken) {
-        int shipId = Logic->Status->ShipId;
+        int shipId = unitLogic->Status->ShipId;
         LsObservable::LocalTimer(FixedPoint(2) * FixedPoint::Tenth, FixedPoint()).Subscribe([shipId](int32_t) {
             EffectSeams::PlayBrokenCutIn(shipId);
         });

@@ -75,14 +75,14 @@ void UnitVisual::PlaySE(eBattleSEType se, std::optional<FixedPoint> delay) {
 }
 
 void UnitVisual::PlayVoice(int serifType, bool isEffect, UnitLogic* unit) {
-    UnitLogic* speaker = unit ? unit : Logic;
+    UnitLogic* speaker = unit ? unit : unitLogic;
     if (IsAlive(speaker)) {
         EffectSeams::PlayVoice(speaker->Status->ShipId, serifType, isEffect);
     }
 }
 
 void UnitVisual::InitStatusIcons() {
-    if (!Logic->Effect) {
+    if (!unitLogic->Effect) {
         return;
     }
     Ref<UnitVisual> self(this);
@@ -98,22 +98,22 @@ void UnitVisual::InitStatusIcons() {
             }
         };
     };
-    Logic->Effect->ObserveStartAndUpdate().Subscribe(icon(true)).AddTo(subscriptions);
-    Logic->Effect->ObserveFinishAndCancel().Subscribe(icon(false)).AddTo(subscriptions);
+    unitLogic->Effect->ObserveStartAndUpdate().Subscribe(icon(true)).AddTo(subscriptions);
+    unitLogic->Effect->ObserveFinishAndCancel().Subscribe(icon(false)).AddTo(subscriptions);
 }
 
 void UnitVisual::InitSounds() {
     Ref<UnitVisual> self(this);
-    UnitLogic* logic = Logic;
-    if (Logic->Side() == UnitSide::Player) {
-        Logic->BulletSubject.AsObservable()
+    UnitLogic* logic = unitLogic;
+    if (unitLogic->Side() == UnitSide::Player) {
+        unitLogic->BulletSubject.AsObservable()
             .Subscribe([self](const BulletInfoPtr& info) {
                 if (self && info) {
                     self->PlaySE(DamageTypeClass::FireSound(info->DamageType), self->fireTime);
                 }
             })
             .AddTo(subscriptions);
-        Logic->CauseDamageSubject.AsObservable()
+        unitLogic->CauseDamageSubject.AsObservable()
             .Subscribe([self](const DamageInfoPtr& info) {
                 if (!self || !info) {
                     return;
@@ -137,15 +137,15 @@ void UnitVisual::InitSounds() {
                 }
             })
             .AddTo(subscriptions);
-        Logic->TorpedoSubject.AsObservable()
+        unitLogic->TorpedoSubject.AsObservable()
             .Subscribe([self](const std::shared_ptr<TorpedoLogic>& torpedo) {
                 if (self && torpedo && torpedo->Procedure && torpedo->Procedure->DamageType() == DamageType::Torpedo) {
                     self->PlaySE(eBattleSEType::TorpedoLaunch, self->torpedoTime);
                 }
             })
             .AddTo(subscriptions);
-        if (Logic->Status->ShipType == ShipType::CV) {
-            Logic->AircraftSubject.AsObservable()
+        if (unitLogic->Status->ShipType == ShipType::CV) {
+            unitLogic->AircraftSubject.AsObservable()
                 .Subscribe([self](const std::shared_ptr<AircraftLogic>& group) {
                     if (!self || !group) {
                         return;
@@ -164,7 +164,7 @@ void UnitVisual::InitSounds() {
                 })
                 .AddTo(subscriptions);
         }
-        Logic->ObserveDie()
+        unitLogic->ObserveDie()
             .Subscribe([logic](const DamageInfoPtr&) {
                 bool selected = UIManager::CurrentUnit() == logic;
                 EffectSeams::PlayVoice(logic->Status->ShipId, static_cast<int>(Serif::Die), !selected);
@@ -174,7 +174,7 @@ void UnitVisual::InitSounds() {
     }
     // An enemy's last blow names the ship that sank it, which calls the kill.
     auto last = std::make_shared<DamageInfoPtr>();
-    Logic->TakeDamageSubject.AsObservable()
+    unitLogic->TakeDamageSubject.AsObservable()
         .Subscribe([last](const DamageInfoPtr& info) { *last = info; }, {},
                    [last] {
                        const DamageInfoPtr& info = *last;
@@ -191,12 +191,12 @@ void UnitVisual::InitSounds() {
 }
 
 glm::vec3 UnitVisual::MuzzleRotation() const {
-    return Logic->Side() == UnitSide::Player ? glm::vec3(0) : glm::vec3(0, 180, 0);
+    return unitLogic->Side() == UnitSide::Player ? glm::vec3(0) : glm::vec3(0, 180, 0);
 }
 
 void UnitVisual::InitShots() {
     Ref<UnitVisual> self(this);
-    Logic->BulletSubject.AsObservable()
+    unitLogic->BulletSubject.AsObservable()
         .Subscribe([self](const BulletInfoPtr& info) {
             if (self && info) {
                 self->OnShot(info);
@@ -231,7 +231,7 @@ void UnitVisual::OnShot(const BulletInfoPtr& info) {
 
 void UnitVisual::InitAircraft() {
     Ref<UnitVisual> self(this);
-    Logic->AircraftSubject.AsObservable()
+    unitLogic->AircraftSubject.AsObservable()
         .Subscribe([self](const std::shared_ptr<AircraftLogic>& group) {
             if (self && group) {
                 EffectSeams::CreateAircraftVisual(group, *self);
@@ -253,13 +253,13 @@ void UnitVisual::InitAiming() {
     }
     mark->SetActive(false);
     Aiming = Ref<AimingController>(controller);
-    controller->SetSide(Logic->Side());
-    if (Logic->Status->ShipType != ShipType::CV) {
+    controller->SetSide(unitLogic->Side());
+    if (unitLogic->Status->ShipType != ShipType::CV) {
         return;
     }
     Ref<AimingController> aiming = Aiming;
-    if (Logic->Side() == UnitSide::Player) {
-        Logic->PriorityTarget.AsObservable()
+    if (unitLogic->Side() == UnitSide::Player) {
+        unitLogic->PriorityTarget.AsObservable()
             .Subscribe([aiming](UnitLogic* target) {
                 if (aiming && IsAlive(target)) {
                     aiming->SetTarget(target);
@@ -267,7 +267,7 @@ void UnitVisual::InitAiming() {
             })
             .AddTo(subscriptions);
     } else {
-        Logic->AircraftSubject.AsObservable()
+        unitLogic->AircraftSubject.AsObservable()
             .Subscribe([aiming](const std::shared_ptr<AircraftLogic>& group) {
                 if (aiming && group && group->AttackSnapshot && group->AttackSnapshot->Weapon &&
                     IsAlive(group->Target)) {
@@ -279,7 +279,7 @@ void UnitVisual::InitAiming() {
 }
 
 void UnitVisual::InitTorpedoes() {
-    Logic->TorpedoSubject.AsObservable()
+    unitLogic->TorpedoSubject.AsObservable()
         .Subscribe([](const std::shared_ptr<TorpedoLogic>& torpedo) {
             if (torpedo) {
                 EffectSeams::CreateTorpedoVisual(torpedo);
@@ -289,10 +289,10 @@ void UnitVisual::InitTorpedoes() {
 }
 
 void UnitVisual::InitSkillVisuals() {
-    for (const auto& skill : Logic->ActiveSkills) {
+    for (const auto& skill : unitLogic->ActiveSkills) {
         CreateSkillVisual(skill.get());
     }
-    for (const auto& skill : Logic->PassiveSkills) {
+    for (const auto& skill : unitLogic->PassiveSkills) {
         CreateSkillVisual(skill.get());
     }
 }
@@ -324,7 +324,7 @@ void UnitVisual::CreateSkillVisual(SkillLogic* skill) {
 
 void UnitVisual::InitNumbers() {
     Ref<UnitVisual> self(this);
-    Logic->TakeDamageSubject.AsObservable()
+    unitLogic->TakeDamageSubject.AsObservable()
         .Subscribe([self](const DamageInfoPtr& info) {
             if (self && info && !info->IsDot() && info->IsHit() && info->Damage > 0) {
                 self->damageQueue.push_back(info);
@@ -348,12 +348,12 @@ void UnitVisual::InitNumbers() {
             }
             DamageInfoPtr info = self->damageQueue.front();
             self->damageQueue.pop_front();
-            EffectSeams::ShowDamage(info, AnchorPosition(self->DamageAnchor, self->GetObject()));
+            EffectSeams::ShowDamage(info, self->DamageAnchor().transform.Position());
         })
         .AddTo(subscriptions);
     // Heals within a tenth of a second make one number.
     auto window = std::make_shared<std::pair<double, FixedPoint>>(-1, FixedPoint());
-    Logic->HealSubject.AsObservable()
+    unitLogic->HealSubject.AsObservable()
         .Subscribe([self, window](const HealInfoPtr& heal) {
             if (!self || !heal) {
                 return;
@@ -373,13 +373,12 @@ void UnitVisual::InitNumbers() {
                     return;
                 }
                 int amount = sum.Ceiling().ToInt();
-                Object* anchor = view->HpAnchor.Get();
-                glm::vec3 at = anchor ? anchor->transform.Position() : view->GetObject().transform.Position();
-                EffectSeams::ShowHeal(amount, at, view->Logic->Side() == UnitSide::Player);
+                glm::vec3 at = view->HpAnchor().transform.Position();
+                EffectSeams::ShowHeal(amount, at, view->unitLogic->Side() == UnitSide::Player);
                 BattleViewAssets* assets = BattleViewAssets::Instance();
                 if (assets && assets->HasEffect("HpUp")) {
                     SkillEventData data;
-                    data.SetTarget(view->Logic, true);
+                    data.SetTarget(view->unitLogic, true);
                     Spawner(assets->Effect("HpUp"))
                         .SetPosition(view->GetObject().transform.Position())
                         .SendSkillEventData(data);

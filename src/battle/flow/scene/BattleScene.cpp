@@ -11,6 +11,8 @@
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/BattleViewContext.h"
+#include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
@@ -106,6 +108,19 @@ bool BattleScene::Load() {
         stage->SetBackground("Battle/Background/Default");
     }
     session->Manager.Views = stage;
+    // What the effect views see of the scene.
+    BattleViewContext& context = BattleViewContext::Current();
+    context.MainCamera = stage->MainCamera;
+    context.MainCameraAngle = stage->MainCameraAngle();
+    context.BGCamera = stage->BGCamera ? Ref<Object>(&stage->BGCamera->GetObject()) : Ref<Object>();
+    context.BGMask = stage->BGMask;
+    context.BackgroundRoot = stage->BackgroundRoot;
+    context.Background = stage->Background;
+    context.CutInRoot = hud->CutInRoot;
+    context.EffectRoot = stage->EffectRoot;
+    context.Templates = templates;
+    context.EffectPool = &viewAssets->PoolOf(std::string());
+    context.SelectedUnit = [] { return UIManager::CurrentUnit(); };
     Ref<BattleScene> self(this);
     session->Manager.OnFinish = [self](GameResult result) {
         if (self) {
@@ -180,9 +195,13 @@ void BattleScene::LoadViewAssets() {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }
-    for (const char* backdrop :
-         {"Battle/Background/Default", "Battle/Background/Default_Sky", "Battle/Background/Default_Sea"}) {
-        Mount(backdrop);
+    for (const char* shared : {"Battle/Background/Default", "Battle/Background/Default_Sky",
+                               "Battle/Background/Default_Sea", "Battle/Effect", "Battle/CutIn"}) {
+        auto package = Mount(shared);
+        // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
+        if (package && catalog && std::string(shared) == "Battle/CutIn") {
+            catalog->Load(*package, "CutIn", typeid(AnyAsset));
+        }
     }
 }
 
@@ -257,6 +276,8 @@ void BattleScene::LateUpdate() {
 void BattleScene::OnDestroy() {
     // What the battle's views share lasts no longer than the battle.
     UnitTapSender::ResetShared();
+    CutIn::Reset();
+    BattleViewContext::Reset();
     session.reset();
     viewAssets.reset();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
