@@ -15,6 +15,16 @@
 
 namespace zorvan {
 
+namespace {
+
+/// Where HP bars and damage numbers go: the HUD's overlay, which follows the world through their anchors.
+Object* Overlay() {
+    UIManagerInstance* hud = UIManager::Instance();
+    return hud ? hud->GetObject().Find("Overlay") : nullptr;
+}
+
+} // namespace
+
 void EffectSeams::PlaySE(eBattleSEType se) {
     if (BattleVoiceManager* voices = BattleVoiceManager::Instance()) {
         voices->PlaySE(se);
@@ -40,7 +50,7 @@ void EffectSeams::PlayBrokenCutIn(int shipId) {
 }
 
 void EffectSeams::CreateHpBar(UnitVisual& view, bool isFriend) {
-    Object* made = EffectPool::SpawnCore("HpBar", &view.HpAnchor());
+    Object* made = EffectPool::SpawnCore("HpBar", Overlay());
     if (HpBar* bar = made ? made->GetComponent<HpBar>() : nullptr) {
         view.HpBar = Ref<zorvan::HpBar>(bar);
         bar->Init(view, isFriend);
@@ -72,14 +82,14 @@ void EffectSeams::DisposeHpBar(UnitVisual& view) {
 }
 
 void EffectSeams::ShowDamage(const DamageInfoPtr& info, glm::vec3 position) {
-    Object* made = info ? EffectPool::SpawnCore("DamageText", nullptr) : nullptr;
+    Object* made = info ? EffectPool::SpawnCore("DamageText", Overlay()) : nullptr;
     if (DamageText* text = made ? made->GetComponent<DamageText>() : nullptr) {
         text->InitDamage(*info, position);
     }
 }
 
 void EffectSeams::ShowHeal(int amount, glm::vec3 position, bool playerSide) {
-    Object* made = EffectPool::SpawnCore("DamageText", nullptr);
+    Object* made = EffectPool::SpawnCore("DamageText", Overlay());
     if (DamageText* text = made ? made->GetComponent<DamageText>() : nullptr) {
         text->InitHeal(amount, position, playerSide ? UnitSide::Player : UnitSide::Enemy);
     }

@@ -247,7 +247,8 @@ void UnitVisual::InitAiming() {
         return;
     }
     Object* mark = assets->Templates().Instantiate(GetWorld(), path, &GetObject());
-    AimingController* controller = mark ? mark->GetComponent<AimingController>() : nullptr;
+    // An aiming effect without a controller of its own is given one: the mark shows for the default length.
+    AimingController* controller = mark ? &mark->GetOrAddComponent<AimingController>() : nullptr;
     if (!controller) {
         return;
     }
