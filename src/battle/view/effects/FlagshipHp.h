@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/view/effects/ColorGradient.h"
 #include "core/Disposable.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
+#include "ui/widgets/ColorGradient.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ public:
     Ref<Image> Bar;
     std::shared_ptr<const SpriteAsset> ShipDanger;
     float DangerThreshold = 0.3f;
-    BarGradient Color;
+    ColorGradient Color;
     /// Fill per second at which the trailing bar drains.
     float BurnSpeed = 0.3f;
 

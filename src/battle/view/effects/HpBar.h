@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/view/effects/ColorGradient.h"
 #include "core/CompositeDisposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Reflection.h"
+#include "ui/widgets/ColorGradient.h"
 
 #include <optional>
 
@@ -38,7 +38,7 @@ public:
     Ref<Image> flood;
     Ref<Label> support;
     /// The fill colour of a player ship's bar by HP ratio; an enemy's bar keeps the fill's own colour.
-    BarGradient playerColor;
+    ColorGradient playerColor;
 
     /// Binds the bar to a unit's view.
     void Init(UnitVisualLink& visual, bool isFriend);
