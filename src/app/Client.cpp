@@ -2,6 +2,7 @@
 
 #include "app/ClientTypes.h"
 #include "app/ClientWiring.h"
+#include "app/DevelopmentBattle.h"
 #include "core/Log.h"
 #include "data/UILanguage.h"
 #include "engine/animation/draw/AnimationPictures.h"
@@ -98,13 +99,22 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     LoadScenes();
     GameTemplates::Set(templates.get());
     GameTemplates::RegisterScenes(GetWorld(), *templates);
-    GetWorld().LoadScene("_boot");
+    if (!options.battleStage.empty()) {
+        std::string error;
+        if (!DevelopmentBattle::Prepare(options.battleStage, content, error)) {
+            throw ClientError("the battle cannot be opened: " + error);
+        }
+        GetWorld().LoadScene("Battle");
+    } else {
+        GetWorld().LoadScene("_boot");
+    }
 }
 
 Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
     GameTemplates::Set(nullptr);
+    AnimationPictures::SetSource(nullptr);
     DevicePreferences::Set(nullptr);
     J::LoaderServices::SetCatalog(nullptr);
     AnimationPictures::SetSource(nullptr);

@@ -20,6 +20,8 @@ struct ClientOptions {
     std::filesystem::path content;
     /// Time in exact frames as fast as the machine allows, drawing only the frames asked for (scripted runs).
     bool manualClock = false;
+    /// Opens this sample stage at once, with the sample fleet, in place of the title (development start).
+    std::string battleStage;
 
     /// The settings file that the local server's start script writes, in the state folder of `profile`.
     static std::filesystem::path DefaultSettingsFile(const std::optional<std::filesystem::path>& profile);

@@ -1,6 +1,8 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/flow/scene/BattleScene.h"
+#include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -50,6 +52,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleEffectTypes(registry);
+    RegisterBattleViewTypes(registry);
+    Add<BattleScene>(registry, "BattleScene");
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
                    ? std::string()
                    : std::string("give the size as WIDTHxHEIGHT, from 320x240 to 7680x4320");
     });
+    app.add_option("--battle-stage", options.battleStage,
+                   "open this sample stage with the sample fleet at once (development start)");
     CLI11_PARSE(app, argc, argv);
     if (!settings.empty()) {
         options.settingsFile = settings;

@@ -23,6 +23,8 @@ public:
     void Play();
     /// Stops where it is.
     void Stop() { playing = false; }
+    /// Plays on from where `Stop` left it.
+    void Resume() { playing = clip != nullptr; }
     bool IsPlaying() const { return playing; }
     float Position() const { return time; }
     float Length() const { return clip ? clip->length : 0; }

@@ -15,6 +15,7 @@ void Camera::Reflect(TypeBuilder<Camera>& type) {
         .Field("farClip", &Camera::farClip)
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
+        .Field("clear", &Camera::clear)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("viewport", &Camera::viewport);
 }

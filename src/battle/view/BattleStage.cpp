@@ -1,0 +1,141 @@
+#include "battle/view/BattleStage.h"
+
+#include "battle/lockstep/LsManager.h"
+#include "battle/lockstep/engine/TweenPauseSync.h"
+#include "battle/units/GameManager.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/view/BattleViewAssets.h"
+#include "battle/view/EffectSeams.h"
+#include "battle/view/UIManager.h"
+#include "battle/view/UnitVisual.h"
+#include "core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+#include <random>
+
+namespace zorvan {
+
+namespace {
+BattleStage* live = nullptr;
+}
+
+void BattleStage::Reflect(TypeBuilder<BattleStage>& type) {
+    type.Field("MainCamera", &BattleStage::MainCamera)
+        .Field("BGCamera", &BattleStage::BGCamera)
+        .Field("UICamera", &BattleStage::UICamera)
+        .Field("BGMask", &BattleStage::BGMask)
+        .Field("BackgroundRoot", &BattleStage::BackgroundRoot)
+        .Field("PlayerUnitsRoot", &BattleStage::PlayerUnitsRoot)
+        .Field("EnemyUnitsRoot", &BattleStage::EnemyUnitsRoot)
+        .Field("EffectRoot", &BattleStage::EffectRoot);
+}
+
+BattleStage* BattleStage::Instance() {
+    return live;
+}
+
+void BattleStage::Awake() {
+    live = this;
+}
+
+void BattleStage::OnDestroy() {
+    watches.Dispose();
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+float BattleStage::MainCameraAngle() const {
+    return MainCamera ? MainCamera->GetObject().transform.EulerAngles().x : 0;
+}
+
+void BattleStage::SetBackground(const std::string& templateName) {
+    TemplateLibrary* templates = BattleViewAssets::Instance() ? &BattleViewAssets::Instance()->Templates() : nullptr;
+    if (!templates || !templates->Has(templateName)) {
+        return;
+    }
+    if (Object* old = Background.Get()) {
+        GetWorld().Destroy(*old);
+    }
+    Object* made = templates->Instantiate(GetWorld(), templateName, BackgroundRoot.Get());
+    Background = made ? Ref<Object>(made) : Ref<Object>();
+}
+
+void BattleStage::BeginBattle() {
+    Ref<BattleStage> self(this);
+    LsManager::IsPaused()
+        .Subscribe([self](bool paused) {
+            if (self) {
+                self->PauseAnim(paused);
+            }
+        })
+        .AddTo(watches);
+}
+
+void BattleStage::PauseAnim(bool paused) {
+    for (const auto& [id, ref] : UnitVisuals) {
+        if (UnitVisual* view = ref.Get(); view && view->Anim) {
+            view->Anim->SetEnabled(!paused);
+        }
+    }
+}
+
+void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {
+    BattleViewAssets* assets = BattleViewAssets::Instance();
+    std::string path = assets ? assets->Core("Unit") : std::string();
+    Object* parent = logic.Side() == UnitSide::Player ? PlayerUnitsRoot.Get() : EnemyUnitsRoot.Get();
+    Object* made = path.empty() ? nullptr : assets->Templates().Instantiate(GetWorld(), path, parent);
+    if (!made) {
+        Log::Error("[BattleStage] the view of {} cannot be made", logic.Name);
+        return;
+    }
+    made->GetOrAddComponent<UnitVisual>().Init(logic, isFriend);
+}
+
+void BattleStage::PlaySpawnAnim(UnitLogic& logic) {
+    if (UnitVisual* view = UnitVisual::Get(&logic)) {
+        TweenPauseSync::LsSync(view->DoSpawnAnim(false));
+    }
+}
+
+void BattleStage::PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) {
+    if (UnitVisual* view = UnitVisual::Get(&logic)) {
+        view->Die(info);
+    }
+}
+
+void BattleStage::PlayerDie(UnitLogic& logic, bool broken) {
+    if (UnitVisual* view = UnitVisual::Get(&logic)) {
+        view->PlayerDie(broken);
+    }
+}
+
+void BattleStage::PlayVoice(UnitLogic* unit, int serifType) {
+    if (unit) {
+        if (UnitVisual* view = UnitVisual::Get(unit)) {
+            view->PlayVoice(serifType, false);
+        }
+        return;
+    }
+    // A line of the fleet's: any ship of it that is still afloat.
+    std::vector<UnitLogic*> fleet;
+    for (const auto& [id, ship] : GameManager::PlayerUnits()) {
+        fleet.push_back(ship);
+    }
+    if (fleet.empty()) {
+        return;
+    }
+    static std::minstd_rand pick(std::random_device{}());
+    UnitLogic* ship = fleet[std::uniform_int_distribution<size_t>(0, fleet.size() - 1)(pick)];
+    EffectSeams::PlayVoice(ship->Status->ShipId, serifType, false);
+}
+
+void BattleStage::PlayWarningCutIn() {
+    if (UIManagerInstance* hud = UIManager::Instance()) {
+        hud->PlayWarningCutIn();
+    }
+}
+
+} // namespace zorvan

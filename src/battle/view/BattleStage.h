@@ -1,0 +1,65 @@
+#pragma once
+
+#include "battle/units/BattleViews.h"
+#include "core/CompositeDisposable.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+
+#include <map>
+#include <string>
+
+namespace zorvan {
+
+class UnitVisual;
+
+/// The battle scene as the views see it: the main, background and interface cameras, the background with the mask
+/// over it, the parents of the unit views, and the unit views by unit id. It is the presentation the simulation
+/// talks to (`GameManagerInstance::Views`) and it is the live stage while it exists.
+class BattleStage : public Component, public BattleViews {
+public:
+    Ref<Camera> MainCamera;
+    Ref<Camera> BGCamera;
+    Ref<Camera> UICamera;
+    Ref<SpriteRenderer> BGMask;
+    Ref<Object> BackgroundRoot;
+    Ref<Object> Background;
+    Ref<Object> PlayerUnitsRoot;
+    Ref<Object> EnemyUnitsRoot;
+    /// The parent of effects in the world.
+    Ref<Object> EffectRoot;
+
+    std::map<int, Ref<UnitVisual>> UnitVisuals;
+
+    static BattleStage* Instance();
+    /// The battle camera's tilt about x in degrees; flat sprites take it to face the camera.
+    float MainCameraAngle() const;
+
+    /// Replaces the background by an instance of the template.
+    void SetBackground(const std::string& templateName);
+    /// Switches every unit view's skeleton off while paused.
+    void PauseAnim(bool paused);
+
+    // What the simulation asks of its presentation.
+    void CreateUnitVisual(UnitLogic& logic, bool isFriend) override;
+    void PlaySpawnAnim(UnitLogic& logic) override;
+    void PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) override;
+    void PlayerDie(UnitLogic& logic, bool broken) override;
+    void PlayVoice(UnitLogic* unit, int serifType) override;
+    void PlayWarningCutIn() override;
+
+    /// Listens to the pause from now on.
+    void BeginBattle();
+
+    static void Reflect(TypeBuilder<BattleStage>& type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    CompositeDisposable watches;
+};
+
+} // namespace zorvan

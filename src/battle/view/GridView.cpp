@@ -1,0 +1,155 @@
+#include "battle/view/GridView.h"
+
+#include "battle/units/GridBound.h"
+#include "battle/units/GridMethods.h"
+#include "battle/view/ViewTextures.h"
+#include "core/Rx.h"
+#include "engine/animation/Tweens.h"
+#include "engine/render/ColorField.h"
+#include "engine/render/components/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+#include <chrono>
+
+namespace zorvan {
+
+namespace {
+GridView* live = nullptr;
+}
+
+class GridView::TileLook final : public ITileLook {
+public:
+    TileLook(GridView& view, Ref<SpriteRenderer> sprite) : view(view), sprite(std::move(sprite)) {}
+    void UseDefaultSprite() override { Use(view.DefaultColor); }
+    void UseMovableSprite() override { Use(view.MovableColor); }
+    Color base;
+
+private:
+    void Use(Color color) {
+        if (view.animating) {
+            return;
+        }
+        base = color;
+        if (SpriteRenderer* renderer = sprite.Get()) {
+            renderer->color = color;
+        }
+    }
+    GridView& view;
+    Ref<SpriteRenderer> sprite;
+};
+
+GridView::GridView() = default;
+GridView::~GridView() = default;
+
+void GridView::Reflect(TypeBuilder<GridView>& type) {
+    type.Field("DefaultColor", &GridView::DefaultColor)
+        .Field("MovableColor", &GridView::MovableColor)
+        .Field("FadeDuration", &GridView::FadeDuration);
+}
+
+GridView* GridView::Instance() {
+    return live;
+}
+
+void GridView::Awake() {
+    live = this;
+    auto sprite = ViewTextures::Sprite("tile");
+    for (int z = 0; z < 3; ++z) {
+        Object& row = GetObject().CreateChild("Row" + std::to_string(z));
+        for (int x = 0; x < 8; ++x) {
+            Object& tile = row.CreateChild("Tile" + std::to_string(x));
+            tile.layer = GetObject().layer;
+            // Flat on the water, a little inside its cell so that the cells read apart.
+            tile.transform.SetLocalPosition({static_cast<float>(x), 0.01f, static_cast<float>(z)});
+            tile.transform.SetLocalEulerAngles({90, 0, 0});
+            auto& renderer = tile.AddComponent<SpriteRenderer>();
+            renderer.sprite = sprite;
+            renderer.size = {0.94f, 0.94f};
+            renderer.color = Color{1, 1, 1, 0};
+            renderer.sortingOrder = -10;
+            tiles[{x, z}] = Ref<SpriteRenderer>(&renderer);
+        }
+    }
+}
+
+void GridView::OnDestroy() {
+    movableRange.Dispose();
+    if (attached) {
+        for (auto& [pos, tile] : attached->Tiles) {
+            tile.Look = nullptr;
+        }
+        if (attached->Looks == this) {
+            attached->Looks = nullptr;
+        }
+    }
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+Object* GridView::TileObject(int x, int z) const {
+    auto found = tiles.find({x, z});
+    return found != tiles.end() && found->second ? &found->second->GetObject() : nullptr;
+}
+
+void GridView::Attach(GridManagerInstance& grid) {
+    attached = &grid;
+    grid.Looks = this;
+    for (auto& [pos, tile] : grid.Tiles) {
+        auto found = tiles.find({tile.PosX, tile.PosZ});
+        if (found == tiles.end()) {
+            continue;
+        }
+        auto look = std::make_unique<TileLook>(*this, found->second);
+        look->base = DefaultColor;
+        tile.Look = look.get();
+        looks.push_back(std::move(look));
+    }
+}
+
+void GridView::PlayFadeIn() {
+    animating = true;
+    fadeTween.Kill();
+    Ref<GridView> self(this);
+    auto apply = [self](float a) {
+        if (!self) {
+            return;
+        }
+        for (auto& [cell, sprite] : self->tiles) {
+            if (sprite) {
+                sprite->color = self->DefaultColor.WithAlpha(self->DefaultColor.a * a);
+            }
+        }
+    };
+    apply(0);
+    fadeTween = Tweens::Float(0.0f, 1.0f, FadeDuration, apply).SetOwner(*this).OnComplete([self] {
+        if (self) {
+            self->animating = false;
+        }
+    });
+}
+
+void GridView::ShowMovableRange() {
+    movableRange.Dispose();
+    for (FixedVector cell : ToEnumerable(GridBound::PlayerParkable)) {
+        if (GridTile* tile = GridManager::Tile(cell)) {
+            tile->UseMovableSprite();
+        }
+    }
+}
+
+void GridView::HideMovableRange(FixedPoint delaySeconds) {
+    movableRange.Dispose();
+    auto reset = [] {
+        for (FixedVector cell : ToEnumerable(GridBound::PlayerParkable)) {
+            if (GridTile* tile = GridManager::Tile(cell)) {
+                tile->UseDefaultSprite();
+            }
+        }
+    };
+    auto span = std::chrono::duration_cast<Scheduler::Duration>(std::chrono::duration<double>(delaySeconds.ToDouble()));
+    movableRange = Rx::Timer(span, Scheduler::Unscaled()).Subscribe([reset](int64_t) { reset(); });
+}
+
+} // namespace zorvan

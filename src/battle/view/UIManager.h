@@ -1,0 +1,139 @@
+#pragma once
+
+#include "battle/units/AutoPlayer.h"
+#include "battle/units/BattleTypes.h"
+#include "battle/units/GameManager.h"
+#include "core/FixedVector.h"
+#include "core/Observable.h"
+#include "core/ReactiveProperty.h"
+#include "core/Signal.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "engine/text/Label.h"
+#include "engine/video/VideoPlayer.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zorvan {
+
+class Animator;
+class CutIn;
+class UnitPlate;
+class UnitSwap;
+
+/// The battle HUD: the selected ship, which every other input and display follows; the two orders given by hand
+/// (a move and a target), both sent as commands; the retreat and auto-battle buttons; the pause popup; a layer that
+/// blocks input; the surprise-attack banner and the result presentation. It is the HUD that the auto-battle AI
+/// moves ships through. One per battle scene.
+class UIManagerInstance : public Component, public AutoPlayHud {
+public:
+    Ref<UnitPlate> Plate;
+    Ref<UnitSwap> Swap;
+    /// The damage statistics panel; its on/off state is whether the statistics show.
+    Ref<Canvas> DamageStatsCanvas;
+    Ref<Object> SurpriseAttack;
+    Ref<Image> Mask;
+    int BlockInputCounter = 0;
+    Ref<Object> Popup;
+    Ref<Button> QuitButton;
+    Ref<Button> ResumeButton;
+    Ref<Button> MenuButton;
+    Ref<Button> LogButton;
+    Ref<Button> RetreatButton;
+    Ref<Button> AutoButton;
+    Ref<Label> AutoButtonText;
+    /// The button's colour in each mode, in the order of the mode values.
+    std::vector<Color> AutoButtonColors;
+    Ref<Object> CutInRoot;
+    Ref<Image> ResultImage;
+    Ref<VideoPlayer> ResultPlayer;
+    Ref<Canvas> ResultCanvas;
+    /// The result's words over the clip.
+    Ref<Label> ResultText;
+
+    /// The sunk-ship cut-in of each player ship that has a damaged picture, and the boss warning.
+    std::map<int, std::unique_ptr<CutIn>> BrokenCutIns;
+    std::unique_ptr<CutIn> WarningCutIn;
+
+    ReactiveProperty<AutoPlayType> AutoPlayMode{AutoPlayType::Manual};
+    ReactiveProperty<UnitLogic*> CurrentUnit{nullptr};
+    bool IsPopupOpened = false;
+
+    static UIManagerInstance* Instance();
+
+    /// Once, at the first step of the battle's start; `storedMode` is the player's kept auto-battle mode.
+    void Init(AutoPlayType storedMode);
+
+    void PushBlockInput();
+    void PopBlockInput();
+    void OpenPopup();
+    void ClosePopup();
+    void TogglePopup();
+    void SwitchNextAutoPlayType();
+    void ToggleDamageStats();
+    void RetreatCurrentUnit();
+    void SelectUnit(int unitId, bool force);
+    void PlayWarningCutIn();
+    /// Holds the battle for the sunk ship's cut-in and plays it, when the ship has one.
+    void PlayBrokenCutIn(int shipId);
+
+    UIManagerInstance();
+    ~UIManagerInstance() override;
+    /// Plays the surprise-attack banner; one value when it has gone.
+    Observable<Signal> PlaySurpriseAttackAnim();
+    /// The presentation of the battle's end; nothing happens until it is subscribed.
+    Observable<Signal> ShowResult(GameResult result);
+
+    // What the auto-battle AI asks of the HUD.
+    Observable<AutoPlayType> AutoPlay() override { return AutoPlayMode.AsObservable(); }
+    AutoPlayType CurrentAutoPlay() const override { return AutoPlayMode.Value(); }
+    Observable<UnitLogic*> ObserveCurrentUnitChange() override { return CurrentUnit.AsObservable(); }
+    void MoveUnit(int unitId, FixedVector targetPos, bool autoMove) override;
+
+    static void Reflect(TypeBuilder<UIManagerInstance>& type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void InitButtons(AutoPlayType storedMode);
+    void ShowPopup(bool visible);
+    void RunWin(std::shared_ptr<Subscriber<Signal>> done);
+    void RunLose(std::shared_ptr<Subscriber<Signal>> done);
+    void RunQuit(std::shared_ptr<Subscriber<Signal>> done);
+    void ShowResultLayer(const std::string& clip, const std::string& words);
+    void PlayClip(const std::string& clip, bool prepareOnly);
+    Observable<Signal> WaitForTap();
+
+    CompositeDisposable watches;
+    std::shared_ptr<Subject<Signal>> resultTap;
+};
+
+/// The static entry to the running battle's HUD; every member does nothing (or answers empty) without one.
+class UIManager {
+public:
+    static UIManagerInstance* Instance() { return UIManagerInstance::Instance(); }
+    static void PushBlockInput();
+    static void PopBlockInput();
+    static bool IsPopupOpened();
+    static void OpenPopup();
+    static void ClosePopup();
+    static void TogglePopup();
+    static AutoPlayType AutoPlay();
+    static UnitLogic* CurrentUnit();
+    static Observable<UnitLogic*> ObserveCurrentUnitChange();
+    static void SelectUnit(int unitId, bool force);
+    static void MoveUnit(int unitId, FixedVector targetPos, bool autoMove);
+    static UnitSwap* Swap();
+    static Observable<Signal> ShowResult(GameResult result);
+};
+
+} // namespace zorvan

@@ -1,0 +1,441 @@
+#include "battle/lockstep/LsManager.h"
+#include "battle/units/CommandCenter.h"
+#include "battle/units/DamageInfo.h"
+#include "battle/units/GridMethods.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/units/UnitMethods.h"
+#include "battle/view/AimingController.h"
+#include "battle/view/AutoPlayClass.h"
+#include "battle/view/BattleViewAssets.h"
+#include "battle/view/EffectSeams.h"
+#include "battle/view/SelectMark.h"
+#include "battle/view/UIManager.h"
+#include "battle/view/UnitPlate.h"
+#include "battle/view/UnitSwap.h"
+#include "battle/view/UnitVisual.h"
+#include "battle/view/effects/CameraShake.h"
+#include "battle/view/effects/CutIn.h"
+#include "core/Log.h"
+#include "engine/animation/Tweens.h"
+#include "engine/render/ColorField.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+namespace zorvan {
+
+namespace {
+UIManagerInstance* live = nullptr;
+}
+
+void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
+    type.Field("Plate", &UIManagerInstance::Plate)
+        .Field("Swap", &UIManagerInstance::Swap)
+        .Field("DamageStatsCanvas", &UIManagerInstance::DamageStatsCanvas)
+        .Field("SurpriseAttack", &UIManagerInstance::SurpriseAttack)
+        .Field("Mask", &UIManagerInstance::Mask)
+        .Field("Popup", &UIManagerInstance::Popup)
+        .Field("QuitButton", &UIManagerInstance::QuitButton)
+        .Field("ResumeButton", &UIManagerInstance::ResumeButton)
+        .Field("MenuButton", &UIManagerInstance::MenuButton)
+        .Field("LogButton", &UIManagerInstance::LogButton)
+        .Field("RetreatButton", &UIManagerInstance::RetreatButton)
+        .Field("AutoButton", &UIManagerInstance::AutoButton)
+        .Field("AutoButtonText", &UIManagerInstance::AutoButtonText)
+        .Field("CutInRoot", &UIManagerInstance::CutInRoot)
+        .Field("ResultImage", &UIManagerInstance::ResultImage)
+        .Field("ResultPlayer", &UIManagerInstance::ResultPlayer)
+        .Field("ResultCanvas", &UIManagerInstance::ResultCanvas)
+        .Field("ResultText", &UIManagerInstance::ResultText);
+}
+
+UIManagerInstance::UIManagerInstance() = default;
+UIManagerInstance::~UIManagerInstance() = default;
+
+UIManagerInstance* UIManagerInstance::Instance() {
+    return live;
+}
+
+void UIManagerInstance::Awake() {
+    if (live && live != this) {
+        GetWorld().Destroy(*this);
+        return;
+    }
+    live = this;
+    AutoButtonColors = {Color::Hex(0x9FC3D9FF), Color::Hex(0xFFE696FF), Color::Hex(0xFFAF3CFF)};
+}
+
+void UIManagerInstance::OnDestroy() {
+    watches.Dispose();
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+void UIManagerInstance::Init(AutoPlayType storedMode) {
+    CurrentUnit.Set(nullptr);
+    Ref<UIManagerInstance> self(this);
+    GameManager::ObserveLastHit()
+        .Subscribe([self](const DamageInfoPtr& info) {
+            if (self && info && info->Target() == self->CurrentUnit.Value()) {
+                self->CurrentUnit.Set(nullptr);
+            }
+        })
+        .AddTo(watches);
+    // Cut-ins of sunk ships and the boss warning, made once for the battle.
+    if (BattleViewAssets* assets = BattleViewAssets::Instance()) {
+        if (assets->HasCore("BrokenCutIn")) {
+            for (const auto& [shipId, picture] : assets->ShipBrokenImages) {
+                if (picture) {
+                    BrokenCutIns[shipId] = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                }
+            }
+        }
+        if (assets->HasCore("WarningCutIn")) {
+            WarningCutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("WarningCutIn"));
+        }
+    }
+    if (ResultImage) {
+        ResultCanvas = Ref<Canvas>(ResultImage->GetObject().GetComponent<Canvas>());
+    }
+    InitButtons(storedMode);
+    if (auto* shake = GetObject().GetComponent<CameraShake>()) {
+        shake->Init();
+    }
+    if (UnitPlate* plate = Plate.Get()) {
+        plate->Init();
+    }
+    if (Mask) {
+        Mask->GetObject().SetActive(false);
+    }
+    BattleViewAssets* assets = BattleViewAssets::Instance();
+    std::string markPath = assets ? assets->Core("SelectMark") : std::string();
+    Object* mark = markPath.empty() ? nullptr : assets->Templates().Instantiate(GetWorld(), markPath);
+    if (SelectMark* selectMark = mark ? mark->GetComponent<SelectMark>() : nullptr) {
+        selectMark->Init();
+    } else {
+        Log::Error("[UIManager] the selection mark {} cannot be made", BattleViewAssets::CorePath("SelectMark"));
+    }
+}
+
+void UIManagerInstance::InitButtons(AutoPlayType storedMode) {
+    ShowPopup(false);
+    Ref<UIManagerInstance> self(this);
+    auto bind = [&](const Ref<Button>& button, void (UIManagerInstance::*action)()) {
+        if (Button* target = button.Get()) {
+            target->onClick.AddListener([self, action] {
+                if (self) {
+                    ((*self).*action)();
+                }
+            });
+        }
+    };
+    if (QuitButton) {
+        QuitButton->onClick.AddListener([] { GameManager::Finish(GameResult::Quit); });
+    }
+    bind(ResumeButton, &UIManagerInstance::ClosePopup);
+    bind(MenuButton, &UIManagerInstance::OpenPopup);
+    bind(LogButton, &UIManagerInstance::ToggleDamageStats);
+    bind(RetreatButton, &UIManagerInstance::RetreatCurrentUnit);
+    bind(AutoButton, &UIManagerInstance::SwitchNextAutoPlayType);
+    AutoPlayMode.Set(storedMode);
+    AutoPlayMode.AsObservable()
+        .Subscribe([self](AutoPlayType mode) {
+            if (!self) {
+                return;
+            }
+            auto index = static_cast<size_t>(mode);
+            if (self->AutoButton && index < self->AutoButtonColors.size()) {
+                if (auto* image = self->AutoButton->GetObject().GetComponent<Image>()) {
+                    image->color = self->AutoButtonColors[index];
+                }
+            }
+            if (self->AutoButtonText) {
+                self->AutoButtonText->SetText(AutoPlayClass::GetText(mode));
+            }
+        })
+        .AddTo(watches);
+}
+
+void UIManagerInstance::SwitchNextAutoPlayType() {
+    AutoPlayMode.Set(AutoPlayClass::NextType(AutoPlayMode.Value()));
+}
+
+void UIManagerInstance::ToggleDamageStats() {
+    if (Canvas* canvas = DamageStatsCanvas.Get()) {
+        canvas->GetObject().SetActive(!canvas->GetObject().ActiveSelf());
+    }
+}
+
+void UIManagerInstance::RetreatCurrentUnit() {
+    UnitLogic* unit = CurrentUnit.Value();
+    if (IsRetreatable(unit)) {
+        CommandCenter::SendRetreat(unit->UnitId);
+    }
+}
+
+void UIManagerInstance::ShowPopup(bool visible) {
+    Object* popup = Popup.Get();
+    if (!popup) {
+        return;
+    }
+    auto* group = popup->GetComponent<CanvasGroup>();
+    if (visible) {
+        popup->SetActive(true);
+        if (group) {
+            Tweens::Kill(group);
+            group->SetAlpha(0);
+            Tweens::Fade(*group, 1, 0.15f).SetUnscaled();
+        }
+        return;
+    }
+    if (!group || !popup->ActiveSelf()) {
+        popup->SetActive(false);
+        return;
+    }
+    Ref<Object> ref(popup);
+    Tweens::Kill(group);
+    Tweens::Fade(*group, 0, 0.15f).SetUnscaled().OnComplete([ref] {
+        if (ref) {
+            ref->SetActive(false);
+        }
+    });
+}
+
+void UIManagerInstance::OpenPopup() {
+    if (IsPopupOpened || GameManager::IsFinished()) {
+        return;
+    }
+    IsPopupOpened = true;
+    LsManager::IsSimulating().Set(false);
+    ShowPopup(true);
+}
+
+void UIManagerInstance::ClosePopup() {
+    if (!IsPopupOpened) {
+        return;
+    }
+    IsPopupOpened = false;
+    LsManager::IsSimulating().Set(true);
+    ShowPopup(false);
+}
+
+void UIManagerInstance::TogglePopup() {
+    if (IsPopupOpened) {
+        ClosePopup();
+    } else {
+        OpenPopup();
+    }
+}
+
+void UIManagerInstance::OnApplicationPause(bool paused) {
+    if (paused && Popup && !GameManager::IsMultiPlayer() && !GameManager::IsFinished()) {
+        OpenPopup();
+    }
+}
+
+void UIManagerInstance::PushBlockInput() {
+    ++BlockInputCounter;
+    if (BlockInputCounter > 0 && Mask) {
+        Mask->GetObject().SetActive(true);
+    }
+}
+
+void UIManagerInstance::PopBlockInput() {
+    --BlockInputCounter;
+    if (BlockInputCounter <= 0 && Mask) {
+        Mask->GetObject().SetActive(false);
+    }
+}
+
+void UIManagerInstance::PlayWarningCutIn() {
+    // The battle holds its clock for the warning's length itself, from the length kept as data.
+    if (WarningCutIn) {
+        EffectSeams::PlaySE(eBattleSEType::Warning);
+        WarningCutIn->Play();
+    }
+}
+
+void UIManagerInstance::PlayBrokenCutIn(int shipId) {
+    auto found = BrokenCutIns.find(shipId);
+    if (found == BrokenCutIns.end() || !found->second) {
+        return;
+    }
+    LsManager::Skip(found->second->Duration);
+    found->second->Play();
+}
+
+Observable<Signal> UIManagerInstance::PlaySurpriseAttackAnim() {
+    Ref<UIManagerInstance> self(this);
+    return Observable<Signal>([self](const SubscriberPtr<Signal>& down) {
+        EffectSeams::PlaySE(eBattleSEType::SurpriseAttack);
+        Object* banner = self ? self->SurpriseAttack.Get() : nullptr;
+        if (!banner) {
+            down->OnNext(Signal{});
+            down->OnCompleted();
+            return;
+        }
+        // The banner sweeps in, holds and leaves; its end is the exit of its state.
+        banner->SetActive(true);
+        auto* group = banner->GetComponent<CanvasGroup>();
+        Ref<Object> ref(banner);
+        Sequence sequence = Tweens::NewSequence(banner->GetWorld());
+        if (group) {
+            group->SetAlpha(0);
+            sequence.Append(Tweens::Fade(*group, 1, 0.25f));
+            sequence.AppendWait(1.2f);
+            sequence.Append(Tweens::Fade(*group, 0, 0.3f));
+        } else {
+            sequence.AppendWait(1.75f);
+        }
+        sequence.OnComplete([ref, down] {
+            down->OnNext(Signal{});
+            down->OnCompleted();
+            if (ref) {
+                ref->SetActive(false);
+            }
+        });
+    });
+}
+
+void UIManagerInstance::SelectUnit(int unitId, bool force) {
+    UnitLogic* unit = nullptr;
+    GameManager::Live().AllUnits.TryGetValue(unitId, unit);
+    if (!IsAlive(unit)) {
+        return;
+    }
+    if (unit->TeamId() == GameManager::PlayerTeamId) {
+        if (force) {
+            CurrentUnit.SetAndForceNotify(unit);
+        } else {
+            CurrentUnit.Set(unit);
+        }
+        return;
+    }
+    if (unit->Side() != UnitSide::Enemy) {
+        return;
+    }
+    UnitLogic* current = CurrentUnit.Value();
+    if (!IsAlive(current)) {
+        return;
+    }
+    if (current->Status->ShipType == ShipType::CV) {
+        if (GameManager::IsMultiPlayer()) {
+            // No command carries a target, so the partner's device would never hear of it: the mark alone.
+            if (UnitVisual* view = UnitVisual::Get(current); view && view->Aiming) {
+                view->Aiming->SetTarget(unit);
+            }
+            return;
+        }
+        // The one write from a view, made between frames in single play only.
+        if (force) {
+            current->PriorityTarget.SetAndForceNotify(unit);
+        } else {
+            current->PriorityTarget.Set(unit);
+        }
+        return;
+    }
+    if (UnitVisual* view = UnitVisual::Get(current); view && view->Aiming) {
+        view->Aiming->SetTarget(unit);
+    }
+    if (AutoPlayer* ai = GameManager::AutoPlayer()) {
+        ai->FindBestPos(*current, unit->Pos().z.RoundToInt()).DoMove(-50, false, *this);
+    }
+}
+
+void UIManagerInstance::MoveUnit(int unitId, FixedVector targetPos, bool autoMove) {
+    const auto& players = GameManager::PlayerUnits();
+    auto found = players.find(unitId);
+    if (found == players.end() || !IsAlive(found->second)) {
+        return;
+    }
+    FixedVector cell = RoundToCell(FixedVector(targetPos.x, FixedPoint(), targetPos.z));
+    if (InParkableBound(cell, found->second->Side())) {
+        CommandCenter::SendMove(unitId, cell, autoMove);
+    }
+}
+
+// The static entry.
+
+void UIManager::PushBlockInput() {
+    if (auto* hud = Instance()) {
+        hud->PushBlockInput();
+    }
+}
+
+void UIManager::PopBlockInput() {
+    if (auto* hud = Instance()) {
+        hud->PopBlockInput();
+    }
+}
+
+bool UIManager::IsPopupOpened() {
+    auto* hud = Instance();
+    return hud && hud->IsPopupOpened;
+}
+
+void UIManager::OpenPopup() {
+    if (auto* hud = Instance()) {
+        hud->OpenPopup();
+    }
+}
+
+void UIManager::ClosePopup() {
+    if (auto* hud = Instance()) {
+        hud->ClosePopup();
+    }
+}
+
+void UIManager::TogglePopup() {
+    if (auto* hud = Instance()) {
+        hud->TogglePopup();
+    }
+}
+
+AutoPlayType UIManager::AutoPlay() {
+    auto* hud = Instance();
+    return hud ? hud->AutoPlayMode.Value() : AutoPlayType::Manual;
+}
+
+UnitLogic* UIManager::CurrentUnit() {
+    auto* hud = Instance();
+    return hud ? hud->CurrentUnit.Value() : nullptr;
+}
+
+Observable<UnitLogic*> UIManager::ObserveCurrentUnitChange() {
+    auto* hud = Instance();
+    if (!hud) {
+        return Observable<UnitLogic*>([](const SubscriberPtr<UnitLogic*>& down) { down->OnCompleted(); });
+    }
+    return hud->CurrentUnit.AsObservable();
+}
+
+void UIManager::SelectUnit(int unitId, bool force) {
+    if (auto* hud = Instance()) {
+        hud->SelectUnit(unitId, force);
+    }
+}
+
+void UIManager::MoveUnit(int unitId, FixedVector targetPos, bool autoMove) {
+    if (auto* hud = Instance()) {
+        hud->MoveUnit(unitId, targetPos, autoMove);
+    }
+}
+
+UnitSwap* UIManager::Swap() {
+    auto* hud = Instance();
+    return hud ? hud->Swap.Get() : nullptr;
+}
+
+Observable<Signal> UIManager::ShowResult(GameResult result) {
+    auto* hud = Instance();
+    if (!hud) {
+        return Observable<Signal>([](const SubscriberPtr<Signal>& down) {
+            down->OnNext(Signal{});
+            down->OnCompleted();
+        });
+    }
+    return hud->ShowResult(result);
+}
+
+} // namespace zorvan

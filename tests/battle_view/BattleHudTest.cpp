@@ -1,0 +1,184 @@
+#include "BattleClient.h"
+#include "battle/flow/BattleSession.h"
+#include "battle/lockstep/LsManager.h"
+#include "battle/units/GameManager.h"
+#include "battle/units/SkillLogic.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/view/BattleStage.h"
+#include "battle/view/GridRenderer.h"
+#include "battle/view/UIManager.h"
+#include "battle/view/UnitPlate.h"
+#include "battle/view/UnitTapSender.h"
+#include "battle/view/UnitVisual.h"
+
+namespace zorvan {
+
+namespace {
+
+class BattleHudTest : public BattleClient {
+protected:
+    void SetUp() override {
+        BattleClient::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        Open("1");
+        Seconds(3);
+        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+    }
+    void Key(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        GetHost().Inject(event);
+        event.type = SDL_KEYUP;
+        GetHost().Inject(event);
+        Frames(2);
+    }
+    UIManagerInstance& Hud() { return *UIManager::Instance(); }
+};
+
+TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
+    Key(SDLK_ESCAPE);
+    EXPECT_TRUE(UIManager::IsPopupOpened());
+    EXPECT_TRUE(LsManager::Paused());
+    int frames = BattleScene::Instance()->Session()->Clock.FramesPlayed();
+    Seconds(1);
+    EXPECT_EQ(BattleScene::Instance()->Session()->Clock.FramesPlayed(), frames) << "the clock stands while paused";
+    Shot("paused");
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(UIManager::IsPopupOpened());
+    Seconds(1);
+    EXPECT_GT(BattleScene::Instance()->Session()->Clock.FramesPlayed(), frames);
+}
+
+TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < 4; ++i) {
+        labels.push_back(Hud().AutoButtonText->text);
+        Hud().AutoButton->Click();
+        Frames(1);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"MANUAL", "SEMI", "AUTO", "MANUAL"}));
+}
+
+TEST_F(BattleHudTest, TheInputBlockCounterMayGoBelowZero) {
+    struct Case {
+        int pushes;
+        int pops;
+        bool maskOn;
+    };
+    // Two pushes and one pop keep the mask; a third pop leaves -1, so the next push only gets back to 0.
+    for (Case c : {Case{2, 1, true}, Case{0, 1, false}, Case{0, 1, false}, Case{1, 0, false}}) {
+        for (int i = 0; i < c.pushes; ++i) {
+            Hud().PushBlockInput();
+        }
+        for (int i = 0; i < c.pops; ++i) {
+            Hud().PopBlockInput();
+        }
+        EXPECT_EQ(Hud().Mask->GetObject().ActiveSelf(), c.maskOn) << "counter " << Hud().BlockInputCounter;
+    }
+    EXPECT_EQ(Hud().BlockInputCounter, 0);
+}
+
+TEST_F(BattleHudTest, ThePlateShowsTheChargeAndItsOverCharge) {
+    UnitLogic* ship = nullptr;
+    for (const auto& [id, unit] : GameManager::PlayerUnits()) {
+        if (unit->DefaultActiveSkill()) {
+            ship = unit;
+            break;
+        }
+    }
+    ASSERT_NE(ship, nullptr) << "a ship of the sample fleet has a skill";
+    UIManager::SelectUnit(ship->UnitId, true);
+    Frames(1);
+    UnitPlate& plate = *Hud().Plate;
+    ActiveSkill& skill = *ship->DefaultActiveSkill();
+    FixedPoint full = skill.FinalCooldown();
+    struct Case {
+        FixedPoint readyIn;
+        float charge;
+    };
+    // Half the cooldown to go: half charged; ready for a quarter more: 1.25; long ready: held at 1.5.
+    for (Case c :
+         {Case{full / FixedPoint(2), 0.5f}, Case{-(full / FixedPoint(4)), 1.25f}, Case{-full * FixedPoint(3), 1.5f}}) {
+        skill.SetCooldownByReadyTime(LsManager::FrameTime() + c.readyIn, true);
+        EXPECT_NEAR(plate.ChargeValue(), c.charge, 0.02f);
+    }
+    Seconds(1);
+    EXPECT_NEAR(plate.bar->fillAmount, 1.0f, 0.02f);
+    EXPECT_NEAR(plate.extraBar->fillAmount, 0.5f, 0.02f);
+    EXPECT_TRUE(plate.readyMark->ActiveSelf());
+}
+
+TEST_F(BattleHudTest, AnEqualPriorityReplacesTheMotionAndALowerOneIsRefused) {
+    UnitLogic* ship = GameManager::PlayerUnits().begin()->second;
+    UnitVisual& view = *UnitVisual::Get(ship);
+    view.OnPlayMotion(UnitAnimMotion::Attack, "attack", 4, false);
+    view.OnPlayMotion(UnitAnimMotion::Damage, "damage", 2, false);
+    EXPECT_EQ(view.CurrentMotion, UnitAnimMotion::Attack);
+    view.OnPlayMotion(UnitAnimMotion::Throw, "throw", 4, false);
+    EXPECT_EQ(view.CurrentMotion, UnitAnimMotion::Throw);
+    EXPECT_EQ(view.AnimTrack()->Name(), "throw");
+    view.OnPlayMotion(UnitAnimMotion::None, "normal", 9, true);
+    view.OnPlayMotion(UnitAnimMotion::Normal, "", 9, true);
+    EXPECT_EQ(view.CurrentMotion, UnitAnimMotion::Throw) << "no motion and no name are refused";
+}
+
+TEST_F(BattleHudTest, AQuitEndsWithoutATapAndTheNextBattleWorks) {
+    GameManager::Finish(GameResult::Quit);
+    Seconds(1.5);
+    Shot("quit");
+    Seconds(2.5);
+    // The development start plays the stage again.
+    Seconds(4);
+    ASSERT_NE(BattleScene::Instance(), nullptr);
+    ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+    EXPECT_FALSE(GameManager::IsFinished());
+    UnitLogic* ship = GameManager::PlayerUnits().begin()->second;
+    UnitVisual::Get(ship)->TapSender->OnTapped();
+    Frames(1);
+    ASSERT_NE(UnitTapSender::GridMove(), nullptr) << "the overlays are made again in the next battle";
+    EXPECT_TRUE(UnitTapSender::GridMove()->GetObject().ActiveSelf());
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+} // namespace
+
+} // namespace zorvan
+
+namespace zorvan {
+
+namespace {
+
+TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
+    Seconds(4);
+    std::vector<UnitLogic*> enemies;
+    for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+        enemies.push_back(unit);
+    }
+    ASSERT_FALSE(enemies.empty());
+    GameManager::Finish(GameResult::Win);
+    Frames(2);
+    EXPECT_DOUBLE_EQ(GetWorld().time.timeScale, 0.3);
+    Seconds(1.6);
+    EXPECT_DOUBLE_EQ(GetWorld().time.timeScale, 1.0);
+    Seconds(3.2);
+    EXPECT_EQ(UnitVisual::Get(enemies.front()), nullptr) << "the enemies left have blown up";
+    Shot("win");
+    ASSERT_TRUE(Hud().ResultImage->GetObject().ActiveSelf());
+    // The tap counts once the result has shown for a second.
+    Seconds(1.5);
+    ASSERT_TRUE(Hud().ResultImage->GetObject().Find("Tap")->ActiveSelf()) << "the tap is awaited";
+    Hud().ResultImage->GetObject().GetComponent<Button>()->Click();
+    Object* fleet = BattleStage::Instance()->PlayerUnitsRoot.Get();
+    Seconds(0.8);
+    EXPECT_GT(fleet->transform.LocalPosition().x, 1.0f) << "the fleet sails off";
+    Seconds(1);
+    EXPECT_NE(BattleStage::Instance()->PlayerUnitsRoot.Get(), fleet) << "a second later the next battle opens";
+}
+
+} // namespace
+
+} // namespace zorvan
