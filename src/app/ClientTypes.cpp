@@ -1,6 +1,7 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -48,6 +49,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
+    RegisterBattleEffectTypes(registry);
 }
 
 } // namespace zorvan

@@ -3,7 +3,9 @@
 #include "framework/loader/AssetLoader.h"
 #include "ui/BaseUI.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace zorvan {
@@ -19,8 +21,14 @@ ShipType ShipTypeNamed(std::string_view name) {
         {"BB", ShipType::BB},
         {"CV", ShipType::CV},
     }};
+    // Package entries are stored lower-cased, so "dd" is the destroyer's icon too.
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
     for (const auto& [member, type] : members) {
-        if (member == name) {
+        if (same(member, name)) {
             return type;
         }
     }

@@ -51,7 +51,7 @@ void CenterStretchPopup::Open() {
     }
     SetClipping(_frame, true);
     if (!buttons.empty() && buttons[0]) {
-        buttons[0]->SetInteractable(true);
+        SetEnabled(buttons[0].Get(), true);
         buttons[0]->GetObject().SetActive(false);
     }
     blocking = true;
@@ -86,7 +86,7 @@ void CenterStretchPopup::Close() {
     blocking = true;
     SetSceneAnimating(true);
     if (!buttons.empty() && buttons[0]) {
-        buttons[0]->SetInteractable(false);
+        SetEnabled(buttons[0].Get(), false);
     }
     Ref<CenterStretchPopup> self(this);
     auto finish = [self] {

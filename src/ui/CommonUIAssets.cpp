@@ -20,15 +20,17 @@ void CommonUIAssets::Awake() {
 }
 
 void CommonUIAssets::OnDestroy() {
-    if (held) {
-        held->Dispose();
-        held.reset();
+    for (const J::AssetLoader::Reference& reference : held) {
+        if (reference) {
+            reference->Dispose();
+        }
     }
+    held.clear();
 }
 
 bool CommonUIAssets::IsLoaded() {
     CommonUIAssets* holder = Holder().Get();
-    return holder && holder->held;
+    return holder && holder->held.size() == Packages.size();
 }
 
 Observable<Signal> CommonUIAssets::Load() {
@@ -36,20 +38,23 @@ Observable<Signal> CommonUIAssets::Load() {
     if (!holder) {
         return Rx::Throw<Signal>(InvalidOperationError("No holder of the shared interface pictures exists."));
     }
-    if (holder->held) {
+    if (IsLoaded()) {
         return Rx::ReturnSignal();
     }
-    return J::AssetLoader::GetParcelWithDependencies(Package).First().Select(
-        [holder](const J::AssetLoader::Reference& reference) {
-            if (CommonUIAssets* live = holder.Get()) {
-                if (!live->held) {
-                    live->held = reference;
-                }
+    Observable<J::AssetLoader::Reference> all = J::AssetLoader::GetParcelWithDependencies(Packages[0]).First();
+    for (size_t i = 1; i < Packages.size(); ++i) {
+        all = all.Merge(J::AssetLoader::GetParcelWithDependencies(Packages[i]).First());
+    }
+    return all
+        .Do([holder](const J::AssetLoader::Reference& reference) {
+            if (CommonUIAssets* live = holder.Get(); live && live->held.size() < Packages.size()) {
+                live->held.push_back(reference);
             } else if (reference) {
                 reference->Dispose();
             }
-            return Signal{};
-        });
+        })
+        .LastOrNone()
+        .Select([](const std::optional<J::AssetLoader::Reference>&) { return Signal{}; });
 }
 
 } // namespace zorvan

@@ -6,14 +6,18 @@
 #include "engine/scene/Reflection.h"
 #include "framework/loader/AssetLoader.h"
 
+#include <array>
+#include <vector>
+
 namespace zorvan {
 
-/// Keeps the pictures of the shared look (buttons, panels, popup frames, the loading plate; the package "UI/Common")
-/// in memory while the application root lives, so that the application's own templates can be built from them at
-/// any time. It sits under the root; `Load` is what the templates' builders wait for first.
+/// Keeps the pictures of the shared look (buttons, panels, popup frames and the loading plate from "UI/Common",
+/// the interface glyphs from "UI/Icons") in memory while the application root lives, so that the application's own
+/// templates can be built from them at any time. It sits under the root; `Load` is what the templates' builders
+/// wait for first.
 class CommonUIAssets : public Component {
 public:
-    static constexpr const char* Package = "UI/Common";
+    static constexpr std::array<const char*, 2> Packages{"UI/Common", "UI/Icons"};
 
     /// One signal once the pictures are in memory, at once when they are already; the holder being gone, or the
     /// package failing to load, is the stream's error.
@@ -27,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    J::AssetLoader::Reference held;
+    std::vector<J::AssetLoader::Reference> held;
 };
 
 } // namespace zorvan

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "ui/SceneFlags.h"
+#include "ui/widgets/CommonButton.h"
 
 namespace zorvan {
 namespace {
@@ -188,9 +189,15 @@ void UIPopup::SetButton(const std::vector<ButtonData>& buttonDataList) {
 void UIPopup::SetButtonEnable(eButtonType type, bool flag) {
     size_t index = static_cast<size_t>(type);
     if (index < buttons.size()) {
-        if (Button* button = buttons[index].Get()) {
-            button->SetInteractable(flag);
-        }
+        SetEnabled(buttons[index].Get(), flag);
+    }
+}
+
+void UIPopup::SetEnabled(Button* button, bool flag) {
+    if (auto* game = dynamic_cast<Kerzo::CommonButton*>(button)) {
+        game->isEnabled = flag;
+    } else if (button) {
+        button->SetInteractable(flag);
     }
 }
 

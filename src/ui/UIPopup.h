@@ -63,6 +63,7 @@ public:
     /// Two entries set both buttons by their types; one entry sets button 0 whatever its type. A button's earlier
     /// listeners are dropped.
     void SetButton(const std::vector<ButtonData>& buttonDataList);
+    /// A switched-off game button answers taps with the error sound; a plain button stops taking them.
     void SetButtonEnable(eButtonType type, bool flag);
 
     /// Puts `go` under the base node as the panel `key`, filling it when it stretches over its parent. A key that
@@ -84,6 +85,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    static void SetEnabled(Button* button, bool flag);
     /// The child named "Mask", hidden; null when there is none.
     Object* FindMask();
     /// Marks the scene manager busy while a fade or stretch of this popup runs, and frees it when it ends.

@@ -1,21 +1,26 @@
 #include "ui/UITypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "ui/BackgroundAdapter.h"
 #include "ui/BaseUI.h"
 #include "ui/CenterStretchPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/CommonPopupManager.h"
 #include "ui/CommonUIAssets.h"
 #include "ui/GameRootPopupManager.h"
+#include "ui/HollowMask.h"
 #include "ui/HorizontalStretchPopup.h"
 #include "ui/LoadingPlate.h"
 #include "ui/MessageBoxHandler.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
+#include "ui/SetImageAlphaHitTestMinimumThreshold.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupWithAnimationSeq.h"
+#include "ui/WorldCanvasCameraHelper.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
 namespace {
@@ -31,6 +36,7 @@ void Add(TypeRegistry& registry, const char* name) {
 
 void RegisterUITypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
+    RegisterUIWidgetTypes(registry);
     // Bases before the classes that build on them.
     Add<UIPopup>(registry, "UIPopup");
     Add<UIPopupWithAnimationSeq>(registry, "UIPopupWithAnimationSeq");
@@ -46,6 +52,10 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<LoadingPlate>(registry, "LoadingPlate");
     Add<BaseUI>(registry, "BaseUI");
     Add<CommonUIAssets>(registry, "CommonUIAssets");
+    Add<WorldCanvasCameraHelper>(registry, "WorldCanvasCameraHelper");
+    Add<HollowMask>(registry, "HollowMask");
+    Add<BackgroundAdapter>(registry, "BackgroundAdapter");
+    Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
 }
 
 } // namespace zorvan

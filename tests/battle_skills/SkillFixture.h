@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         RegisterPassiveTypes();
-        MemoryMaster::Put(rows.Equipments, WeaponRow(GunId, DamageType::ExLargeHE, ShootRangeType::VeryLong, 1, 100000));
+        MemoryMaster::Put(rows.Equipments,
+                          WeaponRow(GunId, DamageType::ExLargeHE, ShootRangeType::VeryLong, 1, 100000));
         MemoryMaster::Put(rows.Equipments,
                           WeaponRow(BomberId, DamageType::DiveBomber, ShootRangeType::VeryLong, 1000, 100000, 3, 2000));
         MemoryMaster::Put(rows.Enemies, EnemyRow(EnemyId, ShipType::DD, ArmorType::Medium, 100000));
@@ -67,7 +68,6 @@ protected:
     static T* Active(UnitLogic* unit) {
         return dynamic_cast<T*>(unit->ActiveSkills.at(0).get());
     }
-
 };
 
 } // namespace zorvan

@@ -2,6 +2,7 @@
 
 #include "ContentTypes.h"
 #include "MasterTables.h"
+#include "SkillChecks.h"
 #include "core/AtomicFile.h"
 #include "core/TempFolder.h"
 #include "engine/render/Bitmap.h"
@@ -237,6 +238,32 @@ TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
                                  "content/packages.xml:4: 'pictures/none/*.png' matches no file"}) {
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
     }
+}
+
+} // namespace
+} // namespace zorvan::content
+
+namespace zorvan::content {
+namespace {
+
+TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
+    RegisterContentTypes(TypeRegistry::Instance());
+    testing::TempFolder folder;
+    fs::path battle = folder / "battle";
+    Write(battle / "Battle/Skill/Player/1.xml", "<FocusAP/>");
+    Write(battle / "Battle/Skill/Player/2.xml", R"(<FocusAP Description="{5}"/>)");
+    Write(
+        battle / "Battle/Skill/Player/3.xml",
+        R"(<GeneralPassive><TriggerList><GPTrigger TriggerType="TimeInterval" TimeInterval="0"/></TriggerList></GeneralPassive>)");
+    Write(battle / "Battle/Skill/Player/4.xml", R"(<FocusAP Unknown="1"/>)");
+    std::vector<Diagnostic> errors;
+    CheckSkillAssets(battle, "battle", nullptr, errors);
+    std::string text = All(errors);
+    EXPECT_EQ(errors.size(), 3u) << text;
+    EXPECT_NE(text.find("battle/Battle/Skill/Player/2.xml:1: the description does not format"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("battle/Battle/Skill/Player/3.xml:1: Trigger #0: Interval < 0.1"), std::string::npos) << text;
+    EXPECT_NE(text.find("battle/Battle/Skill/Player/4.xml"), std::string::npos) << text;
 }
 
 } // namespace

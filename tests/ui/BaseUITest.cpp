@@ -108,9 +108,10 @@ TEST_F(BaseUITest, SpriteTablesFileByName) {
     EXPECT_EQ(layer->GetShipRarityFrame(3)->name, "ship_plate_frame_blue");
     EXPECT_EQ(layer->itemRarityFrame.size(), 1u);
 
-    layer->FileShipTypeIcons(layer->shipTypeIcon, {Picture("CV"), Picture("Submarine")});
+    layer->FileShipTypeIcons(layer->shipTypeIcon, {Picture("CV"), Picture("UI/ShipTypeIcon/dd"), Picture("Submarine")});
     EXPECT_EQ(layer->GetShipTypeIcon(ShipType::CV)->name, "CV");
-    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::None)->name, "Submarine"); // no such member: filed under None
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::DD)->name, "UI/ShipTypeIcon/dd"); // entries are stored lower-cased
+    EXPECT_EQ(layer->GetShipTypeIcon(ShipType::None)->name, "Submarine");        // no such member: filed under None
     EXPECT_EQ(layer->GetShipTypeIconUI(ShipType::CV), nullptr);
 }
 
@@ -125,6 +126,14 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
     EXPECT_TRUE(box.GetObject().ActiveSelf());
     RunSeconds(0.2);
     EXPECT_FALSE(box.GetObject().ActiveSelf()); // 1.0 s after the second call
+}
+
+TEST_F(UIFixture, EverySharedTemplateBuilds) {
+    for (const char* name : {"UIMainButton", "UIGlassButton", "UIIconButton", "UITab", "UIGameTab", "UIPanel", "UIBar",
+                             "UIPopupFrameTwoButtons", "UIPopupFrameOneButton", "UIMessagePanel", "UILoadingPlate",
+                             "UIConnecting", "UIMessageBox"}) {
+        EXPECT_TRUE(templates.Instantiate(world, name)) << name;
+    }
 }
 
 } // namespace

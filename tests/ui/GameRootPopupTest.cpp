@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 #include "engine/text/Label.h"
 #include "ui/GameRootPopupManager.h"
+#include "ui/animation/UIDeltaSizeTweener.h"
 
 namespace zorvan {
 namespace {
@@ -50,6 +51,8 @@ TEST_F(GameRootPopupTest, RetryRunsOnceClosedAndRestartLeavesThePopupUp) {
     Settle();
     EXPECT_EQ(journal, (std::vector<std::string>{"retry"}));
     EXPECT_FALSE(Dou()->isOpen);
+    EXPECT_FALSE(Dou()->_frame->GetObject().ActiveSelf()); // nothing of it is left on the screen
+    EXPECT_FALSE(Dou()->mask->ActiveSelf());
     EXPECT_TRUE(flags.stack.empty());
     EXPECT_FALSE(flags.animating);
 }
@@ -123,6 +126,53 @@ TEST_F(GameRootPopupTest, TheMessagePanelShowsOnlyOnceTheFrameHasOpened) {
     EXPECT_FALSE(panel->ActiveSelf()); // hidden at once, before the closing tweens
     EXPECT_EQ(Single()->currentKey, 0);
     Settle();
+}
+
+/// An award list that records what it was given.
+struct RecordingAwardList : AwardItemPopupBase {
+    bool initialized = false;
+    std::vector<size_t> sizes;
+    bool Initialized() const override { return initialized; }
+    void Init() override { initialized = true; }
+    void SetData(const std::vector<proto::ItemEntity>& itemList) override { sizes.push_back(itemList.size()); }
+    static void Reflect(TypeBuilder<RecordingAwardList>&) {}
+};
+
+TEST_F(GameRootPopupTest, TheAwardListFillsOnceOpenAndEmptiesOnClose) {
+    popups->awardItemPopupTemplate.factory = [](Object& parent) {
+        Object& panel = parent.GetWorld().CreateObject("Awards", &parent);
+        panel.AddComponent<RectTransform>();
+        panel.AddComponent<RecordingAwardList>();
+        return &panel;
+    };
+    popups->OpenAwardItemPopup({proto::ItemEntity(), proto::ItemEntity()}, Note("closed"));
+    auto* list = dynamic_cast<RecordingAwardList*>(popups->awardItemPopup.Get());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->initialized);
+    EXPECT_TRUE(list->sizes.empty()); // not before the frame has opened
+    Settle();
+    EXPECT_EQ(list->sizes, (std::vector<size_t>{2}));
+    EXPECT_EQ(Text(Single()->_title), "common0034");
+    Tap(Single(), 0);
+    EXPECT_EQ(list->sizes, (std::vector<size_t>{2, 0}));
+    Settle();
+    EXPECT_EQ(journal, (std::vector<std::string>{"closed"}));
+}
+
+TEST_F(GameRootPopupTest, FrameSizeCollapsesAlongTheStretch) {
+    popups->OpenErrorPopup("title", "message");
+    CommonPopup* frame = Single();
+    Settle();
+    for (auto direction : {UIDeltaSizeTweener::eDirection::Horizontal, UIDeltaSizeTweener::eDirection::Vertical}) {
+        frame->_stretchUIAnimation->direction = direction;
+        frame->SetFrameSize({600, 400});
+        const glm::vec2 collapsed =
+            direction == UIDeltaSizeTweener::eDirection::Horizontal ? glm::vec2(0, 400) : glm::vec2(600, 0);
+        EXPECT_EQ(frame->_stretchUIAnimation->originSize, collapsed);
+        EXPECT_EQ(frame->_stretchUIAnimation->targetSize, glm::vec2(600, 400));
+        EXPECT_EQ(frame->_narrowUIAnimation->originSize, glm::vec2(600, 400));
+        EXPECT_EQ(frame->_narrowUIAnimation->targetSize, collapsed);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "UIFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
+#include "ui/CenterStretchPopup.h"
 #include "ui/HorizontalStretchPopup.h"
 
 namespace zorvan {
@@ -113,6 +114,35 @@ TEST_F(UIPopupTest, ChildrenByKey) {
     EXPECT_THROW(popup->AddChild(1, world.CreateObject("Again")), std::exception);
     popup->SetActiveChild(2, false); // no such key: nothing
     EXPECT_EQ(popup->GetChild(2), nullptr);
+}
+
+TEST_F(UIFixture, CenterStretchGrowsToItsSizeAndFreesInputWhenDestroyedHalfWay) {
+    auto make = [&] {
+        Object& root = world.CreateObject("Stretch");
+        root.AddComponent<RectTransform>();
+        CanvasGroup& group = root.AddComponent<CanvasGroup>();
+        Object& frame = world.CreateObject("Frame", &root);
+        frame.AddComponent<RectTransform>();
+        CenterStretchPopup& popup = root.AddComponent<CenterStretchPopup>();
+        popup._frame = &frame.AddComponent<Image>();
+        popup._canvasGroup = &group;
+        popup.SetPopupParams({800, 500});
+        popup.Init();
+        return &popup;
+    };
+    CenterStretchPopup* popup = make();
+    popup->Open();
+    EXPECT_TRUE(flags.animating);
+    EXPECT_LE(FramesUntil([&] { return popup->isOpen; }), 11); // 0.3 s
+    EXPECT_EQ(popup->_frame->GetObject().GetComponent<RectTransform>()->sizeDelta, glm::vec2(800, 500));
+    EXPECT_FALSE(flags.animating);
+
+    CenterStretchPopup* other = make();
+    other->Open();
+    RunSeconds(0.1);
+    world.Destroy(other->GetObject());
+    world.RunFrame();
+    EXPECT_FALSE(flags.animating);
 }
 
 TEST(HorizontalStretchPopup, StageOneSizeAndMiddlePoint) {

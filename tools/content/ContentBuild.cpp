@@ -5,6 +5,7 @@
 #include "ContentPackages.h"
 #include "ContentState.h"
 #include "MasterTables.h"
+#include "SkillChecks.h"
 #include "TableChecks.h"
 #include "ToolRunner.h"
 #include "core/Log.h"
@@ -201,6 +202,9 @@ ContentBuild::Report ContentBuild::Run() {
         }
         CheckTables(*tables, built, errors, report.warnings);
     }
+
+    // The battle's skills, with the checks of their authoring.
+    CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
 
     std::string saveError;
     if (!state.Save(statePath, saveError)) {

@@ -1,5 +1,6 @@
 #include "ContentTypes.h"
 
+#include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
@@ -23,6 +24,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
+    // The battle's skills and passive rules, which the skill checks read.
+    RegisterPassiveTypes();
 }
 
 } // namespace zorvan::content

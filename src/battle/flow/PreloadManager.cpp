@@ -1,7 +1,6 @@
 #include "battle/flow/PreloadManager.h"
 
 #include "battle/passive/PassiveTypes.h"
-
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
 #include "battle/units/FixedPointField.h"

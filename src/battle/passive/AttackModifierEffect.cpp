@@ -15,8 +15,8 @@ AttackModifierEffect::AttackModifierEffect(std::optional<FixedPoint> duration, b
                                            zorvan::EffectGroup effectGroup, UnitLogic* sourceUnit)
     : ContinuousEffect(duration, refreshOnUpdate, effectGroup, sourceUnit) {}
 
-#define ZORVAN_SETTER(Name, Type)                                                                                     \
-    AttackModifierEffect& AttackModifierEffect::Set##Name(std::optional<Type> value) {                                \
+#define ZORVAN_SETTER(Name, Type)                                                                                      \
+    AttackModifierEffect& AttackModifierEffect::Set##Name(std::optional<Type> value) {                                 \
         Name = value;                                                                                                  \
         return *this;                                                                                                  \
     }
@@ -41,7 +41,8 @@ void AttackModifierEffect::OnStart() {
     using Test = std::function<bool(const AttackInfo&)>;
     std::vector<Test> tests;
     if (DamageTypeFlag) {
-        tests.push_back([this](const AttackInfo& a) { return HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType)); });
+        tests.push_back(
+            [this](const AttackInfo& a) { return HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType)); });
     }
     auto status = [this](const AttackInfo& a) -> const UnitStatus* {
         UnitLogic* other = OtherUnit(a);

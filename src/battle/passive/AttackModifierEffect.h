@@ -58,8 +58,8 @@ private:
 /// Changes the attacks its unit makes; the other unit is the attack's target.
 class CauseAttackModifierEffect final : public AttackModifierEffect {
 public:
-    CauseAttackModifierEffect(std::optional<FixedPoint> duration, bool refreshOnUpdate,
-                              zorvan::EffectGroup effectGroup, UnitLogic* sourceUnit)
+    CauseAttackModifierEffect(std::optional<FixedPoint> duration, bool refreshOnUpdate, zorvan::EffectGroup effectGroup,
+                              UnitLogic* sourceUnit)
         : AttackModifierEffect(duration, refreshOnUpdate, effectGroup, sourceUnit) {}
 
 protected:

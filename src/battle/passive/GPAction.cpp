@@ -33,9 +33,9 @@ void GPAction::OnInit() {
 }
 
 void GPAction::LoadSelector(std::vector<Selector*>& list) {
-    for (Selector* selector : {&AttrValue, &PercentageValue, &DamageFactor, &Duration, &MaxHpModifier, &PowerModifier,
-                               &SpeedModifier, &HitRateModifier, &CritRateModifier, &CritMultiplierModifier,
-                               &FloodingRateModifier, &Value}) {
+    for (Selector* selector :
+         {&AttrValue, &PercentageValue, &DamageFactor, &Duration, &MaxHpModifier, &PowerModifier, &SpeedModifier,
+          &HitRateModifier, &CritRateModifier, &CritMultiplierModifier, &FloodingRateModifier, &Value}) {
         list.push_back(selector);
     }
 }
@@ -199,7 +199,7 @@ std::optional<std::string> GPAction::CheckError(Requirement supplied, size_t rul
         return false;
     };
     if (Requirement missing = Missing(Require(), supplied); missing != Requirement::None) {
-        return EnumToString(missing) + " not supplied by trigger";
+        return RequirementText(missing) + " not supplied by trigger";
     }
     bool targetFilters = !IgnoreTargetType() && TargetType != ActionTargetType::Self;
     if (targetFilters) {
@@ -576,8 +576,7 @@ bool PassesTargetFilters(const GPAction& a, const UnitLogic& unit) {
     if (a.FilterTargetFleet && !(status && HoldsBits(a.TargetFleetFilter, FleetTypeClass::ToFlag(status->Fleet)))) {
         return false;
     }
-    if (a.FilterTargetEnemy &&
-        !(status && HoldsBits(a.TargetEnemyFilter, EnemyTypeClass::ToFlag(status->EnemyType)))) {
+    if (a.FilterTargetEnemy && !(status && HoldsBits(a.TargetEnemyFilter, EnemyTypeClass::ToFlag(status->EnemyType)))) {
         return false;
     }
     if (a.FilterTargetArmorType &&

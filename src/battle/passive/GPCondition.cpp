@@ -12,6 +12,8 @@
 #include "battle/units/Util.h"
 #include "data/model/ShipTypeClass.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace zorvan {
@@ -133,7 +135,7 @@ FixedPoint GPCondition::RunCalculations(FixedPoint value) const {
 
 std::optional<std::string> GPCondition::CheckError(Requirement supplied) const {
     if (Requirement missing = Missing(Require(), supplied); missing != Requirement::None) {
-        return EnumToString(missing) + " not supplied by trigger";
+        return RequirementText(missing) + " not supplied by trigger";
     }
     auto none = [](auto value) { return static_cast<int64_t>(value) == 0; };
     switch (ConditionType) {
@@ -173,6 +175,16 @@ std::optional<std::string> GPCondition::CheckError(Requirement supplied) const {
     default:
         return std::nullopt;
     }
+}
+
+std::string GPCondition::CalculationResult() const {
+    auto bound = UpdateParamTypeClass::GetBound(UpdateParamType);
+    if (!bound) {
+        return "Not Defined";
+    }
+    return fmt::format("{} ~ {} => {} ~ {}", FormatThousandths(bound->first), FormatThousandths(bound->second),
+                       FormatThousandths(RunCalculations(bound->first)),
+                       FormatThousandths(RunCalculations(bound->second)));
 }
 
 void GPCondition::Reflect(TypeBuilder<GPCondition>& type) {

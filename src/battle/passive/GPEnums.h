@@ -4,6 +4,7 @@
 #include "core/EnumNames.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zorvan {
 
@@ -49,6 +50,18 @@ ZORVAN_ENUM(ConditionTargetType, int32_t, Self = 0, Target = 1, AttackInfoSource
 inline Requirement operator|(Requirement a, Requirement b) {
     return static_cast<Requirement>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
+/// The names of the flags that are set, "Target, DamageInfo".
+inline std::string RequirementText(Requirement flags) {
+    std::string text;
+    for (Requirement flag : {Requirement::Target, Requirement::AttackInfo, Requirement::DamageInfo,
+                             Requirement::Torpedo, Requirement::Aircraft}) {
+        if ((static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0) {
+            text += (text.empty() ? "" : ", ") + EnumToString(flag);
+        }
+    }
+    return text;
+}
+
 /// The flags of `need` that `supply` lacks.
 inline Requirement Missing(Requirement need, Requirement supply) {
     return static_cast<Requirement>(static_cast<int32_t>(need) & ~static_cast<int32_t>(supply));

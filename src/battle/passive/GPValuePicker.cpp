@@ -61,7 +61,9 @@ Requirement GPValuePicker::Require() const {
 }
 
 void GPValuePicker::Reflect(TypeBuilder<GPValuePicker>& type) {
-    type.Field("Source", &GPValuePicker::Source).Field("Attr", &GPValuePicker::Attr).Field("Value", &GPValuePicker::Value);
+    type.Field("Source", &GPValuePicker::Source)
+        .Field("Attr", &GPValuePicker::Attr)
+        .Field("Value", &GPValuePicker::Value);
 }
 
 Requirement GPValuePickerHelper::Require(SourceType source) {

@@ -62,6 +62,14 @@ void GeneralPassive::OnDispose() {
     PassiveSkill::OnDispose();
 }
 
+void GeneralPassive::OnBeforeSerialize() {
+    for (size_t i = 0; i < TriggerList.size(); ++i) {
+        TriggerList[i].OnAwake(this, static_cast<int>(i));
+    }
+    InitParamList();
+    InitSelector();
+}
+
 std::optional<std::string> GeneralPassive::CheckError() const {
     for (size_t i = 0; i < TriggerList.size(); ++i) {
         if (auto error = TriggerList[i].CheckError()) {
@@ -93,6 +101,16 @@ void GeneralPassive::WriteState(StateWriter& out) const {
             out.Fixed("param", param->Value);
         }
     }
+}
+
+Observable<int> TryObserveGeneralPassiveTrigger(SkillLogic* skill) {
+    auto* passive = dynamic_cast<GeneralPassive*>(skill);
+    return passive ? passive->ObserveTrigger() : Observable<int>();
+}
+
+Observable<GPApply> TryObserveGeneralPassiveApply(SkillLogic* skill) {
+    auto* passive = dynamic_cast<GeneralPassive*>(skill);
+    return passive ? passive->ObserveApply() : Observable<GPApply>();
 }
 
 void GeneralPassive::Reflect(TypeBuilder<GeneralPassive>& type) {

@@ -27,6 +27,9 @@ public:
 
     /// True when a condition of a rule asks for the flagship.
     bool IsLeaderSkill() const override;
+    /// Authoring, outside a battle: wires the rules to the skill and binds their selectors to the parameters, as a
+    /// battle copy is wired, so that the checks can read values.
+    void OnBeforeSerialize();
     /// The first authoring problem of the rules, with the rule and part it is in; none when there is none.
     std::optional<std::string> CheckError() const;
 
@@ -45,5 +48,10 @@ private:
     Fresh<Subject<int>> TriggerSubject;
     Fresh<Subject<GPApply>> ApplySubject;
 };
+
+/// The rule indices a general passive skill applies, or an absent stream for any other skill.
+Observable<int> TryObserveGeneralPassiveTrigger(SkillLogic* skill);
+/// The applications of a general passive skill, or an absent stream for any other skill.
+Observable<GPApply> TryObserveGeneralPassiveApply(SkillLogic* skill);
 
 } // namespace zorvan

@@ -28,8 +28,8 @@ public:
 class UpdateParamTypeClass {
 public:
     /// None for no value: a type outside the table (logged), or no unit for `TargetHpRatio`.
-    static std::optional<FixedPoint> GetValue(UpdateParamType type, const GPCondition& condition,
-                                              const GPParam& param, UnitLogic* target);
+    static std::optional<FixedPoint> GetValue(UpdateParamType type, const GPCondition& condition, const GPParam& param,
+                                              UnitLogic* target);
     static bool RequireTarget(UpdateParamType type) { return type == UpdateParamType::TargetHpRatio; }
     /// The range of the measured value, for the authoring preview.
     static std::optional<std::pair<FixedPoint, FixedPoint>> GetBound(UpdateParamType type);

@@ -19,8 +19,9 @@ void PenetrationAP::Reset() {
     InitialCooldown = 20;
     DefaultCooldown = 40;
     Visual = "PenetrationAP";
-    Description = "前方に必殺の一撃を放ち、直線上のすべての敵を貫通し、砲撃値の{0}の徹甲弾ダメージを与える。敵一体貫通するご"
-                  "とにダメージが{1}軽減される。";
+    Description =
+        "前方に必殺の一撃を放ち、直線上のすべての敵を貫通し、砲撃値の{0}の徹甲弾ダメージを与える。敵一体貫通するご"
+        "とにダメージが{1}軽減される。";
     ParamList().clear();
     AddParam().PercentageValue(250).UpgradeByLevel(true).Info("PowerFactor");
     AddParam().PercentageValue(50).Info("Diminish");
@@ -37,9 +38,8 @@ std::vector<std::shared_ptr<TargetInfo>> PenetrationAP::CollectTargetsInRange(co
     for (UnitLogic* enemy : Owner->SearchEnemy(collider)) {
         targets.push_back(TargetInfo::UnitTarget(enemy, *Owner));
     }
-    std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {
-        return TargetInfo::DefaultComparer(*a, *b) < 0;
-    });
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const auto& a, const auto& b) { return TargetInfo::DefaultComparer(*a, *b) < 0; });
     return targets;
 }
 
@@ -130,16 +130,18 @@ SkillEventValue SpreadAP::OnCast() {
     }
     procedure->SetTarget(nullptr);
     UnitSide side = Owner->Side();
-    LsObservable::Timer(FixedPoint::Zero, ShootInterval).Take(2).Subscribe([this, procedure, hits, myPos, side](int32_t i) {
-        for (int dz = -1; dz <= 1; ++dz) {
-            FixedVector pos = myPos + Norm(side, FixedVector(X_MIN + i, 0, dz));
-            if (!InBound(pos, GridBound::Map)) {
-                continue;
+    LsObservable::Timer(FixedPoint::Zero, ShootInterval)
+        .Take(2)
+        .Subscribe([this, procedure, hits, myPos, side](int32_t i) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                FixedVector pos = myPos + Norm(side, FixedVector(X_MIN + i, 0, dz));
+                if (!InBound(pos, GridBound::Map)) {
+                    continue;
+                }
+                procedure->SetTargetPos(pos).SetIsHit(hits.contains({pos.x.raw, pos.z.raw}));
+                bulletSubject->OnNext(ToBulletInfo(procedure->CreateInfo(), false));
             }
-            procedure->SetTargetPos(pos).SetIsHit(hits.contains({pos.x.raw, pos.z.raw}));
-            bulletSubject->OnNext(ToBulletInfo(procedure->CreateInfo(), false));
-        }
-    });
+        });
     return {};
 }
 

@@ -42,8 +42,8 @@ std::shared_ptr<AttackSnapshot> Snapshot(UnitLogic& owner, DamageType type, std:
 }
 
 /// Strikes every enemy of `owner` in the cell at `cell` that has not been struck in this cast, `times` times.
-void StrikeCell(UnitLogic* owner, AttackInfo::Procedure& procedure, FixedVector cell, std::set<int>& hitSet,
-                int times, const Subject<AttackInfoPtr>& subject) {
+void StrikeCell(UnitLogic* owner, AttackInfo::Procedure& procedure, FixedVector cell, std::set<int>& hitSet, int times,
+                const Subject<AttackInfoPtr>& subject) {
     GridCollider box(cell, FixedVector::Zero);
     box.ExtendHitBox(1);
     for (UnitLogic* enemy : owner->SearchEnemy(box)) {
@@ -54,12 +54,6 @@ void StrikeCell(UnitLogic* owner, AttackInfo::Procedure& procedure, FixedVector 
         for (int i = 0; i < times; ++i) {
             procedure.Apply(&subject);
         }
-    }
-}
-
-void WriteHits(StateWriter& out, const std::set<int>& hits) {
-    for (int id : hits) {
-        out.Int("hit", id);
     }
 }
 
@@ -105,9 +99,9 @@ SkillEventValue CVAirStrike::OnCast() {
     FixedVector center = Clamper.GetWorldCollider(*Owner).Pos();
     auto chosen = std::make_shared<std::map<int, UnitLogic*>>();
     strikes->push_back(chosen);
-    LsObservable::Timer(FixedPoint::Zero, FixedPoint::Tenth).Take(6).Subscribe([this, snapshot, center, chosen](int32_t i) {
-        Launch(i, snapshot, center, chosen);
-    });
+    LsObservable::Timer(FixedPoint::Zero, FixedPoint::Tenth)
+        .Take(6)
+        .Subscribe([this, snapshot, center, chosen](int32_t i) { Launch(i, snapshot, center, chosen); });
     return {};
 }
 
@@ -180,15 +174,15 @@ void CVAirStrike::WriteState(StateWriter& out) const {
 }
 
 void CVAirStrikeBombing::Reset() {
-    ResetStrike("前方に6機の爆撃機を飛ばし、中遠距離範囲内にいる敵をランダムで襲撃する。一機ごとに敵に爆撃火力値の{0}の爆撃"
-                "ダメージを与える。");
+    ResetStrike(
+        "前方に6機の爆撃機を飛ばし、中遠距離範囲内にいる敵をランダムで襲撃する。一機ごとに敵に爆撃火力値の{0}の爆撃"
+        "ダメージを与える。");
 }
 
 void CVAirStrikeBombing::Relay(AircraftLogic& aircraft) {
     if (auto* bomber = dynamic_cast<DiveBomberLogic*>(&aircraft)) {
-        bomber->DropSubject.Subscribe([this](const std::shared_ptr<DiveBomberDropInfo>& drop) {
-            attackSubject->OnNext(drop->AttackInfo);
-        });
+        bomber->DropSubject.Subscribe(
+            [this](const std::shared_ptr<DiveBomberDropInfo>& drop) { attackSubject->OnNext(drop->AttackInfo); });
     }
 }
 
@@ -197,15 +191,17 @@ void CVAirStrikeBombing::Reflect(TypeBuilder<CVAirStrikeBombing>& type) {
 }
 
 void CVAirStrikeTorpedo::Reset() {
-    ResetStrike("前方に6機の雷撃機を飛ばし、中遠距離範囲内にいる敵をランダムで襲撃する。一機ごとに一発の魚雷を放ち、接触し"
-                "た敵に雷撃火力値の{0}の雷撃ダメージを与える。");
+    ResetStrike(
+        "前方に6機の雷撃機を飛ばし、中遠距離範囲内にいる敵をランダムで襲撃する。一機ごとに一発の魚雷を放ち、接触し"
+        "た敵に雷撃火力値の{0}の雷撃ダメージを与える。");
 }
 
 void CVAirStrikeTorpedo::Relay(AircraftLogic& aircraft) {
     if (auto* bomber = dynamic_cast<TorpedoBomberLogic*>(&aircraft)) {
         bomber->DropSubject.Subscribe([this](const std::shared_ptr<TorpedoBomberDropInfo>& drop) {
             for (const auto& torpedo : drop->TorpedoList) {
-                torpedo->ObserveAttack().Subscribe([this](const AttackInfoPtr& attack) { attackSubject->OnNext(attack); });
+                torpedo->ObserveAttack().Subscribe(
+                    [this](const AttackInfoPtr& attack) { attackSubject->OnNext(attack); });
             }
         });
     }
@@ -463,7 +459,8 @@ SkillEventValue CVTorpedoFan::OnCast() {
     auto snapshot = Snapshot(*Owner, DamageType::TorpedoBomber, GroupCount, PowerFactor, true);
     UnitSide side = Owner->Side();
     for (int across = MIN_Z; across <= MAX_Z; ++across) {
-        FixedVector dropPoint = myPos + Norm(side, FixedVector(MinRange, 0, across)) + BackVector(side, FixedPoint::Half);
+        FixedVector dropPoint =
+            myPos + Norm(side, FixedVector(MinRange, 0, across)) + BackVector(side, FixedPoint::Half);
         auto bomber = std::dynamic_pointer_cast<TorpedoBomberLogic>(snapshot->ToBomber(false));
         if (!bomber || bomber->IsDisposed()) {
             continue;
@@ -471,9 +468,8 @@ SkillEventValue CVTorpedoFan::OnCast() {
         bomber->SetSpeed(3);
         FixedPoint angleOffset = IsFan() ? FixedPoint(-across) * FixedPoint::Half * TotalSpread() : FixedPoint::Zero;
         TorpedoBomberLogic* self = bomber.get();
-        bomber->AddWaypoint(Waypoint::Pos(dropPoint), [this, self, dropPoint, angleOffset] {
-            Drop(*self, dropPoint, angleOffset);
-        });
+        bomber->AddWaypoint(Waypoint::Pos(dropPoint),
+                            [this, self, dropPoint, angleOffset] { Drop(*self, dropPoint, angleOffset); });
         Owner->AircraftSubject.OnNext(bomber);
     }
     return {};
@@ -507,8 +503,9 @@ void CVTorpedoFan::OnLoadSkillRange(std::vector<LineParam>& lines) {
 }
 
 void CVParallelTorpedo::Reset() {
-    ResetFan("雷撃機を飛ばし、前方中距離範囲に9枚の魚雷を放ち、接触した敵に魚雷一つにつき雷撃火力値の{0}の雷撃ダメージを与"
-             "える。");
+    ResetFan(
+        "雷撃機を飛ばし、前方中距離範囲に9枚の魚雷を放ち、接触した敵に魚雷一つにつき雷撃火力値の{0}の雷撃ダメージを与"
+        "える。");
 }
 
 void CVParallelTorpedo::Reflect(TypeBuilder<CVParallelTorpedo>& type) {
@@ -516,8 +513,9 @@ void CVParallelTorpedo::Reflect(TypeBuilder<CVParallelTorpedo>& type) {
 }
 
 void CVSpreadTorpedo::Reset() {
-    ResetFan("雷撃機を飛ばし、前方中距離範囲を9枚の魚雷で交差させ、接触した敵に魚雷一つにつき雷撃火力値の{0}の雷撃ダメージを"
-             "与える。");
+    ResetFan(
+        "雷撃機を飛ばし、前方中距離範囲を9枚の魚雷で交差させ、接触した敵に魚雷一つにつき雷撃火力値の{0}の雷撃ダメージを"
+        "与える。");
 }
 
 void CVSpreadTorpedo::OnInit() {

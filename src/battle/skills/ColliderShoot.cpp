@@ -59,7 +59,9 @@ bool ColliderShoot::CanCastStrict() {
         return false;
     }
     GridCollider lane = ToCollider(Owner->Pos());
-    lane.MovePos(Forward(Owner->Side(), BulletTravelDist * FixedPoint::Half), 0).ExtendHitBox(BulletTravelDist, 0).ExtendHitBox(Define::BulletHitBox);
+    lane.MovePos(Forward(Owner->Side(), BulletTravelDist * FixedPoint::Half), 0)
+        .ExtendHitBox(BulletTravelDist, 0)
+        .ExtendHitBox(Define::BulletHitBox);
     return !Owner->SearchEnemy(lane).empty();
 }
 

@@ -7,8 +7,9 @@
 #include "battle/units/UnitMethods.h"
 #include "core/Log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zorvan {
 

@@ -61,13 +61,12 @@ SkillEventValue MultiShoot::OnCast() {
     if (count < 1) {
         return {};
     }
-    *cancel = LsObservable::Timer(FixedPoint::Zero, BulletInterval())
-                  .Take(count)
-                  .Subscribe([this, procedure](int32_t tick) {
-                      --shotsLeft;
-                      ModifyProcedure(*procedure, tick);
-                      procedure->Apply(&*subject);
-                  });
+    *cancel =
+        LsObservable::Timer(FixedPoint::Zero, BulletInterval()).Take(count).Subscribe([this, procedure](int32_t tick) {
+            --shotsLeft;
+            ModifyProcedure(*procedure, tick);
+            procedure->Apply(&*subject);
+        });
     return {};
 }
 
@@ -103,8 +102,9 @@ void FocusAP::Reset() {
     InitialCooldown = 12;
     DefaultCooldown = 24;
     Visual = "FocusAP";
-    Description = "自身のクリティカル値を{2}上昇させ、射程内一番近い敵に、{1}発の砲弾を撃ち込む。一発ごとに砲撃火力値の{0}の"
-                  "徹甲弾ダメージを与える。";
+    Description =
+        "自身のクリティカル値を{2}上昇させ、射程内一番近い敵に、{1}発の砲弾を撃ち込む。一発ごとに砲撃火力値の{0}の"
+        "徹甲弾ダメージを与える。";
     ParamList().clear();
     AddParam().PercentageValue(100).UpgradeByLevel(true).Info("PowerFactor");
     AddParam().Value(3).Info("BulletCount");
@@ -130,8 +130,9 @@ void FocusHE::Reset() {
     InitialCooldown = 12;
     DefaultCooldown = 24;
     Visual = "FocusHE";
-    Description = "自身の命中値を{2}上昇させ、前方の一番近い敵に{1}発の砲弾を放つ。一発ごとに砲撃火力値の{0}の榴弾ダメージ"
-                  "を与える。";
+    Description =
+        "自身の命中値を{2}上昇させ、前方の一番近い敵に{1}発の砲弾を放つ。一発ごとに砲撃火力値の{0}の榴弾ダメージ"
+        "を与える。";
     ParamList().clear();
     AddParam().PercentageValue(70).UpgradeByLevel(true).Info("PowerFactor");
     AddParam().Value(6).Info("BulletCount");
@@ -153,8 +154,9 @@ void RandomHE::Reset() {
     InitialCooldown = 12;
     DefaultCooldown = 24;
     Visual = "RandomHE";
-    Description = "自身の命中値を{2}上昇させ、ランダムで前方中近距離範囲内の敵に{1}発の砲弾を放つ。一発ごとに砲撃火力値の{0}"
-                  "の榴弾ダメージを与える。";
+    Description =
+        "自身の命中値を{2}上昇させ、ランダムで前方中近距離範囲内の敵に{1}発の砲弾を放つ。一発ごとに砲撃火力値の{0}"
+        "の榴弾ダメージを与える。";
     ParamList().clear();
     AddParam().PercentageValue(40).UpgradeByLevel(true).Info("PowerFactor");
     AddParam().Value(12).Info("BulletCount");

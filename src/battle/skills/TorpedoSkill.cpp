@@ -57,8 +57,11 @@ SkillEventValue TorpedoSkill::OnCast() {
     FixedPoint power = (Owner->Status ? Owner->Status->TorpedoPower->Final() : FixedPoint::Zero) * PowerFactor();
     for (FixedPoint offset : Util::SplitOffset(count, total)) {
         std::shared_ptr<TorpedoLogic> torpedo = TorpedoLogic::Create(Owner);
-        torpedo->SetPower(power).SetHitRateDelta(FixedPoint::One).SetTravelDist(travel).SetSpeed(speed).SetFloodRateDelta(
-            flooding);
+        torpedo->SetPower(power)
+            .SetHitRateDelta(FixedPoint::One)
+            .SetTravelDist(travel)
+            .SetSpeed(speed)
+            .SetFloodRateDelta(flooding);
         ModifyTorpedo(*torpedo, offset);
         torpedo->DoneCreating();
         subject->OnNext(torpedo);
@@ -95,7 +98,8 @@ void SpreadTorpedo::Reset() {
     TorpedoSkill::Reset();
     InitialCooldown = 15;
     DefaultCooldown = 40;
-    Description = "前方に{1}枚の魚雷を散布して発射させ、接触した敵に魚雷一つにつき魚雷火力値の{0}の魚雷ダメージを与える。";
+    Description =
+        "前方に{1}枚の魚雷を散布して発射させ、接触した敵に魚雷一つにつき魚雷火力値の{0}の魚雷ダメージを与える。";
     ParamList().clear();
     AddParam().PercentageValue(100).UpgradeByLevel(true).Info("PowerFactor");
     AddParam().Value(3).Info("TorpedoCount");

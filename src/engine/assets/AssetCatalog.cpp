@@ -163,13 +163,13 @@ bool AssetCatalog::Reads(std::string_view extension) const {
     return KindOf(normal) != Kind::Other || readers.count(normal) != 0;
 }
 
-void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package) {
+void AssetCatalog::Mount(const std::shared_ptr<AssetPackage>& package, std::string_view asName) {
     if (!package) {
         return;
     }
     std::erase_if(mounted, [](const auto& entry) { return entry.second.expired(); });
     std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
-    mounted[package->Name()] = package;
+    mounted[asName.empty() ? package->Name() : AssetNames::Norm(asName)] = package;
 }
 
 void AssetCatalog::Unmount(std::string_view packageName) {

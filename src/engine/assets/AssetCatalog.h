@@ -74,8 +74,10 @@ public:
     std::vector<std::shared_ptr<AssetObject>> LoadMulti(AssetPackage& package, std::string_view assetName,
                                                         std::type_index type);
 
-    /// A package now in memory, whose pictures templates may name. It is dropped when its last holder lets go.
-    void Mount(const std::shared_ptr<AssetPackage>& package);
+    /// A package now in memory, whose pictures templates may name, under its own name or under `asName` (a
+    /// downloaded package's file name carries its hash; templates name it without). It is dropped when its last
+    /// holder lets go.
+    void Mount(const std::shared_ptr<AssetPackage>& package, std::string_view asName = {});
     void Unmount(std::string_view packageName);
 
     std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override;

@@ -246,10 +246,15 @@ Observable<std::shared_ptr<AssetPackage>> AssetLoaderInstance::GetParcelCore(con
     Hash128 hash = Manifest->HashOf(actualName);
     RequestPtr request = hash.IsZero() ? WebRequest::GetParcel(address)
                                        : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true);
+    // Templates name a package's pictures by the package's name, which its file name extends by the hash.
+    std::string hex = hash.ToHex();
+    std::string mountName = !hash.IsZero() && actualName.size() > hex.size() && EndsWithIgnoringCase(actualName, hex)
+                                ? actualName.substr(0, actualName.size() - hex.size() - 1)
+                                : std::string();
     return ExtensionMethods::LoadParcel(ExtensionMethods::SendAsObservable(request), true)
-        .Do([](const std::shared_ptr<AssetPackage>& package) {
+        .Do([mountName](const std::shared_ptr<AssetPackage>& package) {
             if (AssetCatalog* catalog = LoaderServices::Catalog()) {
-                catalog->Mount(package);
+                catalog->Mount(package, mountName);
             }
         });
 }

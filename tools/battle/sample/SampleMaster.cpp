@@ -128,8 +128,11 @@ MemoryMaster Build() {
 
     // Each ship of the sample fleet casts one active skill and carries one passive skill; their assets are under
     // Battle/Skill/Player with the same ids.
-    const std::pair<int, int> skills[] = {{SM::Destroyer, 2001}, {SM::Destroyer2, 2003}, {SM::Battleship, 2005},
-                                          {SM::Carrier, 2007}, {SM::LightCruiser, 2009}};
+    const std::pair<int, int> skills[] = {{SM::Destroyer, 2001},
+                                          {SM::Destroyer2, 2003},
+                                          {SM::Battleship, 2005},
+                                          {SM::Carrier, 2007},
+                                          {SM::LightCruiser, 2009}};
     for (auto [shipId, active] : skills) {
         Ship ship = *rows.Ships.at(shipId);
         ship.ActiveSkill = active;

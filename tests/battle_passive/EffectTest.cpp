@@ -1,0 +1,118 @@
+#include "SkillFixture.h"
+#include "battle/passive/AttackModifierEffect.h"
+#include "battle/passive/AttributeEffect.h"
+#include "battle/passive/Aura.h"
+#include "battle/units/AttackInfo.h"
+#include "battle/units/UnitMethods.h"
+
+namespace zorvan {
+namespace {
+
+using Effects = SkillFixture;
+
+TEST_F(Effects, StacksAddUpToTheLimitAndLeaveNothingBehind) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "");
+    UnitStatus::Item& gun = *ship->Status->GunPower;
+    FixedPoint before = gun.GetModifier();
+    auto make = [&] {
+        return std::make_shared<AttributeEffect>(UnitAttr::GunPower, FixedPoint::Tenth, 3, 1, true, FixedPoint(5), true,
+                                                 EffectGroup::None, ship);
+    };
+    auto first = make();
+    std::vector<double> contributions;
+    for (int i = 0; i < 4; ++i) {
+        auto effect = i == 0 ? first : std::static_pointer_cast<AttributeEffect>(first->Clone());
+        ship->Effect->Apply(effect);
+        contributions.push_back((gun.GetModifier() - before).ToDouble());
+    }
+    EXPECT_NEAR(contributions[0], 0.1, 1e-6);
+    EXPECT_NEAR(contributions[1], 0.2, 1e-6);
+    EXPECT_NEAR(contributions[2], 0.3, 1e-6);
+    EXPECT_NEAR(contributions[3], 0.3, 1e-6);
+    Frames(51);
+    EXPECT_FALSE(ship->Effect->Has(first));
+    EXPECT_EQ(gun.GetModifier(), before);
+}
+
+TEST_F(Effects, DamageTakenRatesMultiplyAndCanAlwaysBeUndone) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "");
+    UnitStatus::Item& taken = *ship->Status->TakeDamageRate;
+    FixedPoint before = taken.GetModifier();
+    auto effect = [&](FixedPoint value) {
+        return ship->Effect->Apply(std::make_shared<AttributeEffect>(UnitAttr::TakeDamageRate, value, 1, 1, false,
+                                                                     std::nullopt, false, EffectGroup::None, ship));
+    };
+    auto up = effect(FixedPoint(2) / 10);
+    auto down = effect(FixedPoint(-1));
+    EXPECT_NEAR(taken.GetModifier().ToDouble(), before.ToDouble() * 1.2 * 0.001, 1e-6);
+    up->Dispose();
+    down->Dispose();
+    EXPECT_NEAR(taken.GetModifier().ToDouble(), before.ToDouble(), 1e-6);
+}
+
+TEST_F(Effects, ASkillAttributeEffectWithoutItsSkillNeverStarts) {
+    PlayerLogic* ship = AddSkillShip(0, 1, R"(<TorpedoSkill/>)");
+    for (auto [slot, starts] : {std::pair{SkillEnum::ActiveSkill1, true}, std::pair{SkillEnum::ActiveSkill3, false}}) {
+        auto effect = std::make_shared<SkillAttributeEffect>(slot, SkillAttr::ReloadSpeed, FixedPoint::Half, 1, 1,
+                                                             false, std::nullopt, false, EffectGroup::None, ship);
+        ship->Effect->Apply(effect);
+        EXPECT_EQ(effect->IsStarted, starts);
+    }
+    EXPECT_EQ(ship->ActiveSkills[0]->Status->Get(SkillAttr::ReloadSpeed)->Final(), FixedPoint(3) / 2);
+}
+
+TEST_F(Effects, AttackModifiersCompoundAndAFilterNeedsItsUnit) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "");
+    UnitLogic* enemy = AddEnemy(EnemyId, 5, 1);
+    auto modifier = [&](std::optional<ShipTypeFlag> filter) {
+        auto effect = std::make_shared<CauseAttackModifierEffect>(std::nullopt, false, EffectGroup::None, ship);
+        effect->SetPowerModifier(FixedPoint(2) / 10).SetShipTypeFlag(filter);
+        ship->Effect->Apply(effect);
+    };
+    modifier(std::nullopt);
+    modifier(std::nullopt);
+    modifier(ShipTypeFlag::CV);
+    auto attack = [&](UnitLogic* target) {
+        auto procedure = AttackInfo::NewProcedure();
+        procedure->SetSource(ship).SetDamageType(DamageType::ExLargeHE).SetPower(100).SetIsHit(true);
+        if (target) {
+            procedure->SetTarget(target);
+        } else {
+            procedure->SetTargetPos({5, 0, 1});
+        }
+        AttackInfoPtr info = procedure->CreateInfo();
+        info->Apply();
+        return info->Power;
+    };
+    EXPECT_NEAR(attack(enemy).ToDouble(), 144, 1e-6);
+    // An attack at a point passes the unfiltered ones and fails the filter on the unit it does not have.
+    EXPECT_NEAR(attack(nullptr).ToDouble(), 144, 1e-6);
+}
+
+TEST_F(Effects, AnAuraReachesFriendsOnTheNeighbouringCellsOnly) {
+    PlayerLogic* holder = AddSkillShip(1, 1, "");
+    PlayerLogic* near = AddSkillShip(2, 2, "");
+    PlayerLogic* far = AddSkillShip(3, 1, "");
+    UnitLogic* enemy = AddEnemy(EnemyId, 2, 0);
+    Frames(1);
+    auto aura = std::make_shared<Aura>(FixedVector(1, 0, 1), nullptr, std::nullopt, std::nullopt, 1, 1, false,
+                                       std::nullopt, false, EffectGroup::None, holder);
+    auto buff = std::make_shared<AttributeEffect>(UnitAttr::HitRate, FixedPoint::Tenth, 5, 1, true, std::nullopt, false,
+                                                  EffectGroup::None, holder);
+    aura->AddEffect(Relation::SameSide, buff);
+    holder->Effect->Apply(aura);
+    Frames(5);
+    for (auto [unit, gets] : {std::pair<UnitLogic*, bool>{holder, true}, {near, true}, {far, false}, {enemy, false}}) {
+        EXPECT_EQ(unit->Effect->Has(buff->EffectId), gets) << unit->Name;
+    }
+    Frames(10);
+    // Renewed each tick without stacking.
+    auto copy = std::dynamic_pointer_cast<IStack>(near->Effect->Get(buff));
+    EXPECT_EQ(copy->Stack(), 1);
+    aura->Dispose();
+    Frames(6);
+    EXPECT_FALSE(near->Effect->Has(buff->EffectId));
+}
+
+} // namespace
+} // namespace zorvan

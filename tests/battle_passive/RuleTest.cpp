@@ -1,0 +1,164 @@
+#include "SkillFixture.h"
+#include "battle/passive/GPCalc.h"
+#include "battle/passive/GeneralPassive.h"
+#include "battle/units/DamageInfo.h"
+#include "battle/units/UnitMethods.h"
+
+namespace zorvan {
+namespace {
+
+using Rules = SkillFixture;
+
+GeneralPassive* Passive(UnitLogic* unit) {
+    return dynamic_cast<GeneralPassive*>(unit->PassiveSkills.at(0).get());
+}
+
+TEST_F(Rules, AnIntervalHealsTheLowestRatioAllyEveryThreeSecondsAndNeverAboveItsMaximum) {
+    PlayerLogic* healer = AddSkillShip(0, 0, "", R"(<GeneralPassive>
+        <ParamList><Param Value="0.1"/></ParamList>
+        <TriggerList><GPTrigger TriggerType="TimeInterval" TimeInterval="3"><ActionList>
+          <GPAction ActionType="HealHp" TargetType="LowestHpRatioThisSide" PercentageValue="0"/>
+        </ActionList></GPTrigger></TriggerList></GeneralPassive>)");
+    PlayerLogic* hurt = AddSkillShip(0, 2, "");
+    hurt->Status->Hp.Set(FixedPoint(850));
+    std::vector<int> healed;
+    hurt->HealSubject.Subscribe([&](const HealInfoPtr&) { healed.push_back(Session().Clock.FramesPlayed()); });
+    Frames(1);
+    int activated = Session().Clock.FramesPlayed();
+    Frames(61);
+    EXPECT_EQ(healed, (std::vector<int>{activated + 30, activated + 60}));
+    EXPECT_EQ(hurt->Status->Hp.Value(), hurt->Status->MaxHp.Value());
+    (void)healer;
+}
+
+TEST_F(Rules, ABuffBelowAThresholdGoesOffAtTheFirstEventAfterAHeal) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "", R"(<GeneralPassive>
+        <ParamList><Param Value="0.3"/><Param Value="0.25"/></ParamList>
+        <TriggerList><GPTrigger TriggerType="TakeDamage" CancelIfConditionFailed="true">
+          <ConditionList><GPCondition ConditionType="HpPercentage" ComparisonType="LessThan" ComparisonValue="0"/></ConditionList>
+          <ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="61" AttrValue="1"/></ActionList>
+        </GPTrigger></TriggerList></GeneralPassive>)");
+    UnitLogic* enemy = AddEnemy(EnemyId, 5, 1);
+    Frames(1);
+    FixedPoint dodge = ship->Status->DodgeRate->Final();
+    auto hit = [&] {
+        auto procedure = AttackInfo::NewProcedure();
+        procedure->SetSource(enemy).SetTarget(ship).SetDamageType(DamageType::Special).SetPower(1).SetDelay(0);
+        procedure->Apply();
+    };
+    hit();
+    EXPECT_EQ(ship->Status->DodgeRate->Final(), dodge);
+    ship->Status->Hp.Set(FixedPoint(200));
+    hit();
+    EXPECT_EQ(ship->Status->DodgeRate->Final(), dodge + FixedPoint(25) / 100);
+    ship->Status->Hp.Set(FixedPoint(900));
+    hit();
+    EXPECT_EQ(ship->Status->DodgeRate->Final(), dodge);
+}
+
+TEST_F(Rules, AParameterFollowsTheShipsStillAfloat) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "", R"(<GeneralPassive>
+        <ParamList><Param Value="0"/></ParamList>
+        <TriggerList><GPTrigger TriggerType="TimeInterval" TimeInterval="1">
+          <ConditionList><GPCondition ConditionType="UpdateParam" UpdateParamType="PlayerShipAliveCount" UpdateParam="0">
+            <Calculations><GPCalc Operator="Multiple" Num="0.1"/><GPCalc Operator="AtMost" Num="0.3"/></Calculations>
+          </GPCondition></ConditionList>
+          <ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="51" AttrValue="0"/></ActionList>
+        </GPTrigger></TriggerList></GeneralPassive>)");
+    std::vector<PlayerLogic*> others;
+    for (int z : {0, 2}) {
+        for (int x : {1, 2}) {
+            others.push_back(AddSkillShip(x, z, ""));
+        }
+    }
+    Frames(12);
+    GeneralPassive* skill = Passive(ship);
+    EXPECT_NEAR(skill->ParamList()[0]->Value.ToDouble(), 0.3, 1e-6);
+    EXPECT_EQ(skill->TriggerList[0].ConditionList[0].CalculationResult(), "0 ~ 5 => 0 ~ 0.3");
+    others[0]->Dispose();
+    others[1]->Dispose();
+    others[2]->Dispose();
+    Frames(10);
+    EXPECT_NEAR(skill->ParamList()[0]->Value.ToDouble(), 0.2, 1e-6);
+}
+
+TEST_F(Rules, RulesThatApplyEachOtherAreStoppedOnceAndTheBattleGoesOn) {
+    PlayerLogic* ship = AddSkillShip(0, 1, "", R"(<GeneralPassive>
+        <TriggerList>
+          <GPTrigger TriggerType="Instant"><ActionList><GPAction ActionType="ApplyActions" TriggerIndex="1"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="ApplyActions" TriggerIndex="0"/></ActionList></GPTrigger>
+        </TriggerList></GeneralPassive>)");
+    ship->PassiveSkills[0]->Name = "Battle/Skill/Player/7";
+    std::vector<int> fired;
+    Passive(ship)->ObserveTrigger().Subscribe([&](int index) { fired.push_back(index); });
+    Frames(1);
+    expectedErrors = 1;
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(fired, (std::vector<int>{0, 1, 0}));
+    Frames(5);
+}
+
+TEST_F(Rules, CalculationsAndComparisons) {
+    using O = CalcOperatorType;
+    struct Case {
+        O op;
+        int op1;
+        int op2;
+        int expected;
+    };
+    const Case cases[] = {{O::None, 5, 2, 5},       {O::Plus, 5, 2, 7},      {O::Minus, 5, 2, 3},
+                          {O::MinusFrom, 5, 2, -3}, {O::Multiple, 5, 2, 10}, {O::Divide, 6, 2, 3},
+                          {O::DivideFrom, 2, 6, 3}, {O::AtMost, 5, 2, 2},    {O::AtLeast, 5, 2, 5},
+                          {O::Divide, 6, 0, 6},     {O::DivideFrom, 0, 6, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CalcOperatorTypeClass::Calc(c.op, c.op1, c.op2), FixedPoint(c.expected)) << EnumToString(c.op);
+    }
+    // The two divisions by zero are logged and keep the running value.
+    expectedErrors = 2;
+    EXPECT_TRUE(ComparisonTypeClass::Compare(ComparisonType::LessThanOrEqual, 1, 1));
+    EXPECT_THROW(ComparisonTypeClass::Compare(static_cast<ComparisonType>(9), 1, 1), NotSupportedError);
+}
+
+TEST_F(Rules, TheAuthoringChecksNameTheFirstProblem) {
+    struct Case {
+        const char* rule;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(<GPTrigger TriggerType="TimeInterval" TimeInterval="0.05"/>)", "Trigger #0: Interval < 0.1"},
+        {R"(<GPTrigger TriggerType="CauseAttack" ProbabilityTrigger="true"/>)", "Trigger #0: Probability <= 0"},
+        {R"(<GPTrigger TriggerType="CauseAttack" HasInternalCooldown="true" InternalCooldown="5"/>)",
+         "Trigger #0: InternalCooldown < 0.1"},
+        {R"(<GPTrigger CancelIfConditionFailed="true"/>)", "Trigger #0: Empty ConditionList"},
+        {R"(<GPTrigger TriggerType="CastSkill"><ConditionList><GPCondition ConditionType="FilterDamageInfo" DamageInfoFilter="Hit"/></ConditionList></GPTrigger>)",
+         "Trigger #0: Condition #0: DamageInfo not supplied by trigger"},
+        {R"(<GPTrigger TriggerType="CauseDamage"><ConditionList><GPCondition ConditionType="FilterShipType"/></ConditionList></GPTrigger>)",
+         "Trigger #0: Condition #0: ShipTypeFilter == None"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="BurningEffect" TargetType="Target"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: Target, DamageInfo not supplied by trigger"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: AttrValue == 0"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="BoostSkillCooldown" SkillEnum="PassiveSkill1"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: Cannot boost PassiveSkill"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="ApplyActions" TriggerIndex="0"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: Cannot subscribe or apply to self"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="DisposeTrigger" TriggerIndex="3"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: TriggerIndex >= TriggerList.Length"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21" AttrValue="0" Stackable="true" InitStack="3" MaxStack="2"/></ActionList></GPTrigger>)",
+         "Trigger #0: Action #0: InitStack > MaxStack"},
+        {R"(<GPTrigger><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21" AttrValue="0"/></ActionList></GPTrigger>)",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        auto skill = Read<GeneralPassive>(
+            std::string(R"(<GeneralPassive><ParamList><Param Value="1"/></ParamList><TriggerList>)") + c.rule +
+            "</TriggerList></GeneralPassive>");
+        ASSERT_TRUE(skill);
+        skill->OnBeforeSerialize();
+        std::optional<std::string> error = skill->CheckError();
+        EXPECT_EQ(error.value_or("none"), c.error ? c.error : "none") << c.rule;
+    }
+}
+
+} // namespace
+} // namespace zorvan

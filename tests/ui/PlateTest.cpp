@@ -1,0 +1,52 @@
+#include "UIFixture.h"
+#include "engine/canvas/Image.h"
+#include "ui/BackgroundAdapter.h"
+#include "ui/BasePlate.h"
+#include "ui/HollowMask.h"
+#include "ui/SetImageAlphaHitTestMinimumThreshold.h"
+
+namespace zorvan {
+namespace {
+
+struct CountingPlate : BasePlate<int> {
+    int drawn = 0;
+    void SetUI() override { ++drawn; }
+};
+
+TEST_F(UIFixture, PlatesMasksAndHitThresholds) {
+    Object& object = world.CreateObject("Plate");
+    CountingPlate& plate = object.AddComponent<CountingPlate>();
+    plate.SetData(7, false);
+    plate.SetData(8, true);
+    EXPECT_EQ(plate.data, 8);
+    EXPECT_EQ(plate.drawn, 1);
+
+    HollowMask& mask = object.AddComponent<HollowMask>();
+    mask.SetAllMask();
+    EXPECT_EQ(mask.outPut, glm::vec4(0.5f));
+    for (const char* edge : {"_Top", "_Left", "_Right", "_Bottom"}) {
+        EXPECT_FLOAT_EQ(mask.target->GetFloat(edge, -1), 0.5f) << edge;
+    }
+    mask.SetDefault();
+    EXPECT_EQ(mask.outPut, glm::vec4(0, 1, 1, 0));
+    EXPECT_FLOAT_EQ(mask.target->GetFloat("_Right", -1), 1);
+
+    Image& image = object.AddComponent<Image>();
+    object.AddComponent<SetImageAlphaHitTestMinimumThreshold>();
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(image.alphaHitTestMinimumThreshold, 0.1f);
+}
+
+TEST_F(UIFixture, BackgroundFitsTheLetterBoxedHeight) {
+    Object& backdrop = world.CreateObject("Backdrop");
+    RectTransform& rect = backdrop.AddComponent<RectTransform>();
+    rect.SetSizeDelta({2048, 540});
+    BackgroundAdapter& adapter = backdrop.AddComponent<BackgroundAdapter>();
+    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(1)); // nothing to fit to yet
+    adapter.cachedCanvasSize = {1920, 1080};
+    adapter.Resize();
+    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(2));
+}
+
+} // namespace
+} // namespace zorvan

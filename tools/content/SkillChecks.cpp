@@ -1,0 +1,95 @@
+#include "SkillChecks.h"
+
+#include "battle/passive/GeneralPassive.h"
+#include "battle/passive/PassiveTypes.h"
+#include "battle/skills/ComboActiveSkill.h"
+#include "engine/scene/DataAsset.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace zorvan::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The first placeholder {n} of the description with no parameter n, or -1.
+int MissingPlaceholder(const std::string& text, size_t params) {
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = text.find_first_of("}:,", open + 1);
+        if (close == std::string::npos || close == open + 1 || close - open > 6) {
+            continue;
+        }
+        std::string digits = text.substr(open + 1, close - open - 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos && std::stoul(digits) >= params) {
+            return std::stoi(digits);
+        }
+    }
+    return -1;
+}
+
+void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnostic>& errors) {
+    if (int missing = MissingPlaceholder(skill.Description, skill.ParamList().size()); missing >= 0) {
+        errors.push_back({file, 1, fmt::format("the description does not format: {{{}}} names no parameter", missing)});
+    }
+    if (auto* passive = dynamic_cast<GeneralPassive*>(&skill)) {
+        passive->OnBeforeSerialize();
+        if (auto error = passive->CheckError()) {
+            errors.push_back({file, 1, *error});
+        }
+    }
+    if (auto* combo = dynamic_cast<ComboActiveSkill*>(&skill)) {
+        for (size_t i = 0; i < combo->Items.size(); ++i) {
+            if (!combo->Items[i].Skill) {
+                errors.push_back({file, 1, fmt::format("item {} has no skill", i)});
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CheckSkillAssets(const fs::path& battleFolder, const std::string& shownFolder, const MasterTables* tables,
+                      std::vector<Diagnostic>& errors) {
+    RegisterPassiveTypes();
+    fs::path root = battleFolder / "Battle" / "Skill";
+    std::error_code code;
+    if (!fs::is_directory(root, code)) {
+        return;
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root, code)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        std::string shown = shownFolder + "/" + fs::relative(path, battleFolder, code).generic_string();
+        std::ifstream stream(path, std::ios::binary);
+        std::ostringstream text;
+        text << stream.rdbuf();
+        std::vector<Diagnostic> found;
+        auto skill = ReadDataAssetAs<SkillLogic>(text.str(), shown, found);
+        errors.insert(errors.end(), found.begin(), found.end());
+        if (skill) {
+            CheckSkill(*skill, shown, errors);
+        }
+    }
+    const MasterTables::Table* skills = tables ? tables->Find("ShipSkill") : nullptr;
+    if (!skills) {
+        return;
+    }
+    for (const auto& row : skills->rows) {
+        int64_t id = skills->Int(row, "BattleSkillId");
+        if (id != 0 && !fs::is_regular_file(root / "Player" / fmt::format("{}.xml", id), code)) {
+            errors.push_back(
+                {skills->file, row.line, fmt::format("the battle skill Battle/Skill/Player/{} is missing", id)});
+        }
+    }
+}
+
+} // namespace zorvan::content
