@@ -12,9 +12,9 @@
 #include "framework/TextLookup.h"
 #include "ui/SceneFlags.h"
 #include "ui/UITypes.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
-#include "ui/animation/AnimationStack.h"
 
 #include <gtest/gtest.h>
 

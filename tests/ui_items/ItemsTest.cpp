@@ -3,16 +3,16 @@
 #include "data/master/MasterDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
-#include "platform/Database.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "framework/TextLookup.h"
+#include "platform/Database.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/items/AwardItemPlate.h"
-#include "ui/items/FilterPopupManager.h"
 #include "ui/items/AwardItemPopup.h"
+#include "ui/items/FilterPopupManager.h"
 #include "ui/items/ItemDetailPopup.h"
 #include "ui/items/ShipFilterPopup.h"
 #include "ui/items/TutorialPaginationPopup.h"
@@ -346,10 +346,17 @@ TEST_F(ItemsTest, TheFilterPopupAppliesOnlyWhenConfirmedAndThenCallsBack) {
     RectTransform& origin = *AddBox("FilterButton", {600, 400}, {120, 96}).GetComponent<RectTransform>();
     auto param = std::make_shared<PlayerTempData::FilterParam>(PlayerTempData::eSort::Level);
     int applied = 0;
+    bool closedFirst = false;
+    StretchFromOriginPopup* opened = nullptr;
+    auto onOK = [&] {
+        ++applied;
+        closedFirst = opened && !opened->isOpen;
+    };
 
-    manager.OpenFilterPopup([&] { ++applied; }, origin, param, 0);
+    manager.OpenFilterPopup(onOK, origin, param, 0);
     Frames(20);
     StretchFromOriginPopup& frame = *manager._frame;
+    opened = &frame;
     ASSERT_TRUE(frame.isOpen);
     EXPECT_EQ(frame._title->text, TextLookup::Get("common0035"));
     ShipFilterPopup& content = *manager._filterPopupScript;
@@ -362,16 +369,16 @@ TEST_F(ItemsTest, TheFilterPopupAppliesOnlyWhenConfirmedAndThenCallsBack) {
     EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::All) << "going back applies nothing";
     EXPECT_EQ(applied, 0);
 
-    manager.OpenFilterPopup([&] { ++applied; }, origin, param, 0);
+    manager.OpenFilterPopup(onOK, origin, param, 0);
     Frames(20);
     EXPECT_TRUE(content._shipTypeAll->IsOn()) << "reopened on the unchanged parameters";
     content._shipTypeAll->SetIsOn(false);
     content._shipTypeFilterToggleList[0]->SetIsOn(true);
     frame.buttons[0]->onClick.Invoke();
-    EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::DD);
-    EXPECT_EQ(applied, 0) << "the callback waits for the popup to close";
     Frames(20);
+    EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::DD);
     EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(closedFirst) << "the callback runs once the popup has closed";
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include "ui/UIFixture.h"
-
 #include "engine/canvas/Canvas.h"
 #include "ui/BaseUI.h"
 #include "ui/CommonPopup.h"
+#include "ui/UIFixture.h"
 #include "ui/items/AwardItemPopup.h"
 #include "ui/items/ItemDetailPopup.h"
 #include "ui/items/ItemDetailPopupManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/view/effects/ColorGradient.h"
+#include "engine/render/ColorGradient.h"
 #include "core/CompositeDisposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"

@@ -1,4 +1,4 @@
-#include "battle/view/effects/ColorGradient.h"
+#include "engine/render/ColorGradient.h"
 
 #include <charconv>
 

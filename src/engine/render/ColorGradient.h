@@ -8,7 +8,7 @@
 
 namespace zorvan {
 
-/// Colours along 0..1, blended linearly between keys and held beyond the first and last.
+/// Colours along 0..1, blended linearly between keys and held beyond the first and last; white without keys.
 struct ColorGradient {
     struct Key {
         float time = 0;
