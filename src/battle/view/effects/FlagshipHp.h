@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/ColorGradient.h"
 #include "core/Disposable.h"
+#include "engine/render/ColorGradient.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/ColorGradient.h"
 #include "core/CompositeDisposable.h"
+#include "engine/render/ColorGradient.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Reflection.h"
