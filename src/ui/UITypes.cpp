@@ -18,6 +18,7 @@
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupWithAnimationSeq.h"
+#include "ui/WebViewController.h"
 #include "ui/WorldCanvasCameraHelper.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
@@ -56,6 +57,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<HollowMask>(registry, "HollowMask");
     Add<BackgroundAdapter>(registry, "BackgroundAdapter");
     Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
+    Add<WebViewController>(registry, "WebViewController");
 }
 
 } // namespace zorvan

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Color.h"
-#include "engine/render/ColorGradient.h"
 #include "engine/scene/Reflection.h"
 #include "ui/animation/FilledBar.h"
+#include "ui/widgets/ColorGradient.h"
 
 namespace zorvan {
 

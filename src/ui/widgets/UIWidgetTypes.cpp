@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "ui/widgets/ClickEventWithLongPress.h"
+#include "ui/widgets/ColorGradient.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/DebugManager.h"
 #include "ui/widgets/DebugMenuButton.h"
@@ -40,6 +41,8 @@ void RegisterUIWidgetTypes(TypeRegistry& registry) {
     // Bases before the types that build on them.
     Add<Kerzo::CommonButton>(registry, "CommonButton");
     Add<Kerzo::ClickEventWithLongPress>(registry, "ClickEventWithLongPress");
+    Add<ColorGradient::Key>(registry, "ColorGradientKey");
+    Add<ColorGradient>(registry, "ColorGradient");
     Add<FilledBarHelper>(registry, "FilledBarHelper");
     Add<FilledBarFollowObject>(registry, "FilledBarFollowObject");
     Add<TiledImageSlider>(registry, "TiledImageSlider");

@@ -1,22 +1,34 @@
-#include "engine/render/ColorGradient.h"
+#include "ui/widgets/ColorGradient.h"
 
 #include <charconv>
+#include <optional>
 
 namespace zorvan {
 
-Color ColorGradient::Evaluate(float t) const {
+void ColorGradient::Key::Reflect(TypeBuilder<Key>& type) {
+    type.Field("time", &Key::time).Field("color", &Key::color);
+}
+
+void ColorGradient::Reflect(TypeBuilder<ColorGradient>& type) {
+    type.Field("keys", &ColorGradient::keys);
+}
+
+Color ColorGradient::Evaluate(float time) const {
     if (keys.empty()) {
         return Color{1, 1, 1, 1};
     }
-    if (t <= keys.front().time) {
+    if (time <= keys.front().time) {
         return keys.front().color;
     }
     for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Key& a = keys[i - 1];
-            const Key& b = keys[i];
-            float span = b.time - a.time;
-            return Color::Lerp(a.color, b.color, span > 0 ? (t - a.time) / span : 1.0f);
+        const Key& from = keys[i - 1];
+        const Key& to = keys[i];
+        if (time <= to.time) {
+            float span = to.time - from.time;
+            float t = span > 0 ? (time - from.time) / span : 1.0f;
+            return Color{from.color.r + (to.color.r - from.color.r) * t, from.color.g + (to.color.g - from.color.g) * t,
+                         from.color.b + (to.color.b - from.color.b) * t,
+                         from.color.a + (to.color.a - from.color.a) * t};
         }
     }
     return keys.back().color;
