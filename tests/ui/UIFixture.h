@@ -13,6 +13,8 @@
 #include "ui/SceneFlags.h"
 #include "ui/UITypes.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/items/UIItemTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -66,10 +68,14 @@ struct UIFixture : ::testing::Test {
         RegisterCanvasTypes(TypeRegistry::Instance());
         RegisterTextTypes(TypeRegistry::Instance());
         RegisterUITypes(TypeRegistry::Instance());
+        RegisterUIWidgetTypes(TypeRegistry::Instance());
+        RegisterUIItemTypes(TypeRegistry::Instance());
         templates.Provide<SpriteSource>(&pictures);
         const char* source = std::getenv("ZORVAN_SOURCE_DIR");
         ASSERT_TRUE(source);
         ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
+        // The layer's template holds the item popups and help pages.
+        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UIItems.xml"));
         SceneFlags::SetSource([this] { return &flags; });
         AnimationStack::SetSource([this] { return &flags.stack; });
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });

@@ -3,12 +3,16 @@
 #include "data/master/MasterDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
+#include "framework/TextLookup.h"
 #include "platform/Database.h"
+#include "ui/StretchFromOriginPopup.h"
 #include "ui/items/AwardItemPlate.h"
 #include "ui/items/AwardItemPopup.h"
+#include "ui/items/FilterPopupManager.h"
 #include "ui/items/ItemDetailPopup.h"
 #include "ui/items/ShipFilterPopup.h"
 #include "ui/items/TutorialPaginationPopup.h"
@@ -288,6 +292,93 @@ TEST_F(ItemsTest, ShipFilterShowsItsParametersAndWritesOnlyOnConfirm) {
     EXPECT_EQ(param->sort, PlayerTempData::eSort::Rarity);
     EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::All);
     EXPECT_EQ(param->fleetTypeFlag, FleetTypeFlag::All);
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+/// A stretch frame as the popup templates build it, with its two buttons and a title, made by code.
+Object* BuildStretchFrame(Object& parent) {
+    Object& root = parent.CreateChild("FilterFrame");
+    root.AddComponent<RectTransform>().SetSizeDelta({1920, 1080});
+    root.AddComponent<CanvasGroup>();
+    auto& frame = root.AddComponent<StretchFromOriginPopup>();
+    Object& body = root.CreateChild("Frame");
+    body.AddComponent<RectTransform>().SetSizeDelta({1150, 597});
+    frame._frame = Ref<Image>(&body.AddComponent<Image>());
+    frame._canvasGroup = Ref<CanvasGroup>(root.GetComponent<CanvasGroup>());
+    frame._baseNode = Ref<Object>(&body.CreateChild("Base"));
+    frame._title = Ref<Label>(&body.CreateChild("Title").AddComponent<Label>());
+    for (const char* name : {"OK", "Back"}) {
+        Object& button = body.CreateChild(name);
+        button.AddComponent<RectTransform>();
+        button.AddComponent<Image>();
+        frame.buttons.emplace_back(&button.AddComponent<Button>());
+        button.CreateChild("Label").AddComponent<Label>();
+    }
+    return &root;
+}
+
+TEST_F(ItemsTest, TheFilterPopupAppliesOnlyWhenConfirmedAndThenCallsBack) {
+    Object& holder = canvas->GetObject().CreateChild("Filters");
+    holder.AddComponent<RectTransform>().SetSizeDelta({1920, 1080});
+    auto& manager = holder.AddComponent<FilterPopupManager>();
+    manager._popupFrameTemplate.factory = [](Object& parent) { return BuildStretchFrame(parent); };
+    manager._filterPopupTemplate.factory = [](Object& parent) {
+        Object& content = parent.CreateChild("ShipFilter");
+        content.AddComponent<RectTransform>();
+        auto& popup = content.AddComponent<ShipFilterPopup>();
+        Object& row = content.CreateChild("Types");
+        Object& all = row.CreateChild("All");
+        popup._shipTypeAll = Ref<Toggle>(&all.AddComponent<Toggle>());
+        all.AddComponent<ToggleShipType>().filterType = ShipTypeFlag::All;
+        Object& dd = row.CreateChild("DD");
+        popup._shipTypeFilterToggleList.emplace_back(&dd.AddComponent<Toggle>());
+        dd.AddComponent<ToggleShipType>().filterType = ShipTypeFlag::DD;
+        Object& fleets = content.CreateChild("Fleets").CreateChild("All");
+        popup._fleetAll = Ref<Toggle>(&fleets.AddComponent<Toggle>());
+        fleets.AddComponent<ToggleFleet>().filterType = FleetTypeFlag::All;
+        return &content;
+    };
+    RectTransform& origin = *AddBox("FilterButton", {600, 400}, {120, 96}).GetComponent<RectTransform>();
+    auto param = std::make_shared<PlayerTempData::FilterParam>(PlayerTempData::eSort::Level);
+    int applied = 0;
+    bool closedFirst = false;
+    StretchFromOriginPopup* opened = nullptr;
+    auto onOK = [&] {
+        ++applied;
+        closedFirst = opened && !opened->isOpen;
+    };
+
+    manager.OpenFilterPopup(onOK, origin, param, 0);
+    Frames(20);
+    StretchFromOriginPopup& frame = *manager._frame;
+    opened = &frame;
+    ASSERT_TRUE(frame.isOpen);
+    EXPECT_EQ(frame._title->text, TextLookup::Get("common0035"));
+    ShipFilterPopup& content = *manager._filterPopupScript;
+    EXPECT_TRUE(content._shipTypeAll->IsOn()) << "the popup shows the parameters it was given";
+    content._shipTypeAll->SetIsOn(false);
+    content._shipTypeFilterToggleList[0]->SetIsOn(true);
+    frame.buttons[1]->onClick.Invoke();
+    Frames(20);
+    EXPECT_FALSE(frame.isOpen);
+    EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::All) << "going back applies nothing";
+    EXPECT_EQ(applied, 0);
+
+    manager.OpenFilterPopup(onOK, origin, param, 0);
+    Frames(20);
+    EXPECT_TRUE(content._shipTypeAll->IsOn()) << "reopened on the unchanged parameters";
+    content._shipTypeAll->SetIsOn(false);
+    content._shipTypeFilterToggleList[0]->SetIsOn(true);
+    frame.buttons[0]->onClick.Invoke();
+    Frames(20);
+    EXPECT_EQ(param->shipTypeFlag, ShipTypeFlag::DD);
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(closedFirst) << "the callback runs once the popup has closed";
 }
 
 } // namespace

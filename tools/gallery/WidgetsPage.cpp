@@ -6,6 +6,7 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
 #include "engine/text/Label.h"
+#include "ui/widgets/DropList.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/FilterUtility.h"
 #include "ui/widgets/KerzoToggleGroup.h"
@@ -55,6 +56,7 @@ void WidgetsPage::Reflect(TypeBuilder<WidgetsPage>& type) {
         .Field("fuel", &WidgetsPage::fuel)
         .Field("fleets", &WidgetsPage::fleets)
         .Field("tabs", &WidgetsPage::tabs)
+        .Field("sort", &WidgetsPage::sort)
         .Field("rarities", &WidgetsPage::rarities)
         .Method("OnClickSortie", &WidgetsPage::OnClickSortie)
         .Method("OnClickFleet", &WidgetsPage::OnClickFleet)
@@ -126,6 +128,20 @@ void WidgetsPage::Start() {
                 }
             })
             .AddTo(Lifetime());
+    }
+    if (DropList* orders = sort.Get()) {
+        static const char* const names[] = {"レア度順", "レベル順", "コスト順", "入手順"};
+        Ref<WidgetsPage> self(this);
+        bool first = true;
+        orders->onItemClicked
+            .Subscribe([self, first](int index) mutable {
+                if (self && !first && index >= 0 && index < 4) {
+                    self->Say(fmt::format("{}に並べ替えます", names[index]));
+                }
+                first = false;
+            })
+            .AddTo(Lifetime());
+        orders->Init({names, names + 4}, 0);
     }
     if (SwitchButton* row = fleets.Get()) {
         Ref<WidgetsPage> self(this);

@@ -10,6 +10,7 @@
 
 namespace zorvan {
 
+class DropList;
 class FilledBarHelper;
 namespace Kerzo {
 class KerzoToggleGroup;
@@ -78,6 +79,7 @@ public:
     Ref<TiledImageSlider> fuel;
     Ref<SwitchButton> fleets;
     Ref<Kerzo::KerzoToggleGroup> tabs;
+    Ref<DropList> sort;
     std::vector<Ref<RarityController>> rarities;
 
     void OnClickSortie();

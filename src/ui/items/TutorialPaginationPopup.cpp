@@ -137,47 +137,28 @@ void TutorialPaginationPopup::PreviousPage() {
 }
 
 void TutorialPaginationPopup::SwitchPage(bool isNext) {
-    float x = isNext ? -15.0f : 15.0f;
-    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
-    turnBlocks.push_back(block);
     Image* image = _image.Get();
     RectTransform* rect = image ? image->GetComponent<RectTransform>() : nullptr;
     if (!rect) {
         ShowPicture(_currentPageIndex.Value());
-        block->Release();
-        std::erase(turnBlocks, block);
         return;
     }
     Ref<TutorialPaginationPopup> self(this);
-    auto comeIn = [self, block, x] {
-        TutorialPaginationPopup* popup = self.Get();
-        Image* picture = popup ? popup->_image.Get() : nullptr;
-        RectTransform* moved = picture ? picture->GetComponent<RectTransform>() : nullptr;
-        if (!moved) {
-            block->Release();
-            return;
-        }
-        popup->ShowPicture(popup->_currentPageIndex.Value());
-        moved->SetAnchoredPosition({-x, moved->anchoredPosition.y});
-        Tweens::MoveAnchored(*moved, {0, moved->anchoredPosition.y}, 0.2f).SetOwner(*popup).OnComplete([self, block] {
-            block->Release();
+    Ref<Image> picture(image);
+    turner.Turn(
+        *this, *rect,
+        [picture](float alpha, float seconds) { return picture ? Tweens::Fade(*picture, alpha, seconds) : Tween(); },
+        isNext,
+        [self] {
             if (self) {
-                std::erase(self->turnBlocks, block);
+                self->ShowPicture(self->_currentPageIndex.Value());
             }
         });
-        Tweens::Fade(*picture, 1, 0.2f).SetOwner(*popup);
-    };
-    Tweens::MoveAnchored(*rect, {x, rect->anchoredPosition.y}, 0.2f).SetOwner(*this).OnComplete(comeIn);
-    Tweens::Fade(*image, 0, 0.2f).SetOwner(*this);
 }
 
 void TutorialPaginationPopup::OnDestroy() {
     pageWatch.Dispose();
-    // A turn cut short by the popup going away still gives input back.
-    for (auto& block : turnBlocks) {
-        block->Release();
-    }
-    turnBlocks.clear();
+    turner.ReleaseAll();
 }
 
 } // namespace zorvan

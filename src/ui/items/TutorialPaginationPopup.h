@@ -4,7 +4,7 @@
 #include "core/ReactiveProperty.h"
 #include "engine/scene/Reflection.h"
 #include "ui/TutorialPaginationPopupBase.h"
-#include "ui/widgets/InputGate.h"
+#include "ui/widgets/PageTurner.h"
 
 #include <memory>
 #include <vector>
@@ -54,7 +54,7 @@ private:
     void ShowPicture(int page);
 
     Disposable pageWatch;
-    std::vector<std::shared_ptr<InputGate::Block>> turnBlocks;
+    PageTurner turner;
 };
 
 } // namespace zorvan

@@ -16,7 +16,7 @@
 #include "framework/Utility.h"
 #include "framework/util/UtilityGraphics.h"
 #include "ui/widgets/CommonButton.h"
-#include "ui/widgets/InputGate.h"
+#include "ui/widgets/PageTurner.h"
 
 #include <glm/glm.hpp>
 
@@ -95,13 +95,7 @@ public:
 
 protected:
     void OnDisable() override { canFlickNow = false; }
-    void OnDestroy() override {
-        // A turn cut short by the list going away still gives input back.
-        for (auto& block : turnBlocks) {
-            block->Release();
-        }
-        turnBlocks.clear();
-    }
+    void OnDestroy() override { turner.ReleaseAll(); }
 
 private:
     enum class Direction { Next, Previous };
@@ -115,7 +109,7 @@ private:
 
     bool canFlickNow = false;
     Disposable pageWatch;
-    std::vector<std::shared_ptr<InputGate::Block>> turnBlocks;
+    PageTurner turner;
 };
 
 template <typename TData, PagePlate<TData> TPlate>
@@ -240,41 +234,22 @@ void PaginationListHandler<TData, TPlate>::PreviousPage() {
 
 template <typename TData, PagePlate<TData> TPlate>
 void PaginationListHandler<TData, TPlate>::TurnPage(Direction direction) {
-    float x = direction == Direction::Next ? -15.0f : 15.0f;
-    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
-    turnBlocks.push_back(block);
     RectTransform* contents = _contents.Get();
-    CanvasGroup* group = _canvasGroup.Get();
     if (!contents) {
         FillPlates();
-        block->Release();
-        std::erase(turnBlocks, block);
         return;
     }
     Ref<PaginationListHandler> self(this);
-    auto moveIn = [self, block, x] {
-        PaginationListHandler* list = self.Get();
-        RectTransform* rect = list ? list->_contents.Get() : nullptr;
-        if (!rect) {
-            block->Release();
-            return;
-        }
-        list->FillPlates();
-        rect->SetAnchoredPosition({-x, rect->anchoredPosition.y});
-        Tweens::MoveAnchored(*rect, {0, rect->anchoredPosition.y}, 0.2f).SetOwner(*list).OnComplete([self, block] {
-            block->Release();
-            if (self) {
-                std::erase(self->turnBlocks, block);
-            }
-        });
-        if (CanvasGroup* fade = list->_canvasGroup.Get()) {
-            Tweens::Fade(*fade, 1, 0.2f).SetOwner(*list);
-        }
-    };
-    Tweens::MoveAnchored(*contents, {x, contents->anchoredPosition.y}, 0.2f).SetOwner(*this).OnComplete(moveIn);
+    Ref<CanvasGroup> group(_canvasGroup.Get());
+    PageTurner::Fade fade;
     if (group) {
-        Tweens::Fade(*group, 0, 0.2f).SetOwner(*this);
+        fade = [group](float alpha, float seconds) { return group ? Tweens::Fade(*group, alpha, seconds) : Tween(); };
     }
+    turner.Turn(*this, *contents, fade, direction == Direction::Next, [self] {
+        if (self) {
+            self->FillPlates();
+        }
+    });
 }
 
 template <typename TData, PagePlate<TData> TPlate>

@@ -6,6 +6,7 @@
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/DebugManager.h"
 #include "ui/widgets/DebugMenuButton.h"
+#include "ui/widgets/DropList.h"
 #include "ui/widgets/FilledBarFollowObject.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/FilterPopupBase.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/KerzoToggle.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 #include "ui/widgets/MultiSelectSwitchButton.h"
+#include "ui/widgets/MultiSizeToggle.h"
 #include "ui/widgets/PlayToggleSE.h"
 #include "ui/widgets/RarityController.h"
 #include "ui/widgets/SingleToggle.h"
@@ -46,7 +48,9 @@ void RegisterUIWidgetTypes(TypeRegistry& registry) {
     Add<TiledImageSlider>(registry, "TiledImageSlider");
     Add<RarityController>(registry, "RarityController");
     Add<ZorvanScrollRect>(registry, "ZorvanScrollRect");
+    Add<DropList>(registry, "DropList");
     Add<Kerzo::KerzoToggle>(registry, "KerzoToggle");
+    Add<Kerzo::MultiSizeToggle>(registry, "MultiSizeToggle");
     Add<Kerzo::KerzoToggleGroup>(registry, "KerzoToggleGroup");
     Add<Kerzo::KerzoMultiSelectToggleGroup>(registry, "KerzoMultiSelectToggleGroup");
     Add<Kerzo::SingleToggle>(registry, "SingleToggle");

@@ -1,0 +1,89 @@
+#include "engine/canvas/Canvas.h"
+#include "ui/BaseUI.h"
+#include "ui/CommonPopup.h"
+#include "ui/UIFixture.h"
+#include "ui/items/AwardItemPopup.h"
+#include "ui/items/ItemDetailPopup.h"
+#include "ui/items/ItemDetailPopupManager.h"
+#include "ui/items/TutorialPaginationPopup.h"
+
+namespace zorvan {
+namespace {
+
+/// The base UI layer built from the application's templates, with the item popups and help pages in it.
+struct ItemLayerTest : UIFixture {
+    BaseUI* layer = nullptr;
+
+    void SetUp() override {
+        UIFixture::SetUp();
+        layer = &Build<BaseUI>("BaseUI");
+        world.RunFrame();
+    }
+    ItemDetailPopupManager& Details() { return dynamic_cast<ItemDetailPopupManager&>(*layer->itemDetailPopupManager); }
+};
+
+TEST_F(ItemLayerTest, TheItemDetailOpensOverTheLayerAndClosesFirst) {
+    ASSERT_TRUE(layer->itemDetailPopupManager);
+    EXPECT_FALSE(layer->CloseItemDetailPopup()) << "nothing open yet";
+    layer->ShowItemDetailPopup(CommonItemData(GameDefine::eAwardType::Skin, 5, 1));
+    RunSeconds(1);
+    CommonPopup* frame = Details()._itemDetailPopupFrame.Get();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isOpen);
+    ASSERT_TRUE(Details()._itemDetailPopup);
+    EXPECT_TRUE(Details()._itemDetailPopup->GetObject().ActiveInHierarchy()) << "the content shows once it is open";
+    EXPECT_EQ(frame->buttons.size(), 1u);
+
+    layer->ShowConfirmationPopup("確認", nullptr, nullptr, false);
+    RunSeconds(1);
+    EXPECT_TRUE(layer->CloseItemDetailPopup()) << "the back key takes the detail before any other popup";
+    RunSeconds(1);
+    EXPECT_FALSE(frame->isOpen);
+    EXPECT_TRUE(layer->CloseRootPopup());
+    RunSeconds(1);
+
+    layer->ShowItemDetailPopup(CommonItemData(GameDefine::eAwardType::Skin, 6, 1));
+    RunSeconds(1);
+    EXPECT_EQ(Details()._itemDetailPopupFrame.Get(), frame) << "the frame is reused";
+    EXPECT_TRUE(frame->isOpen);
+}
+
+TEST_F(ItemLayerTest, TheAwardListFillsOnceOpenAndEmptiesOnConfirm) {
+    proto::ItemEntity skin;
+    skin.set_type(4);
+    skin.set_id(3);
+    skin.set_num(1);
+    int closed = 0;
+    layer->popupManager->OpenAwardItemPopup({skin, skin}, [&] { ++closed; });
+    auto* list = dynamic_cast<AwardItemPopup*>(layer->popupManager->awardItemPopup.Get());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->Initialized());
+    RunSeconds(1);
+    EXPECT_EQ(list->param.data.size(), 2u);
+    layer->popupManager->_commonPopupFrameSingle->buttons[0]->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(list->param.data.empty());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemLayerTest, TheHelpButtonShowsWithPagesOnly) {
+    Object* button = layer->screenTutorialButton.Get();
+    auto* pages = dynamic_cast<TutorialPaginationPopup*>(layer->tutorialPaginationPopup.Get());
+    ASSERT_TRUE(pages);
+    layer->SetScreenTutorial({});
+    EXPECT_FALSE(button->ActiveSelf()) << "a screen without pictures has no help button";
+    auto picture = std::make_shared<SpriteAsset>();
+    layer->SetScreenTutorial({picture, picture});
+    EXPECT_TRUE(button->ActiveSelf());
+    layer->ShowScreenTutorialPopup();
+    RunSeconds(1);
+    EXPECT_TRUE(pages->GetObject().ActiveSelf());
+    EXPECT_EQ(pages->_maxPage->text, "2");
+    EXPECT_EQ(pages->_buttonText->text, "common0041");
+    pages->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(pages->GetObject().ActiveSelf());
+}
+
+} // namespace
+} // namespace zorvan
