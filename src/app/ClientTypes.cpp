@@ -1,6 +1,7 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -46,6 +47,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
+    RegisterBattleEffectTypes(registry);
 }
 
 } // namespace zorvan

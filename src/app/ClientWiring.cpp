@@ -13,7 +13,9 @@
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
+#include "ui/BaseUI.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/animation/TouchEffect.h"
 #include "ui/widgets/InputGate.h"
 
 namespace zorvan {
@@ -94,6 +96,10 @@ void InstallClientWiring() {
     AnimationStack::SetSource([]() -> std::vector<bool>* {
         SceneManager* scenes = SceneManager::instance();
         return scenes ? &scenes->animationStack : nullptr;
+    });
+    TouchEffect::SetUICameraSource([]() -> Camera* {
+        BaseUI* layer = BaseUI::instance();
+        return layer ? layer->UICamera.Get() : nullptr;
     });
     InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 

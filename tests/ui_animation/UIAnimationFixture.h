@@ -46,16 +46,22 @@ struct UIAnimationFixture : ::testing::Test {
         }
         return frames;
     }
+    /// Runs the frames of `seconds` at the present frame rate.
     void RunSeconds(double seconds) {
-        for (long i = std::lround(seconds * 30); i > 0; --i) {
+        for (long i = std::lround(seconds * world.time.targetFrameRate); i > 0; --i) {
             world.RunFrame();
         }
+    }
+    /// Changes the frame rate; the frame run here is the last one at the old rate.
+    void SetFrameRate(int framesPerSecond) {
+        world.time.targetFrameRate = framesPerSecond;
+        world.RunFrame();
     }
     std::function<void()> Note(std::string text) {
         return [this, text] { journal.push_back(text); };
     }
-    /// Seconds of the frames needed for something that lasts `seconds`.
-    static int Frames(double seconds) { return static_cast<int>(std::lround(seconds * 30)); }
+    /// The frames needed for something that lasts `seconds`, at the present frame rate.
+    int Frames(double seconds) const { return static_cast<int>(std::lround(seconds * world.time.targetFrameRate)); }
 };
 
 } // namespace zorvan

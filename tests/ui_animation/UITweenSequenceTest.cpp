@@ -260,6 +260,26 @@ TEST_F(UITweenSequenceTest, DefaultValuesFollowDirectionAndReverse) {
     }
 }
 
+// Added to an element, a sequence takes every tweener below it that no nested sequence uses, 0.2 s each.
+TEST_F(UITweenSequenceTest, ResetCollectsTheFreeTweeners) {
+    auto& open = Fader("Open");
+    auto& close = Fader("Close", true);
+    close.GetObject().SetActive(false);
+    Object& nested = root.CreateChild("Nested");
+    auto& inner = nested.AddComponent<UITweenSequence>();
+    Object& innerPart = nested.CreateChild("Part");
+    innerPart.AddComponent<Image>();
+    auto& taken = innerPart.AddComponent<UIFadeTweener>();
+    inner.playList = {Step(0, {{&taken, 0.1f}})};
+    sequence.Reset();
+    ASSERT_EQ(sequence.playList.size(), 1u);
+    ASSERT_EQ(sequence.playList[0].list.size(), 1u);
+    EXPECT_EQ(sequence.playList[0].list[0].tweener.Get(), &open);
+    EXPECT_FLOAT_EQ(sequence.playList[0].list[0].duration, 0.2f);
+    ASSERT_EQ(sequence.reversePlayList[0].list.size(), 1u);
+    EXPECT_EQ(sequence.reversePlayList[0].list[0].tweener.Get(), &close);
+}
+
 // Opening by height shows the children only at the end; resetting hides them again.
 TEST_F(UITweenSequenceTest, TweenHeightOpensThenShowsChildren) {
     Object& panel = root.CreateChild("Drawer");

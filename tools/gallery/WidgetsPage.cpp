@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/FilterUtility.h"
+#include "ui/widgets/KerzoToggleGroup.h"
 #include "ui/widgets/RarityController.h"
 #include "ui/widgets/SwitchButton.h"
 #include "ui/widgets/TiledImageSlider.h"
@@ -53,6 +54,7 @@ void WidgetsPage::Reflect(TypeBuilder<WidgetsPage>& type) {
         .Field("hullValue", &WidgetsPage::hullValue)
         .Field("fuel", &WidgetsPage::fuel)
         .Field("fleets", &WidgetsPage::fleets)
+        .Field("tabs", &WidgetsPage::tabs)
         .Field("rarities", &WidgetsPage::rarities)
         .Method("OnClickSortie", &WidgetsPage::OnClickSortie)
         .Method("OnClickFleet", &WidgetsPage::OnClickFleet)
@@ -113,6 +115,17 @@ void WidgetsPage::Start() {
                       })
             .SetLoops(-1, LoopType::Yoyo)
             .SetOwner(*this);
+    }
+    if (Kerzo::KerzoToggleGroup* strip = tabs.Get()) {
+        static const char* const names[] = {"艦船", "装備", "アイテム"};
+        Ref<WidgetsPage> self(this);
+        strip->onValueChanged
+            .Subscribe([self](int index) {
+                if (self && index >= 0 && index < 3) {
+                    self->Say(fmt::format("「{}」のタブを開きました", names[index]));
+                }
+            })
+            .AddTo(Lifetime());
     }
     if (SwitchButton* row = fleets.Get()) {
         Ref<WidgetsPage> self(this);

@@ -11,6 +11,9 @@
 namespace zorvan {
 
 class FilledBarHelper;
+namespace Kerzo {
+class KerzoToggleGroup;
+}
 class Label;
 class RarityController;
 class SwitchButton;
@@ -74,6 +77,7 @@ public:
     Ref<Label> hullValue;
     Ref<TiledImageSlider> fuel;
     Ref<SwitchButton> fleets;
+    Ref<Kerzo::KerzoToggleGroup> tabs;
     std::vector<Ref<RarityController>> rarities;
 
     void OnClickSortie();

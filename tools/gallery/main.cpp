@@ -1,16 +1,20 @@
 // zorvan-gallery: every canvas widget and media runtime on one screen, in the game's look. In a window, or with
 // --shot, one frame drawn headless into a PNG.
 
+#include "AnimationGallery.h"
 #include "Gallery.h"
 #include "GalleryArt.h"
+#include "GalleryPages.h"
 #include "WidgetsPage.h"
 #include "core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Template.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/InputGate.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
@@ -40,7 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "window height in points")->check(CLI::Range(240, 4320));
     app.add_option("--source", source, "the source folder with content/gallery and content/art");
     app.add_option("--press", press, "with --shot: hold a finger on the object at this path, to show its pressed look");
-    app.add_option("--page", page, "the page to show: Gallery (the canvas controls) or Widgets (the game's own)");
+    app.add_option("--page", page,
+                   "the page to open: Gallery (the canvas controls), Widgets (the game's own) or AnimationGallery");
     app.add_option("--built", built, "the build folder whose content/Sound and content/Videos hold the built media");
     CLI11_PARSE(app, argc, argv);
 
@@ -58,11 +63,17 @@ int main(int argc, char** argv) {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterInputTypes(registry);
     RegisterUIWidgetTypes(registry);
+    RegisterUIAnimationTypes(registry);
+    if (!registry.Find<Camera>()) {
+        registry.Register<Camera>("Camera");
+    }
     registry.Register<Gallery>("Gallery");
     registry.Register<GalleryShipPlate>("GalleryShipPlate");
     registry.Register<GalleryShipPages>("GalleryShipPages");
     registry.Register<GalleryShipFilter>("GalleryShipFilter");
     registry.Register<WidgetsPage>("WidgetsPage");
+    registry.Register<GalleryPages>("GalleryPages");
+    registry.Register<AnimationGallery>("AnimationGallery");
 
     // The backdrop is drawn once at the size the canvas covers on this screen, so it stays sharp.
     glm::vec2 canvasSize = Canvas::FitSize(host->ScreenSize());
@@ -74,7 +85,7 @@ int main(int argc, char** argv) {
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&art);
     // Gallery.xml first: the other pages use its pictures' templates and styles.
-    for (const char* file : {"Gallery.xml", "Widgets.xml"}) {
+    for (const char* file : {"Gallery.xml", "Widgets.xml", "AnimationGallery.xml"}) {
         std::string layout = (fs::path(source) / "content/gallery" / file).string();
         if (!templates.AddFile(layout)) {
             for (const Diagnostic& problem : templates.Diagnostics()) {
@@ -98,12 +109,18 @@ int main(int argc, char** argv) {
     AnimationStack::SetSource([] { return &animations; });
     InputGate::SetSource({[] { return animations.empty(); }, [] { return animations.empty(); }});
 
-    Object* root = templates.Instantiate(host->GetWorld(), page);
-    if (!root) {
+    std::string clipFile = (fs::path(built) / "content/Videos/Splash.webm").string();
+    auto open = [&templates, &host, clipFile](const std::string& name) {
+        Object* built = templates.Instantiate(host->GetWorld(), name);
+        if (Gallery* gallery = built ? built->GetComponent<Gallery>() : nullptr) {
+            gallery->Setup(host->GetRenderer(), clipFile);
+        }
+        return built;
+    };
+    GalleryPages::SetBuilder([open](const std::string& name) { open(name); });
+    if (!templates.Has(page) || !open(page)) {
+        Log::Error("[Gallery] no page '{}'", page);
         return 1;
-    }
-    if (Gallery* gallery = root->GetComponent<Gallery>()) {
-        gallery->Setup(host->GetRenderer(), (fs::path(built) / "content/Videos/Splash.webm").string());
     }
 
     if (shot.empty()) {

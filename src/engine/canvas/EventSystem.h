@@ -46,6 +46,8 @@ public:
 
     bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) != 0; }
     const PointerEvent* Pointer(int pointerId) const;
+    /// The pointer down with the lowest id: the mouse, else the first finger; null when none is down.
+    const PointerEvent* PrimaryPointer() const { return pointers.empty() ? nullptr : &pointers.begin()->second; }
 
 private:
     bool Accepts(int pointerId) const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/scene/Reflection.h"
+#include "ui/animation/FilledBar.h"
 #include "ui/widgets/ColorGradient.h"
 
 namespace zorvan {
@@ -9,7 +10,7 @@ namespace zorvan {
 class Image;
 
 /// A filled bar whose colour follows its value: the gradient at the value, or one solid colour.
-class FilledBarHelper : public Component {
+class FilledBarHelper : public FilledBar {
 public:
     /// The image on the bar's own object when not set.
     Ref<Image> target;
@@ -19,7 +20,7 @@ public:
     float value = 0;
     bool useGradient = true;
 
-    void SetValue(float newValue);
+    void SetValue(float newValue) override;
     /// Shows the stored value again.
     void SetValue();
 

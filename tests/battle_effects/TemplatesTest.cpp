@@ -1,0 +1,43 @@
+#include "EffectsFixture.h"
+#include "battle/units/BulletInfo.h"
+#include "battle/units/DamageType.h"
+
+#include <set>
+
+namespace zorvan {
+namespace {
+
+class Templates : public EffectsFixture {};
+
+TEST_F(Templates, EveryShippedEffectBuildsAndEveryNameTheBattleAsksForIsThere) {
+    UseContentTemplates();
+    for (const std::string& name : templates.Names()) {
+        for (const Diagnostic& problem : templates.Check(world, name)) {
+            ADD_FAILURE() << name << ": " << problem.Text();
+        }
+    }
+    std::set<std::string> wanted{
+        "Aiming",          "AircraftBomb", "AircraftBombHit", "AircraftBombMiss", "AircraftDestroy",
+        "AntiAircraftHit", "DeathBoom",    "DeathBoom_Short", "ElectricalShort",  "HpUp",
+        "ShipTrail",       "SpawnShadow",  "SpawnWater",      "Torpedo",          "TorpedoExhaust",
+        "TorpedoHit"};
+    for (DamageType type : {DamageType::SmallAP, DamageType::SmallHE, DamageType::MediumAP, DamageType::MediumHE,
+                            DamageType::LargeAP, DamageType::LargeHE, DamageType::ExLargeAP, DamageType::ExLargeHE}) {
+        BulletInfo shot;
+        shot.DamageType = type;
+        for (const std::string& name : {GetOpenFireEffect(&shot), GetProjectileEffect(&shot), GetHitEffect(&shot),
+                                        GetGrazeEffect(&shot), GetMinusCritEffect(&shot), GetMissEffect(&shot)}) {
+            wanted.insert(name);
+        }
+    }
+    EXPECT_EQ(wanted.size(), 56u);
+    for (const std::string& name : wanted) {
+        EXPECT_TRUE(templates.Has("Battle/Effect/" + name)) << name;
+    }
+    for (const char* core : {"DamageText", "HpBar", "AircraftGroup"}) {
+        EXPECT_TRUE(templates.Has(std::string("Battle/Core/") + core)) << core;
+    }
+}
+
+} // namespace
+} // namespace zorvan
