@@ -16,6 +16,7 @@
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
@@ -45,6 +46,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
     RegisterUIWidgetTypes(registry);
     RegisterUITypes(registry);
+    RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleEffectTypes(registry);

@@ -13,6 +13,7 @@
 #include "ui/SceneFlags.h"
 #include "ui/UITypes.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/items/UIItemTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ struct UIFixture : ::testing::Test {
         RegisterCanvasTypes(TypeRegistry::Instance());
         RegisterTextTypes(TypeRegistry::Instance());
         RegisterUITypes(TypeRegistry::Instance());
+        RegisterUIItemTypes(TypeRegistry::Instance());
         templates.Provide<SpriteSource>(&pictures);
         const char* source = std::getenv("ZORVAN_SOURCE_DIR");
         ASSERT_TRUE(source);

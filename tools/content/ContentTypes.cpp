@@ -6,6 +6,7 @@
 #include "engine/input/InputTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan::content {
@@ -22,6 +23,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIWidgetTypes(registry);
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
+    RegisterUIItemTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
 }
