@@ -85,6 +85,27 @@ TEST_F(ShotSkills, AnAirStrikeWithNoEnemyFliesToTheBoxCentreOutsideTheRegistry) 
     EXPECT_EQ(Manager().AllAircrafts.Count(), 0u);
 }
 
+TEST_F(ShotSkills, ThreeTorpedoBombersDropThreeTorpedoesEach) {
+    MemoryMaster::Put(rows.Equipments,
+                      WeaponRow(BomberId, DamageType::TorpedoBomber, ShootRangeType::VeryLong, 1000, 100000, 3, 2000));
+    PlayerLogic* carrier = AddSkillShip(0, 1, R"(<CVSpreadTorpedo InitialCooldown="0"/>)", {}, ShipType::CV);
+    Frames(1);
+    auto* skill = Active<CVSpreadTorpedo>(carrier);
+    // The reach of columns 3 to 5 plus three quarters, and the fan that spans two rows across it.
+    EXPECT_EQ(skill->TravelDist, FixedPoint(11) / 4);
+    EXPECT_NEAR(skill->TotalAngle.ToDouble(), 36.03, 0.01);
+    // Reach and speed as each torpedo leaves; they run out afterwards.
+    std::vector<std::pair<FixedPoint, FixedPoint>> torpedoes;
+    skill->ObserveTorpedo().Subscribe([&](const auto& t) { torpedoes.push_back({t->TravelDist, t->Speed}); });
+    skill->Cast();
+    Frames(60);
+    ASSERT_EQ(torpedoes.size(), 9u);
+    for (auto [travel, speed] : torpedoes) {
+        EXPECT_EQ(travel, skill->TravelDist);
+        EXPECT_EQ(speed, FixedPoint(3) / 2);
+    }
+}
+
 TEST_F(ShotSkills, LineBombingMarksEveryPointAndStrikesEachEnemyOnce) {
     PlayerLogic* carrier = AddSkillShip(3, 1, R"(<CVLineBombing InitialCooldown="0"/>)", {}, ShipType::CV);
     UnitLogic* enemy = AddEnemy(EnemyId, 6, 1);

@@ -108,13 +108,16 @@ void ActiveSkill::Cast() {
     }
     PlayCutIn();
     // The skill object may be disposed during the hold; the battle keeps it, so the continuation may use it.
-    LsManager::Pend().Subscribe([this](Signal) {
-        SkillEventValue result = OnCast();
-        castSubject->OnNext(result);
-        if (IsPrimary && Owner) {
-            Owner->CastSubject.OnNext(this);
-        }
-    });
+    // A battle that ends during the hold takes the pending effect with it.
+    LsManager::Pend().Subscribe(
+        [this](Signal) {
+            SkillEventValue result = OnCast();
+            castSubject->OnNext(result);
+            if (IsPrimary && Owner) {
+                Owner->CastSubject.OnNext(this);
+            }
+        },
+        [](std::exception_ptr) {});
 }
 
 void ActiveSkill::PlayCutIn() {
