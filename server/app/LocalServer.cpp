@@ -47,8 +47,9 @@ void LocalServer::Start() {
     }
     state = std::make_unique<StateDatabase>((options.data / "state.db").string());
     master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
-    game = std::make_unique<GameContext>(
-        GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}});
+    // Built in place: the options hold an atomic, which does not copy.
+    game.reset(
+        new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -64,7 +65,7 @@ void LocalServer::Start() {
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
         [this] { return versions.DataVersion(master->Current()->version); });
-    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults);
+    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices);
     contentPort = contentNode->Start(options.host, options.contentPort);
     roomServer = std::make_unique<RoomServer>(options.roomBattleId);
     roomPort = roomServer->Start(options.host, options.roomPort);
@@ -100,7 +101,9 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
     return {
         {"Environment", "Production"},
         {"ServerHost", ClientHost()},
-        {"ReviewServerHost", ClientHost()},
+        // The same server under another name: the client tells the two apart by address, and checks the
+        // maintenance notice only while it does not talk to the review server.
+        {"ReviewServerHost", ClientHost() == "localhost" ? "127.0.0.1" : "localhost"},
         {"UseSSL", "true"},
         {"AppIdentifier", "jp.zorvan.navy"},
         {"AppVersion", versions.AppVersion()},
@@ -109,6 +112,7 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"CdnNode0", node + "/cdn0"},
         {"CdnNode1", node + "/cdn1"},
         {"NoticeHost", node + "/notice"},
+        {"WebHost", node + "/web"},
         {"RoomServerAddress", fmt::format("{}:{}", UrlHost(ClientHost()), roomPort)},
         {"RootCertificates", rootCertificate},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},

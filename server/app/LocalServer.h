@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/base/Faults.h"
+#include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/game/GameContext.h"
@@ -64,6 +65,7 @@ private:
     Options options;
     ServerClock clock;
     Faults faults;
+    Notices notices;
     Versions versions;
     std::unique_ptr<StateDatabase> state;
     std::unique_ptr<MasterData> master;

@@ -15,6 +15,7 @@ struct Fault {
         Fail,  ///< answer at once with `code` (a call's status code, or an HTTP status)
         Stall, ///< wait `stallMilliseconds`, then answer normally
         Cut,   ///< do the work, then drop the answer: a call is cancelled, a download stops half way
+        Raise, ///< raise the master data version first, as a release during the call would (calls only)
     };
     Kind kind = Kind::Fail;
     int code = 0;

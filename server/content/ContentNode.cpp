@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/base/Faults.h"
+#include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
 #include "server/content/WeatherReport.h"
 
@@ -70,8 +71,9 @@ std::optional<double> Coordinate(const httplib::Request& request, const char* na
 
 } // namespace
 
-ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults)
-    : layout(std::move(layout)), clock(clock), faults(faults), server(std::make_unique<httplib::Server>()) {
+ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices)
+    : layout(std::move(layout)), clock(clock), faults(faults), notices(notices),
+      server(std::make_unique<httplib::Server>()) {
     server->Get(".*",
                 [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
     server->set_exception_handler(
@@ -123,6 +125,14 @@ void ContentNode::Serve(const httplib::Request& request, httplib::Response& resp
         }
         if (fault->kind == Fault::Kind::Cut) {
             ServeFile(request, response, true);
+            return;
+        }
+    }
+    constexpr std::string_view noticeFolder = "/notice/";
+    if (request.path.starts_with(noticeFolder)) {
+        if (std::optional<std::string> notice = notices.Find(request.path.substr(noticeFolder.size()))) {
+            response.set_header("Cache-Control", "no-cache");
+            response.set_content(*notice, "text/plain; charset=utf-8");
             return;
         }
     }

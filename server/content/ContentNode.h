@@ -16,14 +16,16 @@ struct Response;
 namespace zorvan {
 
 class Faults;
+class Notices;
 class ServerClock;
 
 /// The HTTP server that stands in for the content delivery network, the notice host, the web page host and the
-/// weather service. GET and HEAD answer with "Content-Length" and a strong "ETag"; a request whose
-/// "If-None-Match" names the current tag gets 304. Every address that `ContentLayout` does not resolve is 404.
+/// weather service. A notice that is up (`Notices`) is served in place of the notice file. GET and HEAD answer with
+/// "Content-Length" and a strong "ETag"; a request whose "If-None-Match" names the current tag gets 304. Every address
+/// that `ContentLayout` does not resolve is 404.
 class ContentNode {
 public:
-    ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults);
+    ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices);
     ~ContentNode();
     ContentNode(const ContentNode&) = delete;
     ContentNode& operator=(const ContentNode&) = delete;
@@ -41,6 +43,7 @@ private:
     ContentLayout layout;
     ServerClock& clock;
     Faults& faults;
+    Notices& notices;
     FileTags tags;
     std::unique_ptr<httplib::Server> server;
     std::unique_ptr<HttpListener> listener;

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/Database.h"
 #include "server/base/Faults.h"
+#include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
@@ -69,7 +70,10 @@ Fault::Kind Kind(const std::string& name) {
     if (name == "cut") {
         return Fault::Kind::Cut;
     }
-    throw BadRequest("kind is fail, stall or cut");
+    if (name == "raise") {
+        return Fault::Kind::Raise;
+    }
+    throw BadRequest("kind is fail, stall, cut or raise");
 }
 
 } // namespace
@@ -104,6 +108,26 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                  }));
     server->Post("/faults/clear", handle([this](const httplib::Request&) {
                      this->game.faults.Clear();
+                     return std::string("ok");
+                 }));
+    server->Post("/notice", handle([this](const httplib::Request& request) {
+                     this->game.notices.Post(Text(request, "file"), Text(request, "text"));
+                     return std::string("ok");
+                 }));
+    server->Post("/notice/clear", handle([this](const httplib::Request& request) {
+                     if (request.has_param("file")) {
+                         this->game.notices.Remove(Text(request, "file"));
+                     } else {
+                         this->game.notices.Clear();
+                     }
+                     return std::string("ok");
+                 }));
+    server->Post("/accounts", handle([this](const httplib::Request& request) {
+                     std::string finished = Text(request, "finished");
+                     if (finished != "true" && finished != "false") {
+                         throw BadRequest("finished is true or false");
+                     }
+                     this->game.options.newAccountsFinished = finished == "true";
                      return std::string("ok");
                  }));
     server->Post("/version", handle([this](const httplib::Request& request) {

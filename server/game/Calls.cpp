@@ -65,6 +65,11 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     if (fault && fault->kind == Fault::Kind::Stall) {
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->stallMilliseconds));
     }
+    if (fault && fault->kind == Fault::Kind::Raise) {
+        std::string raised = game.versions.DataVersion(game.master.Current()->version) + ".1";
+        Log::Info("[Game] {} first raises the master data version to {} as a test asked", method, raised);
+        game.versions.RaiseDataVersion(raised);
+    }
 
     std::shared_ptr<const MasterSnapshot> master = game.master.Current();
     int64_t now = game.clock.Now();

@@ -17,7 +17,7 @@ namespace zorvan {
 namespace {
 
 /// The name of a player whose account was made but whose creation never arrived.
-constexpr std::string_view DefaultPlayerName = "提督";
+constexpr std::string_view DefaultPlayerName = "新米提督";
 
 void CheckPlatform(int32_t platform) {
     // 1 Android, 2 iOS, 3 the Amazon store, 0 any other device.

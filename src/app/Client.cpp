@@ -91,6 +91,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     ApplicationContent::SetRenderer(&host->GetRenderer());
     AudioManager::SetPackageSoundFolder(content / "Sound");
 
+    MountApplicationPictures();
     LoadScenes();
     GameTemplates::Set(templates.get());
     GameTemplates::RegisterScenes(GetWorld(), *templates);
@@ -133,6 +134,25 @@ void Client::LoadScenes() {
     }
     if (!templates->Has("_boot")) {
         throw ClientError(fmt::format("no boot scene among the templates of {}", folder.string()));
+    }
+}
+
+void Client::MountApplicationPictures() {
+    fs::path folder = ApplicationContent::Folder() / "Pictures";
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; it != end && !error; it.increment(error)) {
+        if (!it->is_directory()) {
+            continue;
+        }
+        std::string name = fs::relative(it->path(), folder).generic_string();
+        std::string problem;
+        std::shared_ptr<AssetPackage> package = AssetPackage::FromFolder(name, it->path(), problem);
+        if (!package) {
+            Log::Warning("[Client] the pictures of {} cannot be read: {}", it->path().string(), problem);
+            continue;
+        }
+        catalog->Mount(package);
+        applicationPictures.push_back(std::move(package));
     }
 }
 

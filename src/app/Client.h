@@ -2,6 +2,7 @@
 
 #include "app/ClientOptions.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Template.h"
 #include "framework/Settings.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace zorvan {
 
@@ -43,6 +45,9 @@ public:
 
 private:
     void LoadScenes();
+    /// Makes the pictures that come with the application (folder "Pictures" of its content, one package per
+    /// folder, named by its path) available to templates, for as long as the client lives.
+    void MountApplicationPictures();
 
     ClientOptions options;
     PlatformFolders folders;
@@ -52,6 +57,7 @@ private:
     std::shared_ptr<PackageCache> packageCache;
     std::unique_ptr<TemplateLibrary> templates;
     std::unique_ptr<AssetCatalog> catalog;
+    std::vector<std::shared_ptr<AssetPackage>> applicationPictures;
 };
 
 } // namespace zorvan

@@ -13,6 +13,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -48,6 +49,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
+    RegisterTitleTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleEffectTypes(registry);
 }

@@ -26,6 +26,7 @@ struct BuildSettings {
     std::string rootCertificates;
     std::string tlsTargetName;
     std::string noticeHost;
+    std::string webHost;
     std::string applicationVersion;
     std::string persistentDataPath;
 };
@@ -71,6 +72,7 @@ BuildSettings Build(const Settings& settings) {
     s.rootCertificates = settings.GetString("RootCertificates");
     s.tlsTargetName = settings.GetString("TlsTargetName");
     s.noticeHost = WithoutTrailingSlash(settings.GetString("NoticeHost"));
+    s.webHost = WithoutTrailingSlash(settings.GetString("WebHost"));
     s.applicationVersion = settings.GetString("AppVersion");
     s.persistentDataPath = settings.GetString("PersistentDataPath");
     return s;
@@ -226,6 +228,10 @@ const std::string& GameDefine::TlsTargetName() {
 const std::string& GameDefine::ApplicationVersion() {
     return Current().applicationVersion;
 }
+const std::string& GameDefine::WebHost() {
+    return Current().webHost;
+}
+
 const std::string& GameDefine::PersistentDataPath() {
     return Current().persistentDataPath;
 }

@@ -99,7 +99,8 @@ public:
     /// Reads the build settings and builds the addresses, as the class does on first use. Keys: "Environment"
     /// ("Develop", "QA" or "Production"), "ServerHost", "ReviewServerHost", "UseSSL", "AppIdentifier",
     /// "AppVersion", "StoreUrl", "AmazonStoreUrl", "CdnNode0", "CdnNode1", "NoticeHost", "MasterDataRoot",
-    /// "RootCertificates", "PersistentDataPath", and optionally "TlsTargetName". Resets the content node to 0.
+    /// "RootCertificates", "PersistentDataPath", and optionally "TlsTargetName" and "WebHost". Resets the content node
+    /// to 0.
     static void Configure(const Settings& settings);
     /// What is wrong with `settings` for a real run, one line per missing or malformed setting; empty when they can
     /// be used. `Configure` itself takes whatever it is given, so that tests may set only what they need.
@@ -124,6 +125,8 @@ public:
     static const std::string& TlsTargetName();
     static const std::string& ApplicationVersion();
     static const std::string& PersistentDataPath();
+    /// The web page host of the news, help and legal pages ("WebHost"), without a trailing slash.
+    static const std::string& WebHost();
 
     static std::string GACHA_BANNER_PATH(int id);
     static std::string TUTORIAL_PATH(std::string_view screenName);

@@ -249,7 +249,7 @@ private:
     uint64_t originalSize = 0;
 };
 
-PackageCache::PackageCache(Options givenOptions) : options(std::move(givenOptions)) {
+PackageCache::PackageCache(Options givenOptions) : options(std::move(givenOptions)), compressing(options.compress) {
     namespace fs = std::filesystem;
     std::error_code code;
     if (options.folder.empty()) {
@@ -422,7 +422,7 @@ bool PackageCache::StoreFrom(const Key& key, const std::function<bool(EntryWrite
         errorText = fmt::format("{}: cannot write {} ({})", key.first, path.string(), code.message());
         return false;
     }
-    EntryWriter writer(std::move(*file), options.compress, checkContent);
+    EntryWriter writer(std::move(*file), compressing.load(), checkContent);
     std::string reason;
     std::optional<Hash128> content;
     if (!feed(writer, reason) || !writer.Commit(key.first, key.second, content, reason)) {

@@ -3,6 +3,7 @@
 #include "core/Hash128.h"
 #include "platform/Package.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -41,6 +42,9 @@ public:
     /// Why the cache is not ready.
     const std::string& Error() const { return error; }
     const Options& Settings() const { return options; }
+    /// Whether packages stored from now on are deflated.
+    void SetCompress(bool compress) { compressing.store(compress); }
+    bool Compressing() const { return compressing.load(); }
 
     /// The key of a package: its address without scheme, host, query or fragment, with `root` (the address that
     /// package names are appended to) taken off when the address starts with it, lower-cased.
@@ -89,6 +93,7 @@ private:
     void Evict(const Key& keep);
 
     Options options;
+    std::atomic<bool> compressing{false};
     bool ready = false;
     std::string error;
     mutable std::mutex mutex;

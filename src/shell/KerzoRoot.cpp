@@ -5,6 +5,7 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
@@ -25,6 +26,7 @@ void KerzoRoot::Reflect(TypeBuilder<KerzoRoot>& type) {
         .Field("_errorManagerTemplate", &KerzoRoot::_errorManagerTemplate)
         .Field("_touchEffectTemplate", &KerzoRoot::_touchEffectTemplate)
         .Field("_iapControllerTemplate", &KerzoRoot::_iapControllerTemplate)
+        .Field("_titleTemplate", &KerzoRoot::_titleTemplate)
         .Method("Restart", &KerzoRoot::Restart);
 }
 
@@ -54,6 +56,12 @@ Observable<Signal> NextRenderedFrame(World& world) {
 } // namespace
 
 void KerzoRoot::Start() {
+    if (!_titleTemplate.empty()) {
+        if (TemplateLibrary* library = GameTemplates::Library();
+            !library || !library->Instantiate(GetWorld(), _titleTemplate)) {
+            Log::Error("[Kerzo] the title '{}' could not be built", _titleTemplate);
+        }
+    }
     StartUp().Start().AddTo(Lifetime());
 }
 

@@ -36,6 +36,9 @@ public:
     /// May be empty.
     std::string _touchEffectTemplate;
     std::string _iapControllerTemplate;
+    /// The title screen, built beside the root in the game scene, so that it goes when the game is entered; may be
+    /// empty.
+    std::string _titleTemplate;
 
     /// Subscriptions and package references that live until `Restart` or the root's end; made in `Init`.
     std::unique_ptr<CompositeDisposable> disposeList;

@@ -67,6 +67,11 @@ void UIPopupWithAnimationSeq::Close() {
             group->interactable = false;
             group->blocksRaycasts = false;
         }
+        // A narrowed frame still shows what sticks out of it (its buttons, its title): hidden as `Init` leaves
+        // it, until the next open shows it again.
+        if (Image* frame = self->_frame.Get()) {
+            frame->GetObject().SetActive(false);
+        }
         self->OnFinishClose();
     };
     if (UITweenSequence* sequence = _animationSeq.Get()) {

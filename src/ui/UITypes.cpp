@@ -19,6 +19,7 @@
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupWithAnimationSeq.h"
+#include "ui/WebViewController.h"
 #include "ui/WorldCanvasCameraHelper.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
@@ -58,6 +59,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<BackgroundAdapter>(registry, "BackgroundAdapter");
     Add<CommonZazudavBottomBarController>(registry, "CommonZazudavBottomBarController");
     Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
+    Add<WebViewController>(registry, "WebViewController");
 }
 
 } // namespace zorvan

@@ -33,7 +33,7 @@ constexpr const char* BarTemplates = R"(<Templates>
         <RectTransform/><Image/>
         <Object name="Burn"><RectTransform/><Image type="Filled"/></Object>
         <Object name="Bar"><RectTransform/><Image type="Filled"/></Object>
-        <FlagshipHp ShipDanger="Danger" Color="0:#FF0000; 1:#00FF00"/>
+        <FlagshipHp ShipDanger="Danger"><Color><keys><Key time="0" color="#FF0000"/><Key time="1" color="#00FF00"/></keys></Color></FlagshipHp>
       </Object>
     </Object>
   </Template>

@@ -9,32 +9,32 @@ namespace {
 
 class Templates : public EffectsFixture {};
 
-TEST_F(Templates, EveryShippedEffectBuildsAndEveryNameTheBattleAsksForIsThere) {
+TEST_F(Templates, EveryShippedEffectBuildsAndEveryShotAircraftAndTorpedoEffectIsThere) {
     UseContentTemplates();
     for (const std::string& name : templates.Names()) {
         for (const Diagnostic& problem : templates.Check(world, name)) {
             ADD_FAILURE() << name << ": " << problem.Text();
         }
     }
-    std::set<std::string> wanted{
-        "Aiming",          "AircraftBomb", "AircraftBombHit", "AircraftBombMiss", "AircraftDestroy",
-        "AntiAircraftHit", "DeathBoom",    "DeathBoom_Short", "ElectricalShort",  "HpUp",
-        "ShipTrail",       "SpawnShadow",  "SpawnWater",      "Torpedo",          "TorpedoExhaust",
-        "TorpedoHit"};
+    // The muzzle flashes, wakes, entrances, explosions, heals and the aiming mark come with the unit views.
+    std::set<std::string> wanted{"AircraftBomb",    "AircraftBombHit", "AircraftBombMiss", "AircraftDestroy",
+                                 "AntiAircraftHit", "Torpedo",         "TorpedoExhaust",   "TorpedoHit"};
     for (DamageType type : {DamageType::SmallAP, DamageType::SmallHE, DamageType::MediumAP, DamageType::MediumHE,
                             DamageType::LargeAP, DamageType::LargeHE, DamageType::ExLargeAP, DamageType::ExLargeHE}) {
         BulletInfo shot;
         shot.DamageType = type;
-        for (const std::string& name : {GetOpenFireEffect(&shot), GetProjectileEffect(&shot), GetHitEffect(&shot),
-                                        GetGrazeEffect(&shot), GetMinusCritEffect(&shot), GetMissEffect(&shot)}) {
+        for (const std::string& name : {GetProjectileEffect(&shot), GetHitEffect(&shot), GetGrazeEffect(&shot),
+                                        GetMinusCritEffect(&shot), GetMissEffect(&shot)}) {
             wanted.insert(name);
         }
     }
-    EXPECT_EQ(wanted.size(), 56u);
+    EXPECT_EQ(wanted.size(), 44u);
     for (const std::string& name : wanted) {
         EXPECT_TRUE(templates.Has("Battle/Effect/" + name)) << name;
     }
-    for (const char* core : {"DamageText", "HpBar", "AircraftGroup"}) {
+    for (const char* core :
+         {"DamageText", "HpBar", "AircraftGroup", "DamageStatsItem", "BrokenCutIn", "WarningCutIn", "CommonCutIn_BB",
+          "CommonCutIn_BC", "CommonCutIn_CA", "CommonCutIn_CL", "CommonCutIn_CV", "CommonCutIn_DD"}) {
         EXPECT_TRUE(templates.Has(std::string("Battle/Core/") + core)) << core;
     }
 }

@@ -49,6 +49,11 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     ASSERT_EQ(Post("/faults/clear"), 200);
     EXPECT_EQ(FetchStartData(session).code, 0);
     EXPECT_EQ(Post("/fault?target=*&kind=explode"), 400);
+    ASSERT_EQ(Post("/fault?target=SpecialAuth.GameStart&kind=raise"), 200);
+    Answer<proto::GameStartResp> raised = GameStart(session.playerId, session.token);
+    EXPECT_EQ(raised.code, 1000000) << "a release came in during the login";
+    EXPECT_EQ(raised.headers["dataver"], DataVersion() + ".1");
+    ASSERT_EQ(Post("/version?data="), 200);
 
     int64_t before = FetchStartData(session).reply.servertime();
     ASSERT_EQ(Post("/clock?offset=86400"), 200);

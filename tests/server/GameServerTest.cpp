@@ -141,6 +141,8 @@ TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
     ASSERT_EQ(login.code, 0);
     Session session{login.reply.playerid(), login.reply.token(), login.reply.sessiontoken()};
     EXPECT_EQ(FetchStartData(session).reply.ships_size(), 4);
+    EXPECT_EQ(FetchStartData(session).reply.playerprofile().playerinfo().name(), "新米提督")
+        << "the client's default name";
 
     // Once the player has logged in, nobody can create it anew or read it through creation.
     proto::CreatePlayerReq again;

@@ -183,6 +183,23 @@ ContentBuild::Report ContentBuild::Run() {
         }
     }
 
+    // The files copied as they are.
+    for (const ContentLayout::CopiedFile& file : layout->copiedFiles) {
+        fs::path from = file.from.starts_with("@art/")   ? artFolder / file.from.substr(5)
+                        : file.from.starts_with("@out/") ? options.out / file.from.substr(5)
+                                                         : options.source / file.from;
+        fs::path to = options.out / file.to;
+        std::error_code copied;
+        fs::create_directories(to.parent_path(), copied);
+        if (!copied) {
+            fs::copy_file(from, to, fs::copy_options::update_existing, copied);
+        }
+        if (copied) {
+            errors.push_back(
+                {layout->file, file.line, fmt::format("{} cannot be copied: {}", file.from, copied.message())});
+        }
+    }
+
     // The packages and their manifest, once the tools have made what they hold.
     ContentPackages packages(*layout, {options.source, artFolder, options.out}, state, options.out / "Bundle");
     bool packed = packages.Build(errors);

@@ -85,6 +85,14 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
                 diagnostics.push_back({shownName, line, "name must not leave its folder"});
             }
             (kind == "Sound" ? layout.sounds : layout.clips).push_back(std::move(tool));
+        } else if (kind == "Copy") {
+            CopiedFile file{node.attribute("from").value(), node.attribute("to").value(), line};
+            std::string from =
+                file.from.starts_with("@art/") || file.from.starts_with("@out/") ? file.from.substr(5) : file.from;
+            if (from.empty() || !IsSafeRelativePath(from) || file.to.empty() || !IsSafeRelativePath(file.to)) {
+                diagnostics.push_back({shownName, line, "a Copy needs from and to inside their folders"});
+            }
+            layout.copiedFiles.push_back(std::move(file));
         } else if (kind == "Tables") {
             layout.tables = relative(node, "folder", true);
         } else if (kind == "Package") {

@@ -26,6 +26,7 @@ namespace zorvan::content {
 ///       <Sprite name="item_frame_white" border="24,24,24,24"/>
 ///     </Package>
 ///     <Package name="BaseUI" files="templates/BaseUI.xml" depends="UI/Common UI/ItemFrames"/>
+///     <Copy from="@art/Backgrounds/Title/BG.png" to="Pictures/Title/BG.png"/>
 ///   </Content>
 ///
 /// `files` patterns are paths under the source folder, or under the art tool's output ("@art/") or the build's
@@ -63,6 +64,15 @@ struct ContentLayout {
     std::vector<Tool> clips;
     std::string tables = "tables";
     std::vector<PackageRule> packages;
+    /// Files that go into the output as they are: what the application brings along beside its scenes (the
+    /// pictures of the first screen, shown before any package is downloaded) and the pages of the web page host.
+    /// `from` is a path like a files pattern without `*`, `to` a path under the output.
+    struct CopiedFile {
+        std::string from;
+        std::string to;
+        int line = 0;
+    };
+    std::vector<CopiedFile> copiedFiles;
 
     static std::optional<ContentLayout> Read(const std::filesystem::path& path, const std::string& shownName,
                                              std::vector<Diagnostic>& diagnostics);

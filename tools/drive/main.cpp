@@ -6,6 +6,8 @@
 #include "app/Client.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
+#include "core/SafePath.h"
+#include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
 #include "framework/rpc/RpcManager.h"
 #include "shell/KerzoRoot.h"
@@ -286,10 +288,28 @@ public:
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
         }
+        if (step.verb == "damage" && step.words.size() == 1) {
+            return Damage(word(0));
+        }
         return std::nullopt;
     }
 
 private:
+    /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would.
+    static std::string Damage(const std::string& name) {
+        if (!IsSafeRelativePath(name)) {
+            return "'" + name + "' is not a path inside the persistent data folder";
+        }
+        fs::path file = fs::path(GameDefine::PersistentDataPath()) / name;
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) {
+            return "there is no " + file.string();
+        }
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "this is not what the file held";
+        return out ? "" : "cannot write " + file.string();
+    }
+
     std::optional<std::string> Server(const DriveStep& step) {
         const std::string& what = step.words[0].text;
         std::string error;

@@ -3,12 +3,15 @@
 
 #include "EffectsStage.h"
 #include "FolderSprites.h"
+#include "battle/lockstep/LsManager.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/BattleVoiceManager.h"
+#include "battle/view/effects/CutIn.h"
 #include "battle/view/effects/UnitVisualLink.h"
 #include "battle/view/effects/ViewRandom.h"
 #include "core/Log.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/Host.h"
 #include "engine/render/components/Camera.h"
@@ -22,6 +25,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace zorvan;
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
     int seed = 1;
     std::string shot;
     std::vector<double> at{6};
+    std::string cutin;
     int width = 1280;
     int height = 720;
     app.add_option("--source", source, "the source folder with content/");
@@ -44,6 +51,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the battle's random source and of the views' own");
     app.add_option("--shot", shot, "draw headless and write PNGs named FILE-SECONDS.png at the --at times, then exit");
     app.add_option("--at", at, "battle seconds of the shots")->delimiter(',');
+    app.add_option("--cutin", cutin,
+                   "play this cut-in (\"WarningCutIn\", \"CommonCutIn_DD\") half a second before the first shot");
     app.add_option("--width", width, "window width")->check(CLI::Range(320, 7680));
     app.add_option("--height", height, "window height")->check(CLI::Range(240, 4320));
     CLI11_PARSE(app, argc, argv);
@@ -82,6 +91,18 @@ int main(int argc, char** argv) {
         AudioEngine::Instance().RegisterCueSheet("Noise", (folder / "Noise.acb").string(), "");
     }
 
+    {
+        std::ifstream file(fs::path(source) / "content/anim/Battle/CutIn.animator");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<Diagnostic> errors;
+        if (auto graph = AnimatorGraph::Read(text.str(), "CutIn.animator", errors)) {
+            AnimatorGraphShelf::Instance().Add("Battle/CutIn", graph);
+        }
+        for (const Diagnostic& problem : errors) {
+            Log::Error("[Effects] {}", problem.Text());
+        }
+    }
     World& world = host->GetWorld();
     Pool pool(world, templates, "Effects");
     Object* root = templates.Instantiate(world, "EffectsPreview");
@@ -100,9 +121,11 @@ int main(int argc, char** argv) {
     context.MainCameraAngle = std::atan2(eye.y - look.y, look.z - eye.z) * 180.0f / 3.14159265f;
     context.BGCamera = Ref<Object>(root->FindDescendant("BGCamera"));
     context.EffectRoot = Ref<Object>(root->FindDescendant("Effects"));
+    context.CutInRoot = Ref<Object>(root->FindDescendant("Hud"));
     context.Templates = &templates;
     context.EffectPool = &pool;
-    if (auto* voices = BattleVoiceManager::Instance()) {
+    // The sound player needs the built sheets; without them the stage plays silent.
+    if (auto* voices = BattleVoiceManager::Instance(); voices && !sound.empty()) {
         voices->Init({});
     }
 
@@ -114,9 +137,15 @@ int main(int argc, char** argv) {
         host->Run();
     } else {
         double elapsed = 0;
+        std::unique_ptr<CutIn> shown;
         for (double when : at) {
             while (elapsed < when && !stageView->Finished() && host->Step()) {
                 elapsed += 1.0 / 30.0;
+                if (!cutin.empty() && !shown && elapsed >= at.front() - 0.5) {
+                    shown = std::make_unique<CutIn>(world, "Battle/Core/" + cutin);
+                    LsManager::Skip(shown->Duration);
+                    shown->Play();
+                }
             }
             std::string file = fmt::format("{}-{:.1f}.png", shot, when);
             bool written = false;

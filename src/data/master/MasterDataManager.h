@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Observable.h"
+#include "core/Signal.h"
 #include "data/master/AircraftSkin.h"
 #include "data/master/BGM.h"
 #include "data/master/Build.h"
@@ -37,6 +39,7 @@
 #include "data/master/ShopTable.h"
 #include "data/master/ShortMessage.h"
 #include "data/master/Story.h"
+#include "framework/loader/Progress.h"
 #include "platform/Database.h"
 
 #include <memory>
@@ -67,6 +70,11 @@ public:
     /// Closes the connection and drops the manager with its caches. Does nothing when there is no manager or its
     /// connection was never opened.
     static void Close();
+
+    /// Fetches the database of `version` and puts it in place of the file: the connection and every cache go
+    /// first, and the next use reads the new file. A failed fetch leaves the old file, connection and caches as
+    /// they were. The stream gives one item once the file is in place.
+    static Observable<Signal> Download(const std::string& version, J::ProgressPtr progress);
 
     /// The comma-separated decimal integers of `options`, in order; white space around a piece is allowed.
     /// Throws `std::invalid_argument` for a piece that is not a 32-bit decimal integer (an empty one too).

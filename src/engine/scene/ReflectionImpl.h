@@ -38,12 +38,15 @@ namespace reflection {
 template <typename V>
 struct Reader {
     static V& Of(void* field) { return *static_cast<V*>(field); }
+    /// A type may be written both ways: as an attribute's text and as a child element with fields of its own.
     static void Add(FieldInfo& field) {
+        static_assert(TextField<V> || Reflectable<V>, "this field type cannot be read from a template");
         if constexpr (TextField<V>) {
             field.fromText = [](void* instance, std::string_view text, BuildContext& context) {
                 return FieldCodec<V>::Parse(text, Of(instance), context);
             };
-        } else if constexpr (Reflectable<V>) {
+        }
+        if constexpr (Reflectable<V>) {
             field.fromNode = [](void* instance, const pugi::xml_node& node, BuildContext& context) {
                 const TypeInfo* type = context.registry.Find<V>();
                 if (!type) {
@@ -52,8 +55,6 @@ struct Reader {
                 ReadFields(*type, instance, node, context);
                 return std::string();
             };
-        } else {
-            static_assert(sizeof(V) == 0, "this field type cannot be read from a template");
         }
     }
 };

@@ -97,6 +97,16 @@ TEST_F(StartupData, BuildsTheWorkDataFromScratch) {
     EXPECT_TRUE(persistent->soundPersistentData->Items.contains("Voice/2.acb"));
 }
 
+TEST_F(StartupData, ALoginAfterAnotherMeasuresTheSameClockOffset) {
+    LoadAll(Data());
+    ASSERT_EQ(temp->offsetTime(), 3600);
+    now += 60;
+    proto::InitData again = Data();
+    again.set_servertime(Start + 60 + 3600);
+    LoadAll(again);
+    EXPECT_EQ(temp->offsetTime(), 3600) << "measured against the device's own clock, not the corrected one";
+}
+
 TEST_F(StartupData, LoginBonusesShownAndStored) {
     LoginBonusPersistentData& stored = *persistent->loginBonusPersistentData;
     stored.loginBonus_Id1 = 0;

@@ -30,6 +30,7 @@
 #include "engine/render/components/WorldGraphic.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/TextTypes.h"
+#include "ui/widgets/ColorGradient.h"
 
 namespace zorvan {
 namespace {
@@ -52,6 +53,8 @@ void RegisterBattleEffectTypes(TypeRegistry& registry) {
     Add<SpriteRenderer>(registry, "SpriteRenderer");
     Add<Camera>(registry, "Camera");
     // Records before the components that hold them.
+    Add<ColorGradient::Key>(registry, "ColorGradientKey");
+    Add<ColorGradient>(registry, "ColorGradient");
     Add<DamageTextParam::TweenParam>(registry, "DamageTextTween");
     Add<DamageTextParam>(registry, "DamageTextParam");
     Add<ShakeParam>(registry, "ShakeParam");

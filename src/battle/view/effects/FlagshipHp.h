@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/view/effects/ColorGradient.h"
 #include "core/Disposable.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
+#include "ui/widgets/ColorGradient.h"
 
 #include <memory>
 

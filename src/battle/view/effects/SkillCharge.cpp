@@ -5,26 +5,9 @@
 #include <algorithm>
 
 namespace zorvan {
-namespace {
-
-template <typename S>
-SkillCharge Read(const S& skill) {
-    // The cooldown belongs to the skills; a skill kind without one counts as always ready.
-    if constexpr (requires {
-                      skill.IsCooldownReady();
-                      skill.CurrentCooldown();
-                      skill.FinalCooldown();
-                  }) {
-        return {skill.IsCooldownReady(), skill.CurrentCooldown().ToFloat(), skill.FinalCooldown().ToFloat()};
-    } else {
-        return {};
-    }
-}
-
-} // namespace
 
 SkillCharge ReadSkillCharge(const ActiveSkill& skill) {
-    return Read(skill);
+    return {skill.IsCooldownReady(), skill.CurrentCooldown().ToFloat(), skill.FinalCooldown().ToFloat()};
 }
 
 float RimTarget(const SkillCharge& charge, float min, float max) {

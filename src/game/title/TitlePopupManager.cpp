@@ -1,0 +1,310 @@
+#include "game/title/TitlePopupManager.h"
+
+#include "core/ExceptionMessage.h"
+#include "core/Log.h"
+#include "data/UILanguage.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "engine/input/Keyboard.h"
+#include "framework/GameDefine.h"
+#include "framework/Utility.h"
+#include "framework/loader/AssetLoader.h"
+#include "framework/rpc/RpcManager.h"
+#include "game/title/ChangeNamePopup.h"
+#include "protocol/player/profile.grpc.pb.h"
+#include "shell/SceneManager.h"
+#include "ui/BaseUI.h"
+#include "ui/BaseUIErrorPresenter.h"
+#include "ui/CommonUIAssets.h"
+#include "ui/WebViewController.h"
+
+namespace zorvan {
+
+namespace {
+
+std::string Text(TextId id) {
+    return ZorvanUtility::GetUILanuage(id);
+}
+
+/// A button that closes `frame` and runs `then` once the frame has closed.
+template <typename F>
+UIPopup::ButtonData Closing(Ref<F> frame, const UIPopup::ButtonData& button) {
+    std::function<void()> then = button.callback;
+    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then] {
+        F* popup = frame.Get();
+        if (!popup) {
+            return;
+        }
+        popup->SetOnFinishClose(then);
+        popup->Close();
+    });
+}
+
+} // namespace
+
+void TitlePopupManager::Reflect(TypeBuilder<TitlePopupManager>& type) {
+    type.Base<CommonPopupManager>()
+        .Field("_messagePopupTemplate", &TitlePopupManager::_messagePopupTemplate)
+        .Field("_webViewTemplate", &TitlePopupManager::_webViewTemplate)
+        .Field("_agreementPopupTemplate", &TitlePopupManager::_agreementPopupTemplate)
+        .Field("_changeNamePopupTemplate", &TitlePopupManager::_changeNamePopupTemplate)
+        .Method("OpenSupport", &TitlePopupManager::OpenSupport);
+}
+
+std::string TitlePopupManager::NewsUrl() {
+    return GameDefine::WebHost() + "/news_forgame.html";
+}
+
+std::string TitlePopupManager::SupportUrl() {
+    return GameDefine::WebHost() + "/faq_forgame.html";
+}
+
+void TitlePopupManager::Awake() {
+    // Until the base UI layer exists, failed calls show their popups here.
+    Ref<TitlePopupManager> self(this);
+    BaseUIErrorPresenter::SetTitlePopup([self](const std::string& title, const std::string& message,
+                                               const std::string& leftLabel, std::function<void()> onLeft) {
+        TitlePopupManager* popups = self.Get();
+        if (!popups) {
+            return false;
+        }
+        popups->OpenCommonMessagePopup(title, message,
+                                       ButtonData(UIPopup::eButtonType::Left, leftLabel, std::move(onLeft)));
+        return true;
+    });
+}
+
+void TitlePopupManager::OnDestroy() {
+    BaseUIErrorPresenter::SetTitlePopup(nullptr);
+}
+
+void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
+                                               std::optional<ButtonData> right) {
+    const bool two = right.has_value();
+    CommonPopup* frame =
+        InitPopupFrame(FrameTemplate(two ? 1 : 2), two ? _commonPopupFrame.Get() : _commonPopupFrameSingle.Get());
+    if (!frame) {
+        return;
+    }
+    (two ? _commonPopupFrame : _commonPopupFrameSingle) = Ref<CommonPopup>(frame);
+    Ref<MessagePopup>& content = two ? _messagePopup : _messagePopupSingle;
+    MessagePopup* popup =
+        InitPopup(_messagePopupTemplate, two ? MessageKey : MessageSingleKey, frame, content.Get(), nullptr);
+    content = Ref<MessagePopup>(popup);
+    frame->SetTitleText(title.empty() ? "Confirmation" : title);
+    if (popup) {
+        popup->SetMessage(message);
+    }
+    Ref<CommonPopup> ref(frame);
+    std::vector<ButtonData> buttons{Closing(ref, std::move(left))};
+    onDismissMessage = nullptr;
+    if (right) {
+        onDismissMessage = right->callback;
+        buttons.push_back(Closing(ref, std::move(*right)));
+    }
+    frame->SetButton(buttons);
+    frame->Open();
+}
+
+void TitlePopupManager::ShowChangeNamePopup() {
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(2), _commonPopupFrameSingle.Get());
+    if (!frame) {
+        return;
+    }
+    _commonPopupFrameSingle = Ref<CommonPopup>(frame);
+    changeNamePopup =
+        Ref<ChangeNamePopup>(InitPopup(_changeNamePopupTemplate, ChangeNameKey, frame, changeNamePopup.Get(), nullptr));
+    frame->SetTitleText("プレイヤー名編集");
+    Ref<TitlePopupManager> self(this);
+    frame->SetButton({ButtonData(UIPopup::eButtonType::Right, Text(TextId::common0003), [self] {
+        if (self) {
+            self->OnConfirmName();
+        }
+    })});
+    frame->Open();
+}
+
+void TitlePopupManager::OnConfirmName() {
+    ChangeNamePopup* input = changeNamePopup.Get();
+    CommonPopup* frame = _commonPopupFrameSingle.Get();
+    if (!input || !frame) {
+        return;
+    }
+    std::string name = input->teamName();
+    if (name.empty()) {
+        if (BaseUI* layer = BaseUI::instance()) {
+            layer->ShowMessageBox(Text(TextId::admiralroom0037));
+        }
+        return;
+    }
+    frame->SetOnFinishClose([name] {
+        proto::ChangeNameReq request;
+        request.set_newname(name);
+        RpcManager::Call(&proto::Profile::Stub::PrepareAsyncChangeUserName, request)
+            .Subscribe([name](const proto::EmptyMessage&) {
+                if (WorkDataManager* work = WorkDataManager::instance(); work && work->playerWorkData) {
+                    work->playerWorkData->name = name;
+                }
+                if (PersistentDataManager* persistent = PersistentDataManager::instance()) {
+                    persistent->tutorialPersistentData->hasChangedName = true;
+                    persistent->tutorialPersistentData->Save();
+                }
+                if (SceneManager* scenes = SceneManager::instance()) {
+                    scenes->Initialize(ScreenDefine::eScreenId::Port);
+                }
+            });
+    });
+    frame->Close();
+}
+
+void TitlePopupManager::ShowAgreement() {
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(3), _agreementPopupFrame.Get());
+    if (!frame) {
+        return;
+    }
+    _agreementPopupFrame = Ref<CommonPopup>(frame);
+    frame->SetFrameSize(AgreementFrameSize);
+    frame->SetTitleText("利用規約");
+    Object* built = frame->GetChild(AgreementKey);
+    Component* content = InitPopup(_agreementPopupTemplate, AgreementKey, frame,
+                                   built ? agreementPopup.Get() : static_cast<Component*>(nullptr), nullptr);
+    if (!content) {
+        if (Object* made = frame->GetChild(AgreementKey)) {
+            content = made->GetComponent<RectTransform>();
+        }
+    }
+    agreementPopup = Ref<Component>(content);
+    Ref<CommonPopup> ref(frame);
+    // The button carries a caption, so that the player knows it is the way on.
+    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011), [ref] {
+                                  if (CommonPopup* closed = ref.Get()) {
+                                      closed->SetActiveChild(AgreementKey, false);
+                                  }
+                              }))});
+    frame->Open();
+}
+
+void TitlePopupManager::PrepareWebView() {
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(0), _loginPopupFrame.Get());
+    if (!frame) {
+        return;
+    }
+    _loginPopupFrame = Ref<CommonPopup>(frame);
+    frame->SetFrameSize(PageFrameSize);
+    _webViewController =
+        Ref<WebViewController>(InitPopup(_webViewTemplate, WebViewKey, frame, _webViewController.Get(), nullptr));
+    if (WebViewController* view = _webViewController.Get()) {
+        view->SetFrameSize(1300, 600, 0, 0);
+    }
+    Ref<TitlePopupManager> self(this);
+    frame->SetButton({ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0006), [self] {
+        if (self) {
+            self->OnClickCloseWebView();
+        }
+    })});
+}
+
+void TitlePopupManager::ShowPage(const std::string& url, const std::string& title) {
+    PrepareWebView();
+    if (CommonPopup* frame = _loginPopupFrame.Get()) {
+        frame->SetTitleText(title);
+    }
+    if (WebViewController* view = _webViewController.Get()) {
+        view->LoadURL(url);
+    }
+    if (CommonPopup* frame = _loginPopupFrame.Get()) {
+        frame->Open();
+    }
+}
+
+void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
+                                               std::optional<ButtonData> right) {
+    WhenLookReady([title, message, left, right](TitlePopupManager& self) {
+        self.ShowCommonMessagePopup(title, message, left, right);
+    });
+}
+
+void TitlePopupManager::OpenChangeNamePopup() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowChangeNamePopup(); });
+}
+
+void TitlePopupManager::OpenAgreement() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowAgreement(); });
+}
+
+void TitlePopupManager::OpenInfo() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowPage(NewsUrl(), "お知らせ"); });
+}
+
+void TitlePopupManager::OpenSupport() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowPage(SupportUrl(), Text(TextId::common0014)); });
+}
+
+void TitlePopupManager::WhenLookReady(std::function<void(TitlePopupManager&)> open) {
+    if (CommonUIAssets::IsLoaded()) {
+        open(*this);
+        return;
+    }
+    Ref<TitlePopupManager> self(this);
+    // The pictures come from the content node: its manifest first, on the title's very first popup.
+    Observable<Signal> manifest =
+        J::AssetLoader::ManifestStatus() == J::ManifestStatus::NotLoaded
+            ? J::AssetLoader::LoadManifest(GameDefine::ManifestUrl(Utility::GetClientTimeStamp()))
+            : J::AssetLoader::WhenManifestLoaded(false);
+    manifest.SelectMany([](const Signal&) { return CommonUIAssets::Load(); })
+        .Subscribe(
+            [self, open](const Signal&) {
+                if (TitlePopupManager* popups = self.Get()) {
+                    open(*popups);
+                }
+            },
+            [](std::exception_ptr failure) {
+                Log::Error("[Title] the popup's pictures did not load: {}", ExceptionMessage(failure));
+            })
+        .AddTo(Lifetime());
+}
+
+void TitlePopupManager::OnClickCloseWebView() {
+    if (WebViewController* view = _webViewController.Get()) {
+        view->Hide();
+    }
+    CommonPopup* frame = _loginPopupFrame.Get();
+    if (!frame) {
+        return;
+    }
+    Ref<TitlePopupManager> self(this);
+    frame->SetOnFinishClose([self] {
+        if (self && self->onFinishClose) {
+            auto then = self->onFinishClose;
+            then();
+        }
+    });
+    frame->Close();
+}
+
+bool TitlePopupManager::ClosePopup() {
+    if (CommonPopup* frame = _loginPopupFrame.Get(); frame && frame->isOpen) {
+        if (frame->currentKey == WebViewKey) {
+            OnClickCloseWebView();
+        } else {
+            frame->Close();
+        }
+        return true;
+    }
+    if (CommonPopup* frame = _commonPopupFrame.Get(); frame && frame->isOpen) {
+        // A question closed with the back key counts as answered no, so that whoever waits for it goes on.
+        frame->SetOnFinishClose(onDismissMessage);
+        onDismissMessage = nullptr;
+        frame->Close();
+        return true;
+    }
+    return false;
+}
+
+void TitlePopupManager::Update() {
+    if (Keyboard::Instance().WasPressed(Key::Escape)) {
+        ClosePopup();
+    }
+}
+
+} // namespace zorvan

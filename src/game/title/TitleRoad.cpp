@@ -1,0 +1,360 @@
+#include "core/AsyncSubject.h"
+#include "core/ExceptionMessage.h"
+#include "core/Format.h"
+#include "core/InvalidOperationError.h"
+#include "core/Log.h"
+#include "data/UILanguage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/title/StartupDataLoader.h"
+#include "framework/GameDefine.h"
+#include "framework/Utility.h"
+#include "framework/loader/AssetLoader.h"
+#include "framework/loader/LoaderServices.h"
+#include "framework/loader/ProgressExtensions.h"
+#include "framework/rpc/DataNotMatchException.h"
+#include "framework/rpc/RpcManager.h"
+#include "game/title/ProgressIndicator.h"
+#include "game/title/TitleBatchGroup.h"
+#include "game/title/TitlePopupManager.h"
+#include "game/title/TitleScreen.h"
+#include "platform/HttpClient.h"
+#include "protocol/player/flag.grpc.pb.h"
+#include "protocol/player/profile.grpc.pb.h"
+#include "protocol/player/special_auth.grpc.pb.h"
+#include "shell/KerzoRoot.h"
+#include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
+#include "ui/BaseUI.h"
+#include "ui/LoadingPlate.h"
+
+#include <chrono>
+
+namespace zorvan {
+
+namespace {
+
+using J::ExtensionMethods::FakeProgressOnUpdate;
+using ProgressPtr = std::shared_ptr<J::DividableProgress>;
+
+std::string Text(TextId id) {
+    return ZorvanUtility::GetUILanuage(id);
+}
+
+/// A progress object that forwards every value to the indicator.
+ProgressPtr ForwardTo(ProgressIndicator* indicator) {
+    ProgressPtr progress = J::DividableProgress::Make();
+    if (indicator) {
+        Ref<ProgressIndicator> target(indicator);
+        progress->Hold(progress->Subscribe([target](float value) {
+            if (ProgressIndicator* shown = target.Get()) {
+                shown->Report(value);
+            }
+        }));
+    }
+    return progress;
+}
+
+/// The status code and body of the maintenance notice; none when the request failed.
+Observable<std::optional<HttpResponse>> FetchMaintenanceNotice() {
+    auto answer = std::make_shared<AsyncSubject<std::optional<HttpResponse>>>();
+    HttpRequest request;
+    request.url = GameDefine::MaintenanceUrl(Utility::GetClientTimeStamp());
+    J::LoaderServices::Http().Send(std::move(request), [answer](HttpTransfer& transfer) {
+        const HttpResponse& response = transfer.Response();
+        answer->OnNext(response.networkError ? std::nullopt : std::optional<HttpResponse>(response));
+        answer->OnCompleted();
+    });
+    return answer->AsObservable();
+}
+
+std::optional<TitleScreen::SecretarySetup>& SecretarySetupHook() {
+    static std::optional<TitleScreen::SecretarySetup> hook;
+    return hook;
+}
+
+} // namespace
+
+void TitleScreen::SetSecretarySetup(SecretarySetup setup) {
+    SecretarySetupHook() = setup ? std::optional<SecretarySetup>(std::move(setup)) : std::nullopt;
+}
+
+Task<bool> TitleScreen::ShowConfirmPopup(std::string title, std::string message, std::string left,
+                                         std::optional<std::string> right) {
+    TitlePopupManager* popups = popupManager.Get();
+    if (!popups) {
+        throw InvalidOperationError("The title has no popup manager.");
+    }
+    auto answer = std::make_shared<AsyncSubject<bool>>();
+    auto give = [answer](bool value) {
+        answer->OnNext(value);
+        answer->OnCompleted();
+    };
+    UIPopup::ButtonData leftButton(UIPopup::eButtonType::Left, left, [give] { give(true); });
+    std::optional<UIPopup::ButtonData> rightButton;
+    if (right) {
+        rightButton = UIPopup::ButtonData(UIPopup::eButtonType::Right, *right, [give] { give(false); });
+    }
+    popups->OpenCommonMessagePopup(title, message, leftButton, rightButton);
+    co_return co_await answer->AsObservable();
+}
+
+Task<void> TitleScreen::StartGame() {
+    Ref<TitleScreen> self(this);
+    ProgressIndicator* shown = indicator.Get();
+    if (shown) {
+        shown->SetLabel(Text(TextId::common0017)).SetActive(true);
+    }
+    bool failed = false;
+    try {
+        co_await Road();
+    } catch (const InvalidOperationError&) {
+        // A failure that its remote call has shown already.
+    } catch (...) {
+        Log::Warning("[Title] the start failed: {}", ExceptionMessage(std::current_exception()));
+        failed = true;
+    }
+    if (failed && self) {
+        co_await ShowConfirmPopup(Text(TextId::error0001), Text(TextId::error0002), Text(TextId::common0011),
+                                  std::nullopt);
+    }
+    if (self) {
+        if (ProgressIndicator* done = self->indicator.Get()) {
+            done->Dispose();
+        }
+    }
+}
+
+Task<void> TitleScreen::Road() {
+    Ref<TitleScreen> self(this);
+    ProgressPtr progress = ForwardTo(indicator.Get());
+    struct Ending {
+        ProgressPtr progress;
+        ~Ending() { progress->Dispose(); }
+    } ending{progress};
+
+    if (GameDefine::IsProduction() && !GameDefine::IsReview(RpcManager::ServerAddress())) {
+        std::optional<HttpResponse> notice = co_await FetchMaintenanceNotice();
+        if (notice && notice->code == 200) {
+            co_await ShowConfirmPopup(Text(TextId::common0018), notice->body, Text(TextId::common0011), std::nullopt);
+            co_return;
+        }
+    }
+    if (PersistentDataManager* persistent = PersistentDataManager::instance()) {
+        GameDefine::SwitchCDN(persistent->playerSettingPersistentData->cdnNode);
+    }
+    if (!initData) {
+        initData = co_await Login(progress->Divide(0.3f), 3);
+    }
+    if (!batchGroup) {
+        batchGroup = co_await CollectResources(progress->Divide(0.1f));
+    }
+    if (!resourcesFetched && !GameDefine::IsIOSReview()) {
+        if (ProgressIndicator* shown = indicator.Get()) {
+            shown->DebugLabel("Fetch Resources");
+        }
+        co_await batchGroup->FetchHead(progress->DivideRest(1));
+        resourcesFetched = true;
+    }
+    progress->Report(1);
+    progress->Dispose();
+
+    if (GameDefine::IsIOSReview()) {
+        // The review build fetches its two sound files on the side and asks nothing.
+        BatchGroup::SoundBatch(Sound().CreateReviewBatch())
+            ->DownloadTask()
+            .ToObservable(nullptr, {}, 8)
+            .Subscribe()
+            .AddTo(Lifetime());
+    } else if (batchGroup && batchGroup->TotalCount() >= 1) {
+        const double size = static_cast<double>(batchGroup->TotalSize()) / 1048576.0;
+        if (size > 1.0) {
+            bool accepted = co_await ShowConfirmPopup("", Format(Text(TextId::common0019), size),
+                                                      Text(TextId::common0003), Text(TextId::common0004));
+            if (!accepted) {
+                co_return;
+            }
+        }
+        ProgressIndicator* shown = self ? indicator.Get() : nullptr;
+        if (shown) {
+            shown->SetLabel(Text(TextId::common0020));
+        }
+        ProgressPtr bar = ForwardTo(shown);
+        struct BarEnding {
+            ProgressPtr bar;
+            ~BarEnding() { bar->Dispose(); }
+        } barEnding{bar};
+        co_await batchGroup->Download(bar);
+    }
+
+    AccountPersistentData& account = Account();
+    account.masterDataVersion = masterDataVersion;
+    if (!J::AssetLoader::IsSimulationEnabled()) {
+        account.resVersion = J::AssetLoader::ManifestVersion();
+    }
+    account.shipVersion = shipVersion;
+    account.Save();
+
+    std::shared_ptr<UILanguageContainer> texts = co_await J::AssetLoader::Load<UILanguageContainer>("UILanguageJP");
+    if (texts) {
+        UILanguage::LoadUILanguage(*texts);
+    }
+    if (!gameLayerReady) {
+        co_await SetUpGameLayer();
+        gameLayerReady = true;
+    }
+    co_await ReportClearedMaps();
+    Route();
+}
+
+Task<std::shared_ptr<const proto::InitData>> TitleScreen::Login(ProgressPtr progress, int32_t retry) {
+    std::optional<std::string> serverVersion;
+    try {
+        if (Account().token.empty() || playerPending) {
+            co_await CreateAccount(progress->Divide(0.3f));
+        }
+        if (ProgressIndicator* shown = indicator.Get()) {
+            shown->DebugLabel("Login");
+        }
+        proto::TokenInfo token;
+        token.set_playerid(Account().id);
+        token.set_token(Account().token);
+        token.set_platform(platform);
+        token.set_appver(appVersion);
+        token.set_dataver(masterDataVersion);
+        proto::GameStartResp resp =
+            co_await FakeProgressOnUpdate(RpcManager::Call(&proto::SpecialAuth::Stub::PrepareAsyncGameStart, token),
+                                          progress->DivideRest(3.0f / 7), 100, 0.8);
+        Account().SaveIdToken(resp.playerid(), resp.token());
+        RpcManager::SetRequestHeader(resp.playerid(), resp.sessiontoken(), masterDataVersion);
+
+        if (ProgressIndicator* shown = indicator.Get()) {
+            shown->DebugLabel("Init User Data");
+        }
+        proto::GameStartReq request;
+        request.set_platform(platform);
+        proto::InitData data = co_await FakeProgressOnUpdate(
+            RpcManager::Call(&proto::Profile::Stub::PrepareAsyncFetchGameStartData, request),
+            progress->DivideRest(0.75f), 100, 0.8);
+        auto loader = std::make_shared<StartupDataLoader>(data);
+        ProgressPtr rest = progress->DivideRest(1);
+        co_await StartupDataLoader::Run(loader, [rest](double value) { rest->Report(static_cast<float>(value)); });
+        shipVersion = loader->shipVersion;
+        co_return std::make_shared<const proto::InitData>(std::move(data));
+    } catch (const DataNotMatchException& mismatch) {
+        if (retry <= 0) {
+            throw;
+        }
+        serverVersion = mismatch.MasterVersion;
+    }
+    if (ProgressIndicator* shown = indicator.Get()) {
+        shown->DebugLabel("Update Master Data");
+    }
+    co_await MasterDataManager::Download(*serverVersion, progress->DivideRest(1.0f / 3));
+    masterDataVersion = *serverVersion;
+    co_return co_await Login(progress->DivideRest(1), retry - 1);
+}
+
+Task<void> TitleScreen::CreateAccount(ProgressPtr progress) {
+    Ref<TitleScreen> self(this);
+    if (ProgressIndicator* shown = indicator.Get()) {
+        shown->DebugLabel("Create Account");
+    }
+    if (Account().token.empty()) {
+        proto::GameStartResp created = co_await FakeProgressOnUpdate(
+            RpcManager::Call(&proto::SpecialAuth::Stub::PrepareAsyncNewUser, proto::EmptyMessage()),
+            progress->Divide(1.0f / 3), 100, 0.8);
+        Account().SaveIdToken(created.playerid(), created.token());
+        // The token is stored before the player is made: until that call succeeds, the next tap asks again.
+        playerPending = true;
+        if (self) {
+            ShowPlayerId();
+        }
+    }
+    proto::CreatePlayerReq request;
+    request.set_name(Text(TextId::common0051));
+    request.set_platform(platform);
+    request.set_playerid(Account().id);
+    co_await FakeProgressOnUpdate(RpcManager::Call(&proto::SpecialAuth::Stub::PrepareAsyncCreatePlayer, request),
+                                  progress->Divide(1.0f / 3), 100, 0.8);
+    playerPending = false;
+    co_await FakeProgressOnUpdate(Rx::Timer(std::chrono::seconds(1)), progress->DivideRest(1), 30, 0.8);
+    progress->Report(1);
+}
+
+Task<void> TitleScreen::SetUpGameLayer() {
+    Ref<TitleScreen> self(this);
+    for (const char* package : {"baseui", "zorvanprefabs/zazudavcanvas"}) {
+        // The layer may come with the application rather than as a package of its own.
+        if (J::AssetLoader::ManifestContains(package)) {
+            J::AssetLoader::Reference held = co_await J::AssetLoader::GetParcelWithDependencies(package);
+            if (KerzoRoot* root = KerzoRoot::instance(); root && held) {
+                root->disposeList->Add(Disposable([held] { held->Dispose(); }));
+            }
+        }
+    }
+    BaseUI* layer = BaseUI::instance();
+    if (!layer) {
+        std::shared_ptr<TemplateAsset> asset = co_await ScreenAssets::LoadTemplate("BaseUI");
+        KerzoRoot* root = KerzoRoot::instance();
+        if (!asset || !root || !asset->Instantiate(root->GetWorld(), &root->GetObject())) {
+            throw std::runtime_error("the base UI layer could not be built");
+        }
+        layer = BaseUI::instance();
+        if (!layer) {
+            throw std::runtime_error("the template \"BaseUI\" holds no base UI layer");
+        }
+        layer->Initialize();
+        Ref<BaseUI> built(layer);
+        co_await layer->LoadAtlas();
+        layer = built.Get();
+    }
+    std::shared_ptr<Tips> tips = co_await J::AssetLoader::Load<Tips>("Tips");
+    if (layer && layer->loadingPlate) {
+        layer->loadingPlate->tipsAsset = tips;
+        layer->loadingPlate->ShowTips();
+    }
+    if (auto& setup = SecretarySetupHook(); setup && initData) {
+        co_await (*setup)(initData->hisyokoshipid());
+    } else {
+        Log::Warning("[Title] the game has no secretary yet");
+    }
+    if (BaseUI* ready = BaseUI::instance()) {
+        ready->StartObserveExp();
+    }
+}
+
+Task<void> TitleScreen::ReportClearedMaps() {
+    WorkDataManager* work = WorkDataManager::instance();
+    if (!work || !work->mapWorkData || !work->messageWorkData) {
+        co_return;
+    }
+    proto::MessageList list;
+    for (const auto& [mapId, map] : work->mapWorkData->allMapInfoDic) {
+        if (map->harborType == eHarborType::Normal && map->isClear) {
+            for (proto::MessageEntity& message : work->messageWorkData->OnMapCleared(mapId)) {
+                *list.add_messages() = std::move(message);
+            }
+        }
+    }
+    if (list.messages_size() > 0) {
+        co_await RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddMessage, list);
+    }
+}
+
+void TitleScreen::Route() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    const TutorialPersistentData* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr;
+    if (!tutorial || tutorial->isTutorialFinished() || tutorial->hasChangedName) {
+        if (SceneManager* scenes = SceneManager::instance()) {
+            scenes->Initialize(ScreenDefine::eScreenId::Port);
+        }
+        return;
+    }
+    if (TitlePopupManager* popups = popupManager.Get()) {
+        popups->OpenChangeNamePopup();
+    }
+}
+
+} // namespace zorvan
