@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/app/SettingsFile.h"
+#include "server/base/Secrets.h"
 #include "server/content/ContentNode.h"
 #include "server/content/MasterData.h"
 #include "server/control/ControlPort.h"
@@ -59,6 +60,8 @@ void LocalServer::Start() {
     }
     TlsCertificate tls = TlsCertificate::LoadOrCreate(options.data / "tls", names);
     rootCertificate = tls.rootPem;
+    // The stand-in weather service wants a key like the real one; each server makes its own.
+    weatherAppKey = Secrets::RandomHex(16);
 
     gameServer = std::make_unique<GameServer>(*game);
     gamePort = gameServer->Start(options.host, options.port, tls);
@@ -114,6 +117,8 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"NoticeHost", node + "/notice"},
         {"WebHost", node + "/web"},
         {"RoomServerAddress", fmt::format("{}:{}", UrlHost(ClientHost()), roomPort)},
+        {"WeatherEndpoint", node},
+        {"WeatherAppKey", weatherAppKey},
         {"RootCertificates", rootCertificate},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<RoomServer> roomServer;
     std::unique_ptr<ControlPort> control;
     std::string rootCertificate;
+    std::string weatherAppKey;
     int gamePort = 0;
     int contentPort = 0;
     int roomPort = 0;

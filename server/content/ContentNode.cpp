@@ -4,6 +4,7 @@
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
+#include "server/content/WeatherOverride.h"
 #include "server/content/WeatherReport.h"
 
 #include <fmt/format.h>
@@ -193,7 +194,7 @@ void ContentNode::ServeWeather(const httplib::Request& request, httplib::Respons
         response.set_content(R"({"cod":"400","message":"wrong latitude or longitude"})", "application/json");
         return;
     }
-    response.set_content(WeatherReport(*latitude, *longitude, clock.Now()), "application/json");
+    response.set_content(WeatherOverride::Apply(WeatherReport(*latitude, *longitude, clock.Now())), "application/json");
 }
 
 } // namespace zorvan

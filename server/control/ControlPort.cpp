@@ -7,6 +7,7 @@
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
+#include "server/content/WeatherOverride.h"
 #include "server/game/Accounts.h"
 #include "server/game/GameContext.h"
 #include "server/game/GameError.h"
@@ -161,6 +162,20 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          entries.push_back(nlohmann::json::parse(json));
                      }
                      return entries.dump();
+                 }));
+    server->Post("/weather", handle([](const httplib::Request& request) {
+                     WeatherOverride weather;
+                     weather.code = Small(request, "code");
+                     weather.windSpeed = static_cast<double>(Integer(request, "wind", 0));
+                     if (request.has_param("temp")) {
+                         weather.celsius = static_cast<double>(Integer(request, "temp"));
+                     }
+                     WeatherOverride::Set(weather);
+                     return std::string("ok");
+                 }));
+    server->Post("/weather/clear", handle([](const httplib::Request&) {
+                     WeatherOverride::Clear();
+                     return std::string("ok");
                  }));
     server->Post("/ban", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");

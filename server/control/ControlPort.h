@@ -27,6 +27,8 @@ struct GameContext;
 ///     /grant?player=P&kind=K&id=I&num=N        give a reward (the kinds of ItemEntity.Type); answers the entries
 ///                                              as JSON
 ///     /ban?player=P&until=U                    suspend until Unix time U, for good with -1, lift with 0
+///     /weather?code=C&wind=W[&temp=T]          the weather query answers condition C, wind W m/s and T degrees
+///                                              Celsius (default: the day's own) until /weather/clear
 ///
 /// Answers are 200 with "ok" or a JSON body, or 400 with the reason.
 class ControlPort {

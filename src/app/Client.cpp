@@ -4,6 +4,7 @@
 #include "app/ClientWiring.h"
 #include "core/Log.h"
 #include "data/UILanguage.h"
+#include "engine/animation/draw/AnimationPictures.h"
 #include "engine/scene/Reflection.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
@@ -82,6 +83,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     templates = std::make_unique<TemplateLibrary>(registry);
     catalog = std::make_unique<AssetCatalog>(AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry});
     templates->Provide<SpriteSource>(catalog.get());
+    // Skeletons and layered models find their parts among the loaded packages too.
+    AnimationPictures::SetSource(catalog.get());
     J::LoaderServices::SetPackageCache(packageCache);
     J::LoaderServices::SetPreferences(&preferences->plain);
     J::LoaderServices::SetCatalog(catalog.get());
@@ -104,6 +107,7 @@ Client::~Client() {
     GameTemplates::Set(nullptr);
     DevicePreferences::Set(nullptr);
     J::LoaderServices::SetCatalog(nullptr);
+    AnimationPictures::SetSource(nullptr);
     J::LoaderServices::SetPreferences(nullptr);
     J::LoaderServices::SetPackageCache(nullptr);
     ApplicationContent::SetRenderer(nullptr);

@@ -13,6 +13,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -49,9 +50,11 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
-    RegisterTitleTypes(registry);
     Add<LobbyManager>(registry, "LobbyManager");
     RegisterBattleEffectTypes(registry);
+    // The game's features.
+    RegisterTitleTypes(registry);
+    RegisterPortTypes(registry);
 }
 
 } // namespace zorvan

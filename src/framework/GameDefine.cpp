@@ -27,6 +27,8 @@ struct BuildSettings {
     std::string tlsTargetName;
     std::string noticeHost;
     std::string webHost;
+    std::string weatherEndpoint;
+    std::string weatherAppKey;
     std::string applicationVersion;
     std::string persistentDataPath;
 };
@@ -73,6 +75,8 @@ BuildSettings Build(const Settings& settings) {
     s.tlsTargetName = settings.GetString("TlsTargetName");
     s.noticeHost = WithoutTrailingSlash(settings.GetString("NoticeHost"));
     s.webHost = WithoutTrailingSlash(settings.GetString("WebHost"));
+    s.weatherEndpoint = WithoutTrailingSlash(settings.GetString("WeatherEndpoint"));
+    s.weatherAppKey = settings.GetString("WeatherAppKey");
     s.applicationVersion = settings.GetString("AppVersion");
     s.persistentDataPath = settings.GetString("PersistentDataPath");
     return s;
@@ -279,6 +283,14 @@ bool GameDefine::IsProduction() {
 
 bool GameDefine::IsReview(std::string_view currentServerAddress) {
     return currentServerAddress == Current().reviewServerAddress;
+}
+
+const std::string& GameDefine::WeatherEndpoint() {
+    return Current().weatherEndpoint;
+}
+
+const std::string& GameDefine::WeatherAppKey() {
+    return Current().weatherAppKey;
 }
 
 std::string GameDefine::MaintenanceUrl(int64_t clientTimeStamp) {

@@ -147,6 +147,10 @@ public:
     static bool IsIOSReview() { return false; }
 
     // Addresses. `clientTimeStamp` is the server-corrected Unix time in seconds.
+    /// The outside weather service the home port asks (no trailing slash) and its application key; both empty
+    /// when the settings name none, and the port then keeps its default weather.
+    static const std::string& WeatherEndpoint();
+    static const std::string& WeatherAppKey();
     static std::string MaintenanceUrl(int64_t clientTimeStamp);
     static std::string ReviewUrl(int64_t clientTimeStamp);
     static std::string CDN();

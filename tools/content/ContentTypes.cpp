@@ -2,6 +2,7 @@
 
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
+#include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
 #include "ui/UITypes.h"
@@ -19,6 +20,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
+    // The state's data assets: the ships' lines.
+    RegisterStateTypes(registry);
     // The interface's widgets.
     RegisterUIWidgetTypes(registry);
     // The interface layer: popups, their managers and the base UI layer.

@@ -5,13 +5,24 @@
 #include "Monkey.h"
 #include "app/Client.h"
 #include "core/EnumNames.h"
+#include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "core/SafePath.h"
+#include "data/UILanguage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/state/title/StartupDataLoader.h"
+#include "engine/assets/TemplateAsset.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
+#include "framework/Utility.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/SecretarySetup.h"
+#include "protocol/player/profile.pb.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
+#include "ui/BaseUI.h"
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -26,8 +37,10 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -262,6 +275,8 @@ public:
     GameSteps(Host& host, ServerProcess& server) : host(host), server(server) {}
 
     Driver* driver = nullptr;
+    /// The built content the client runs with.
+    fs::path content;
 
     std::optional<std::string> Run(const DriveStep& step) {
         auto word = [&](size_t i) { return i < step.words.size() ? step.words[i].text : std::string(); };
@@ -284,6 +299,12 @@ public:
             }
             root->Restart();
             return Frame() ? "" : "the game ended";
+        }
+        if (step.verb == "enter" && word(0) == "port" && step.words.size() == 1) {
+            return EnterPort();
+        }
+        if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
+            return DeviceTime(word(1));
         }
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
@@ -308,6 +329,122 @@ private:
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << "this is not what the file held";
         return out ? "" : "cannot write " + file.string();
+    }
+
+    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now and runs on from there.
+    static std::string DeviceTime(const std::string& text) {
+        int hour = -1;
+        int minute = -1;
+        if (std::sscanf(text.c_str(), "%d:%d", &hour, &minute) != 2 || hour < 0 || hour > 23 || minute < 0 ||
+            minute > 59) {
+            return "'" + text + "' is no time of day (HH:MM)";
+        }
+        DateTime local = DateTime::FromUnixSeconds(std::time(nullptr)).ToLocalTime();
+        int64_t shift =
+            (static_cast<int64_t>(hour - local.Hour()) * 60 + (minute - local.Minute())) * 60 - local.Second();
+        Utility::SetDeviceClock([shift] { return DateTime::FromUnixSeconds(std::time(nullptr) + shift); });
+        return "";
+    }
+
+    /// The start-up data of a sample player: four ships with the first as secretary, the tutorial finished, day 12
+    /// of the daily bonus and day 2 of the special week.
+    static proto::InitData SamplePlayer() {
+        proto::InitData data;
+        data.set_servertime(Utility::GetClientTimeStamp());
+        data.set_hisyokoshipid(1);
+        data.set_tutorialclear(true);
+        data.set_tutorialstep(16);
+        data.set_tutorialscreen(0x3E);
+        proto::PlayerStatusResp& status = *data.mutable_playerstatus();
+        status.set_lv(12);
+        status.set_ap(30);
+        status.set_sp(48);
+        status.set_freediamond(1250);
+        status.set_apupdatetime(Utility::GetClientTimeStamp());
+        status.set_spupdatetime(Utility::GetClientTimeStamp());
+        for (int32_t shipId : {1, 96, 165, 203}) {
+            proto::ShipStatus& ship = *data.add_ships();
+            ship.set_shipid(shipId);
+            ship.set_lv(20);
+            ship.set_hp(1000000);
+        }
+        (*data.mutable_itemmap())[1201] = 48200;
+        for (int32_t bonus : {12, 102}) {
+            proto::InitData::LoginBonusMapEntry& entry = *data.add_loginbonusmap();
+            entry.set_key(bonus);
+            entry.set_value(bonus);
+        }
+        data.mutable_playerprofile()->mutable_playerinfo()->set_name("提督");
+        return data;
+    }
+
+    static Task<void> Enter(std::shared_ptr<std::string> failure) {
+        try {
+            co_await J::AssetLoader::LoadManifest(GameDefine::ManifestUrl(Utility::GetClientTimeStamp()), true)
+                .LastOrNone();
+            if (std::shared_ptr<UILanguageContainer> texts =
+                    co_await J::AssetLoader::Load<UILanguageContainer>("UILanguageJP")) {
+                UILanguage::LoadUILanguage(*texts);
+            }
+            auto loader = std::make_shared<StartupDataLoader>(SamplePlayer());
+            loader->Step1();
+            loader->Step2();
+            if (std::optional<Observable<Signal>> clearing = loader->Step3()) {
+                co_await clearing->LastOrNone();
+            }
+            loader->Step4();
+            // The interface's sheets, held for the run, so that the layer's pictures are found when it is built.
+            static std::vector<J::AssetLoader::Reference> sheets;
+            for (const char* sheet : {"UI/Common", "UI/Icons", "UI/ItemFrames"}) {
+                sheets.push_back(co_await J::AssetLoader::GetParcelWithDependencies(sheet).First());
+                co_await J::AssetLoader::LoadMulti<SpriteAsset>(sheet).LastOrNone();
+            }
+            std::shared_ptr<TemplateAsset> asset = co_await ScreenAssets::LoadTemplate("BaseUI");
+            KerzoRoot* root = KerzoRoot::instance();
+            if (!asset || !root || !asset->Instantiate(root->GetWorld(), &root->GetObject()) || !BaseUI::instance()) {
+                *failure = "the base UI layer could not be built";
+                co_return;
+            }
+            BaseUI::instance()->Initialize();
+            co_await BaseUI::instance()->LoadAtlas();
+            co_await SetUpSecretary(1);
+            if (SceneManager* scenes = SceneManager::instance()) {
+                scenes->Initialize(ScreenDefine::eScreenId::Port);
+            }
+            *failure = "";
+        } catch (...) {
+            *failure = "entering the port failed: " + ExceptionMessage(std::current_exception());
+        }
+    }
+
+    /// The home port without the title road: the content's master database in place of a download, the package
+    /// manifest, a sample player's start-up data, the base UI layer with the secretary, then the port.
+    std::optional<std::string> EnterPort() {
+        if (KerzoRoot::Phase() < eInitPhase::Phase2) {
+            return "the game has not reached Phase2";
+        }
+        std::error_code error;
+        fs::copy_file(content / "ZorvanMasterData.db", MasterDataManager::DatabasePath(),
+                      fs::copy_options::overwrite_existing, error);
+        if (error) {
+            return "the master database cannot be put in place: " + error.message();
+        }
+        MasterDataManager::Close();
+        // The secretary's voice, as the start-up downloads would have put it.
+        fs::path voices = fs::path(GameDefine::PersistentDataPath()) / "Sound" / "Voice";
+        fs::create_directories(voices, error);
+        for (const char* file : {"1.acb", "1.awb"}) {
+            fs::copy_file(content / "Sound" / "Voice" / file, voices / file, fs::copy_options::overwrite_existing,
+                          error);
+        }
+        auto failure = std::make_shared<std::string>("pending");
+        Enter(failure).Detach();
+        std::optional<std::string> waited =
+            WaitFor([&] { return *failure != "pending"; }, 120, "the port's start-up data");
+        if (waited && !waited->empty()) {
+            return waited;
+        }
+        return *failure;
     }
 
     std::optional<std::string> Server(const DriveStep& step) {
@@ -435,6 +572,7 @@ int main(int argc, char** argv) {
     }
 
     GameSteps game(client->GetHost(), server);
+    game.content = content;
     Driver::Hooks hooks;
     hooks.currentScreen = []() -> std::optional<std::string> {
         SceneManager* manager = SceneManager::instance();

@@ -1,0 +1,210 @@
+#include "game/port/RoomMenuScreens.h"
+
+#include "core/Format.h"
+#include "core/Rx.h"
+#include "data/model/CommonTempData.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/fleet/DeckTempData.h"
+#include "engine/scene/Object.h"
+#include "framework/GameDefine.h"
+#include "framework/TextLookup.h"
+#include "framework/loader/AssetLoader.h"
+#include "game/port/RoomScenes.h"
+#include "game/story/TutorialPlayer.h"
+#include "shell/SceneManager.h"
+#include "shell/ScreenAssets.h"
+
+namespace zorvan {
+
+namespace {
+
+TutorialPersistentData* Tutorial() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
+}
+
+eTutorialPhase Phase() {
+    TutorialPersistentData* tutorial = Tutorial();
+    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
+}
+
+/// Loads the guidance `name` into `slot` as one of the screen's load tasks.
+void LoadTutorial(J::TaskQueue& tasks, Component& owner, const char* name, std::shared_ptr<TemplateAsset>& slot) {
+    Ref<Component> self(&owner);
+    std::shared_ptr<TemplateAsset>* target = &slot;
+    // A guidance that is not there is skipped: the menu works without it.
+    tasks.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+                            .CatchToEmpty()
+                            .Select([self, target](const std::shared_ptr<TemplateAsset>& asset) {
+                                if (self) {
+                                    *target = asset;
+                                }
+                                return Signal{};
+                            })
+                            .LastOrNone());
+}
+
+Ref<TutorialPlayer> Instantiate(Component& screen, const std::shared_ptr<TemplateAsset>& asset) {
+    Object* built = asset ? asset->Instantiate(screen.GetWorld(), &screen.GetObject()) : nullptr;
+    TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr;
+    if (player) {
+        player->Init();
+    }
+    return player;
+}
+
+template <typename S>
+std::function<void()> Bind(S* screen, void (S::*method)()) {
+    Ref<S> self(screen);
+    return [self, method] {
+        if (S* target = self.Get()) {
+            (target->*method)();
+        }
+    };
+}
+
+} // namespace
+
+void ResearchCenterMenuScreen::Reflect(TypeBuilder<ResearchCenterMenuScreen>& type) {
+    type.Base<MenuScreenBase>();
+}
+
+void ResearchCenterMenuScreen::AddLoadTask() {
+    eTutorialPhase phase = Phase();
+    if (static_cast<int32_t>(phase) < 4) {
+        LoadTutorial(loadList, *this, "TutorialPhase3", tutorialTemplate);
+    } else if (phase == eTutorialPhase::phase9) {
+        LoadTutorial(loadList, *this, "TutorialPhase23", tutorialTemplate);
+    }
+}
+
+void ResearchCenterMenuScreen::OnFinishLoadProcess() {
+    if (tutorialTemplate && !tutorialPlayer) {
+        tutorialPlayer = Instantiate(*this, tutorialTemplate);
+    }
+    SceneManager* manager = SceneManager::instance();
+    SceneBase* scene = manager ? manager->currentScene->Value().Get() : nullptr;
+    if (auto* room = dynamic_cast<ResearchCenterScene*>(scene)) {
+        room->ChangeBackground(0);
+    }
+    MenuScreenBase::OnFinishLoadProcess();
+    TutorialPlayer* player = tutorialPlayer.Get();
+    eTutorialPhase phase = Phase();
+    if (player && phase == eTutorialPhase::phase2) {
+        player->onFinish = Bind(this, &ResearchCenterMenuScreen::OnClickShipBuild);
+        player->PlayList();
+    } else if (player && phase == eTutorialPhase::phase9) {
+        player->onFinish = Bind(this, &ResearchCenterMenuScreen::OnClickEquipmentBuild);
+        player->PlayList();
+    }
+}
+
+void ResearchCenterMenuScreen::SetText() {
+    _textArray = {"", TextLookup::Get("menu0011"), TextLookup::Get("menu0012"), ""};
+    _textEnArray = {"", TextLookup::Get("menu0023"), TextLookup::Get("menu0024"), ""};
+}
+
+void ResearchCenterMenuScreen::SetActionList() {
+    _actions = {nullptr, Bind(this, &ResearchCenterMenuScreen::OnClickEquipmentBuild),
+                Bind(this, &ResearchCenterMenuScreen::OnClickShipBuild), nullptr};
+}
+
+void ResearchCenterMenuScreen::OnClickEquipmentBuild() {
+    Go(eScreenId::EquipmentGacha);
+}
+
+void ResearchCenterMenuScreen::OnClickShipBuild() {
+    Go(eScreenId::ShipGacha);
+}
+
+void MaintenanceRoomMenuScreen::Reflect(TypeBuilder<MaintenanceRoomMenuScreen>& type) {
+    type.Base<MenuScreenBase>();
+}
+
+void MaintenanceRoomMenuScreen::SetText() {
+    _textArray = {"", TextLookup::Get("menu0008"), TextLookup::Get("menu0009"), TextLookup::Get("menu0010")};
+    _textEnArray = {"", TextLookup::Get("menu0020"), TextLookup::Get("menu0021"), TextLookup::Get("menu0022")};
+}
+
+void MaintenanceRoomMenuScreen::SetActionList() {
+    _actions = {nullptr, Bind(this, &MaintenanceRoomMenuScreen::OnClickButton2),
+                Bind(this, &MaintenanceRoomMenuScreen::OnClickButton3),
+                Bind(this, &MaintenanceRoomMenuScreen::OnClickButton4)};
+}
+
+void MaintenanceRoomMenuScreen::OnClickButton2() {
+    TempDataManager* temp = TempDataManager::instance();
+    if (temp && temp->commonTempData) {
+        temp->commonTempData->isSelectSupport = false;
+    }
+    Go(eScreenId::ShipList);
+}
+
+void MaintenanceRoomMenuScreen::OnClickButton3() {
+    TempDataManager* temp = TempDataManager::instance();
+    if (temp && temp->deckTempData) {
+        temp->deckTempData->formationScreenMode = DeckTempData::eFormationScreenMode::Deck;
+    }
+    Go(eScreenId::Formation);
+}
+
+void MaintenanceRoomMenuScreen::OnClickButton4() {
+    Go(eScreenId::EquipmentList);
+}
+
+void CommunicationRoomMenuScreen::Reflect(TypeBuilder<CommunicationRoomMenuScreen>& type) {
+    type.Base<MenuScreenBase>();
+}
+
+void CommunicationRoomMenuScreen::AddLoadTask() {
+    TutorialPersistentData* tutorial = Tutorial();
+    if (tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::CommunicationRoom)) {
+        LoadTutorial(loadList, *this, "CommunicationRoomTutorialPhase1", tutorialTemplate);
+    }
+}
+
+void CommunicationRoomMenuScreen::OnFinishLoadProcess() {
+    if (tutorialTemplate && !tutorialPlayer) {
+        tutorialPlayer = Instantiate(*this, tutorialTemplate);
+    }
+    MenuScreenBase::OnFinishLoadProcess();
+    TutorialPersistentData* tutorial = Tutorial();
+    TutorialPlayer* player = tutorialPlayer.Get();
+    if (player && tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::CommunicationRoom)) {
+        player->onFinish = [] {
+            if (TutorialPersistentData* state = Tutorial()) {
+                state->idSearchTutorialPhase = 1;
+            }
+            if (SceneManager* manager = SceneManager::instance()) {
+                manager->ChangeScreen(ScreenDefine::eScreenId::SearchList);
+            }
+        };
+        player->PlayList();
+    }
+}
+
+void CommunicationRoomMenuScreen::SetText() {
+    _textArray = {TextLookup::Get("menu0001"), TextLookup::Get("menu0002"), TextLookup::Get("menu0003"), ""};
+    _textEnArray = {TextLookup::Get("menu0013"), TextLookup::Get("menu0014"), TextLookup::Get("menu0015"), ""};
+}
+
+void CommunicationRoomMenuScreen::SetActionList() {
+    _actions = {Bind(this, &CommunicationRoomMenuScreen::OnClickConfirmationList),
+                Bind(this, &CommunicationRoomMenuScreen::OnClickSearchList),
+                Bind(this, &CommunicationRoomMenuScreen::OnClickFriendList), nullptr};
+}
+
+void CommunicationRoomMenuScreen::OnClickConfirmationList() {
+    Go(eScreenId::ConfirmationList);
+}
+
+void CommunicationRoomMenuScreen::OnClickSearchList() {
+    Go(eScreenId::SearchList);
+}
+
+void CommunicationRoomMenuScreen::OnClickFriendList() {
+    Go(eScreenId::FriendList);
+}
+
+} // namespace zorvan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/canvas/Button.h"
+#include "engine/input/InputField.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "engine/text/Label.h"
+
+#include <functional>
+#include <vector>
+
+namespace zorvan {
+
+class UITweenSequence;
+
+/// The popup of a guidance template: a frame with a text, a warning and two buttons.
+class TutorialPopupComponent : public Component {
+public:
+    Ref<Object> popupFrame;
+    Ref<UITweenSequence> openAnimation;
+    std::vector<Ref<Button>> buttons;
+    Ref<Label> content;
+    Ref<Label> warning;
+
+    void Init();
+    void Open();
+    /// Plays the frame out and hides it, then `onClosed`.
+    void Close(std::function<void()> onClosed);
+    /// Replaces what button `index` does.
+    void SetButton(size_t index, std::function<void()> action);
+
+    static void Reflect(TypeBuilder<TutorialPopupComponent>& type);
+};
+
+/// The naming popup: the guidance popup with a text field.
+class TutorialPlayerNamePopupComponent : public TutorialPopupComponent {
+public:
+    Ref<InputField> input;
+
+    static void Reflect(TypeBuilder<TutorialPlayerNamePopupComponent>& type);
+};
+
+} // namespace zorvan

@@ -1,0 +1,365 @@
+#include "game/story/TutorialSteps.h"
+
+#include "core/Rx.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/title/PlayerWorkData.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Object.h"
+#include "framework/rpc/ErrorPresenter.h"
+#include "framework/rpc/RpcManager.h"
+#include "game/story/TutorialFlickTarget.h"
+#include "game/story/TutorialPhaseScreen.h"
+#include "game/story/TutorialPlayer.h"
+#include "game/story/TutorialPopupComponent.h"
+#include "game/story/TutorialZazudavGesture.h"
+#include "protocol/player/profile.grpc.pb.h"
+#include "shell/SceneBase.h"
+#include "shell/SceneManager.h"
+#include "shell/ScreenBase.h"
+#include "ui/HollowMask.h"
+#include "ui/animation/UITweenSequence.h"
+
+#include <chrono>
+
+namespace zorvan {
+
+namespace {
+
+Scheduler::Duration Seconds(float seconds) {
+    return std::chrono::duration_cast<Scheduler::Duration>(std::chrono::duration<float>(seconds));
+}
+
+/// Opens the cover's rectangle at the given edges, each from 0 to 1.
+void OpenHole(HollowMask& cover, float left, float right, float top, float bottom) {
+    cover.left = left;
+    cover.right = right;
+    cover.top = top;
+    cover.bottom = bottom;
+    cover.SetValue();
+}
+
+void SetLabel(const Ref<Label>& label, const std::string& text) {
+    if (Label* target = label.Get()) {
+        target->SetText(text);
+    }
+}
+
+void CloseSecretaryPanel(std::function<void()> onClosed) {
+    if (TutorialHooks::closeSecretaryPanel) {
+        TutorialHooks::closeSecretaryPanel(std::move(onClosed));
+    } else if (onClosed) {
+        onClosed();
+    }
+}
+
+void SaveTutorialPhase(eTutorialPhase phase) {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->tutorialPersistentData) {
+        persistent->tutorialPersistentData->currentPhase = phase;
+        persistent->tutorialPersistentData->Save();
+    }
+}
+
+} // namespace
+
+void TutorialWithHollowMask::Reflect(TypeBuilder<TutorialWithHollowMask>& type) {
+    type.Field("description", &TutorialWithHollowMask::description)
+        .Field("maskParam", &TutorialWithHollowMask::maskParam)
+        .Field("arrowPos", &TutorialWithHollowMask::arrowPos)
+        .Field("skipArrow", &TutorialWithHollowMask::skipArrow)
+        .Field("useTouchArea", &TutorialWithHollowMask::useTouchArea)
+        .Field("longPress", &TutorialWithHollowMask::longPress)
+        .Field("HideSerifFrame", &TutorialWithHollowMask::HideSerifFrame)
+        .Field("delay", &TutorialWithHollowMask::delay);
+}
+
+void TutorialWithHollowMask::SetHole() {
+    if (HollowMask* cover = mask.Get()) {
+        OpenHole(*cover, maskParam.x, maskParam.y, maskParam.z, maskParam.w);
+    }
+}
+
+void TutorialWithHollowMask::HideArrow() {
+    TutorialPlayer* owner = player.Get();
+    if (Object* arrow = owner ? owner->arrow.Get() : nullptr) {
+        arrow->SetActive(false);
+    }
+}
+
+void TutorialWithHollowMask::Excute() {
+    phase = 0;
+    OpenMask();
+    Ref<TutorialWithHollowMask> self(this);
+    if (delay > 0) {
+        isDelaying = true;
+        Rx::Timer(Seconds(delay))
+            .Subscribe([self](int64_t) {
+                if (self) {
+                    self->isDelaying = false;
+                    self->SetHole();
+                }
+            })
+            .AddTo(Lifetime());
+    } else {
+        SetHole();
+    }
+    TutorialPlayer* owner = player.Get();
+    if (RectTransform* area = owner ? owner->touchArea.Get() : nullptr) {
+        area->SetAnchorMin({0, 0});
+        area->SetAnchorMax({0, 0});
+        area->SetPivot({0, 0});
+        area->SetAnchoredPosition(
+            {maskParam.x * TutorialPlayer::ReferenceWidth, maskParam.w * TutorialPlayer::ReferenceHeight});
+        area->SetSizeDelta({(maskParam.y - maskParam.x) * TutorialPlayer::ReferenceWidth,
+                            (maskParam.z - maskParam.w) * TutorialPlayer::ReferenceHeight});
+    }
+    if (Object* arrow = owner ? owner->arrow.Get() : nullptr) {
+        if (skipArrow) {
+            arrow->SetActive(false);
+        } else {
+            Ref<Object> pointer(arrow);
+            glm::vec2 at = arrowPos;
+            auto show = [pointer, at] {
+                if (Object* shown = pointer.Get()) {
+                    shown->SetActive(true);
+                    if (RectTransform* rect = shown->GetComponent<RectTransform>()) {
+                        rect->SetAnchoredPosition(at);
+                    }
+                }
+            };
+            if (delay != 0) {
+                Rx::Timer(Seconds(delay)).Subscribe([show](int64_t) { show(); }).AddTo(Lifetime());
+            } else {
+                show();
+            }
+        }
+    }
+    if (!description.empty()) {
+        SetLabel(playerSerifLabel, description);
+        Ref<UITweenSequence> bubble = playerSerifAnimation;
+        PlayIn(bubble, [self, bubble] {
+            if (self && self->HideSerifFrame) {
+                Rx::Timer(Seconds(2)).Subscribe([bubble](int64_t) { PlayOut(bubble); }).AddTo(self->Lifetime());
+            }
+        });
+    }
+}
+
+void TutorialWithHollowMask::OnClick(int id) {
+    if (isDelaying || longPress || (useTouchArea && id != 1)) {
+        return;
+    }
+    HideArrow();
+    OnFinish();
+}
+
+void TutorialWithHollowMask::OnLongPress() {
+    if (!isDelaying && longPress) {
+        HideArrow();
+        OnFinish();
+    }
+}
+
+void TutorialWithHollowMask::OnFinish() {
+    CloseMask();
+    if (description.empty()) {
+        Finish();
+        return;
+    }
+    Ref<TutorialWithHollowMask> self(this);
+    PlayOut(playerSerifAnimation, [self] {
+        if (self) {
+            self->Finish();
+        }
+    });
+}
+
+void TutorialConversation::TutorialConversationContent::Reflect(TypeBuilder<TutorialConversationContent>& type) {
+    type.Field("actor", &TutorialConversationContent::actor).Field("content", &TutorialConversationContent::content);
+}
+
+void TutorialConversation::Reflect(TypeBuilder<TutorialConversation>& type) {
+    type.Field("contents", &TutorialConversation::contents).Field("isGreyMask", &TutorialConversation::isGreyMask);
+}
+
+Ref<UITweenSequence> TutorialConversation::BubbleOf(eActor actor) const {
+    return actor == eActor::Player ? playerSerifAnimation : zazudavSerifAnimation;
+}
+
+void TutorialConversation::Excute() {
+    index = 0;
+    if (isGreyMask) {
+        CloseMask();
+    } else {
+        OpenMask();
+    }
+    Play(0);
+}
+
+void TutorialConversation::Play(size_t line) {
+    index = line;
+    if (line >= contents.size()) {
+        Finish();
+        return;
+    }
+    currentActor = contents[line].actor;
+    SetLabel(currentActor == eActor::Player ? playerSerifLabel : zazudavSerifLabel, contents[line].content);
+    PlayIn(BubbleOf(currentActor));
+}
+
+void TutorialConversation::OnClick(int) {
+    if (index >= contents.size()) {
+        return;
+    }
+    Ref<TutorialConversation> self(this);
+    size_t next = index + 1;
+    PlayOut(BubbleOf(currentActor), [self, next] {
+        if (self) {
+            self->Play(next);
+        }
+    });
+}
+
+void TutorialZazudavFlickScript::Reflect(TypeBuilder<TutorialZazudavFlickScript>& type) {
+    type.Field("content", &TutorialZazudavFlickScript::content);
+}
+
+void TutorialZazudavFlickScript::Excute() {
+    TutorialPlayer* owner = player.Get();
+    if (TutorialZazudavGesture* gesture = owner ? owner->zazudavGesture.Get() : nullptr) {
+        gesture->GetObject().SetActive(true);
+        gesture->naviScript = TutorialZazudavGesture::FindNavigator(GetWorld());
+    }
+    if (HollowMask* cover = mask.Get()) {
+        OpenHole(*cover, 0.7f, 1, 0.381f, 0);
+    }
+    SetLabel(playerSerifLabel, content);
+    PlayIn(playerSerifAnimation);
+}
+
+void TutorialPopup::Reflect(TypeBuilder<TutorialPopup>& type) {
+    type.Field("content", &TutorialPopup::content).Field("warning", &TutorialPopup::warning);
+}
+
+void TutorialPopup::Excute() {
+    OpenMask();
+    TutorialPlayer* owner = player.Get();
+    TutorialPopupComponent* dialog = owner ? owner->popup.Get() : nullptr;
+    if (!dialog) {
+        Finish();
+        return;
+    }
+    SetLabel(dialog->content, content);
+    SetLabel(dialog->warning, warning);
+    Ref<TutorialPopup> self(this);
+    dialog->SetButton(0, [self] {
+        if (self) {
+            self->Answer(false);
+        }
+    });
+    dialog->SetButton(1, [self] {
+        if (self) {
+            self->Answer(true);
+        }
+    });
+    dialog->Open();
+}
+
+void TutorialPopup::Answer(bool advance) {
+    TutorialPlayer* owner = player.Get();
+    TutorialPopupComponent* dialog = owner ? owner->popup.Get() : nullptr;
+    Ref<TutorialPopup> self(this);
+    auto closed = [self, advance] {
+        CloseSecretaryPanel([advance] {
+            if (!advance) {
+                return;
+            }
+            SaveTutorialPhase(eTutorialPhase::phase2);
+            SceneManager* manager = SceneManager::instance();
+            SceneBase* scene = manager ? manager->currentScene->Value().Get() : nullptr;
+            ScreenBase* screen = scene ? scene->_currentScreen.Get() : nullptr;
+            if (auto* port = dynamic_cast<TutorialPhaseScreen*>(screen)) {
+                port->ShowTutorialPhase2();
+            }
+        });
+        if (self) {
+            self->Finish();
+        }
+    };
+    if (dialog) {
+        dialog->Close(closed);
+    } else {
+        closed();
+    }
+}
+
+void TutorialNamePopup::Reflect(TypeBuilder<TutorialNamePopup>& type) {
+    type.Field("title", &TutorialNamePopup::title).Field("warning", &TutorialNamePopup::warning);
+}
+
+void TutorialNamePopup::Excute() {
+    OpenMask();
+    TutorialPlayer* owner = player.Get();
+    TutorialPopupComponent* dialog = owner ? owner->popup.Get() : nullptr;
+    if (!dialog) {
+        return;
+    }
+    SetLabel(dialog->content, title);
+    SetLabel(dialog->warning, warning);
+    Ref<TutorialNamePopup> self(this);
+    dialog->SetButton(0, [self] {
+        if (self) {
+            self->Submit();
+        }
+    });
+    dialog->Open();
+}
+
+void TutorialNamePopup::Submit() {
+    TutorialPlayer* owner = player.Get();
+    auto* dialog = owner ? dynamic_cast<TutorialPlayerNamePopupComponent*>(owner->popup.Get()) : nullptr;
+    InputField* field = dialog ? dialog->input.Get() : nullptr;
+    std::string name = field ? field->Text() : std::string();
+    if (name.empty()) {
+        if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
+            presenter->ShowMessageBox("プレイヤー名を入力してください");
+        }
+        return;
+    }
+    proto::ChangeNameReq request;
+    request.set_newname(name);
+    Ref<TutorialNamePopup> self(this);
+    Ref<TutorialPlayerNamePopupComponent> popup(dialog);
+    RpcManager::Send(RpcManager::Factory(&proto::Profile::Stub::PrepareAsyncChangeUserName, request), true)
+        .Subscribe(
+            [self, popup, name](const proto::EmptyMessage&) {
+                WorkDataManager* work = WorkDataManager::instance();
+                if (work && work->playerWorkData) {
+                    work->playerWorkData->name = name;
+                }
+                auto afterClose = [self] {
+                    SaveTutorialPhase(eTutorialPhase::phase5);
+                    RpcManager::Send(
+                        RpcManager::Factory(&proto::Profile::Stub::PrepareAsyncClearTutorial, proto::EmptyMessage()),
+                        true)
+                        .Subscribe(
+                            [self](const proto::EmptyMessage&) {
+                                if (self) {
+                                    self->Finish();
+                                }
+                            },
+                            // The failure was shown; the step waits for the next try.
+                            [](std::exception_ptr) {});
+                };
+                if (TutorialPlayerNamePopupComponent* shown = popup.Get()) {
+                    shown->Close(afterClose);
+                } else {
+                    afterClose();
+                }
+            },
+            // The failure was shown and the popup stays open.
+            [](std::exception_ptr) {});
+}
+
+} // namespace zorvan

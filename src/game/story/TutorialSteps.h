@@ -1,0 +1,119 @@
+#pragma once
+
+#include "game/story/TutorialScript.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+/// Darkens all but a rectangle, optionally points at it and says a line, and waits for a click (on the hole only,
+/// with `useTouchArea`) or a long press.
+class TutorialWithHollowMask : public TutorialScript {
+public:
+    std::string description;
+    /// Left, right, top, bottom of the hole, from 0 to 1.
+    glm::vec4 maskParam{0, 1, 1, 0};
+    glm::vec2 arrowPos{0};
+    bool skipArrow = false;
+    bool useTouchArea = false;
+    bool longPress = false;
+    bool HideSerifFrame = false;
+    /// Seconds before the hole opens and the arrow shows; clicks wait for it.
+    float delay = 0;
+    bool isDelaying = false;
+    int phase = 0;
+
+    void Excute() override;
+    void OnClick(int id) override;
+    void OnLongPress() override;
+    void OnFinish() override;
+
+    static void Reflect(TypeBuilder<TutorialWithHollowMask>& type);
+
+private:
+    void SetHole();
+    void HideArrow();
+};
+
+/// Lines said in turn by the player and the secretary, one per click.
+class TutorialConversation : public TutorialScript {
+public:
+    enum class eActor : int32_t { Player = 0, Tessaly = 1 };
+    struct TutorialConversationContent {
+        eActor actor = eActor::Player;
+        std::string content;
+        static void Reflect(TypeBuilder<TutorialConversationContent>& type);
+    };
+
+    std::vector<TutorialConversationContent> contents;
+    bool isGreyMask = true;
+    eActor currentActor = eActor::Player;
+    size_t index = 0;
+
+    void Excute() override;
+    void OnClick(int id) override;
+    void OnFinish() override { Finish(); }
+
+    static void Reflect(TypeBuilder<TutorialConversation>& type);
+
+private:
+    void Play(size_t line);
+    Ref<UITweenSequence> BubbleOf(eActor actor) const;
+};
+
+/// Waits for a drag on the secretary icon in the direction the guidance allows.
+class TutorialZazudavFlickScript : public TutorialScript {
+public:
+    std::string content;
+
+    void Excute() override;
+    void OnClick(int id) override {}
+    void OnFlick() override { OnFinish(); }
+    void OnFinish() override { Finish(); }
+
+    static void Reflect(TypeBuilder<TutorialZazudavFlickScript>& type);
+};
+
+/// A question with two answers; the second also moves the first-play tutorial to its second phase.
+class TutorialPopup : public TutorialScript {
+public:
+    std::string content;
+    std::string warning;
+
+    void Excute() override;
+    void OnClick(int id) override {}
+    void OnFinish() override { Finish(); }
+
+    static void Reflect(TypeBuilder<TutorialPopup>& type);
+
+private:
+    void Answer(bool advance);
+};
+
+/// Asks the player's name, sends it and ends the first-play tutorial's naming phase.
+class TutorialNamePopup : public TutorialScript {
+public:
+    std::string title;
+    std::string warning;
+
+    void Excute() override;
+    void OnClick(int id) override {}
+    void OnFinish() override { Finish(); }
+
+    static void Reflect(TypeBuilder<TutorialNamePopup>& type);
+
+private:
+    void Submit();
+};
+
+/// What the guidance asks of the rest of the game: closing the secretary's panel and the current screen's phase-2
+/// guidance. Filled by whoever owns them; unset, closing is immediate.
+struct TutorialHooks {
+    static inline std::function<void(std::function<void()> onClosed)> closeSecretaryPanel;
+};
+
+} // namespace zorvan

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/Rx.h"
+#include "data/state/StateFixture.h"
+#include "data/state/StateTypes.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/text/TextTypes.h"
+#include "framework/TextLookup.h"
+#include "game/port/PortTypes.h"
+#include "game/port/SerifAssets.h"
+#include "shell/GameTemplates.h"
+#include "shell/SceneManager.h"
+#include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zorvan {
+
+/// Any picture name finds a plain picture, so that the real templates build without packages.
+struct AnyPicture final : SpriteSource {
+    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
+    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
+        auto& sprite = made[name];
+        if (!sprite) {
+            sprite = std::make_shared<SpriteAsset>();
+            sprite->name = name;
+            sprite->pixelSize = {128, 128};
+        }
+        return sprite;
+    }
+};
+
+/// The state fixture with a scene manager, the home port's templates (and the interface's, which they build on),
+/// the first-play tutorial finished, texts that read as their keys, and line assets served from memory.
+class PortFixture : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        TypeRegistry& registry = TypeRegistry::Instance();
+        RegisterCanvasTypes(registry);
+        RegisterInputTypes(registry);
+        RegisterTextTypes(registry);
+        RegisterUIAnimationTypes(registry);
+        RegisterUITypes(registry);
+        RegisterShellTypes(registry);
+        RegisterStateTypes(registry);
+        RegisterPortTypes(registry);
+        templates.Provide<SpriteSource>(&pictures);
+        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
+        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/Port.xml"));
+        GameTemplates::Set(&templates);
+        TextLookup::SetSource([](std::string_view key) { return std::string(key); });
+        manager = &world->CreateObject("SceneManager").AddComponent<SceneManager>();
+        persistent->tutorialPersistentData->currentPhase = eTutorialPhase::End;
+        SerifAssets::SetSource([this](int32_t shipId) -> Observable<std::shared_ptr<ZazudavSerif>> {
+            auto found = lines.find(shipId);
+            if (found == lines.end()) {
+                return Rx::Throw<std::shared_ptr<ZazudavSerif>>(std::runtime_error("no lines"));
+            }
+            return Rx::Return(std::make_shared<ZazudavSerif>(found->second));
+        });
+    }
+
+    void TearDown() override {
+        SerifAssets::SetSource({});
+        TextLookup::SetSource({});
+        GameTemplates::Set(nullptr);
+        StateFixture::TearDown();
+    }
+
+    template <typename T>
+    T& Build(const std::string& name) {
+        Object* built = templates.Instantiate(*world, name);
+        EXPECT_TRUE(built) << name;
+        T* component = built ? built->GetComponentInChildren<T>(true) : nullptr;
+        EXPECT_TRUE(component) << name;
+        return *component;
+    }
+
+    static ZazudavSerif::CommonSerif
+    Common(std::string content, ZazudavSerif::eCommonSerifType type = ZazudavSerif::eCommonSerifType::Common) {
+        ZazudavSerif::CommonSerif line;
+        line.content = std::move(content);
+        line.type = type;
+        return line;
+    }
+
+    AnyPicture pictures;
+    TemplateLibrary templates{TypeRegistry::Instance()};
+    SceneManager* manager = nullptr;
+    /// The line assets by ship id.
+    std::map<int32_t, ZazudavSerif> lines;
+};
+
+} // namespace zorvan
