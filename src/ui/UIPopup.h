@@ -85,6 +85,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// Switches a button on or off as `SetButtonEnable` does.
     static void SetEnabled(Button* button, bool flag);
     /// The child named "Mask", hidden; null when there is none.
     Object* FindMask();

@@ -7,6 +7,7 @@
 #include "ui/CommonPopup.h"
 #include "ui/CommonPopupManager.h"
 #include "ui/CommonUIAssets.h"
+#include "ui/CommonZazudavBottomBarController.h"
 #include "ui/GameRootPopupManager.h"
 #include "ui/HollowMask.h"
 #include "ui/HorizontalStretchPopup.h"
@@ -56,6 +57,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     Add<WorldCanvasCameraHelper>(registry, "WorldCanvasCameraHelper");
     Add<HollowMask>(registry, "HollowMask");
     Add<BackgroundAdapter>(registry, "BackgroundAdapter");
+    Add<CommonZazudavBottomBarController>(registry, "CommonZazudavBottomBarController");
     Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
     Add<WebViewController>(registry, "WebViewController");
 }

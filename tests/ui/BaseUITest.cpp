@@ -131,7 +131,7 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
 TEST_F(UIFixture, EverySharedTemplateBuilds) {
     for (const char* name : {"UIMainButton", "UIGlassButton", "UIIconButton", "UITab", "UIGameTab", "UIPanel", "UIBar",
                              "UIPopupFrameTwoButtons", "UIPopupFrameOneButton", "UIMessagePanel", "UILoadingPlate",
-                             "UIConnecting", "UIMessageBox"}) {
+                             "UIConnecting", "UIMessageBox", "UIItemDetailPanel"}) {
         EXPECT_TRUE(templates.Instantiate(world, name)) << name;
     }
 }

@@ -2,11 +2,17 @@
 #include "engine/canvas/Image.h"
 #include "ui/BackgroundAdapter.h"
 #include "ui/BasePlate.h"
+#include "ui/BasePlateWithAnimation.h"
+#include "ui/CommonZazudavBottomBarController.h"
 #include "ui/HollowMask.h"
 #include "ui/SetImageAlphaHitTestMinimumThreshold.h"
 
 namespace zorvan {
 namespace {
+
+struct AnimatedPlate : BasePlateWithAnimation<int> {
+    void SetUI() override {}
+};
 
 struct CountingPlate : BasePlate<int> {
     int drawn = 0;
@@ -35,6 +41,32 @@ TEST_F(UIFixture, PlatesMasksAndHitThresholds) {
     object.AddComponent<SetImageAlphaHitTestMinimumThreshold>();
     world.RunFrame();
     EXPECT_FLOAT_EQ(image.alphaHitTestMinimumThreshold, 0.1f);
+}
+
+TEST_F(UIFixture, APlateWithoutAnimationEndsAtOnce) {
+    Object& object = world.CreateObject("Plate");
+    AnimatedPlate& plate = object.AddComponent<AnimatedPlate>();
+    bool finished = false;
+    EXPECT_EQ(plate.PlayReverseAnimation([&] { finished = true; }), 0);
+    EXPECT_TRUE(finished);
+    plate.PlayAnimation(); // nothing to play
+    EXPECT_TRUE(flags.stack.empty());
+}
+
+TEST_F(UIFixture, BottomBarHidesUntilOpenedAndCoversOnlyWhileOpen) {
+    Object& bar = world.CreateObject("BottomBar");
+    bar.AddComponent<RectTransform>();
+    Object& blocker = world.CreateObject("Blocker", &bar);
+    blocker.SetActive(false);
+    CommonZazudavBottomBarController& controller = bar.AddComponent<CommonZazudavBottomBarController>();
+    world.RunFrame();
+    EXPECT_FALSE(bar.ActiveSelf());
+    controller.Open();
+    EXPECT_TRUE(bar.ActiveSelf());
+    EXPECT_TRUE(blocker.ActiveSelf()); // no animation: at once
+    controller.Close();
+    EXPECT_FALSE(blocker.ActiveSelf());
+    EXPECT_FALSE(bar.ActiveSelf());
 }
 
 TEST_F(UIFixture, BackgroundFitsTheLetterBoxedHeight) {
