@@ -1,12 +1,12 @@
 #include "battle/view/BattleViewTypes.h"
 
 #include "battle/view/AimingController.h"
+#include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/BattleTouch.h"
 #include "battle/view/Despawner.h"
 #include "battle/view/DragLine.h"
 #include "battle/view/GridRenderer.h"
-#include "battle/view/GridView.h"
 #include "battle/view/LsSynchronizer.h"
 #include "battle/view/ParticleEmitter.h"
 #include "battle/view/SeaSurface.h"
@@ -56,7 +56,7 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     Add<LsSynchronizer>(registry, "LsSynchronizer");
     // The stage, the grid and the units.
     Add<BattleStage>(registry, "BattleStage");
-    Add<GridView>(registry, "GridView");
+    Add<BattleGridView>(registry, "BattleGridView");
     Add<GridRenderer>(registry, "GridRenderer");
     Add<GridBoundRenderer>(registry, "GridBoundRenderer");
     Add<UnitVisual>(registry, "UnitVisual");

@@ -2,7 +2,7 @@
 
 #include "battle/units/GridManager.h"
 #include "battle/units/GridMethods.h"
-#include "battle/view/GridView.h"
+#include "battle/view/BattleGridView.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void GridRenderer::SetAlpha(float value) {
 }
 
 void GridBoundRenderer::Set(const GridBound& bound) {
-    GridView* view = GridView::Instance();
+    BattleGridView* view = BattleGridView::Instance();
     Object* tile = view ? view->TileObject(bound.MinX(), bound.MinZ()) : nullptr;
     if (!tile) {
         return;

@@ -5,9 +5,9 @@
 #include "battle/lockstep/LsRand.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/UnitLogic.h"
+#include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/BattleViewAssets.h"
-#include "battle/view/GridView.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
@@ -99,7 +99,7 @@ bool BattleScene::Load() {
         viewAssets->AddSkillVisual(visual);
     }
     LoadViewAssets();
-    if (GridView* grid = GetObject().GetComponentInChildren<GridView>(true)) {
+    if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
         grid->Attach(session->Grid);
     }
     stage->SetBackground(setup.game->Background.empty() ? "Battle/Background/Default"

@@ -1,4 +1,4 @@
-#include "battle/view/GridView.h"
+#include "battle/view/BattleGridView.h"
 
 #include "battle/units/GridBound.h"
 #include "battle/units/GridMethods.h"
@@ -15,12 +15,12 @@
 namespace zorvan {
 
 namespace {
-GridView* live = nullptr;
+BattleGridView* live = nullptr;
 }
 
-class GridView::TileLook final : public ITileLook {
+class BattleGridView::TileLook final : public ITileLook {
 public:
-    TileLook(GridView& view, Ref<SpriteRenderer> sprite) : view(view), sprite(std::move(sprite)) {}
+    TileLook(BattleGridView& view, Ref<SpriteRenderer> sprite) : view(view), sprite(std::move(sprite)) {}
     void UseDefaultSprite() override { Use(view.DefaultColor); }
     void UseMovableSprite() override { Use(view.MovableColor); }
     Color base;
@@ -35,24 +35,24 @@ private:
             renderer->color = color;
         }
     }
-    GridView& view;
+    BattleGridView& view;
     Ref<SpriteRenderer> sprite;
 };
 
-GridView::GridView() = default;
-GridView::~GridView() = default;
+BattleGridView::BattleGridView() = default;
+BattleGridView::~BattleGridView() = default;
 
-void GridView::Reflect(TypeBuilder<GridView>& type) {
-    type.Field("DefaultColor", &GridView::DefaultColor)
-        .Field("MovableColor", &GridView::MovableColor)
-        .Field("FadeDuration", &GridView::FadeDuration);
+void BattleGridView::Reflect(TypeBuilder<BattleGridView>& type) {
+    type.Field("DefaultColor", &BattleGridView::DefaultColor)
+        .Field("MovableColor", &BattleGridView::MovableColor)
+        .Field("FadeDuration", &BattleGridView::FadeDuration);
 }
 
-GridView* GridView::Instance() {
+BattleGridView* BattleGridView::Instance() {
     return live;
 }
 
-void GridView::Awake() {
+void BattleGridView::Awake() {
     live = this;
     auto sprite = ViewTextures::Sprite("tile");
     for (int z = 0; z < 3; ++z) {
@@ -73,7 +73,7 @@ void GridView::Awake() {
     }
 }
 
-void GridView::OnDestroy() {
+void BattleGridView::OnDestroy() {
     movableRange.Dispose();
     if (attached) {
         for (auto& [pos, tile] : attached->Tiles) {
@@ -88,12 +88,12 @@ void GridView::OnDestroy() {
     }
 }
 
-Object* GridView::TileObject(int x, int z) const {
+Object* BattleGridView::TileObject(int x, int z) const {
     auto found = tiles.find({x, z});
     return found != tiles.end() && found->second ? &found->second->GetObject() : nullptr;
 }
 
-void GridView::Attach(GridManagerInstance& grid) {
+void BattleGridView::Attach(GridManagerInstance& grid) {
     attached = &grid;
     grid.Looks = this;
     for (auto& [pos, tile] : grid.Tiles) {
@@ -108,10 +108,10 @@ void GridView::Attach(GridManagerInstance& grid) {
     }
 }
 
-void GridView::PlayFadeIn() {
+void BattleGridView::PlayFadeIn() {
     animating = true;
     fadeTween.Kill();
-    Ref<GridView> self(this);
+    Ref<BattleGridView> self(this);
     auto apply = [self](float a) {
         if (!self) {
             return;
@@ -130,7 +130,7 @@ void GridView::PlayFadeIn() {
     });
 }
 
-void GridView::ShowMovableRange() {
+void BattleGridView::ShowMovableRange() {
     movableRange.Dispose();
     for (FixedVector cell : ToEnumerable(GridBound::PlayerParkable)) {
         if (GridTile* tile = GridManager::Tile(cell)) {
@@ -139,7 +139,7 @@ void GridView::ShowMovableRange() {
     }
 }
 
-void GridView::HideMovableRange(FixedPoint delaySeconds) {
+void BattleGridView::HideMovableRange(FixedPoint delaySeconds) {
     movableRange.Dispose();
     auto reset = [] {
         for (FixedVector cell : ToEnumerable(GridBound::PlayerParkable)) {

@@ -17,16 +17,16 @@ class SpriteRenderer;
 
 /// How the grid looks: a tile on the water for each cell, made when it wakes, faded in at the battle's start, and
 /// lit over the player's parkable cells while a ship is dragged. It never touches the grid's simulation.
-class GridView : public Component, public IGridLooks {
+class BattleGridView : public Component, public IGridLooks {
 public:
     Color DefaultColor{1, 1, 1, 0.16f};
     Color MovableColor{0, 1, 1, 0.42f};
     float FadeDuration = 0.6f;
 
-    GridView();
-    ~GridView() override;
+    BattleGridView();
+    ~BattleGridView() override;
 
-    static GridView* Instance();
+    static BattleGridView* Instance();
 
     /// The tile object of a cell, or null.
     Object* TileObject(int x, int z) const;
@@ -38,7 +38,7 @@ public:
     void ShowMovableRange() override;
     void HideMovableRange(FixedPoint delaySeconds) override;
 
-    static void Reflect(TypeBuilder<GridView>& type);
+    static void Reflect(TypeBuilder<BattleGridView>& type);
 
 protected:
     void Awake() override;
