@@ -24,16 +24,6 @@
 #include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterClientTypes(TypeRegistry& registry) {
     RegisterCanvasTypes(registry);
@@ -43,19 +33,19 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterStateTypes(registry);
     RegisterUIAnimationTypes(registry);
     // The framework's managers.
-    Add<AudioManager>(registry, "AudioManager");
-    Add<ErrorManager>(registry, "ErrorManager");
-    Add<RpcManager>(registry, "RpcManager");
-    Add<NotificationManager>(registry, "NotificationManager");
-    Add<J::AssetLoaderInstance>(registry, "AssetLoaderInstance");
+    registry.RegisterOnce<AudioManager>("AudioManager");
+    registry.RegisterOnce<ErrorManager>("ErrorManager");
+    registry.RegisterOnce<RpcManager>("RpcManager");
+    registry.RegisterOnce<NotificationManager>("NotificationManager");
+    registry.RegisterOnce<J::AssetLoaderInstance>("AssetLoaderInstance");
     RegisterUIWidgetTypes(registry);
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
-    Add<LobbyManager>(registry, "LobbyManager");
+    registry.RegisterOnce<LobbyManager>("LobbyManager");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
-    Add<BattleScene>(registry, "BattleScene");
+    registry.RegisterOnce<BattleScene>("BattleScene");
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

@@ -14,31 +14,21 @@
 #include "shell/WorldMapScene.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterShellTypes(TypeRegistry& registry) {
-    Add<VideoPlayer>(registry, "VideoPlayer");
-    Add<VideoImage>(registry, "VideoImage");
-    Add<KerzoRoot>(registry, "KerzoRoot");
-    Add<BootScene>(registry, "BootScene");
-    Add<SplashScene>(registry, "SplashScene");
-    Add<BlankScene>(registry, "BlankScene");
-    Add<SceneManager>(registry, "SceneManager");
-    Add<ScreenTutorialImageScript>(registry, "ScreenTutorialImageScript");
+    registry.RegisterOnce<VideoPlayer>("VideoPlayer");
+    registry.RegisterOnce<VideoImage>("VideoImage");
+    registry.RegisterOnce<KerzoRoot>("KerzoRoot");
+    registry.RegisterOnce<BootScene>("BootScene");
+    registry.RegisterOnce<SplashScene>("SplashScene");
+    registry.RegisterOnce<BlankScene>("BlankScene");
+    registry.RegisterOnce<SceneManager>("SceneManager");
+    registry.RegisterOnce<ScreenTutorialImageScript>("ScreenTutorialImageScript");
     // Bases before the classes that build on them.
-    Add<SceneBase>(registry, "SceneBase");
-    Add<ScreenBase>(registry, "ScreenBase");
-    Add<MainScene>(registry, "MainScene");
-    Add<WorldMapScene>(registry, "WorldMapScene");
+    registry.RegisterOnce<SceneBase>("SceneBase");
+    registry.RegisterOnce<ScreenBase>("ScreenBase");
+    registry.RegisterOnce<MainScene>("MainScene");
+    registry.RegisterOnce<WorldMapScene>("WorldMapScene");
 }
 
 } // namespace zorvan

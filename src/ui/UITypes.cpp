@@ -25,41 +25,31 @@
 #include "ui/widgets/UIWidgetTypes.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterUITypes(TypeRegistry& registry) {
     RegisterUIAnimationTypes(registry);
     RegisterUIWidgetTypes(registry);
     // Bases before the classes that build on them.
-    Add<UIPopup>(registry, "UIPopup");
-    Add<UIPopupWithAnimationSeq>(registry, "UIPopupWithAnimationSeq");
-    Add<CommonPopup>(registry, "CommonPopup");
-    Add<StretchFromOriginPopup>(registry, "StretchFromOriginPopup");
-    Add<CenterStretchPopup>(registry, "CenterStretchPopup");
-    Add<HorizontalStretchPopup>(registry, "HorizontalStretchPopup");
-    Add<MessagePopup>(registry, "MessagePopup");
-    Add<CommonPopupManager>(registry, "CommonPopupManager");
-    Add<PopupManager>(registry, "PopupManager");
-    Add<GameRootPopupManager>(registry, "GameRootPopupManager");
-    Add<MessageBoxHandler>(registry, "MessageBoxHandler");
-    Add<LoadingPlate>(registry, "LoadingPlate");
-    Add<BaseUI>(registry, "BaseUI");
-    Add<CommonUIAssets>(registry, "CommonUIAssets");
-    Add<WorldCanvasCameraHelper>(registry, "WorldCanvasCameraHelper");
-    Add<HollowMask>(registry, "HollowMask");
-    Add<BackgroundAdapter>(registry, "BackgroundAdapter");
-    Add<CommonZazudavBottomBarController>(registry, "CommonZazudavBottomBarController");
-    Add<SetImageAlphaHitTestMinimumThreshold>(registry, "SetImageAlphaHitTestMinimumThreshold");
-    Add<WebViewController>(registry, "WebViewController");
+    registry.RegisterOnce<UIPopup>("UIPopup");
+    registry.RegisterOnce<UIPopupWithAnimationSeq>("UIPopupWithAnimationSeq");
+    registry.RegisterOnce<CommonPopup>("CommonPopup");
+    registry.RegisterOnce<StretchFromOriginPopup>("StretchFromOriginPopup");
+    registry.RegisterOnce<CenterStretchPopup>("CenterStretchPopup");
+    registry.RegisterOnce<HorizontalStretchPopup>("HorizontalStretchPopup");
+    registry.RegisterOnce<MessagePopup>("MessagePopup");
+    registry.RegisterOnce<CommonPopupManager>("CommonPopupManager");
+    registry.RegisterOnce<PopupManager>("PopupManager");
+    registry.RegisterOnce<GameRootPopupManager>("GameRootPopupManager");
+    registry.RegisterOnce<MessageBoxHandler>("MessageBoxHandler");
+    registry.RegisterOnce<LoadingPlate>("LoadingPlate");
+    registry.RegisterOnce<BaseUI>("BaseUI");
+    registry.RegisterOnce<CommonUIAssets>("CommonUIAssets");
+    registry.RegisterOnce<WorldCanvasCameraHelper>("WorldCanvasCameraHelper");
+    registry.RegisterOnce<HollowMask>("HollowMask");
+    registry.RegisterOnce<BackgroundAdapter>("BackgroundAdapter");
+    registry.RegisterOnce<CommonZazudavBottomBarController>("CommonZazudavBottomBarController");
+    registry.RegisterOnce<SetImageAlphaHitTestMinimumThreshold>("SetImageAlphaHitTestMinimumThreshold");
+    registry.RegisterOnce<WebViewController>("WebViewController");
 }
 
 } // namespace zorvan

@@ -28,53 +28,42 @@
 
 namespace zorvan {
 
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
-
 void RegisterBattleViewTypes(TypeRegistry& registry) {
     // The world's cameras and pictures, which only the battle's scene uses.
-    Add<Camera>(registry, "Camera");
-    Add<SpriteRenderer>(registry, "SpriteRenderer");
+    registry.RegisterOnce<Camera>("Camera");
+    registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
     // Drawn in the world.
-    Add<ParticleEmitter>(registry, "ParticleEmitter");
-    Add<TrailRenderer>(registry, "TrailRenderer");
-    Add<LineRenderer>(registry, "LineRenderer");
-    Add<SeaSurface>(registry, "SeaSurface");
-    Add<ViewSprite>(registry, "ViewSprite");
-    Add<ViewImage>(registry, "ViewImage");
+    registry.RegisterOnce<ParticleEmitter>("ParticleEmitter");
+    registry.RegisterOnce<TrailRenderer>("TrailRenderer");
+    registry.RegisterOnce<LineRenderer>("LineRenderer");
+    registry.RegisterOnce<SeaSurface>("SeaSurface");
+    registry.RegisterOnce<ViewSprite>("ViewSprite");
+    registry.RegisterOnce<ViewImage>("ViewImage");
     // Pools and the pause.
-    Add<SpawnerHelper>(registry, "SpawnerHelper");
-    Add<Despawner>(registry, "Despawner");
-    Add<LsSynchronizer>(registry, "LsSynchronizer");
+    registry.RegisterOnce<SpawnerHelper>("SpawnerHelper");
+    registry.RegisterOnce<Despawner>("Despawner");
+    registry.RegisterOnce<LsSynchronizer>("LsSynchronizer");
     // The stage, the grid and the units.
-    Add<BattleStage>(registry, "BattleStage");
-    Add<BattleGridView>(registry, "BattleGridView");
-    Add<GridRenderer>(registry, "GridRenderer");
-    Add<GridBoundRenderer>(registry, "GridBoundRenderer");
-    Add<UnitVisual>(registry, "UnitVisual");
-    Add<UnitCollider>(registry, "UnitCollider");
-    Add<UnitTapSender>(registry, "UnitTapSender");
-    Add<UnitVisualFollower>(registry, "UnitVisualFollower");
-    Add<WaterEffectMover>(registry, "WaterEffectMover");
-    Add<TransformKeeper>(registry, "TransformKeeper");
-    Add<FaceToCamera>(registry, "FaceToCamera");
-    Add<AimingController>(registry, "AimingController");
-    Add<SelectMark>(registry, "SelectMark");
-    Add<DragLine>(registry, "DragLine");
-    Add<SkillRangeLine>(registry, "SkillRangeLine");
+    registry.RegisterOnce<BattleStage>("BattleStage");
+    registry.RegisterOnce<BattleGridView>("BattleGridView");
+    registry.RegisterOnce<GridRenderer>("GridRenderer");
+    registry.RegisterOnce<GridBoundRenderer>("GridBoundRenderer");
+    registry.RegisterOnce<UnitVisual>("UnitVisual");
+    registry.RegisterOnce<UnitCollider>("UnitCollider");
+    registry.RegisterOnce<UnitTapSender>("UnitTapSender");
+    registry.RegisterOnce<UnitVisualFollower>("UnitVisualFollower");
+    registry.RegisterOnce<WaterEffectMover>("WaterEffectMover");
+    registry.RegisterOnce<TransformKeeper>("TransformKeeper");
+    registry.RegisterOnce<FaceToCamera>("FaceToCamera");
+    registry.RegisterOnce<AimingController>("AimingController");
+    registry.RegisterOnce<SelectMark>("SelectMark");
+    registry.RegisterOnce<DragLine>("DragLine");
+    registry.RegisterOnce<SkillRangeLine>("SkillRangeLine");
     // The HUD.
-    Add<UIManagerInstance>(registry, "UIManagerInstance");
-    Add<UnitPlate>(registry, "UnitPlate");
-    Add<UnitSwap>(registry, "UnitSwap");
-    Add<BattleTouch>(registry, "BattleTouch");
+    registry.RegisterOnce<UIManagerInstance>("UIManagerInstance");
+    registry.RegisterOnce<UnitPlate>("UnitPlate");
+    registry.RegisterOnce<UnitSwap>("UnitSwap");
+    registry.RegisterOnce<BattleTouch>("BattleTouch");
 }
 
 } // namespace zorvan

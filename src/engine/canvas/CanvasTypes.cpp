@@ -18,43 +18,33 @@
 #include "engine/canvas/ToggleGroup.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterCanvasTypes(TypeRegistry& registry) {
     // Bases before the types that build on them.
-    Add<RectTransform>(registry, "RectTransform");
-    Add<Canvas>(registry, "Canvas");
-    Add<CanvasGroup>(registry, "CanvasGroup");
-    Add<ClipRect>(registry, "ClipRect");
-    Add<Graphic>(registry, "Graphic");
-    Add<Image>(registry, "Image");
-    Add<ColorBlock>(registry, "ColorBlock");
-    Add<Selectable>(registry, "Selectable");
-    Add<Button>(registry, "Button");
-    Add<Toggle>(registry, "Toggle");
-    Add<ToggleGroup>(registry, "ToggleGroup");
-    Add<Slider>(registry, "Slider");
-    Add<Scrollbar>(registry, "Scrollbar");
-    Add<ScrollRect>(registry, "ScrollRect");
-    Add<VirtualList>(registry, "VirtualList");
-    Add<ListView>(registry, "ListView");
-    Add<GridView>(registry, "GridView");
-    Add<LayoutElement>(registry, "LayoutElement");
-    Add<LayoutGroup>(registry, "LayoutGroup");
-    Add<LinearLayoutGroup>(registry, "LinearLayoutGroup");
-    Add<VerticalLayoutGroup>(registry, "VerticalLayoutGroup");
-    Add<HorizontalLayoutGroup>(registry, "HorizontalLayoutGroup");
-    Add<GridLayoutGroup>(registry, "GridLayoutGroup");
-    Add<ContentSizeFitter>(registry, "ContentSizeFitter");
+    registry.RegisterOnce<RectTransform>("RectTransform");
+    registry.RegisterOnce<Canvas>("Canvas");
+    registry.RegisterOnce<CanvasGroup>("CanvasGroup");
+    registry.RegisterOnce<ClipRect>("ClipRect");
+    registry.RegisterOnce<Graphic>("Graphic");
+    registry.RegisterOnce<Image>("Image");
+    registry.RegisterOnce<ColorBlock>("ColorBlock");
+    registry.RegisterOnce<Selectable>("Selectable");
+    registry.RegisterOnce<Button>("Button");
+    registry.RegisterOnce<Toggle>("Toggle");
+    registry.RegisterOnce<ToggleGroup>("ToggleGroup");
+    registry.RegisterOnce<Slider>("Slider");
+    registry.RegisterOnce<Scrollbar>("Scrollbar");
+    registry.RegisterOnce<ScrollRect>("ScrollRect");
+    registry.RegisterOnce<VirtualList>("VirtualList");
+    registry.RegisterOnce<ListView>("ListView");
+    registry.RegisterOnce<GridView>("GridView");
+    registry.RegisterOnce<LayoutElement>("LayoutElement");
+    registry.RegisterOnce<LayoutGroup>("LayoutGroup");
+    registry.RegisterOnce<LinearLayoutGroup>("LinearLayoutGroup");
+    registry.RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.RegisterOnce<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
+    registry.RegisterOnce<ContentSizeFitter>("ContentSizeFitter");
 }
 
 } // namespace zorvan

@@ -8,24 +8,14 @@
 #include "engine/text/TextTypes.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterInputTypes(TypeRegistry& registry) {
     RegisterTextTypes(registry);
-    Add<InputField>(registry, "InputField");
-    Add<InputCaret>(registry, "InputCaret");
-    Add<LongPressGesture>(registry, "LongPressGesture");
-    Add<TapGesture>(registry, "TapGesture");
-    Add<DragGesture>(registry, "DragGesture");
+    registry.RegisterOnce<InputField>("InputField");
+    registry.RegisterOnce<InputCaret>("InputCaret");
+    registry.RegisterOnce<LongPressGesture>("LongPressGesture");
+    registry.RegisterOnce<TapGesture>("TapGesture");
+    registry.RegisterOnce<DragGesture>("DragGesture");
 }
 
 } // namespace zorvan

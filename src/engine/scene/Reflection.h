@@ -86,6 +86,13 @@ public:
     /// Registers T under `name`; T describes itself in `static void Reflect(TypeBuilder<T>&)`.
     template <typename T>
     TypeInfo& Register(std::string name);
+    /// Registers T under `name` unless it is registered already, so that registration functions may overlap.
+    template <typename T>
+    void RegisterOnce(std::string name) {
+        if (!Find<T>()) {
+            Register<T>(std::move(name));
+        }
+    }
 
     std::vector<std::string> Names() const;
 

@@ -24,50 +24,40 @@
 #include "game/story/StoryTypes.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterPortTypes(TypeRegistry& registry) {
     RegisterStoryTypes(registry);
     // The world pieces the port's water and the secretary's model are drawn with; the base first.
-    Add<WorldGraphic>(registry, "WorldGraphic");
-    Add<Camera>(registry, "Camera");
-    Add<SpriteRenderer>(registry, "SpriteRenderer");
-    Add<ZazudavController>(registry, "ZazudavController");
-    Add<ShowGirlController>(registry, "ShowGirlController");
-    Add<LayeredModelController>(registry, "LayeredModelController");
-    Add<ZazudavGesture>(registry, "ZazudavGesture");
-    Add<ZazudavNavigator>(registry, "ZazudavNavigator");
-    Add<PortScreen>(registry, "PortScreen");
-    Add<PortButtonAnimationPlayer>(registry, "PortButtonAnimationPlayer");
-    Add<PortButtonRandomAnimation>(registry, "PortButtonRandomAnimation");
-    Add<PortOceanRenderTextureAdapter>(registry, "PortOceanRenderTextureAdapter");
-    Add<PortOceanWaves>(registry, "PortOceanWaves");
-    Add<LoginBonusPlate>(registry, "LoginBonusPlate");
-    Add<LoginBonusGridAdapter>(registry, "LoginBonusGridAdapter");
-    Add<LoginBonusDaily>(registry, "LoginBonusDaily");
-    Add<LoginBonusSpecial>(registry, "LoginBonusSpecial");
-    Add<ResourcesUI>(registry, "ResourcesUI");
-    Add<ExtraResourcesUI>(registry, "ExtraResourcesUI");
-    Add<MenuHandler::ButtonText>(registry, "MenuHandler.ButtonText");
-    Add<MenuHandler>(registry, "MenuHandler");
-    Add<MenuButtonHandler>(registry, "MenuButtonHandler");
+    registry.RegisterOnce<WorldGraphic>("WorldGraphic");
+    registry.RegisterOnce<Camera>("Camera");
+    registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
+    registry.RegisterOnce<ZazudavController>("ZazudavController");
+    registry.RegisterOnce<ShowGirlController>("ShowGirlController");
+    registry.RegisterOnce<LayeredModelController>("LayeredModelController");
+    registry.RegisterOnce<ZazudavGesture>("ZazudavGesture");
+    registry.RegisterOnce<ZazudavNavigator>("ZazudavNavigator");
+    registry.RegisterOnce<PortScreen>("PortScreen");
+    registry.RegisterOnce<PortButtonAnimationPlayer>("PortButtonAnimationPlayer");
+    registry.RegisterOnce<PortButtonRandomAnimation>("PortButtonRandomAnimation");
+    registry.RegisterOnce<PortOceanRenderTextureAdapter>("PortOceanRenderTextureAdapter");
+    registry.RegisterOnce<PortOceanWaves>("PortOceanWaves");
+    registry.RegisterOnce<LoginBonusPlate>("LoginBonusPlate");
+    registry.RegisterOnce<LoginBonusGridAdapter>("LoginBonusGridAdapter");
+    registry.RegisterOnce<LoginBonusDaily>("LoginBonusDaily");
+    registry.RegisterOnce<LoginBonusSpecial>("LoginBonusSpecial");
+    registry.RegisterOnce<ResourcesUI>("ResourcesUI");
+    registry.RegisterOnce<ExtraResourcesUI>("ExtraResourcesUI");
+    registry.RegisterOnce<MenuHandler::ButtonText>("MenuHandler.ButtonText");
+    registry.RegisterOnce<MenuHandler>("MenuHandler");
+    registry.RegisterOnce<MenuButtonHandler>("MenuButtonHandler");
     // The menu base before the menus.
-    Add<MenuScreenBase>(registry, "MenuScreenBase");
-    Add<ResearchCenterMenuScreen>(registry, "ResearchCenterMenuScreen");
-    Add<MaintenanceRoomMenuScreen>(registry, "MaintenanceRoomMenuScreen");
-    Add<CommunicationRoomMenuScreen>(registry, "CommunicationRoomMenuScreen");
-    Add<ResearchCenterScene>(registry, "ResearchCenterScene");
-    Add<MaintenanceRoomScene>(registry, "MaintenanceRoomScene");
-    Add<CommunicationRoomScene>(registry, "CommunicationRoomScene");
+    registry.RegisterOnce<MenuScreenBase>("MenuScreenBase");
+    registry.RegisterOnce<ResearchCenterMenuScreen>("ResearchCenterMenuScreen");
+    registry.RegisterOnce<MaintenanceRoomMenuScreen>("MaintenanceRoomMenuScreen");
+    registry.RegisterOnce<CommunicationRoomMenuScreen>("CommunicationRoomMenuScreen");
+    registry.RegisterOnce<ResearchCenterScene>("ResearchCenterScene");
+    registry.RegisterOnce<MaintenanceRoomScene>("MaintenanceRoomScene");
+    registry.RegisterOnce<CommunicationRoomScene>("CommunicationRoomScene");
 }
 
 } // namespace zorvan

@@ -7,30 +7,20 @@
 #include "game/story/TutorialZazudavGesture.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterStoryTypes(TypeRegistry& registry) {
-    Add<TutorialPlayer>(registry, "TutorialPlayer");
-    Add<TutorialPopupComponent>(registry, "TutorialPopupComponent");
-    Add<TutorialPlayerNamePopupComponent>(registry, "TutorialPlayerNamePopupComponent");
-    Add<TutorialZazudavGesture>(registry, "TutorialZazudavGesture");
+    registry.RegisterOnce<TutorialPlayer>("TutorialPlayer");
+    registry.RegisterOnce<TutorialPopupComponent>("TutorialPopupComponent");
+    registry.RegisterOnce<TutorialPlayerNamePopupComponent>("TutorialPlayerNamePopupComponent");
+    registry.RegisterOnce<TutorialZazudavGesture>("TutorialZazudavGesture");
     // The base before the steps.
-    Add<TutorialScript>(registry, "TutorialScript");
-    Add<TutorialWithHollowMask>(registry, "TutorialWithHollowMask");
-    Add<TutorialConversation::TutorialConversationContent>(registry, "TutorialConversation.Content");
-    Add<TutorialConversation>(registry, "TutorialConversation");
-    Add<TutorialZazudavFlickScript>(registry, "TutorialZazudavFlickScript");
-    Add<TutorialPopup>(registry, "TutorialPopup");
-    Add<TutorialNamePopup>(registry, "TutorialNamePopup");
+    registry.RegisterOnce<TutorialScript>("TutorialScript");
+    registry.RegisterOnce<TutorialWithHollowMask>("TutorialWithHollowMask");
+    registry.RegisterOnce<TutorialConversation::TutorialConversationContent>("TutorialConversation.Content");
+    registry.RegisterOnce<TutorialConversation>("TutorialConversation");
+    registry.RegisterOnce<TutorialZazudavFlickScript>("TutorialZazudavFlickScript");
+    registry.RegisterOnce<TutorialPopup>("TutorialPopup");
+    registry.RegisterOnce<TutorialNamePopup>("TutorialNamePopup");
 }
 
 } // namespace zorvan

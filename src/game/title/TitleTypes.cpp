@@ -10,25 +10,15 @@
 #include "game/title/TitleSideMenuController.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterTitleTypes(TypeRegistry& registry) {
-    Add<ProgressIndicator>(registry, "ProgressIndicator");
-    Add<TapToStartAnimation>(registry, "TapToStartAnimation");
-    Add<ConnectingAnim>(registry, "ConnectingAnim");
-    Add<ChangeNamePopup>(registry, "ChangeNamePopup");
-    Add<TitlePopupManager>(registry, "TitlePopupManager");
-    Add<TitleSideMenuController>(registry, "TitleSideMenuController");
-    Add<TitleScreen>(registry, "TitleScreen");
+    registry.RegisterOnce<ProgressIndicator>("ProgressIndicator");
+    registry.RegisterOnce<TapToStartAnimation>("TapToStartAnimation");
+    registry.RegisterOnce<ConnectingAnim>("ConnectingAnim");
+    registry.RegisterOnce<ChangeNamePopup>("ChangeNamePopup");
+    registry.RegisterOnce<TitlePopupManager>("TitlePopupManager");
+    registry.RegisterOnce<TitleSideMenuController>("TitleSideMenuController");
+    registry.RegisterOnce<TitleScreen>("TitleScreen");
 }
 
 } // namespace zorvan

@@ -11,28 +11,18 @@
 #include "ui/items/TutorialPaginationPopup.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterUIItemTypes(TypeRegistry& registry) {
     // Bases before the types that build on them.
-    Add<CommonItemPlate>(registry, "CommonItemPlate");
-    Add<AwardItemPlate>(registry, "AwardItemPlate");
-    Add<AwardItemParam>(registry, "AwardItemParam");
-    Add<AwardItemPopup>(registry, "AwardItemPopup");
-    Add<ItemDetailPopup>(registry, "ItemDetailPopup");
-    Add<ItemDetailPopupManager>(registry, "ItemDetailPopupManager");
-    Add<TutorialPaginationPopup>(registry, "TutorialPaginationPopup");
-    Add<ShipFilterPopup>(registry, "ShipFilterPopup");
-    Add<FilterPopupManager>(registry, "FilterPopupManager");
+    registry.RegisterOnce<CommonItemPlate>("CommonItemPlate");
+    registry.RegisterOnce<AwardItemPlate>("AwardItemPlate");
+    registry.RegisterOnce<AwardItemParam>("AwardItemParam");
+    registry.RegisterOnce<AwardItemPopup>("AwardItemPopup");
+    registry.RegisterOnce<ItemDetailPopup>("ItemDetailPopup");
+    registry.RegisterOnce<ItemDetailPopupManager>("ItemDetailPopupManager");
+    registry.RegisterOnce<TutorialPaginationPopup>("TutorialPaginationPopup");
+    registry.RegisterOnce<ShipFilterPopup>("ShipFilterPopup");
+    registry.RegisterOnce<FilterPopupManager>("FilterPopupManager");
 }
 
 } // namespace zorvan

@@ -26,49 +26,39 @@
 #include "ui/widgets/ZorvanScrollRect.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterUIWidgetTypes(TypeRegistry& registry) {
     // Bases before the types that build on them.
-    Add<Kerzo::CommonButton>(registry, "CommonButton");
-    Add<Kerzo::ClickEventWithLongPress>(registry, "ClickEventWithLongPress");
-    Add<ColorGradient::Key>(registry, "ColorGradientKey");
-    Add<ColorGradient>(registry, "ColorGradient");
-    Add<FilledBarHelper>(registry, "FilledBarHelper");
-    Add<FilledBarFollowObject>(registry, "FilledBarFollowObject");
-    Add<TiledImageSlider>(registry, "TiledImageSlider");
-    Add<RarityController>(registry, "RarityController");
-    Add<ZorvanScrollRect>(registry, "ZorvanScrollRect");
-    Add<DropList>(registry, "DropList");
-    Add<Kerzo::KerzoToggle>(registry, "KerzoToggle");
-    Add<Kerzo::MultiSizeToggle>(registry, "MultiSizeToggle");
-    Add<Kerzo::KerzoToggleGroup>(registry, "KerzoToggleGroup");
-    Add<Kerzo::KerzoMultiSelectToggleGroup>(registry, "KerzoMultiSelectToggleGroup");
-    Add<Kerzo::SingleToggle>(registry, "SingleToggle");
-    Add<SwitchButton>(registry, "SwitchButton");
-    Add<SwitchButtonGroup>(registry, "SwitchButtonGroup");
-    Add<MultiSelectSwitchButton::TogglesGroup>(registry, "TogglesGroup");
-    Add<MultiSelectSwitchButton>(registry, "MultiSelectSwitchButton");
-    Add<ToggleChildrenHelper>(registry, "ToggleChildrenHelper");
-    Add<PlayToggleSE>(registry, "PlayToggleSE");
-    Add<FilterPopupBase>(registry, "FilterPopupBase");
-    Add<ToggleShipType>(registry, "ToggleShipType");
-    Add<ToggleFleet>(registry, "ToggleFleet");
-    Add<ToggleShipSort>(registry, "ToggleShipSort");
-    Add<ToggleEquipOrder>(registry, "ToggleEquipOrder");
-    Add<ToggleEquipInUseFilter>(registry, "ToggleEquipInUseFilter");
-    Add<ToggleEquipType>(registry, "ToggleEquipType");
-    Add<DebugManager>(registry, "DebugManager");
-    Add<DebugMenuButton>(registry, "DebugMenuButton");
+    registry.RegisterOnce<Kerzo::CommonButton>("CommonButton");
+    registry.RegisterOnce<Kerzo::ClickEventWithLongPress>("ClickEventWithLongPress");
+    registry.RegisterOnce<ColorGradient::Key>("ColorGradientKey");
+    registry.RegisterOnce<ColorGradient>("ColorGradient");
+    registry.RegisterOnce<FilledBarHelper>("FilledBarHelper");
+    registry.RegisterOnce<FilledBarFollowObject>("FilledBarFollowObject");
+    registry.RegisterOnce<TiledImageSlider>("TiledImageSlider");
+    registry.RegisterOnce<RarityController>("RarityController");
+    registry.RegisterOnce<ZorvanScrollRect>("ZorvanScrollRect");
+    registry.RegisterOnce<DropList>("DropList");
+    registry.RegisterOnce<Kerzo::KerzoToggle>("KerzoToggle");
+    registry.RegisterOnce<Kerzo::MultiSizeToggle>("MultiSizeToggle");
+    registry.RegisterOnce<Kerzo::KerzoToggleGroup>("KerzoToggleGroup");
+    registry.RegisterOnce<Kerzo::KerzoMultiSelectToggleGroup>("KerzoMultiSelectToggleGroup");
+    registry.RegisterOnce<Kerzo::SingleToggle>("SingleToggle");
+    registry.RegisterOnce<SwitchButton>("SwitchButton");
+    registry.RegisterOnce<SwitchButtonGroup>("SwitchButtonGroup");
+    registry.RegisterOnce<MultiSelectSwitchButton::TogglesGroup>("TogglesGroup");
+    registry.RegisterOnce<MultiSelectSwitchButton>("MultiSelectSwitchButton");
+    registry.RegisterOnce<ToggleChildrenHelper>("ToggleChildrenHelper");
+    registry.RegisterOnce<PlayToggleSE>("PlayToggleSE");
+    registry.RegisterOnce<FilterPopupBase>("FilterPopupBase");
+    registry.RegisterOnce<ToggleShipType>("ToggleShipType");
+    registry.RegisterOnce<ToggleFleet>("ToggleFleet");
+    registry.RegisterOnce<ToggleShipSort>("ToggleShipSort");
+    registry.RegisterOnce<ToggleEquipOrder>("ToggleEquipOrder");
+    registry.RegisterOnce<ToggleEquipInUseFilter>("ToggleEquipInUseFilter");
+    registry.RegisterOnce<ToggleEquipType>("ToggleEquipType");
+    registry.RegisterOnce<DebugManager>("DebugManager");
+    registry.RegisterOnce<DebugMenuButton>("DebugMenuButton");
 }
 
 } // namespace zorvan

@@ -33,56 +33,46 @@
 #include "ui/widgets/ColorGradient.h"
 
 namespace zorvan {
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
 
 void RegisterBattleEffectTypes(TypeRegistry& registry) {
     RegisterCanvasTypes(registry);
     RegisterTextTypes(registry);
     RegisterAnimationTypes(registry);
     // The world's pictures, which effects are drawn with.
-    Add<WorldGraphic>(registry, "WorldGraphic");
-    Add<SpriteRenderer>(registry, "SpriteRenderer");
-    Add<Camera>(registry, "Camera");
+    registry.RegisterOnce<WorldGraphic>("WorldGraphic");
+    registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
+    registry.RegisterOnce<Camera>("Camera");
     // Records before the components that hold them.
-    Add<ColorGradient::Key>(registry, "ColorGradientKey");
-    Add<ColorGradient>(registry, "ColorGradient");
-    Add<DamageTextParam::TweenParam>(registry, "DamageTextTween");
-    Add<DamageTextParam>(registry, "DamageTextParam");
-    Add<ShakeParam>(registry, "ShakeParam");
-    Add<BattleVoiceManager::SoundVolume>(registry, "SoundVolume");
-    Add<ParticleEffect>(registry, "ParticleEffect");
-    Add<EffectReturn>(registry, "EffectReturn");
-    Add<TrailEffect>(registry, "TrailEffect");
-    Add<WorldAnchorFollow>(registry, "WorldAnchorFollow");
-    Add<DamageText>(registry, "DamageText");
-    Add<HpBar>(registry, "HpBar");
-    Add<DamageStatsItem>(registry, "DamageStatsItem");
-    Add<DamageStats>(registry, "DamageStats");
-    Add<CutInReplacer>(registry, "CutInReplacer");
-    Add<SetBattleBackground>(registry, "SetBattleBackground");
-    Add<SetBattleMask>(registry, "SetBattleMask");
-    Add<ResourceIconHandler>(registry, "ResourceIconHandler");
-    Add<BattleGraphicConfig>(registry, "BattleGraphicConfig");
-    Add<FlagshipHp>(registry, "FlagshipHp");
-    Add<CameraShake>(registry, "CameraShake");
-    Add<BulletVisual>(registry, "BulletVisual");
-    Add<TorpedoVisual>(registry, "TorpedoVisual");
-    Add<MissileVisual>(registry, "MissileVisual");
-    Add<AircraftVisual>(registry, "AircraftVisual");
-    Add<AircraftGroupVisual>(registry, "AircraftGroupVisual");
-    Add<AircraftBombVisual>(registry, "AircraftBombVisual");
-    Add<RandomOffsetMover>(registry, "RandomOffsetMover");
-    Add<PlayBattleSE>(registry, "PlayBattleSE");
-    Add<BattleVoiceManager>(registry, "BattleVoiceManager");
+    registry.RegisterOnce<ColorGradient::Key>("ColorGradientKey");
+    registry.RegisterOnce<ColorGradient>("ColorGradient");
+    registry.RegisterOnce<DamageTextParam::TweenParam>("DamageTextTween");
+    registry.RegisterOnce<DamageTextParam>("DamageTextParam");
+    registry.RegisterOnce<ShakeParam>("ShakeParam");
+    registry.RegisterOnce<BattleVoiceManager::SoundVolume>("SoundVolume");
+    registry.RegisterOnce<ParticleEffect>("ParticleEffect");
+    registry.RegisterOnce<EffectReturn>("EffectReturn");
+    registry.RegisterOnce<TrailEffect>("TrailEffect");
+    registry.RegisterOnce<WorldAnchorFollow>("WorldAnchorFollow");
+    registry.RegisterOnce<DamageText>("DamageText");
+    registry.RegisterOnce<HpBar>("HpBar");
+    registry.RegisterOnce<DamageStatsItem>("DamageStatsItem");
+    registry.RegisterOnce<DamageStats>("DamageStats");
+    registry.RegisterOnce<CutInReplacer>("CutInReplacer");
+    registry.RegisterOnce<SetBattleBackground>("SetBattleBackground");
+    registry.RegisterOnce<SetBattleMask>("SetBattleMask");
+    registry.RegisterOnce<ResourceIconHandler>("ResourceIconHandler");
+    registry.RegisterOnce<BattleGraphicConfig>("BattleGraphicConfig");
+    registry.RegisterOnce<FlagshipHp>("FlagshipHp");
+    registry.RegisterOnce<CameraShake>("CameraShake");
+    registry.RegisterOnce<BulletVisual>("BulletVisual");
+    registry.RegisterOnce<TorpedoVisual>("TorpedoVisual");
+    registry.RegisterOnce<MissileVisual>("MissileVisual");
+    registry.RegisterOnce<AircraftVisual>("AircraftVisual");
+    registry.RegisterOnce<AircraftGroupVisual>("AircraftGroupVisual");
+    registry.RegisterOnce<AircraftBombVisual>("AircraftBombVisual");
+    registry.RegisterOnce<RandomOffsetMover>("RandomOffsetMover");
+    registry.RegisterOnce<PlayBattleSE>("PlayBattleSE");
+    registry.RegisterOnce<BattleVoiceManager>("BattleVoiceManager");
 }
 
 } // namespace zorvan

@@ -7,25 +7,14 @@
 
 namespace zorvan {
 
-namespace {
-
-template <typename T>
-void Add(TypeRegistry& registry, const char* name) {
-    if (!registry.Find<T>()) {
-        registry.Register<T>(name);
-    }
-}
-
-} // namespace
-
 void RegisterAnimationDrawTypes(TypeRegistry& registry) {
     // The bases first: their fields are copied into the types that build on them.
-    Add<WorldGraphic>(registry, "WorldGraphic");
-    Add<Graphic>(registry, "Graphic");
-    Add<SkeletonRenderer>(registry, "SkeletonRenderer");
-    Add<SkeletonGraphic>(registry, "SkeletonGraphic");
-    Add<LayeredModelRenderer>(registry, "LayeredModelRenderer");
-    Add<LayeredModelGraphic>(registry, "LayeredModelGraphic");
+    registry.RegisterOnce<WorldGraphic>("WorldGraphic");
+    registry.RegisterOnce<Graphic>("Graphic");
+    registry.RegisterOnce<SkeletonRenderer>("SkeletonRenderer");
+    registry.RegisterOnce<SkeletonGraphic>("SkeletonGraphic");
+    registry.RegisterOnce<LayeredModelRenderer>("LayeredModelRenderer");
+    registry.RegisterOnce<LayeredModelGraphic>("LayeredModelGraphic");
 }
 
 } // namespace zorvan
