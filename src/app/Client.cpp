@@ -105,7 +105,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
         if (!DevelopmentBattle::Prepare(options.battleStage, content, error)) {
             throw ClientError("the battle cannot be opened: " + error);
         }
-        GetWorld().LoadScene("Battle");
+        GetWorld().LoadScene("_battle");
     } else {
         GetWorld().LoadScene("_boot");
     }
