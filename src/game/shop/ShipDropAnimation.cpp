@@ -43,13 +43,16 @@ void ShipDropAnimation::Reflect(TypeBuilder<ShipDropAnimation>& type) {
         .Field("message", &ShipDropAnimation::message)
         .Field("inPlayer", &ShipDropAnimation::inPlayer)
         .Field("loopPlayer", &ShipDropAnimation::loopPlayer)
-        .Field("audioSource", &ShipDropAnimation::audioSource)
         .Method("OnClick", &ShipDropAnimation::OnClick);
 }
 
 std::pair<std::string, std::string> ShipDropAnimation::ClipNames(int rarity) {
     const char* tier = rarity >= 5 ? "Gold" : rarity == 4 ? "Purple" : "Blue";
     return {fmt::format("Videos/Gacha/ShipBuildBG/{}In", tier), fmt::format("Videos/Gacha/ShipBuildBG/{}Loop", tier)};
+}
+
+void ShipDropAnimation::Awake() {
+    audioSource = Ref<SoundSource>(&GetObject().AddComponent<SoundSource>());
 }
 
 void ShipDropAnimation::LoadAndPlay(std::shared_ptr<ShipWorkData::ShipData> shipData, std::function<void()> callback) {

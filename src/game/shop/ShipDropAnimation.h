@@ -47,6 +47,7 @@ public:
     Ref<Label> message;
     Ref<VideoPlayer> inPlayer;
     Ref<VideoPlayer> loopPlayer;
+    /// The voice of the greeting; made when the reveal wakes.
     Ref<SoundSource> audioSource;
 
     /// The entry and loop clips of a rarity tier: 1 to 3 blue, 4 purple, 5 gold.
@@ -59,6 +60,9 @@ public:
     void OnClick();
 
     static void Reflect(TypeBuilder<ShipDropAnimation>& type);
+
+protected:
+    void Awake() override;
 
 private:
     void Fail(const std::string& why);

@@ -129,8 +129,7 @@ void BattleResultScreen::Reflect(TypeBuilder<BattleResultScreen>& type) {
         .Field("_partingLineYellowAnimation", &BattleResultScreen::_partingLineYellowAnimation)
         .Field("_shipExpTemplate", &BattleResultScreen::_shipExpTemplate)
         .Field("_itemDropTemplate", &BattleResultScreen::_itemDropTemplate)
-        .Field("_evaluationVideoPlayer", &BattleResultScreen::_evaluationVideoPlayer)
-        .Field("audioSource", &BattleResultScreen::audioSource);
+        .Field("_evaluationVideoPlayer", &BattleResultScreen::_evaluationVideoPlayer);
 }
 
 std::vector<proto::ItemEntity> BattleResultScreen::DropOrder(const std::vector<proto::ItemEntity>& items) {
@@ -195,6 +194,9 @@ bool BattleResultScreen::Comparer(const Story& story, int32_t mapId) {
 }
 
 void BattleResultScreen::InitScreen() {
+    if (!audioSource) {
+        audioSource = Ref<SoundSource>(&GetObject().AddComponent<SoundSource>());
+    }
     for (UIAnimationProcessController* animation :
          {_upperGroupAnimation.Get(), _partingLineBlueAnimation.Get(), _partingLineYellowAnimation.Get()}) {
         if (animation) {

@@ -53,6 +53,7 @@ public:
     bool _hasNewShipDrop = false;
     std::vector<proto::ItemEntity> _dropItemList;
     std::shared_ptr<const Ship> _dropShipData;
+    /// The result line's voice; made with the screen.
     Ref<SoundSource> audioSource;
     std::string battleResultCueSheet;
     Ref<ShipDropAnimation> shipDropAnimation;
