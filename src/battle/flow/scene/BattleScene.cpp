@@ -1,5 +1,6 @@
 #include "battle/flow/scene/BattleScene.h"
 
+#include "battle/flow/BattleResultUpload.h"
 #include "battle/flow/BattleSession.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/lockstep/LsRand.h"
@@ -12,8 +13,17 @@
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/BattleViewContext.h"
+#include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/map/BattleTempData.h"
+#include "data/state/map/BattleWorkData.h"
+#include "data/state/map/MapTempData.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "data/state/title/PlayerSettingPersistentData.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
@@ -22,8 +32,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
+#include "framework/TextLookup.h"
 #include "framework/loader/LoaderServices.h"
+#include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
+#include "shell/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +71,7 @@ void BattleScene::Start() {
     live = this;
     if (!Load()) {
         failed = true;
+        Leave();
         return;
     }
     PlayEntrance();
@@ -205,6 +219,27 @@ void BattleScene::LoadViewAssets() {
     }
 }
 
+void BattleScene::Leave() {
+    // Nothing of the battle can be played: the player is told and goes back where the battle came from.
+    Ref<BattleScene> self(this);
+    auto leave = [self] {
+        if (!self) {
+            return;
+        }
+        if (SceneManager* scenes = SceneManager::instance()) {
+            TempDataManager* temp = TempDataManager::instance();
+            bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
+            scenes->ChangeScreen(event ? ScreenDefine::eScreenId::EventMap : ScreenDefine::eScreenId::Map, false,
+                                 false);
+        }
+    };
+    if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
+        presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
+    } else {
+        leave();
+    }
+}
+
 void BattleScene::PlayEntrance() {
     GameManagerInstance& manager = session->Manager;
     Sequence entrance = Tweens::NewSequence(GetWorld());
@@ -239,16 +274,95 @@ void BattleScene::PlayEntrance() {
 void BattleScene::OnFinish(int value) {
     auto result = static_cast<GameResult>(value);
     Ref<BattleScene> self(this);
-    UIManager::ShowResult(result).Subscribe([self, result](Signal) {
-        BattleSetup& setup = BattleSetup::Next();
-        if (UIManagerInstance* hud = UIManager::Instance()) {
-            setup.autoPlay = hud->AutoPlayMode.Value();
-            setup.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
+    GameManagerInstance& manager = session->Manager;
+    // The presentation and the upload run together; the battle is left when both are done.
+    struct Ending {
+        int pending = 2;
+        bool applied = false;
+    };
+    auto ending = std::make_shared<Ending>();
+    auto done = [self, result, ending] {
+        if (--ending->pending == 0 && self) {
+            self->AfterResult(result, ending->applied);
         }
-        if (setup.onLeave) {
-            setup.onLeave(result);
+    };
+    UIManager::ShowResult(result).Subscribe([](Signal) {}, [done](std::exception_ptr) { done(); }, done);
+    if (manager.IsTutorial || manager.GameData->IsDummy) {
+        done();
+        return;
+    }
+    TempDataManager* temp = TempDataManager::instance();
+    int stageId = temp && temp->mapTempData ? temp->mapTempData->battleStageId : 0;
+    BattleResultUpload::SendResult(manager.GenerateDetail(stageId), result)
+        .Subscribe([ending](bool applied) { ending->applied = applied; }, [done](std::exception_ptr) { done(); }, done)
+        .AddTo(Lifetime());
+}
+
+void BattleScene::AfterResult(GameResult result, bool applied) {
+    BattleSetup& setup = BattleSetup::Next();
+    UIManagerInstance* hud = UIManager::Instance();
+    if (hud) {
+        setup.autoPlay = hud->AutoPlayMode.Value();
+        setup.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
+    }
+    if (setup.onLeave) {
+        setup.onLeave(result);
+        return;
+    }
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->playerSettingPersistentData) {
+        persistent->playerSettingPersistentData->BattleLog(setup.battleLog);
+        persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(setup.autoPlay));
+    }
+    GameManagerInstance& manager = session->Manager;
+    using eScreenId = ScreenDefine::eScreenId;
+    eScreenId next = eScreenId::Map;
+    auto* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr;
+    TempDataManager* temp = TempDataManager::instance();
+    if (manager.IsTutorial) {
+        if (tutorial) {
+            tutorial->currentPhase = eTutorialPhase::phase2;
+            tutorial->Save();
         }
-    });
+        next = eScreenId::Port;
+    } else {
+        if (temp && temp->battleTempData) {
+            temp->battleTempData->ResetBattleResultSerif();
+        }
+        WorkDataManager* work = WorkDataManager::instance();
+        auto record = work && work->battleWorkData ? work->battleWorkData->battleResult : nullptr;
+        BattleVoiceManager* voices = BattleVoiceManager::Instance();
+        // Only this battle's reply speaks: without it the record is an earlier battle's, or none.
+        if (applied && record && !manager.GameData->IsDummy && voices && temp && temp->battleTempData) {
+            using Serif = ZazudavSerif::eBattleSerifType;
+            using Grade = BattleWorkData::BattleResult::eEvaluation;
+            Serif type = record->battleEvaluation == Grade::S   ? Serif::S
+                         : record->battleEvaluation == Grade::A ? Serif::A
+                                                                : Serif::B;
+            auto [shipId, line] = voices->GenerateBattleVoiceSerif(type);
+            if (line) {
+                temp->battleTempData->battleResultSerif = {shipId, *line};
+            }
+        }
+        if (voices) {
+            voices->UnLoadVoice();
+        }
+        bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
+        next = event ? eScreenId::EventMap : eScreenId::Map;
+        if (result == GameResult::Win && applied) {
+            if (tutorial && tutorial->currentPhase == eTutorialPhase::phase6) {
+                tutorial->currentPhase = eTutorialPhase::phase7;
+                tutorial->Save();
+            } else if (tutorial && tutorial->currentPhase == eTutorialPhase::phase7) {
+                tutorial->currentPhase = eTutorialPhase::phase8;
+                tutorial->Save();
+            }
+            next = eScreenId::BattleResult;
+        }
+    }
+    if (SceneManager* scenes = SceneManager::instance()) {
+        scenes->ChangeScreen(next, false, false);
+    }
 }
 
 void BattleScene::FixedUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/GameManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 
@@ -41,6 +42,11 @@ private:
     std::shared_ptr<AssetPackage> Mount(const std::string& name);
     void PlayEntrance();
     void OnFinish(int result);
+    /// The settings kept, the result line chosen and the next screen: the result screen after a win whose reply
+    /// arrived, the map otherwise.
+    void AfterResult(GameResult result, bool applied);
+    /// A battle that could not be loaded: an error, then back to the map.
+    void Leave();
 
     std::unique_ptr<BattleViewAssets> viewAssets;
     std::unique_ptr<BattleSession> session;
