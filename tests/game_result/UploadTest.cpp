@@ -8,7 +8,7 @@
 #include "data/state/map/MapWorkData.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "framework/CryptoAES.h"
-#include "platform/Database.h"
+#include "game_result/ResultTables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,9 @@ namespace {
 
 class UploadTest : public StateFixture {
 protected:
-    /// A stage whose cost is 10 coins.
     static void SetUpTestSuite() {
         StateFixture::SetUpTestSuite();
-        static bool added = false;
-        if (!added) {
-            added = true;
-            Database db(MasterDataManager::DatabasePath(), Database::Mode::ReadWrite);
-            db.Execute("ALTER TABLE Point ADD COLUMN CostItemId INTEGER DEFAULT 0;"
-                       "INSERT INTO Point (Id, LaneId, Path, PointType, CostItemNum, Condition, CostItemId) "
-                       "VALUES (190, 10, '', 5, 10, 0, 1201);");
-        }
+        AddResultTables();
     }
 
     void SetUp() override {

@@ -41,6 +41,7 @@
 #include "game/title/CoreAssetList.h"
 #include "game/title/TitleBatchGroup.h"
 #include "protocol/player/flag.grpc.pb.h"
+#include "shell/NavigationCalls.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
@@ -654,7 +655,7 @@ void BattleResultScreen::CheckStory() {
         }
     };
     Always<proto::EmptyMessage>(
-        RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddUnlockStory, request), true),
+        NavigationCalls::Current().addUnlockStory(request),
         [self, offer, toMap](const proto::EmptyMessage&) {
             if (WorkDataManager* data = WorkDataManager::instance(); data && data->storyWorkData) {
                 proto::StoryEntity entity;
@@ -692,7 +693,7 @@ void BattleResultScreen::ReadStory(std::shared_ptr<const Story> story) {
         }
     };
     Always<proto::ItemEntity>(
-        RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddReadStory, request), true),
+        NavigationCalls::Current().addReadStory(request),
         [story, toStory](const proto::ItemEntity& reply) {
             WorkDataManager* work = WorkDataManager::instance();
             TempDataManager* temp = TempDataManager::instance();
