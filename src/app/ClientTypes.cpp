@@ -19,6 +19,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -58,6 +59,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterResultTypes(registry);
 }
 
 } // namespace zorvan
