@@ -1,0 +1,37 @@
+#include "battle/enemies/skills/EnemySkillTypes.h"
+
+#include "battle/enemies/skills/EnemyAreaSkills.h"
+#include "battle/enemies/skills/EnemyBeams.h"
+#include "battle/enemies/skills/EnemyProjectiles.h"
+#include "battle/enemies/skills/EnemySalvos.h"
+#include "battle/passive/PassiveTypes.h"
+#include "battle/skills/SkillTypes.h"
+
+namespace zorvan {
+
+void RegisterEnemySkillTypes() {
+    static const bool done = [] {
+        RegisterPassiveTypes();
+        TypeRegistry& registry = TypeRegistry::Instance();
+        RegisterSkill<EnemySkill>(registry, "EnemySkill");
+        RegisterSkill<EnemyRandomShot>(registry, "EnemyRandomShot");
+        RegisterSkill<EnemyRandomRapidShot>(registry, "EnemyRandomRapidShot");
+        RegisterSkill<EnemyAP>(registry, "EnemyAP");
+        RegisterSkill<EnemyChargeBeam>(registry, "EnemyChargeBeam");
+        RegisterSkill<EnemyPenetration>(registry, "EnemyPenetration");
+        RegisterSkill<LaserSweep>(registry, "LaserSweep");
+        registry.Register<EnemyColliderShot::Wave>("EnemyColliderShot.Wave");
+        RegisterSkill<EnemyColliderShot>(registry, "EnemyColliderShot");
+        RegisterSkill<EnemyTrackingShot>(registry, "EnemyTrackingShot");
+        RegisterSkill<EnemyTorpedo>(registry, "EnemyTorpedo");
+        RegisterSkill<MissileBombing>(registry, "MissileBombing");
+        RegisterSkill<Firewall>(registry, "Firewall");
+        registry.Register<SummonEnemy::Option>("SummonEnemy.Option");
+        registry.Register<SummonEnemy::Entry>("SummonEnemy.Entry");
+        RegisterSkill<SummonEnemy>(registry, "SummonEnemy");
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace zorvan
