@@ -4,6 +4,7 @@
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
+#include "battle/view/enemies/EnemySkillViews.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -45,6 +46,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     registry.RegisterOnce<LobbyManager>("LobbyManager");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
+    RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     // The game's features.
     RegisterTitleTypes(registry);

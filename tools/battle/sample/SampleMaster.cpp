@@ -1,5 +1,7 @@
 #include "SampleMaster.h"
 
+#include "SampleEnemies.h"
+
 namespace zorvan {
 
 namespace {
@@ -218,6 +220,7 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
+    AddTableEnemies(rows, ZORVAN_ENEMY_TABLE);
     return rows;
 }
 
