@@ -11,16 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace zorvan {
 namespace {
 
 /// Plays a stage of the enemies' skills on auto, the enemies casting each skill as soon as it can be cast, as
-/// their behaviour would; returns the casts by skill class.
+/// their behaviour would (bosses cast by their add-ons); returns the casts by skill asset.
 std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, RunResult& result) {
     static ContentFolder content(ZORVAN_BATTLE_CONTENT);
     std::map<std::string, int> casts;
+    std::set<SkillLogic*> watched;
     bool started = false;
     RunOptions options;
     options.stage = stage;
@@ -32,12 +34,19 @@ std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, R
         }
         started = true;
         // Ends with the battle's loop.
-        LsObservable::EverySimulate().Subscribe([&casts](int32_t) {
+        LsObservable::EverySimulate().Subscribe([&casts, &watched](int32_t) {
             for (const auto& [id, unit] : GameManager::EnemyUnits()) {
                 for (const auto& skill : unit->ActiveSkills) {
                     auto* enemySkill = dynamic_cast<EnemySkill*>(skill.get());
-                    if (enemySkill && TryCast(enemySkill, false)) {
-                        ++casts[enemySkill->Name.substr(enemySkill->Name.rfind('/') + 1)];
+                    if (!enemySkill) {
+                        continue;
+                    }
+                    if (watched.insert(enemySkill).second) {
+                        std::string name = enemySkill->Name.substr(enemySkill->Name.rfind('/') + 1);
+                        enemySkill->ObserveCast().Subscribe([&casts, name](const SkillEventValue&) { ++casts[name]; });
+                    }
+                    if (!unit->IsBoss()) {
+                        TryCast(enemySkill, false);
                     }
                 }
             }

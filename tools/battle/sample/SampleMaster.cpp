@@ -1,6 +1,6 @@
 #include "SampleMaster.h"
 
-#include "SampleEnemies.h"
+#include "SampleTables.h"
 
 namespace zorvan {
 
@@ -220,7 +220,9 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
-    AddTableEnemies(rows, ZORVAN_ENEMY_TABLE);
+    const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
+    AddTableRows(rows.Enemies, tables / "Enemy.csv");
+    AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
     return rows;
 }
 

@@ -114,6 +114,8 @@ public:
 
     int AliveCount() const { return *counter ? (*counter)->alive : 0; }
     int TotalCount() const { return totalCount; }
+    /// The entries as the battle uses them, for a summoner that places them itself.
+    std::vector<CreateEnemyInfo>& Infos() { return *infos; }
     /// Every summoned unit.
     Observable<UnitLogic*> ObserveTarget(int) override { return subject->AsObservable(); }
     /// Ready, within the limits, and some entry's cell free where that is asked. May redraw taken random cells.

@@ -1,5 +1,6 @@
 #include "battle/enemies/skills/EnemySkillTypes.h"
 
+#include "battle/enemies/skills/Boss1791.h"
 #include "battle/enemies/skills/EnemyAreaSkills.h"
 #include "battle/enemies/skills/EnemyBeams.h"
 #include "battle/enemies/skills/EnemyProjectiles.h"
@@ -29,6 +30,12 @@ void RegisterEnemySkillTypes() {
         registry.Register<SummonEnemy::Option>("SummonEnemy.Option");
         registry.Register<SummonEnemy::Entry>("SummonEnemy.Entry");
         RegisterSkill<SummonEnemy>(registry, "SummonEnemy");
+        registry.Register<Boss1791>("Boss1791");
+        RegisterSkill<Skill179101>(registry, "Skill179101");
+        RegisterSkill<Skill179201>(registry, "Skill179201");
+        RegisterSkill<Skill179301>(registry, "Skill179301");
+        registry.Register<Skill179302::BomberInfo>("Skill179302.BomberInfo");
+        RegisterSkill<Skill179302>(registry, "Skill179302");
         return true;
     }();
     (void)done;

@@ -11,6 +11,7 @@
 #include "battle/view/SkillRangeLine.h"
 #include "battle/view/Spawner.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/enemies/Boss1791Views.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
@@ -249,6 +250,7 @@ void RegisterEnemySkillViewTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShowEnemySkillRange>("ShowEnemySkillRange");
     registry.RegisterOnce<LaserSweepVisual>("LaserSweepVisual");
     registry.RegisterOnce<MissileBombingVisual>("MissileBombingVisual");
+    RegisterBoss1791ViewTypes(registry);
 }
 
 } // namespace zorvan

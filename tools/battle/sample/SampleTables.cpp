@@ -1,6 +1,7 @@
-#include "SampleEnemies.h"
+#include "SampleTables.h"
 
 #include "core/Log.h"
+#include "data/master/AircraftSkin.h"
 #include "data/master/Enemy.h"
 #include "data/master/RecordColumns.h"
 #include "platform/Database.h"
@@ -32,7 +33,8 @@ std::vector<std::string> SplitCells(const std::string& line) {
 
 } // namespace
 
-void AddTableEnemies(MemoryMaster& rows, const std::filesystem::path& table) {
+template <typename Row>
+void AddTableRows(std::map<int, std::shared_ptr<const Row>>& rows, const std::filesystem::path& table) {
     std::ifstream file(table);
     std::string line;
     if (!file || !std::getline(file, line)) {
@@ -48,8 +50,8 @@ void AddTableEnemies(MemoryMaster& rows, const std::filesystem::path& table) {
             columns += (columns.empty() ? "" : ",") + Database::QuoteName(name);
             marks += marks.empty() ? "?" : ",?";
         }
-        db.Execute("CREATE TABLE Enemy (" + columns + ")");
-        DatabaseStatement insert = db.Prepare("INSERT INTO Enemy VALUES (" + marks + ")");
+        db.Execute("CREATE TABLE t (" + columns + ")");
+        DatabaseStatement insert = db.Prepare("INSERT INTO t VALUES (" + marks + ")");
         int lineNumber = 1;
         while (std::getline(file, line)) {
             ++lineNumber;
@@ -68,16 +70,22 @@ void AddTableEnemies(MemoryMaster& rows, const std::filesystem::path& table) {
             }
             insert.Step();
         }
-        DatabaseStatement select = db.Prepare("SELECT * FROM Enemy");
-        RecordReader<Enemy> reader(select);
+        DatabaseStatement select = db.Prepare("SELECT * FROM t");
+        RecordReader<Row> reader(select);
         while (select.Step()) {
-            Enemy enemy;
-            reader.Fill(enemy, select);
-            MemoryMaster::Put(rows.Enemies, enemy);
+            Row row;
+            reader.Fill(row, select);
+            if (!rows.contains(row.Id)) {
+                MemoryMaster::Put(rows, row);
+            }
         }
     } catch (const DatabaseError& error) {
         Log::Error("{}: {}", table.string(), error.what());
     }
 }
+
+template void AddTableRows<Enemy>(std::map<int, std::shared_ptr<const Enemy>>&, const std::filesystem::path&);
+template void AddTableRows<AircraftSkin>(std::map<int, std::shared_ptr<const AircraftSkin>>&,
+                                         const std::filesystem::path&);
 
 } // namespace zorvan
