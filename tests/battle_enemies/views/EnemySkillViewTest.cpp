@@ -1,4 +1,5 @@
 #include "BattleClient.h"
+#include "battle/enemies/skills/Boss1791.h"
 #include "battle/enemies/skills/EnemyAreaSkills.h"
 #include "battle/enemies/skills/EnemyBeams.h"
 #include "battle/enemies/skills/EnemySalvos.h"
@@ -6,6 +7,7 @@
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
 #include "battle/view/SkillRangeLine.h"
+#include "battle/view/effects/MissileVisual.h"
 #include "battle/view/enemies/EnemySkillViews.h"
 
 namespace zorvan {
@@ -108,6 +110,64 @@ TEST_F(EnemySkillViews, MissilesClimbHangAndFallOntoTheirWarnedCells) {
     Seconds(3);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyMissileWarn"), 0);
     Shot("missiles-down");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+/// The boss's main skill once it has been cast by the boss itself; null when it never is.
+template <typename T>
+T* WaitForBossCast(EnemySkillViews& test, std::function<void(double)> seconds) {
+    T* skill = nullptr;
+    bool cast = false;
+    for (int i = 0; i < 240 && !cast; ++i) {
+        seconds(0.25);
+        if (!skill && GameManager::Instance() && GameManager::IsStarted()) {
+            for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+                if (auto* found = unit->IsBoss() ? dynamic_cast<T*>(unit->ActiveSkills.at(0).get()) : nullptr) {
+                    skill = found;
+                    skill->ObserveCast().Subscribe([&cast](const SkillEventValue&) { cast = true; });
+                }
+            }
+        }
+    }
+    return cast ? skill : nullptr;
+}
+
+TEST_F(EnemySkillViews, TheBossWarnsItsRowAndItsBombsLandCellByCell) {
+    Open("105");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForBossCast<Skill179101>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossRowWarning"), 1);
+    Shot("boss-row-warning");
+    Seconds(4.2);
+    EXPECT_GT(CountNamed(GetWorld(), "EnemyMissileHit") + CountNamed(GetWorld(), "EnemyMissileMiss"), 0);
+    Shot("boss-row-bombing");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheBossMissilesFlyOntoTheirCellsAndGoBack) {
+    Open("107");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForBossCast<Skill179301>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossCellWarning"), 1);
+    Seconds(2.6);
+    std::vector<MissileVisual*> flying = GetWorld().FindObjectsOfType<MissileVisual>();
+    ASSERT_FALSE(flying.empty());
+    glm::vec3 before = flying[0]->GetObject().transform.Position();
+    Frames(3);
+    EXPECT_NE(flying[0]->GetObject().transform.Position(), before);
+    Shot("boss-missiles");
+    Seconds(2);
+    EXPECT_TRUE(GetWorld().FindObjectsOfType<MissileVisual>().empty());
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheBossSquadronAppearsBehindIt) {
+    Open("108");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForBossCast<Skill179302>(*this, seconds), nullptr);
+    Seconds(2.3);
+    Shot("boss-squadron");
+    Seconds(3);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
