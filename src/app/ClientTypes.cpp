@@ -8,6 +8,7 @@
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
+#include "battle/view/enemies/EnemySkillViews.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -54,6 +55,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
+    RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     registry.RegisterOnce<BattleScreen>("BattleScreen");
     // The game's features.

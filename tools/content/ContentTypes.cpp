@@ -1,5 +1,6 @@
 #include "ContentTypes.h"
 
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -29,6 +30,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
+    RegisterEnemySkillTypes();
 }
 
 } // namespace zorvan::content

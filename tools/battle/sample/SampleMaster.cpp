@@ -1,5 +1,7 @@
 #include "SampleMaster.h"
 
+#include "SampleTables.h"
+
 namespace zorvan {
 
 namespace {
@@ -218,6 +220,9 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
+    const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
+    AddTableRows(rows.Enemies, tables / "Enemy.csv");
+    AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
     return rows;
 }
 
