@@ -1,6 +1,6 @@
 #include "app/ClientTypes.h"
 
-#include "battle/enemies/ai/EnemyAiTypes.h"
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/view/BattleViewTypes.h"
@@ -47,7 +47,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
-    RegisterEnemyAiTypes();
+    RegisterBossTypes();
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

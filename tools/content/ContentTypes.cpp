@@ -1,6 +1,6 @@
 #include "ContentTypes.h"
 
-#include "battle/enemies/ai/EnemyAiTypes.h"
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -30,8 +30,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
-    // The enemies' AI assets and the actions of their state machines.
-    RegisterEnemyAiTypes();
+    // The enemies: AI assets with the actions of their state machines, boss add-ons and their skills.
+    RegisterBossTypes();
 }
 
 } // namespace zorvan::content

@@ -1,6 +1,6 @@
 #include "battle/flow/PreloadManager.h"
 
-#include "battle/enemies/ai/EnemyAiTypes.h"
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
@@ -31,7 +31,7 @@ void PresentationTiming::Reflect(TypeBuilder<PresentationTiming>& type) {
 
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
     RegisterPassiveTypes();
-    RegisterEnemyAiTypes();
+    RegisterBossTypes();
     if (!TypeRegistry::Instance().Find<PresentationTiming>()) {
         TypeRegistry::Instance().Register<PresentationTiming>("PresentationTiming");
     }

@@ -1,0 +1,27 @@
+#include "battle/enemies/bosses/BossTypes.h"
+
+#include "battle/enemies/ai/EnemyAiTypes.h"
+#include "battle/enemies/bosses/Boss1891.h"
+#include "battle/enemies/bosses/Boss1891Summon.h"
+#include "battle/enemies/bosses/EnemyTimeline.h"
+#include "battle/skills/SkillTypes.h"
+
+namespace zorvan {
+
+void RegisterBossTypes() {
+    static const bool done = [] {
+        RegisterEnemyAiTypes();
+        TypeRegistry& registry = TypeRegistry::Instance();
+        registry.RegisterOnce<AddonTimelineAction>("AddonTimelineAction");
+        registry.RegisterOnce<AddonBodyChange::EffectItem>("AddonBodyChange.EffectItem");
+        registry.RegisterOnce<AddonBodyChange>("AddonBodyChange");
+        registry.RegisterOnce<EnemyTimeline>("EnemyTimeline");
+        registry.RegisterOnce<Boss1891>("Boss1891");
+        registry.RegisterOnce<SummonInfo>("SummonInfo");
+        RegisterSkill<Boss1891Summon>(registry, "Boss1891Summon");
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace zorvan
