@@ -3,6 +3,9 @@
 #include "battle/enemies/ai/EnemyAiTypes.h"
 #include "battle/enemies/bosses/Boss1891.h"
 #include "battle/enemies/bosses/Boss1891Summon.h"
+#include "battle/enemies/bosses/BossMultiPart.h"
+#include "battle/enemies/bosses/BossMultiPartSkills.h"
+#include "battle/enemies/bosses/BossSkill.h"
 #include "battle/enemies/bosses/EnemyTimeline.h"
 #include "battle/skills/SkillTypes.h"
 
@@ -19,6 +22,14 @@ void RegisterBossTypes() {
         registry.RegisterOnce<Boss1891>("Boss1891");
         registry.RegisterOnce<SummonInfo>("SummonInfo");
         RegisterSkill<Boss1891Summon>(registry, "Boss1891Summon");
+        registry.RegisterOnce<BossSkill>("BossSkill");
+        registry.RegisterOnce<BossMultiPart::OverrideItem>("BossMultiPart.OverrideItem");
+        registry.RegisterOnce<BossMultiPart>("BossMultiPart");
+        registry.RegisterOnce<BossMultiPart01::Item>("BossMultiPart01.Item");
+        registry.RegisterOnce<BossMultiPart04::BomberInfo>("BossMultiPart04.BomberInfo");
+        RegisterSkill<BossMultiPart01>(registry, "BossMultiPart01");
+        RegisterSkill<BossMultiPart02>(registry, "BossMultiPart02");
+        RegisterSkill<BossMultiPart04>(registry, "BossMultiPart04");
         return true;
     }();
     (void)done;
