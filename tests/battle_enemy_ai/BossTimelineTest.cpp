@@ -100,20 +100,21 @@ TEST_F(BossTimelines, ABodyChangeToAMissingEnemyIsLoggedAndLeavesTheBossMortal) 
 
 TEST_F(BossTimelines, SummonsFillTheBossColumnRowByRowAndRegisterOnBattleTime) {
     auto summon = Asset<SkillLogic>(fmt::format(R"(<Boss1891Summon InitialCooldown="0" DefaultCooldown="0"
-        SummonIfLessThan="0" CountPerCast="3, 3"><InfoList><SummonInfo DataId="{}"/></InfoList></Boss1891Summon>)",
+        ReleaseDelay="0.1" SummonIfLessThan="0" CountPerCast="3, 3"><InfoList><SummonInfo DataId="{}"/></InfoList></Boss1891Summon>)",
                                                 EscortId));
     Session().Assets.EnemySkills[SkillId] = summon;
     UnitLogic* boss = AddBoss(R"(<EnemyTimeline/>)", 6, 1);
     Frames(1);
-    LsRand::SetSeed(3);
-    int row = LsRand::Range(0, 3);
-    LsRand::SetSeed(3);
     ASSERT_TRUE(SkillEnumClass::TryCast(*boss, SkillEnum::ActiveSkill1));
+    Frames(1);
     std::vector<FixedVector> cells;
     for (const auto& [id, unit] : Manager().SpawningEnemies) {
         cells.push_back(unit->Pos());
     }
-    // The boss's own cell is skipped, and the third summon moves one column back.
+    ASSERT_EQ(cells.size(), 3u);
+    // From the drawn row on, the boss's own cell is skipped, and the third summon moves one column back.
+    int row = cells[0].z.ToInt();
+    EXPECT_NE(row, 1);
     std::vector<FixedVector> expected;
     for (int k = 0, column = 6; k < 3; ++k) {
         if (column == 6 && row == 1) {
@@ -135,13 +136,14 @@ TEST_F(BossTimelines, SummonsFillTheBossColumnRowByRowAndRegisterOnBattleTime) {
 
 TEST_F(BossTimelines, TheSummonCapCountsSpawningEnemies) {
     auto summon = Asset<SkillLogic>(fmt::format(R"(<Boss1891Summon InitialCooldown="0" DefaultCooldown="0"
-        CountPerCast="2, 2"><InfoList><SummonInfo DataId="{}"/></InfoList></Boss1891Summon>)",
+        ReleaseDelay="0.1" CountPerCast="2, 2"><InfoList><SummonInfo DataId="{}"/></InfoList></Boss1891Summon>)",
                                                 EscortId));
     Session().Assets.EnemySkills[SkillId] = summon;
     UnitLogic* boss = AddBoss(R"(<EnemyTimeline/>)", 6, 1);
     AddEnemy(EscortId, 5, 0);
     Frames(1);
     ASSERT_TRUE(SkillEnumClass::TryCast(*boss, SkillEnum::ActiveSkill1));
+    Frames(1);
     EXPECT_EQ(Manager().SpawningEnemies.size(), 1u);
     Frames(1);
     // Three on the field, one of them still spawning: no more casts.

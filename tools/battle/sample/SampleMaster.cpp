@@ -1,5 +1,7 @@
 #include "SampleMaster.h"
 
+#include "EnemySamples.h"
+
 namespace zorvan {
 
 namespace {
@@ -218,6 +220,7 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
+    EnemySamples::AddTo(rows);
     return rows;
 }
 

@@ -17,20 +17,20 @@ void SummonInfo::Reflect(TypeBuilder<SummonInfo>& type) {
 }
 
 void Boss1891Summon::Reset() {
-    ActiveSkill::Reset();
+    BossSkill::Reset();
     SummonIfLessThan = 3;
     CountPerCast = {1, 2};
 }
 
 void Boss1891Summon::OnPreload(AssetRequests& queue) {
-    ActiveSkill::OnPreload(queue);
+    BossSkill::OnPreload(queue);
     for (const SummonInfo& info : InfoList) {
         queue.LoadEnemyUnit(info.DataId);
     }
 }
 
 void Boss1891Summon::OnInit() {
-    ActiveSkill::OnInit();
+    BossSkill::OnInit();
     // The escorts scale with the battle like the boss, once per skill.
     if (!scaled && Owner && Owner->Status) {
         scaled = true;
@@ -39,10 +39,6 @@ void Boss1891Summon::OnInit() {
             info.PowerFactor = info.PowerFactor * Owner->Status->PowerFactor;
         }
     }
-}
-
-bool Boss1891Summon::CanCast() {
-    return ActiveSkill::CanCast() && OnCheckCanCast();
 }
 
 bool Boss1891Summon::CheckLimit() const {
@@ -57,16 +53,11 @@ bool Boss1891Summon::CheckLimit() const {
     return onField < static_cast<size_t>(SummonIfLessThan);
 }
 
-bool Boss1891Summon::OnCheckCanCast() const {
+bool Boss1891Summon::OnCheckCanCast() {
     return !InfoList.empty() && CheckLimit();
 }
 
-SkillEventValue Boss1891Summon::OnCast() {
-    OnRelease();
-    return {};
-}
-
-void Boss1891Summon::OnRelease() {
+void Boss1891Summon::OnRelease(const SkillEventValue&) {
     GameManagerInstance* manager = GameManager::Instance();
     if (!Owner || !manager) {
         return;
@@ -100,7 +91,7 @@ void Boss1891Summon::OnRelease() {
 }
 
 void Boss1891Summon::Reflect(TypeBuilder<Boss1891Summon>& type) {
-    type.Base<ActiveSkill>()
+    type.Base<BossSkill>()
         .Field("SummonIfLessThan", &Boss1891Summon::SummonIfLessThan)
         .Field("CountPerCast", &Boss1891Summon::CountPerCast)
         .Field("InfoList", &Boss1891Summon::InfoList);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/enemies/bosses/AddonTimeline.h"
+#include "battle/enemies/bosses/BossSkill.h"
 #include "battle/units/SkillLogic.h"
 #include "battle/units/UnitCreation.h"
 
@@ -15,7 +16,7 @@ struct SummonInfo : CreateEnemyInfo {
 
 /// Boss 1891's summon: escorts onto the boss's column, row by row, while the field holds fewer enemies than a
 /// cap. It may be cast while the boss moves.
-class Boss1891Summon : public CloneableData<Boss1891Summon, ActiveSkill> {
+class Boss1891Summon : public CloneableData<Boss1891Summon, BossSkill> {
 public:
     /// Enemies on the field, spawning ones included, must number fewer than this; below 1 there is no cap.
     int SummonIfLessThan = 3;
@@ -25,17 +26,15 @@ public:
 
     void Reset() override;
     void OnPreload(AssetRequests& queue) override;
-    bool CanCast() override;
-    bool MovingCast() const { return true; }
     bool CheckLimit() const;
-    bool OnCheckCanCast() const;
-    void OnRelease();
 
     static void Reflect(TypeBuilder<Boss1891Summon>& type);
 
 protected:
     void OnInit() override;
-    SkillEventValue OnCast() override;
+    bool MovingCast() const override { return true; }
+    bool OnCheckCanCast() override;
+    void OnRelease(const SkillEventValue& value) override;
 
 private:
     bool scaled = false;

@@ -20,9 +20,9 @@ void RegisterBossTypes() {
         registry.RegisterOnce<AddonBodyChange>("AddonBodyChange");
         registry.RegisterOnce<EnemyTimeline>("EnemyTimeline");
         registry.RegisterOnce<Boss1891>("Boss1891");
+        registry.RegisterOnce<BossSkill>("BossSkill");
         registry.RegisterOnce<SummonInfo>("SummonInfo");
         RegisterSkill<Boss1891Summon>(registry, "Boss1891Summon");
-        registry.RegisterOnce<BossSkill>("BossSkill");
         registry.RegisterOnce<BossMultiPart::OverrideItem>("BossMultiPart.OverrideItem");
         registry.RegisterOnce<BossMultiPart>("BossMultiPart");
         registry.RegisterOnce<BossMultiPart01::Item>("BossMultiPart01.Item");
