@@ -1,5 +1,6 @@
 #include "app/ClientTypes.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/lobby/LobbyScreen.h"
 #include "battle/flow/lobby/LobbyUI.h"
@@ -58,6 +59,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     registry.RegisterOnce<BattleScreen>("BattleScreen");
+    RegisterBossTypes();
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

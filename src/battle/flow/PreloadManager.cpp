@@ -1,5 +1,6 @@
 #include "battle/flow/PreloadManager.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/units/BattleMaster.h"
@@ -27,6 +28,7 @@ bool IsBlank(const std::string& text) {
 
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
     RegisterEnemySkillTypes();
+    RegisterBossTypes();
 }
 
 template <typename T>
