@@ -38,6 +38,7 @@
 #include "framework/rpc/RpcManager.h"
 #include "game/map/CrosshairPlayer.h"
 #include "game/map/GridLineGroupAnimation.h"
+#include "game/map/LaneMapRules.h"
 #include "game/map/MapHandler.h"
 #include "game/map/MapPopupManager.h"
 #include "game/map/PointAnimationPlayer.h"
@@ -59,7 +60,6 @@ void MapScreen::Reflect(TypeBuilder<MapScreen>& type) {
     type.Base<ScreenBase>()
         .Field("durationSimpleAnimation", &MapScreen::durationSimpleAnimation)
         .Field("_background", &MapScreen::_background)
-        .Field("_backgroundSprites", &MapScreen::_backgroundSprites)
         .Field("_mapParent", &MapScreen::_mapParent)
         .Field("_mapTitle", &MapScreen::_mapTitle)
         .Field("_progressGroup", &MapScreen::_progressGroup)
@@ -170,17 +170,34 @@ void MapScreen::AddLoadTask() {
         return;
     }
     bool hard = current->IsHardMode();
-    if (Image* background = _background.Get(); background && _backgroundSprites.size() > (hard ? 1u : 0u)) {
-        background->sprite = _backgroundSprites[hard ? 1 : 0];
-    }
-    int32_t layout = hard ? current->mapId - 10000 : current->mapId;
+    int32_t layout = LaneMapRules::LayoutId(current->mapId, hard);
     Ref<MapScreen> self(this);
     loadList.AddObservable(
-        Into<TemplateAsset>(ScreenAssets::LoadTemplate(Format(GameDefine::LANEMAP_PATH, layout)), [self](auto asset) {
-            if (self) {
-                self->_mapTemplate = asset;
-            }
-        }));
+        Into<SpriteAsset>(J::AssetLoader::Load<SpriteAsset>(hard ? HardBackgroundPath : BackgroundPath).CatchToEmpty(),
+                          [self](auto sprite) {
+                              if (Image* background = self ? self->_background.Get() : nullptr; background && sprite) {
+                                  background->sprite = sprite;
+                                  background->color = Color{};
+                              }
+                          }));
+    // The layout names the markers' pictures, which must be in memory before it is read.
+    std::string layoutName = Format(GameDefine::LANEMAP_PATH, layout);
+    loadList.AddObservable(J::AssetLoader::GetParcelWithDependencies(MarkerPackage)
+                               .First()
+                               .SelectMany([self, layoutName](const J::AssetLoader::Reference& reference) {
+                                   if (self) {
+                                       self->_markerPackage = reference;
+                                   }
+                                   return ScreenAssets::LoadTemplate(layoutName);
+                               })
+                               .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
+                                   if (self) {
+                                       self->_mapTemplate = asset;
+                                   }
+                                   return Signal{};
+                               })
+                               .LastOrNone()
+                               .Select([](const auto&) { return Signal{}; }));
     loadList.AddObservable(
         Into<AnimatorGraph>(J::AssetLoader::Load<AnimatorGraph>(PointAnimatorPath).CatchToEmpty(), [self](auto graph) {
             if (self) {
@@ -431,8 +448,9 @@ void MapScreen::SetGridLineGroupSize() {
 }
 
 void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
+    // The two halves part from the middle of the screen, each leaving by its own edge.
     if (RectTransform* upper = _upperMask.Get()) {
-        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, -0.5f * screenSize.y}, durationSimpleAnimation)
+        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, 0.5f * screenSize.y}, durationSimpleAnimation)
             .SetOwner(*this);
     }
     RectTransform* lower = _lowerMask.Get();
@@ -442,7 +460,7 @@ void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
         }
         return;
     }
-    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, 0.5f * screenSize.y}, durationSimpleAnimation)
+    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, -0.5f * screenSize.y}, durationSimpleAnimation)
         .OnComplete(std::move(onComplete))
         .SetOwner(*this);
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/ItemTemplate.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/SpriteAsset.h"
+#include "framework/loader/AssetLoader.h"
 #include "protocol/common/common.pb.h"
 #include "shell/ScreenBase.h"
 
@@ -48,6 +49,10 @@ public:
     /// The animator graphs of the point markers and their crosshair.
     static constexpr const char* PointAnimatorPath = "ZorvanPrefabs/Animators/MapPoint";
     static constexpr const char* CrosshairAnimatorPath = "ZorvanPrefabs/Animators/MapCrosshair";
+    /// The pictures of the markers, kept while the screen lives, and the sea under the map.
+    static constexpr const char* MarkerPackage = "UI/MapMarkers";
+    static constexpr const char* BackgroundPath = "Backgrounds/Map/BG";
+    static constexpr const char* HardBackgroundPath = "Backgrounds/Map/BG_Hard";
 
     bool isInProgress = false;
     float durationSimpleAnimation = 0.5f;
@@ -55,7 +60,6 @@ public:
 
     // The map frame.
     Ref<Image> _background;
-    std::vector<std::shared_ptr<const SpriteAsset>> _backgroundSprites;
     Ref<RectTransform> _mapParent;
     Ref<Label> _mapTitle;
     Ref<Object> _progressGroup;
@@ -177,6 +181,7 @@ private:
     static void OnBattleTimeout();
 
     std::shared_ptr<TemplateAsset> _mapTemplate;
+    J::AssetLoader::Reference _markerPackage;
     std::shared_ptr<const AnimatorGraph> _pointAnimator;
     std::shared_ptr<const AnimatorGraph> _crosshairAnimator;
     std::map<int, std::shared_ptr<TemplateAsset>> _tutorialTemplates;
