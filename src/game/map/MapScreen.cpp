@@ -21,8 +21,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/ParcelManifest.h"
 #include "engine/assets/TemplateAsset.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/components/Camera.h"
@@ -43,6 +44,7 @@
 #include "game/map/MapPopupManager.h"
 #include "game/map/PointAnimationPlayer.h"
 #include "game/story/TutorialPlayer.h"
+#include "platform/Package.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -211,22 +213,55 @@ void MapScreen::AddLoadTask() {
             }
         }));
     _battleConfigDic.clear();
-    for (const auto& point : current->pointMasterDataList) {
-        int32_t id = point->Id;
-        loadList.AddObservable(Into<TextAsset>(
-            J::AssetLoader::Load<TextAsset>(Define::BattleConfigPath(std::to_string(id))).CatchToEmpty(),
-            [self, id](std::shared_ptr<TextAsset> text) {
-                if (!self || !text) {
-                    return;
-                }
-                std::vector<Diagnostic> diagnostics;
-                auto config = ReadDataAssetAs<BattleConfig>(text->text, text->name, diagnostics);
-                if (config) {
-                    self->AddToBattleConfigDic(id, config);
-                }
-            }));
+    // The points' enemy scenarios come from the battle's data package; a point without one shows no enemies.
+    std::string parcel = ConfigParcel();
+    if (!parcel.empty()) {
+        std::vector<int32_t> ids;
+        for (const auto& point : current->pointMasterDataList) {
+            ids.push_back(point->Id);
+        }
+        loadList.AddObservable(J::AssetLoader::GetParcel(parcel)
+                                   .First()
+                                   .Select([self, ids](const J::AssetLoader::Reference& reference) {
+                                       if (self && reference && reference->Bundle) {
+                                           self->ReadBattleConfigs(*reference->Bundle, ids);
+                                       }
+                                       return Signal{};
+                                   })
+                                   .CatchToEmpty()
+                                   .LastOrNone()
+                                   .Select([](const auto&) { return Signal{}; }));
     }
     LoadTutorials();
+}
+
+std::string MapScreen::ConfigParcel() {
+    auto manifest = J::AssetLoader::Manifest();
+    if (!manifest) {
+        return {};
+    }
+    const std::string prefix = Package::NormalizeName(BattleConfigPackage);
+    for (const ParcelManifest::Parcel& parcel : manifest->Parcels()) {
+        if (parcel.name.rfind(prefix, 0) == 0) {
+            return parcel.name;
+        }
+    }
+    return {};
+}
+
+void MapScreen::ReadBattleConfigs(AssetPackage& package, const std::vector<int32_t>& ids) {
+    for (int32_t id : ids) {
+        std::string error;
+        std::optional<std::string> text = package.Read(Package::NormalizeName(std::to_string(id) + ".xml"), error);
+        if (!text) {
+            continue;
+        }
+        std::vector<Diagnostic> diagnostics;
+        if (auto config =
+                ReadDataAssetAs<BattleConfig>(*text, Define::BattleConfigPath(std::to_string(id)), diagnostics)) {
+            AddToBattleConfigDic(id, config);
+        }
+    }
 }
 
 void MapScreen::AddToBattleConfigDic(int32_t id, std::shared_ptr<BattleConfig> battleConfig) {

@@ -22,6 +22,7 @@
 namespace zorvan {
 
 class AnimatorGraph;
+class AssetPackage;
 class BattleConfig;
 class Button;
 class GridLineGroupAnimation;
@@ -53,6 +54,8 @@ public:
     static constexpr const char* MarkerPackage = "UI/MapMarkers";
     static constexpr const char* BackgroundPath = "Backgrounds/Map/BG";
     static constexpr const char* HardBackgroundPath = "Backgrounds/Map/BG_Hard";
+    /// The package of the stages' enemy scenarios, one entry per point id.
+    static constexpr const char* BattleConfigPackage = "Battle/Data/Config";
 
     bool isInProgress = false;
     float durationSimpleAnimation = 0.5f;
@@ -170,6 +173,9 @@ private:
     void SetGridLineGroupSize();
     void SetGridLine(GridLineGroupAnimation& gridGroup, float delta);
     void AddToBattleConfigDic(int32_t id, std::shared_ptr<BattleConfig> battleConfig);
+    /// The content's name of the scenario package, which may carry a hash; empty when the manifest has none.
+    static std::string ConfigParcel();
+    void ReadBattleConfigs(AssetPackage& package, const std::vector<int32_t>& ids);
     void LoadTutorials();
     void WireTutorials();
     void TapPoint(const std::string& name);
