@@ -17,6 +17,7 @@
 #include "game/map/CrosshairPlayer.h"
 #include "game/map/LaneMapRules.h"
 #include "game/map/LineHandler.h"
+#include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapTypes.h"
@@ -266,6 +267,44 @@ TEST_F(LaneMap, ChecksBeforeABattle) {
     EXPECT_TRUE(LaneMapRules::HasStartingMember(sunk));
     EXPECT_TRUE(LaneMapRules::IsAllStartingMemberZeroHp(sunk, lookup)) << "a healthy reserve does not count";
     EXPECT_FALSE(LaneMapRules::IsAllStartingMemberZeroHp({{1, 1}, {5, 3}}, lookup));
+}
+
+TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
+    auto row = [](int32_t id, const char* path, int32_t type = 1) {
+        auto point = std::make_shared<Point>();
+        point->Id = id;
+        point->Path = path;
+        point->PointType = static_cast<Point::ePointType>(type);
+        return std::shared_ptr<const Point>(point);
+    };
+    // 1 and 2 name each other: one line, as 1 met it; a piece repeated in one path gives a line each time.
+    auto lines = MapGenerateTool::PathLines({row(1, "2,3,x"), row(2, "1"), row(3, "4,4")});
+    EXPECT_EQ(lines, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 3}, {3, 4}, {3, 4}}));
+
+    Object& root = world->CreateObject("Layout");
+    root.AddComponent<RectTransform>();
+    MapGenerateTool& tool = root.AddComponent<MapGenerateTool>();
+    Object& grid = root.CreateChild("Grid");
+    Object& plus = root.CreateChild("Plus");
+    tool._gridLineTr = &grid.AddComponent<RectTransform>();
+    tool._PlusMarkGroupTr = &plus.AddComponent<RectTransform>();
+    tool._gridLinePartTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
+    tool._plusMarkTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
+    tool.mapSize = {1050, 720};
+    tool.SetMapSize();
+    EXPECT_EQ(root.GetComponent<RectTransform>()->sizeDelta, glm::vec2(1050, 720));
+    tool.GenerateGridLine();
+    int vertical = 0;
+    int horizontal = 0;
+    for (Object* part : grid.Children()) {
+        vertical += part->name.rfind("V_", 0) == 0;
+        horizontal += part->name.rfind("H_", 0) == 0;
+    }
+    EXPECT_EQ(vertical, 11);
+    EXPECT_EQ(horizontal, 8);
+    EXPECT_EQ(plus.ChildCount(), 15u);
+    ASSERT_TRUE(plus.Find("2_4"));
+    EXPECT_EQ(plus.Find("2_4")->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(900, -500));
 }
 
 } // namespace

@@ -533,7 +533,7 @@ void MapScreen::OnShowMode(eShowMode mode) {
     if (mode == eShowMode::ShowStageInfo) {
         auto then = [self] {
             if (self) {
-                self->ShowStageInfoPanel(self->_currentPointData);
+                self->ShowStageInfoPanel(self->_currentPointData.get());
             }
         };
         UITweenSequence* leaving = _currentShowMode == eShowMode::ShowStageInfo ? stage : map;
@@ -550,7 +550,7 @@ void MapScreen::OnClickPoint(int32_t pointId) {
     if (data && data->currentMapInfo) {
         for (const auto& point : data->currentMapInfo->pointMasterDataList) {
             if (point->Id == pointId) {
-                _currentPointData = point.get();
+                _currentPointData = point;
             }
         }
     }

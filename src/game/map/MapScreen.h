@@ -193,7 +193,7 @@ private:
     std::map<int, std::shared_ptr<TemplateAsset>> _tutorialTemplates;
     std::shared_ptr<Subject<eShowMode>> _showModeSubject;
     eShowMode _currentShowMode = eShowMode::ShowMapInfo;
-    const Point* _currentPointData = nullptr;
+    std::shared_ptr<const Point> _currentPointData;
     SerialDisposable _countDownDisposable;
     /// What one showing of the screen sets up; a cached screen shown again starts afresh.
     CompositeDisposable visit;

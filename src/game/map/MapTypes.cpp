@@ -7,6 +7,7 @@
 #include "game/map/LineGroupAnimation.h"
 #include "game/map/LineHandler.h"
 #include "game/map/MapFleetPlate.h"
+#include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
 #include "game/map/MapPopupManager.h"
 #include "game/map/MapPopups.h"
@@ -42,6 +43,11 @@ void RegisterMapTypes(TypeRegistry& registry) {
     registry.RegisterOnce<PointGroupReverseAnimation>("PointGroupReverseAnimation");
     registry.RegisterOnce<GridLineGroupAnimation>("GridLineGroupAnimation");
     registry.RegisterOnce<MapFleetPlate>("MapFleetPlate");
+    // The layout's authoring parts, which stay in a layout and do nothing while the game runs.
+    registry.RegisterOnce<MapGenerateTool>("MapGenerateTool");
+    registry.RegisterOnce<LaneMapSerializer::PointProperty>("LaneMapSerializer.PointProperty");
+    registry.RegisterOnce<LaneMapSerializer::LineProperty>("LaneMapSerializer.LineProperty");
+    registry.RegisterOnce<LaneMapSerializer>("LaneMapSerializer");
     registry.RegisterOnce<MapPopupManager>("MapPopupManager");
     registry.RegisterOnce<StageInfoPopup>("StageInfoPopup");
     registry.RegisterOnce<ConditionPopup>("ConditionPopup");
