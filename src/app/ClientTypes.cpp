@@ -22,6 +22,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/map/result/ResultTypes.h"
+#include "game/map/MapTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -64,6 +65,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
     RegisterResultTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 } // namespace zorvan
