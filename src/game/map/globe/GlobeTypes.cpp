@@ -3,6 +3,8 @@
 #include "engine/render/components/WorldGraphic.h"
 #include "engine/scene/Reflection.h"
 #include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/EarthOutLineCamera.h"
+#include "game/map/globe/EarthRenderCameraHelper.h"
 #include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/MapPlateHandler.h"
@@ -17,6 +19,8 @@ void RegisterGlobeTypes(TypeRegistry& registry) {
     registry.RegisterOnce<GlobeRenderer>("GlobeRenderer");
     registry.RegisterOnce<EarthHandler>("EarthHandler");
     registry.RegisterOnce<HarborHandler>("HarborHandler");
+    registry.RegisterOnce<EarthOutLineCamera>("EarthOutLineCamera");
+    registry.RegisterOnce<EarthRenderCameraHelper>("EarthRenderCameraHelper");
     registry.RegisterOnce<MapPlateHandler>("MapPlateHandler");
     registry.RegisterOnce<MapScrollRectItemsAdapter>("MapScrollRectItemsAdapter");
     registry.RegisterOnce<OperationMenuScreen>("OperationMenuScreen");

@@ -145,7 +145,6 @@ void OperationMenuScreen::AddLoadTask() {
 
 void OperationMenuScreen::OnFinishLoadProcess() {
     // The screen is kept while the scene lives and comes back here on every showing; it starts over each time.
-    GetObject().SetActive(true);
     if (Canvas* canvas = GetObject().GetComponent<Canvas>()) {
         canvas->SetEnabled(false);
     }
@@ -232,7 +231,7 @@ void OperationMenuScreen::SetUI() {
     }
     bool regularOpen = false;
     if (!anyRegular) {
-        Log::Error("[OperationMenuScreen] No weekday lane in the lane table; the weekday operations stay closed");
+        Log::Warning("[OperationMenuScreen] No weekday lane in the lane table; the weekday operations stay closed");
         _regularMessage = Format(ZorvanUtility::GetUILanuage(TextId::common0055), "");
     } else {
         unlockLane = MasterDataManager::instance().masterMapData.Get(lowest);

@@ -129,9 +129,8 @@ bool OperationScreen::IsRegularAvailable(std::string_view rotation, int dayToday
 }
 
 std::vector<std::shared_ptr<const Lane>>
-OperationScreen::PickRegularLane(const std::vector<std::shared_ptr<const Lane>>& lanes) {
+OperationScreen::PickRegularLane(const std::vector<std::shared_ptr<const Lane>>& lanes, int today) {
     std::vector<std::shared_ptr<const Lane>> open;
-    const int today = Utility::GetDayOfWeek();
     for (const auto& lane : lanes) {
         if (lane && IsRegularAvailable(lane->Rotation, today)) {
             open.push_back(lane);
@@ -161,10 +160,11 @@ std::vector<MapData> OperationScreen::ListLanes(int32_t harborId, bool regular, 
     if (!maps) {
         return entries;
     }
-    for (const auto& lane : MapMasterData::GetLanes(harborId)) {
-        if (regular && !IsRegularAvailable(lane->Rotation, dayToday)) {
-            continue;
-        }
+    std::vector<std::shared_ptr<const Lane>> lanes = MapMasterData::GetLanes(harborId);
+    if (regular) {
+        lanes = PickRegularLane(lanes, dayToday);
+    }
+    for (const auto& lane : lanes) {
         auto info = maps->allMapInfoDic.find(lane->Id);
         if (info == maps->allMapInfoDic.end() || !info->second) {
             continue;
@@ -486,7 +486,12 @@ void OperationScreen::FillList(const std::vector<MapData>& entries, bool opening
     }
     list->UpdateList(entries);
     list->PlayAnimation();
-    list->ScrollTo(std::clamp(_index, 0, std::max(0, static_cast<int>(entries.size()) - 1)));
+    if (_index >= 0 && _index < static_cast<int>(entries.size())) {
+        list->ScrollTo(_index);
+    } else if (!entries.empty()) {
+        Log::Warning("[OperationScreen] List position {} is past the {} lanes listed; the list stays at its top",
+                     _index, entries.size());
+    }
     if (opening) {
         list->isFirstShow = false;
     }

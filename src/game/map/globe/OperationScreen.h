@@ -70,9 +70,9 @@ public:
     /// Whether a lane of `rotation` is offered on weekday `dayToday` (1 Monday to 7 Sunday): an empty text means
     /// every day, pieces that are not numbers are ignored.
     static bool IsRegularAvailable(std::string_view rotation, int dayToday);
-    /// The lanes of the list open today.
+    /// The lanes of the list open on weekday `today`.
     static std::vector<std::shared_ptr<const Lane>>
-    PickRegularLane(const std::vector<std::shared_ptr<const Lane>>& lanes);
+    PickRegularLane(const std::vector<std::shared_ptr<const Lane>>& lanes, int today);
     /// An entry story of the shown map that has not been opened.
     static bool Comparer(const Story& data);
     /// The list of a harbor id: its available lanes that are unlocked, in table order, with their progress; on the
