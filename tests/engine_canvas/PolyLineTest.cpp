@@ -29,14 +29,13 @@ TEST(PolyLine, EachSegmentIsABandAsWideAsTheLineWithSquareEnds) {
     }
 }
 
-TEST(PolyLine, ASegmentOfNoLengthStillShowsItsCap) {
+TEST(PolyLine, ASegmentOfNoLengthDrawsNothing) {
     PolyLine line;
     line.thickness = 6;
     line.points = {{5, 5}, {5, 5}};
-    std::vector<glm::vec2> band = line.Band();
-    ASSERT_EQ(band.size(), 6u);
-    EXPECT_FLOAT_EQ(band[0].x, 2);
-    EXPECT_FLOAT_EQ(band[2].x, 8);
+    EXPECT_TRUE(line.Band().empty());
+    line.points = {{5, 5}, {5, 5}, {9, 5}};
+    EXPECT_EQ(line.Band().size(), 6u);
 }
 
 } // namespace

@@ -22,8 +22,10 @@ std::vector<glm::vec2> PolyLine::Band() const {
         glm::vec2 to = points[i + 1];
         glm::vec2 along = to - from;
         float length = glm::length(along);
-        // A segment of no length still has its square cap, so that a line being drawn out shows its start.
-        glm::vec2 dir = length > 0 ? along / length : glm::vec2(1, 0);
+        if (length <= 0) {
+            continue; // a segment drawn in from nothing, or retracted to nothing, shows nothing
+        }
+        glm::vec2 dir = along / length;
         glm::vec2 side(-dir.y * half, dir.x * half);
         glm::vec2 back = dir * half;
         glm::vec2 a = from - back + side;

@@ -8,15 +8,16 @@
 
 namespace zorvan {
 
-/// A line through points of its rectangle's own space, drawn as a flat band `thickness` units wide in its colour.
-/// Fewer than two points draw nothing; code may change the points at any time, and the next frame shows them.
+/// A line through points of its rectangle's own space, drawn as a flat band `thickness` units wide in its colour,
+/// with square ends. Fewer than two points, and segments of no length, draw nothing; code may change the points at any
+/// time, and the next frame shows them.
 class PolyLine : public Graphic {
 public:
     std::vector<glm::vec2> points;
     float thickness = 4;
 
     void Draw(const CanvasDraw& draw) override;
-    /// The band of the current points as triangles, two per segment; empty for fewer than two points.
+    /// The band of the current points as triangles, two per segment of some length.
     std::vector<glm::vec2> Band() const;
 
     static void Reflect(TypeBuilder<PolyLine>& type);

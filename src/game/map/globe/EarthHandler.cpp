@@ -124,6 +124,9 @@ void EarthHandler::GenerateHarbors(const std::shared_ptr<TemplateAsset>& harborT
         Log::Error("[EarthHandler] The harbor group could not be built");
         return;
     }
+    // The group hangs at the globe's centre, whatever the template's root says.
+    group->transform.SetLocalPosition(glm::vec3(0));
+    group->transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
     _harborGroup = group;
     for (HarborHandler* harbor : group->GetComponentsInChildren<HarborHandler>(false)) {
         harborList.emplace_back(harbor);

@@ -1,7 +1,9 @@
 #include "game/map/globe/GlobeRenderer.h"
 
+#include "core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "framework/loader/AssetLoader.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +16,7 @@ namespace zorvan {
 void GlobeRenderer::Reflect(TypeBuilder<GlobeRenderer>& type) {
     type.Base<WorldGraphic>()
         .Field("sprite", &GlobeRenderer::sprite)
+        .Field("chartPath", &GlobeRenderer::chartPath)
         .Field("radius", &GlobeRenderer::radius)
         .Field("segments", &GlobeRenderer::segments)
         .Field("lightDirection", &GlobeRenderer::lightDirection)
@@ -31,6 +34,24 @@ glm::vec3 GlobeRenderer::SurfacePoint(float latitude, float longitude, float rad
 glm::vec2 GlobeRenderer::ChartAngles(float u, float v) {
     // Turning about y moves the front to the left, so east on the chart is the smaller angle.
     return {90 - v * 180, 180 - u * 360};
+}
+
+void GlobeRenderer::Start() {
+    if (sprite || chartPath.empty()) {
+        return;
+    }
+    Ref<GlobeRenderer> self(this);
+    std::string path = chartPath;
+    J::AssetLoader::Load<SpriteAsset>(path)
+        .Subscribe(
+            [self](const std::shared_ptr<SpriteAsset>& loaded) {
+                if (self) {
+                    self->sprite = loaded;
+                    self->built = 0;
+                }
+            },
+            [path](std::exception_ptr) { Log::Error("[GlobeRenderer] The chart {} could not be loaded", path); })
+        .AddTo(Lifetime());
 }
 
 void GlobeRenderer::Build() {

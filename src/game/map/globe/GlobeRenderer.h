@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zorvan {
@@ -19,6 +20,8 @@ namespace zorvan {
 class GlobeRenderer : public WorldGraphic {
 public:
     std::shared_ptr<const SpriteAsset> sprite;
+    /// The chart's package, loaded when the globe wakes unless `sprite` is set already.
+    std::string chartPath;
     float radius = 5;
     int segments = 64;
     /// Towards the light, in world space.
@@ -34,6 +37,9 @@ public:
     void Draw(DrawList& list) override;
 
     static void Reflect(TypeBuilder<GlobeRenderer>& type);
+
+protected:
+    void Start() override;
 
 private:
     void Build();

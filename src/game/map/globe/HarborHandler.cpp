@@ -42,8 +42,9 @@ Object* HarborHandler::MakePlate(const ItemTemplate* plateTemplate, int32_t name
         return nullptr;
     }
     if (auto* rect = plate->GetComponent<RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = glm::vec2(0.5f);
-        rect->anchoredPosition = glm::vec2(0);
+        rect->SetAnchorMin(glm::vec2(0.5f));
+        rect->SetAnchorMax(glm::vec2(0.5f));
+        rect->SetAnchoredPosition(glm::vec2(0));
     }
     auto harbor = MasterDataManager::instance().masterHarborData.Get(nameId);
     if (Object* text = plate->Find("NameFrame/Text")) {
@@ -128,7 +129,7 @@ void HarborHandler::PlacePlates() {
     float facing = glm::dot(normalDir, toCamera);
     float alpha = std::clamp((facing - 0.15f) / 0.25f, 0.0f, 1.0f);
     glm::vec2 pixel = camera->WorldToScreen(at, canvas->ScreenSize());
-    rect->anchoredPosition = canvas->ScreenToCanvas(pixel);
+    rect->SetAnchoredPosition(canvas->ScreenToCanvas(pixel));
     CanvasGroup& group = active->GetOrAddComponent<CanvasGroup>();
     group.SetAlpha(alpha);
     group.blocksRaycasts = alpha > 0.5f;

@@ -60,7 +60,7 @@ void MapScrollRectItemsAdapter::PlayAnimation() {
         return;
     }
     AnimationStack::Push();
-    view->anchoredPosition = glm::vec2(0);
+    view->SetAnchoredPosition(glm::vec2(0));
     UIAnimationExtension::StretchUI(view, eStretchDirection::LeftToRight, 0.2f, 0, 0, cachedWidth, 0, 0, 0, 0,
                                     Ease::OutCirc, true, [] { AnimationStack::Pop(); });
     if (AudioManager* audio = AudioManager::instance()) {

@@ -499,7 +499,7 @@ void OperationScreen::FillList(const std::vector<MapData>& entries, bool opening
 
 void OperationScreen::ShowLine(glm::vec2 origin, std::function<void()> onRightComplete) {
     if (RectTransform* start = point.Get()) {
-        start->anchoredPosition = origin;
+        start->SetAnchoredPosition(origin);
     }
     if (CanvasGroup* group = _lineGroup.Get()) {
         group->SetAlpha(1);
