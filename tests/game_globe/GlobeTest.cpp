@@ -1,10 +1,13 @@
 #include "data/state/map/MapWorkData.h"
+#include "platform/Database.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/GlobeMath.h"
+#include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/MapPlateHandler.h"
+#include "game/map/globe/OperationMenuScreen.h"
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
 #include "ui/widgets/FilledBarHelper.h"
@@ -73,6 +76,15 @@ TEST(OperationScreen, TheCalloutStartsWhereTheHarborIsOnTheScreen) {
 
 class GlobeFixture : public PortFixture {
 protected:
+    /// The state tests' master file, with the event table the operation menu reads.
+    static void SetUpTestSuite() {
+        PortFixture::SetUpTestSuite();
+        Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
+        db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
+                   "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
+                   "ShopTypeId INTEGER);");
+    }
+
     void SetUp() override {
         PortFixture::SetUp();
         RegisterGlobeTypes(TypeRegistry::Instance());
@@ -125,6 +137,8 @@ TEST_F(GlobeFixture, DraggingTiltsWithinItsLimitsAndAFlickCoasts) {
     ASSERT_TRUE(globe);
     EarthHandler* earth = EarthHandler::Find(*world);
     ASSERT_TRUE(earth);
+    // No packages here: the sphere goes without its chart.
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
     earth->RotateByXAxis(100);
     EXPECT_FLOAT_EQ(earth->Tilt(), 75);
     earth->RotateByXAxis(-100);
@@ -202,6 +216,77 @@ TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
                              "ZorvanPrefabs/WorldMap/Harbor_1", "ZorvanPrefabs/WorldMap/Harbor_2"}) {
         EXPECT_TRUE(templates.Instantiate(*world, name)) << name;
     }
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+class OperationMenuFixture : public GlobeFixture {
+protected:
+    /// Logs in with a sortie under way on lane 10 (a normal lane), then shows the menu.
+    OperationMenuScreen& ShowMenu(bool sortie) {
+        google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+        proto::MapInfoResp& first = *list.Add();
+        first.set_mapid(10);
+        first.set_isclear(true);
+        first.set_currentstage(sortie ? 101 : 0);
+        work->mapWorkData->ParseAllMapInfo(list);
+        return Show();
+    }
+
+    OperationMenuScreen& Show() {
+        // The map screen's scene is not part of this program: crossing to it passes through empty scenes.
+        for (const char* scene : {"_blank", "Map"}) {
+            world->RegisterScene(scene, [](World&, Scene&) {});
+        }
+        OperationMenuScreen& menu = Build<OperationMenuScreen>("Screens/WorldMap/OperationMenu");
+        menu.screenId(ScreenDefine::eScreenId::OperationMenu);
+        menu.InitScreen();
+        Frame();
+        return menu;
+    }
+};
+
+TEST_F(OperationMenuFixture, TheNormalEntryResumesASortieOfItsAreaOnTheMapScreen) {
+    OperationMenuScreen& menu = ShowMenu(true);
+    EXPECT_EQ(menu._mapIdInProgress, 10);
+    EXPECT_EQ(menu._harborTypeInProgress, eHarborType::Normal);
+    EXPECT_TRUE(menu._inActionMarks[0]->ActiveSelf());
+    EXPECT_FALSE(menu._inActionMarks[1]->ActiveSelf());
+    work->mapWorkData->currentMapInfo = nullptr;
+    menu.OnClickNormalOperation();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::Map);
+    ASSERT_TRUE(work->mapWorkData->currentMapInfo);
+    EXPECT_EQ(work->mapWorkData->currentMapInfo->mapId, 10);
+    EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Normal);
+    EXPECT_EQ(temp->mapTempData->cachedMapIdDic.at(eHarborType::Normal), 10);
+}
+
+TEST_F(OperationMenuFixture, WithoutASortieTheNormalEntryOpensTheGlobeInTheModeLeftLastTime) {
+    OperationMenuScreen& menu = ShowMenu(false);
+    EXPECT_EQ(menu._mapIdInProgress, 0);
+    for (const Ref<Object>& mark : menu._inActionMarks) {
+        EXPECT_FALSE(mark->ActiveSelf());
+    }
+    temp->mapTempData->isHard = true;
+    menu.OnClickNormalOperation();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Hard);
+}
+
+TEST_F(OperationMenuFixture, AStateReceivedButNeverShownIsTakenInBeforeTheMenuDecides) {
+    google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+    work->mapWorkData->ParseAllMapInfo(list);
+    proto::MapInfoResp started;
+    started.set_mapid(10);
+    started.set_currentstage(100);
+    work->mapWorkData->nextMapInfo = work->mapWorkData->MakeMapInfo(started);
+    OperationMenuScreen& menu = Show();
+    EXPECT_EQ(menu._mapIdInProgress, 10);
+    EXPECT_FALSE(work->mapWorkData->nextMapInfo);
 }
 
 } // namespace
