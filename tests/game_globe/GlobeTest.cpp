@@ -1,5 +1,4 @@
 #include "data/state/map/MapWorkData.h"
-#include "platform/Database.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/GlobeMath.h"
@@ -10,6 +9,7 @@
 #include "game/map/globe/OperationMenuScreen.h"
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
+#include "platform/Database.h"
 #include "ui/widgets/FilledBarHelper.h"
 
 namespace zorvan {
