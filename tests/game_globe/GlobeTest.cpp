@@ -6,6 +6,7 @@
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/MapPlateHandler.h"
+#include "game/map/globe/MapScrollRectItemsAdapter.h"
 #include "game/map/globe/OperationMenuScreen.h"
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
@@ -209,6 +210,18 @@ TEST_F(GlobeFixture, OnlyTheHarborsWithAnUnlockedLaneOfTheTypeAreShownAndNamed) 
     earth->SetUnlockedHarbors(work->mapWorkData->GetUnlockedHarborIds(eHarborType::Hard), eHarborType::Hard);
     EXPECT_FALSE(first->GetObject().ActiveSelf());
     EXPECT_FALSE(first->_hardPoint->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
+    LogIn();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    MapScrollRectItemsAdapter& list = *screen._sria;
+    list.UpdateList({});
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_TRUE(list.emptyState->ActiveSelf());
+    list.UpdateList(OperationScreen::ListLanes(1, false, 1));
+    EXPECT_EQ(list.ItemCount(), 2);
+    EXPECT_FALSE(list.emptyState->ActiveSelf());
 }
 
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {

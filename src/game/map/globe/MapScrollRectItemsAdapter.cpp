@@ -12,7 +12,9 @@
 namespace zorvan {
 
 void MapScrollRectItemsAdapter::Reflect(TypeBuilder<MapScrollRectItemsAdapter>& type) {
-    type.Base<ListView>().Field("worldMapScreen", &MapScrollRectItemsAdapter::worldMapScreen);
+    type.Base<ListView>()
+        .Field("worldMapScreen", &MapScrollRectItemsAdapter::worldMapScreen)
+        .Field("emptyState", &MapScrollRectItemsAdapter::emptyState);
 }
 
 RectTransform* MapScrollRectItemsAdapter::Viewport() const {
@@ -31,6 +33,9 @@ void MapScrollRectItemsAdapter::UpdateList(const std::vector<MapData>& list) {
     }
     ResetItems(static_cast<int>(data.size()));
     Refresh();
+    if (Object* empty = emptyState.Get()) {
+        empty->SetActive(data.empty());
+    }
 }
 
 void MapScrollRectItemsAdapter::CollectViews(ListHolder& holder) {

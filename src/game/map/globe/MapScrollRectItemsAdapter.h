@@ -22,6 +22,8 @@ public:
     /// The viewport's width before it was folded.
     float cachedWidth = 0;
     bool isFirstShow = true;
+    /// Shown in place of the rows when the list is empty.
+    Ref<Object> emptyState;
 
     void UpdateList(const std::vector<MapData>& list);
     /// Stretches the list open over 0.2 s, holding input meanwhile.
