@@ -21,8 +21,9 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
-#include "game/map/result/ResultTypes.h"
 #include "game/map/MapTypes.h"
+#include "game/map/globe/GlobeTypes.h"
+#include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -66,6 +67,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterPortTypes(registry);
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
+    RegisterGlobeTypes(registry);
 }
 
 } // namespace zorvan
