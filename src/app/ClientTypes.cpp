@@ -15,6 +15,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/fleet/FleetTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -49,6 +50,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterFleetTypes(registry);
 }
 
 } // namespace zorvan
