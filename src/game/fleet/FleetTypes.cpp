@@ -11,10 +11,15 @@
 #include "game/fleet/ShipFormationPlateHandler.h"
 #include "game/fleet/ShipFormationPlateSlotHandler.h"
 #include "game/fleet/TeamSelectToggleHandler.h"
+#include "game/story/StoryTypes.h"
+#include "shell/ShellTypes.h"
 
 namespace zorvan {
 
 void RegisterFleetTypes(TypeRegistry& registry) {
+    // The screen base and the tutorial player the screens build on.
+    RegisterShellTypes(registry);
+    RegisterStoryTypes(registry);
     registry.RegisterOnce<FleetShipParts>("FleetShipParts");
     registry.RegisterOnce<ShipDeckPlateControlBase>("ShipDeckPlateControlBase");
     registry.RegisterOnce<ShipDeckSlotBase>("ShipDeckSlotBase");
