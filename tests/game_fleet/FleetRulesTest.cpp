@@ -99,3 +99,21 @@ TEST_F(Rules, TheFormationKeepsItsEditsOnlyOnAReturnFromWhereItLed) {
 
 } // namespace
 } // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST_F(FleetFixture, EveryFleetTemplateBuilds) {
+    const char* names[] = {"Screens/MaintenanceRoom/Formation", "Screens/MaintenanceRoom/Deck",
+                           "ZorvanPrefabs/Deck/ShipDeckPlate",  "Fleet/FormationPlate",
+                           "Fleet/DeckListPlate",               "Fleet/BattleFormationPlate",
+                           "Fleet/FilterFrame",                 "Fleet/ShipFilter"};
+    for (const char* name : names) {
+        for (const Diagnostic& diagnostic : templates.Check(*world, name)) {
+            ADD_FAILURE() << name << ": line " << diagnostic.line << ": " << diagnostic.message;
+        }
+    }
+}
+
+} // namespace
+} // namespace zorvan
