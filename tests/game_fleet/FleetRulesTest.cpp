@@ -75,26 +75,21 @@ TEST_F(Rules, TheSupportSlotShowsTheBorrowedShipOnlyWhileAMapIsStarted) {
 
 TEST_F(Rules, TheFormationKeepsItsEditsOnlyOnAReturnFromWhereItLed) {
     using Id = ScreenDefine::eScreenId;
-    struct Case {
-        Id prev;
-        Id ledTo;
-        bool hasBuffer;
-        bool keeps;
-    };
-    const Case cases[] = {
-        {Id::Deck, Id::Deck, true, true},
-        {Id::SupportShipDetail, Id::SupportShipDetail, true, true},
-        // Ship list, details, then the shortcut ring: the formation never led there.
-        {Id::ShipDetail, Id::Blank, true, false},
-        {Id::ShipDetail, Id::Blank, false, false},
-        {Id::EquipmentEdit, Id::Deck, true, false},
-        {Id::MaintenanceRoomMenu, Id::Blank, true, false},
-        {Id::Deck, Id::Deck, false, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FormationScreen::KeepsBuffer(c.prev, c.ledTo, c.hasBuffer), c.keeps)
-            << static_cast<int>(c.prev) << " " << static_cast<int>(c.ledTo);
-    }
+    DeckTempData& deck = Deck();
+    const auto keeps = [&deck](Id prev) { return FormationScreen::KeepsBuffer(prev, deck); };
+    // The ship list, a ship's details and the shortcut ring: the formation led nowhere and no buffer exists.
+    EXPECT_FALSE(keeps(Id::ShipDetail));
+
+    deck.CloneToTempFromWorkData();
+    screen->LeadTo(Id::Deck);
+    EXPECT_TRUE(keeps(Id::Deck));
+    EXPECT_FALSE(keeps(Id::EquipmentEdit));
+    screen->LeadTo(Id::SupportShipDetail);
+    EXPECT_TRUE(keeps(Id::SupportShipDetail));
+
+    // Meanwhile the map or an expedition put its own fleet into the buffer: that one is never kept.
+    deck.CloneToTemp(DeckTempData::EmptyLayout());
+    EXPECT_FALSE(keeps(Id::SupportShipDetail));
 }
 
 } // namespace
@@ -104,10 +99,14 @@ namespace zorvan {
 namespace {
 
 TEST_F(FleetFixture, EveryFleetTemplateBuilds) {
-    const char* names[] = {"Screens/MaintenanceRoom/Formation", "Screens/MaintenanceRoom/Deck",
-                           "ZorvanPrefabs/Deck/ShipDeckPlate",  "Fleet/FormationPlate",
-                           "Fleet/DeckListPlate",               "Fleet/BattleFormationPlate",
-                           "Fleet/FilterFrame",                 "Fleet/ShipFilter"};
+    const char* names[] = {"Screens/MaintenanceRoom/Formation",
+                           "Screens/MaintenanceRoom/Deck",
+                           "ZorvanPrefabs/Deck/ShipDeckPlate",
+                           "Fleet/FormationPlate",
+                           "Fleet/DeckListPlate",
+                           "Fleet/BattleFormationPlate",
+                           "Fleet/FilterFrame",
+                           "Fleet/ShipFilter"};
     for (const char* name : names) {
         for (const Diagnostic& diagnostic : templates.Check(*world, name)) {
             ADD_FAILURE() << name << ": line " << diagnostic.line << ": " << diagnostic.message;

@@ -1,6 +1,7 @@
 #include "game/fleet/FormationScreen.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
@@ -79,12 +80,16 @@ void ShowError(const char* message) {
 
 } // namespace
 
-bool FormationScreen::KeepsBuffer(eScreenId prevScreenId, eScreenId ledTo, bool hasBuffer) {
-    return hasBuffer && ledTo != eScreenId::Blank && prevScreenId == ledTo;
+bool FormationScreen::KeepsBuffer(eScreenId prevScreenId, const DeckTempData& deck) {
+    return deck.members && deck.formationLedTo != 0 && static_cast<int32_t>(prevScreenId) == deck.formationLedTo &&
+           deck.formationLedGeneration == deck.bufferGeneration;
 }
 
 void FormationScreen::LeadTo(eScreenId screenId) {
-    ledTo = screenId;
+    if (DeckTempData* deck = Deck()) {
+        deck->formationLedTo = static_cast<int32_t>(screenId);
+        deck->formationLedGeneration = deck->bufferGeneration;
+    }
 }
 
 void FormationScreen::LeadFrom(Component& inside, eScreenId screenId) {
@@ -133,8 +138,8 @@ void FormationScreen::OnFinishLoadProcess() {
         return;
     }
     eScreenId prev = manager ? manager->prevScreenId : eScreenId::Blank;
-    const bool kept = KeepsBuffer(prev, ledTo, deck->members.has_value());
-    ledTo = eScreenId::Blank;
+    const bool kept = KeepsBuffer(prev, *deck);
+    deck->formationLedTo = 0;
     if (!kept) {
         deck->CloneToTempFromWorkData();
     }

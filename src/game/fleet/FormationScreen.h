@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReactiveProperty.h"
+#include "data/state/fleet/DeckTempData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/ItemTemplate.h"
 #include "engine/render/SpriteAsset.h"
@@ -40,8 +41,9 @@ public:
     std::array<int, 7> _teamAttr{};
     Ref<TutorialPlayer> tutorialPlayer;
 
-    /// Whether a load keeps the edit buffer: only on a return from the screen this one opened last.
-    static bool KeepsBuffer(eScreenId prevScreenId, eScreenId ledTo, bool hasBuffer);
+    /// Whether a load keeps the edit buffer: only on a return from the screen this one opened last, while the
+    /// buffer is still the one it left there.
+    static bool KeepsBuffer(eScreenId prevScreenId, const DeckTempData& deck);
     /// Notes that this screen opens `screenId` now, so that a return from there keeps the edits.
     void LeadTo(eScreenId screenId);
     /// `LeadTo` on the formation screen that `inside` belongs to, if any.
@@ -69,7 +71,6 @@ private:
     void StartMap();
     void BaseBack();
 
-    eScreenId ledTo = eScreenId::Blank;
     Disposable modifiedToButton;
     std::shared_ptr<TemplateAsset> tutorialTemplate;
 };
