@@ -53,13 +53,16 @@ void ShipFormationPlateEquipmentSlotHandler::SetEmptyData(const ShipWorkData::Sh
         return;
     }
     icon->color = {1, 1, 1, 1};
-    icon->sprite = slotInfo.slotList.empty() ? nullptr : KindIcon(slotInfo.slotList.front());
-    if (slotInfo.slotList.size() != 2) {
+    // Without a picture for the kind the slot keeps its plain equipment glyph.
+    auto first = slotInfo.slotList.empty() ? nullptr : KindIcon(slotInfo.slotList.front());
+    if (first) {
+        icon->sprite = first;
+    }
+    auto second = slotInfo.slotList.size() == 2 ? KindIcon(slotInfo.slotList[1]) : nullptr;
+    if (!first || !second) {
         return;
     }
     Ref<Image> target(icon);
-    auto first = KindIcon(slotInfo.slotList[0]);
-    auto second = KindIcon(slotInfo.slotList[1]);
     auto show = [target](std::shared_ptr<const SpriteAsset> sprite) {
         return [target, sprite] {
             if (Image* shown = target.Get()) {
