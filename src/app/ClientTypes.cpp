@@ -21,6 +21,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/fleet/FleetTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
@@ -65,6 +66,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterFleetTypes(registry);
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
