@@ -15,7 +15,9 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/friends/FriendsTypes.h"
 #include "game/port/PortTypes.h"
+#include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -49,6 +51,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterShipsTypes(registry);
+    RegisterFriendsTypes(registry);
 }
 
 } // namespace zorvan
