@@ -4,6 +4,7 @@
 #include "app/ClientWiring.h"
 #include "app/DevelopmentBattle.h"
 #include "core/Log.h"
+#include "core/MainQueue.h"
 #include "data/UILanguage.h"
 #include "engine/animation/draw/AnimationPictures.h"
 #include "engine/scene/Reflection.h"
@@ -104,7 +105,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
         if (!DevelopmentBattle::Prepare(options.battleStage, content, error)) {
             throw ClientError("the battle cannot be opened: " + error);
         }
-        GetWorld().LoadScene("Battle");
+        GetWorld().LoadScene("_battle");
     } else {
         GetWorld().LoadScene("_boot");
     }
@@ -113,6 +114,11 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
 Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
+    // Replies already handed to the game thread still hold the loads that wait for them; running them lets those
+    // loads end (their owners are gone) and let go of what they keep. Replies may post more, so a few rounds.
+    for (int round = 0; round < 8 && !MainQueue::Instance().Empty(); ++round) {
+        MainQueue::Instance().Drain();
+    }
     GameTemplates::Set(nullptr);
     AnimationPictures::SetSource(nullptr);
     DevicePreferences::Set(nullptr);

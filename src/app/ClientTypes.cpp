@@ -2,6 +2,7 @@
 
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleScene.h"
+#include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
@@ -48,6 +49,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
+    registry.RegisterOnce<BattleScreen>("BattleScreen");
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

@@ -101,7 +101,7 @@ bool DevelopmentBattle::Prepare(const std::string& stage, const std::filesystem:
             BattleSetup::Next().game = game;
         }
         if (World* world = World::Current()) {
-            world->LoadScene("Battle");
+            world->LoadScene("_battle");
         }
     };
     std::vector<Diagnostic> diagnostics;
