@@ -3,14 +3,19 @@
 #include "data/state/fleet/DeckTempData.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/title/FriendTempData.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/text/Label.h"
+#include "game/friends/FriendFilterPopup.h"
 #include "game/friends/FriendPlateHandler.h"
+#include "game/friends/FriendPopupManager.h"
 #include "game/friends/FriendScrollRectItemsAdapter.h"
 #include "game/friends/SupportListScreen.h"
 #include "game_ships/ShipsFixture.h"
+#include "ui/StretchFromOriginPopup.h"
 
 namespace zorvan {
 namespace {
@@ -192,6 +197,36 @@ TEST_F(SupportList, ARecycledPlateLeavesNoSkillOfThePreviousShip) {
     EXPECT_EQ(plate._skillLevelList[1]->text, "");
     EXPECT_EQ(plate._skillLevelList[0]->text, "Lv.0");
     EXPECT_EQ(plate._name->text, "name of gap");
+}
+
+TEST_F(SupportList, TheFilterStoresTheSortKeyAndTheBackKeyLeavesWithThePopupOpen) {
+    *reply.add_ships() = Entry("young", 10, 1, 5);
+    *reply.add_ships() = Entry("old", 60, 3, 5);
+    reply.mutable_ships(0)->set_lastlogintime(Start - 10);
+    reply.mutable_ships(1)->set_lastlogintime(Start - 500);
+    work->friendWorkData->friendIdList.clear();
+    SupportListScreen& screen = Open();
+    EXPECT_EQ(Shown(screen), (std::vector<std::string>{"old", "young"})) << "higher player level first";
+    screen.OpenFilterPopup();
+    Frames(20);
+    FriendFilterPopup& popup = *screen._popupManager->_filterPopupScript;
+    popup._sortToggleList[1]->SetIsOn(true);
+    screen._popupManager->_frame->buttons[0]->onClick.Invoke();
+    Frames(20);
+    EXPECT_EQ(temp->friendTempData->sort, FriendTempData::eSort::LastLogin);
+    EXPECT_EQ(screen._filterText->text, "friend0002");
+    EXPECT_EQ(Shown(screen), (std::vector<std::string>{"young", "old"})) << "the later login first";
+    Close(screen);
+    Restart();
+    EXPECT_EQ(temp->friendTempData->sort, FriendTempData::eSort::LastLogin);
+
+    SupportListScreen& again = Open();
+    EXPECT_EQ(again._filterText->text, "friend0002");
+    again.OpenFilterPopup();
+    Frames(20);
+    again.OnPressBackKey();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::Map) << "an open popup does not keep the player";
+    Close(again);
 }
 
 } // namespace
