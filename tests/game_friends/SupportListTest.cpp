@@ -177,6 +177,27 @@ TEST_F(SupportList, PlatesSlideInOneAfterAnother) {
     }
 }
 
+TEST_F(SupportList, ARemovedPlateShrinksAwayAndItsPlaceIsReused) {
+    for (const char* id : {"a", "b", "c"}) {
+        *reply.add_ships() = Entry(id, 10, 1, 5);
+    }
+    SupportListScreen& screen = Open();
+    FriendScrollRectItemsAdapter& list = *screen._listAdapter;
+    auto* first = list.HolderAt(0)->root->GetComponentInChildren<FriendPlateHandler>(true);
+    first->OnDeletePlate();
+    Frames(12);
+    EXPECT_EQ(list.ItemCount(), 3) << "the message shows before the plate goes";
+    Frames(30);
+    EXPECT_EQ(Shown(screen), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(list.ItemCount(), 2);
+    ListHolder* reused = list.HolderAt(0);
+    ASSERT_TRUE(reused);
+    auto* plate = reused->root->GetComponentInChildren<FriendPlateHandler>(true);
+    EXPECT_EQ(plate->data->friendId, "b");
+    EXPECT_FLOAT_EQ(plate->_canvasGroup->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(plate->_plateRT->Size().x, 420.0f) << "bound again at its full size";
+}
+
 TEST_F(SupportList, ARecycledPlateLeavesNoSkillOfThePreviousShip) {
     proto::FriendsListResp list;
     *list.add_ships() = Entry("all", 10, 1, 5);
