@@ -10,6 +10,7 @@
 #include "game/ships/ShipListGridAdapter.h"
 #include "game/ships/ShipListPlateHandler.h"
 #include "game/ships/ShipListScreen.h"
+#include "ui/SceneFlags.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/items/FilterPopupManager.h"
 #include "ui/items/ShipFilterPopup.h"
@@ -198,6 +199,57 @@ TEST_F(ShipList, TheFilterPopupShowsOnlyTheParametersAfterACancel) {
     Frames(20);
     EXPECT_EQ(Param().shipTypeFlag, static_cast<ShipTypeFlag>(2 | 64));
     EXPECT_EQ(Param().fleetTypeFlag, FleetTypeFlag::All);
+}
+
+/// The scene manager's gate, as the application installs it.
+class OpenGate final : public SceneFlags {
+public:
+    explicit OpenGate(SceneManager& manager) : manager(manager) {}
+    bool IsAnimating() const override { return manager.isAnimating(); }
+    void SetAnimating(bool value) override { manager.isAnimating(value); }
+    bool IsChangeScreenProcessing() const override { return manager.isChangeScreenProcessing; }
+    size_t AnimationStackCount() const override { return manager.animationStack.size(); }
+
+private:
+    SceneManager& manager;
+};
+
+TEST_F(ShipList, DuringTheFirstPlayTutorialOnlyTheFirstShipOpens) {
+    OpenGate gate(*manager);
+    SceneFlags::SetSource([&gate] { return &gate; });
+    Own(1);
+    Own(2);
+    persistent->tutorialPersistentData->currentPhase = eTutorialPhase::phase12;
+    ShipListScreen& screen = Open();
+    auto plateOf = [&](int shipId) -> ShipListPlateHandler* {
+        for (ListHolder* holder : screen._gridAdapter->VisibleHolders()) {
+            auto* plate = holder->root->GetComponentInChildren<ShipListPlateHandler>(true);
+            if (plate->data && plate->data->shipId == shipId) {
+                return plate;
+            }
+        }
+        return nullptr;
+    };
+    PointerEvent tap;
+    plateOf(2)->OnPointerClick(tap);
+    EXPECT_EQ(temp->commonTempData->shipIdSelected, 0);
+    screen.OnPressBackKey();
+    EXPECT_NE(manager->nextScreenId, ScreenDefine::eScreenId::MaintenanceRoomMenu) << "the back key stays too";
+
+    plateOf(1)->OnPointerClick(tap);
+    EXPECT_EQ(temp->commonTempData->shipIdSelected, 1);
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::ShipDetail);
+    Frames(30);
+
+    persistent->tutorialPersistentData->currentPhase = eTutorialPhase::End;
+    manager->isChangeScreenProcessing = false;
+    manager->screenStack = {ScreenDefine::eScreenId::Port, ScreenDefine::eScreenId::ShipDetail};
+    ShipListScreen& after = Open();
+    after.OnPressBackKey();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::MaintenanceRoomMenu);
+    EXPECT_TRUE(manager->screenStack.empty());
+    Frames(30);
+    SceneFlags::SetSource({});
 }
 
 } // namespace
