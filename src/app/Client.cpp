@@ -13,6 +13,7 @@
 #include "framework/SettingsFile.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/LoaderServices.h"
+#include "game/title/TitleScreen.h"
 #include "shell/ApplicationContent.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
@@ -77,6 +78,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     preferences = std::make_unique<Preferences>(Preferences::Open(folders));
     DevicePreferences::Set(preferences.get());
     InstallClientWiring();
+    TitleScreen::FirstScreen = options.lobby ? ScreenDefine::eScreenId::Lobby : ScreenDefine::eScreenId::Port;
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";
     cacheOptions.compress = true;

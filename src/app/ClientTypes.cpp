@@ -1,6 +1,9 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/flow/lobby/LobbyScreen.h"
+#include "battle/flow/lobby/LobbyUI.h"
+#include "battle/flow/lobby/ShipPanelUI.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
@@ -46,6 +49,10 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     registry.RegisterOnce<LobbyManager>("LobbyManager");
+    registry.RegisterOnce<LobbyScene>("LobbyScene");
+    registry.RegisterOnce<LobbyScreen>("LobbyScreen");
+    registry.RegisterOnce<LobbyUI>("LobbyUI");
+    registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
