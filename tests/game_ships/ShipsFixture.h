@@ -30,10 +30,14 @@
 
 namespace zorvan {
 
-/// Any picture name finds a plain picture, so that the real templates build without packages.
+/// Any picture name finds a plain picture, so that the real templates build without packages; a list of names is
+/// no picture, as in the game.
 struct AnyPicture final : SpriteSource {
     std::map<std::string, std::shared_ptr<SpriteAsset>> made;
     std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
+        if (name.find(';') != std::string::npos) {
+            return nullptr;
+        }
         auto& sprite = made[name];
         if (!sprite) {
             sprite = std::make_shared<SpriteAsset>();
