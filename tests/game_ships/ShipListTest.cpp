@@ -195,6 +195,12 @@ TEST_F(ShipList, TheFilterPopupShowsOnlyTheParametersAfterACancel) {
     EXPECT_EQ(onAt(), ddAndCv) << "the cancelled type choice is gone";
     EXPECT_TRUE(popup._fleetAll->IsOn());
     EXPECT_FALSE(popup._fleetFilterToggleList[2]->IsOn()) << "the cancelled fleet choice is gone";
+    screen.OnPressBackKey();
+    Frames(20);
+    EXPECT_FALSE(screen._popupManager->_frame->isOpen) << "the back key closes the popup";
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::Blank) << "and only the popup";
+    screen.OpenFilterPopup();
+    Frames(20);
     screen._popupManager->_frame->buttons[0]->onClick.Invoke();
     Frames(20);
     EXPECT_EQ(Param().shipTypeFlag, static_cast<ShipTypeFlag>(2 | 64));
