@@ -87,6 +87,10 @@ TEST_F(SupportList, TheFirstVisitAsksAndLaterVisitsShowTheSameCandidates) {
     SupportListScreen& again = Open();
     EXPECT_EQ(requests.size(), 1u) << "no request without a retreat";
     EXPECT_EQ(Shown(again), (std::vector<std::string>{"f1", "p2"}));
+    EXPECT_FALSE(again._emptyState->ActiveSelf());
+    work->friendWorkData->supportList.clear();
+    again.UpdateList();
+    EXPECT_TRUE(again._emptyState->ActiveSelf()) << "an empty answer says so";
 }
 
 TEST_F(SupportList, AChoiceFillsTheSortieRequestAndOpensTheFormation) {

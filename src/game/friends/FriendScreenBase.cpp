@@ -23,6 +23,7 @@ void FriendScreenBase::Reflect(TypeBuilder<FriendScreenBase>& type) {
         .Field("_orderText", &FriendScreenBase::_orderText)
         .Field("_orderArrow", &FriendScreenBase::_orderArrow)
         .Field("_animation", &FriendScreenBase::_animation)
+        .Field("_emptyState", &FriendScreenBase::_emptyState)
         .Method("SetOrder", &FriendScreenBase::SetOrder)
         .Method("OpenFilterPopup", &FriendScreenBase::OpenFilterPopup);
 }
@@ -132,6 +133,9 @@ void FriendScreenBase::UpdateList(std::optional<FriendWorkData::List> list) {
         list = temp && temp->friendTempData ? temp->friendTempData->GetList(mode) : FriendWorkData::List{};
     }
     adapter->UpdateList(*list);
+    if (Object* empty = _emptyState.Get()) {
+        empty->SetActive(list->empty());
+    }
 }
 
 void FriendScreenBase::SetFilterText() {

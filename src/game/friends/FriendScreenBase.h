@@ -33,6 +33,8 @@ public:
     Ref<Label> _orderText;
     Ref<Object> _orderArrow;
     Ref<UIAnimationProcessController> _animation;
+    /// Shown while the list shows nobody.
+    Ref<Object> _emptyState;
     FriendTempData::FilterParam* _filterParam = nullptr;
     /// The removal of the plate whose action is under way.
     std::function<void()> onDeleteItem;
