@@ -1,5 +1,7 @@
 #include "ContentTypes.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -29,6 +31,9 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
+    RegisterEnemySkillTypes();
+    // The enemies: AI assets with the actions of their state machines, boss add-ons and their skills.
+    RegisterBossTypes();
 }
 
 } // namespace zorvan::content

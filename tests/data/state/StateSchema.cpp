@@ -57,9 +57,9 @@ const char* StateFixture::Schema() {
         (14, 0, 1, 'Off', 0, '', '', '', 1),
         (10010, 1, 101, 'First hard', 10, '', '', '', 2);
     CREATE TABLE Point (Id INTEGER PRIMARY KEY, LaneId INTEGER, Path TEXT, PointType INTEGER, CostItemNum INTEGER,
-        Condition INTEGER, CostItemId INTEGER);
-    INSERT INTO Point VALUES (100, 10, '101', 4, 0, 0, 0), (101, 10, '102,x,103', 3, 7, 0, 4301),
-        (102, 10, '', 5, 3, 4, 4301), (110, 11, '', 4, 0, 0, 0), (111, 11, '', 4, 0, 0, 0), (120, 12, '', 3, 0, 0, 0);
+        Condition INTEGER);
+    INSERT INTO Point VALUES (100, 10, '101', 4, 0, 0), (101, 10, '102,x,103', 3, 7, 0), (102, 10, '', 5, 3, 4),
+        (110, 11, '', 4, 0, 0), (111, 11, '', 4, 0, 0), (120, 12, '', 3, 0, 0);
     CREATE TABLE Condition (Id INTEGER PRIMARY KEY, GroupId INTEGER, "Desc" TEXT);
     INSERT INTO Condition VALUES (1, 4, 'two carriers'), (2, 4, 'no battleships');
     CREATE TABLE Expedition (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, HarborId INTEGER, Name TEXT,
