@@ -198,6 +198,20 @@ TEST_F(ResultScreenFlow, AClearThatOpensAStoryAlwaysGoesOn) {
     }
 }
 
+// The scene keeps the screen: shown again without its loads, it reads the record anew and builds its plates again.
+TEST_F(ResultScreenFlow, AShowingFromTheCacheStartsAfresh) {
+    BattleResultScreen& shown = Open();
+    TapThrough();
+    ASSERT_EQ(manager->nextScreenId, eScreenId::Map);
+    manager->nextScreenId = eScreenId::BattleResult;
+    shown.OnFinishLoad();
+    Frames(60);
+    iconLoads += static_cast<int>(shown._shipExpPlateList.size());
+    EXPECT_EQ(shown._shipExpPlateList.size(), 1u);
+    TapThrough();
+    EXPECT_EQ(manager->nextScreenId, eScreenId::Map);
+}
+
 // Without this battle's reply there is nothing to show: straight to the map.
 TEST_F(ResultScreenFlow, NoRecordGoesStraightToTheMap) {
     work->mapWorkData->nextMapInfo = nullptr;
