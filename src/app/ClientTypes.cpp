@@ -1,7 +1,11 @@
 #include "app/ClientTypes.h"
 
 #include "battle/flow/LobbyManager.h"
+#include "battle/flow/lobby/LobbyScreen.h"
+#include "battle/flow/lobby/LobbyUI.h"
+#include "battle/flow/lobby/ShipPanelUI.h"
 #include "battle/flow/scene/BattleScene.h"
+#include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
@@ -44,9 +48,14 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     registry.RegisterOnce<LobbyManager>("LobbyManager");
+    registry.RegisterOnce<LobbyScene>("LobbyScene");
+    registry.RegisterOnce<LobbyScreen>("LobbyScreen");
+    registry.RegisterOnce<LobbyUI>("LobbyUI");
+    registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
+    registry.RegisterOnce<BattleScreen>("BattleScreen");
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);

@@ -24,15 +24,8 @@ bool IsBlank(const std::string& text) {
 
 } // namespace
 
-void PresentationTiming::Reflect(TypeBuilder<PresentationTiming>& type) {
-    type.Field("Length", &PresentationTiming::Length);
-}
-
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
     RegisterPassiveTypes();
-    if (!TypeRegistry::Instance().Find<PresentationTiming>()) {
-        TypeRegistry::Instance().Register<PresentationTiming>("PresentationTiming");
-    }
 }
 
 template <typename T>
