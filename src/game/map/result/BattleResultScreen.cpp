@@ -26,6 +26,7 @@
 #include "data/state/title/SoundPersistentData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/video/VideoPlayer.h"
@@ -317,6 +318,9 @@ void BattleResultScreen::OnFinishLoadProcess() {
         ReadRecord();
     }
     freshLoad = false;
+    if (EventSystem* events = EventSystem::Current()) {
+        events->multiTouchEnabled = false;
+    }
     _state = eState::None;
     if (recordMissing) {
         ChangeToMap();
