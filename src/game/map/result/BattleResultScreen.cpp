@@ -575,6 +575,11 @@ void BattleResultScreen::ShowUnlockPopup(std::function<void()> action) {
     std::string message = UnlockMessage(common->unlockMapList, common->unlockExpeditionList);
     common->unlockMapList.clear();
     common->unlockExpeditionList.clear();
+    if (message.empty()) {
+        // Every unlock lacked its row: there is nothing to tell.
+        action();
+        return;
+    }
     Confirm(message, action, nullptr, true, action);
 }
 
