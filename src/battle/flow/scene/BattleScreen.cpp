@@ -142,8 +142,12 @@ bool BattleScreen::Load() {
         Log::Error("[BattleScreen] the stage {} has no scenario", setup.game->ConfigName);
         return false;
     }
+    // The loader asks for paths; the skill views among them are entered by their names.
+    const std::string skillVisualPrefix = BattleViewAssets::SkillVisualPath("");
     for (const std::string& visual : preload.RequestedVisuals()) {
-        viewAssets->AddSkillVisual(visual);
+        if (visual.starts_with(skillVisualPrefix)) {
+            viewAssets->AddSkillVisual(visual.substr(skillVisualPrefix.size()));
+        }
     }
     LoadViewAssets();
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
