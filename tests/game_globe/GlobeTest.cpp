@@ -1,4 +1,6 @@
+#include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/GlobeMath.h"
@@ -12,6 +14,7 @@
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
 #include "ui/widgets/FilledBarHelper.h"
+#include "ui/widgets/KerzoToggleGroup.h"
 
 namespace zorvan {
 namespace {
@@ -222,6 +225,27 @@ TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
     list.UpdateList(OperationScreen::ListLanes(1, false, 1));
     EXPECT_EQ(list.ItemCount(), 2);
     EXPECT_FALSE(list.emptyState->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTheWeekdayScreen) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    auto show = [this](eHarborType type) {
+        temp->mapTempData->currentHarborType = type;
+        OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+        screen._earth = EarthHandler::Find(*world);
+        screen._harborsTemplate =
+            std::make_shared<TemplateAsset>(TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates});
+        screen.Init();
+        return screen._toggleGroup->GetObject().ActiveSelf();
+    };
+    EXPECT_TRUE(show(eHarborType::Normal)) << "the clear of lane 10 unlocked the hard lane 10010";
+    EXPECT_FALSE(temp->mapTempData->isHard);
+    EXPECT_FALSE(show(eHarborType::Regular));
+    EXPECT_TRUE(show(eHarborType::Hard));
+    EXPECT_TRUE(temp->mapTempData->isHard);
+    work->mapWorkData->allMapInfoDic.erase(10010);
+    EXPECT_FALSE(show(eHarborType::Normal));
 }
 
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
