@@ -1,5 +1,6 @@
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
+#include "data/state/story/StoryWorkData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
@@ -246,6 +247,30 @@ TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTh
     EXPECT_TRUE(temp->mapTempData->isHard);
     work->mapWorkData->allMapInfoDic.erase(10010);
     EXPECT_FALSE(show(eHarborType::Normal));
+}
+
+TEST_F(GlobeFixture, OnlyUnopenedEntryStoriesOfTheShownLaneAreOffered) {
+    LogIn();
+    work->storyWorkData->CreateStoryWorkData();
+    work->mapWorkData->SetCurrentInfoMap(11);
+    auto offered = [] {
+        std::vector<int32_t> ids;
+        for (const auto& story : MasterDataManager::instance().masterStoryData.Table().ToList()) {
+            if (OperationScreen::Comparer(*story)) {
+                ids.push_back(story->Id);
+            }
+        }
+        return ids;
+    };
+    // Stories 3 and 4 are entered with lane 11, 5 is cleared with lane 12, 1 and 2 start a sortie.
+    EXPECT_EQ(offered(), (std::vector<int32_t>{3, 4}));
+    proto::StoryEntity opened;
+    opened.set_storyid(3);
+    opened.set_isopen(true);
+    work->storyWorkData->AddStory(opened);
+    EXPECT_EQ(offered(), (std::vector<int32_t>{4}));
+    work->mapWorkData->SetCurrentInfoMap(10);
+    EXPECT_TRUE(offered().empty());
 }
 
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
