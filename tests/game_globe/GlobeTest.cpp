@@ -1,7 +1,9 @@
+#include "data/model/CommonTempData.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/StoryWorkData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/render/components/Camera.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/GlobeMath.h"
@@ -16,6 +18,8 @@
 #include "platform/Database.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/KerzoToggleGroup.h"
+
+#include <glm/geometric.hpp>
 
 namespace zorvan {
 namespace {
@@ -271,6 +275,36 @@ TEST_F(GlobeFixture, OnlyUnopenedEntryStoriesOfTheShownLaneAreOffered) {
     EXPECT_EQ(offered(), (std::vector<int32_t>{4}));
     work->mapWorkData->SetCurrentInfoMap(10);
     EXPECT_TRUE(offered().empty());
+}
+
+TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    screen._earth = earth;
+    earth->SetScreen(&screen);
+    earth->GenerateHarbors(eHarborType::Normal, std::make_shared<TemplateAsset>(
+                                                    TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates}));
+    ASSERT_EQ(earth->harborList.size(), 4u);
+    earth->SetAngles(40, 120);
+    // Harbor 104 stands at latitude 52 and longitude -155: the tilt ends at the upper limit, the turn goes the short
+    // way round, and the harbor faces the camera.
+    HarborHandler* far = earth->harborList[3].Get();
+    ASSERT_EQ(far->harborId, 104);
+    far->FocusToHarbor();
+    EXPECT_TRUE(manager->isAnimating());
+    Frames(45);
+    EXPECT_FALSE(manager->isAnimating());
+    EXPECT_NEAR(earth->Tilt(), -30, 0.01);
+    EXPECT_NEAR(earth->Yaw(), 155, 0.01);
+    EXPECT_EQ(temp->commonTempData->harborIdSelected, 104);
+    EXPECT_TRUE(screen.isShowList);
+    EXPECT_TRUE(screen.isShowLineAndIcon);
+    glm::vec3 toCamera = earth->globeCamera->GetObject().transform.Position() - earth->GetObject().transform.Position();
+    glm::vec3 out = far->GetObject().transform.Position() - earth->GetObject().transform.Position();
+    EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
 }
 
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
