@@ -92,6 +92,9 @@ protected:
         db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
                    "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
                    "ShopTypeId INTEGER);");
+        // Lane 12 gets seven points.
+        db.Execute("INSERT OR IGNORE INTO Point VALUES (121, 12, '', 3, 0, 0), (122, 12, '', 3, 0, 0), "
+                   "(123, 12, '', 3, 0, 0), (124, 12, '', 3, 0, 0), (125, 12, '', 3, 0, 0), (126, 12, '', 5, 0, 0);");
     }
 
     void SetUp() override {
@@ -134,10 +137,22 @@ TEST_F(GlobeFixture, TheListHoldsTheUnlockedLanesOfTheHarborAndOnWeekdaysOnlyTho
 }
 
 TEST_F(GlobeFixture, APlateShowsTheProgressAsABarAndAPercentage) {
+    // Three of lane 12's seven points passed.
+    google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+    list.Add()->set_mapid(10);
+    proto::MapInfoResp& third = *list.Add();
+    third.set_mapid(12);
+    for (int32_t id : {120, 121, 122}) {
+        third.add_passedstageids(id);
+    }
+    work->mapWorkData->ParseAllMapInfo(list);
+    std::vector<MapData> lanes = OperationScreen::ListLanes(1, false, 1);
+    ASSERT_EQ(lanes.size(), 2u);
+    ASSERT_EQ(lanes[1].map->Id, 12);
     MapPlateHandler& plate = Build<MapPlateHandler>("WorldMap/MapPlate");
-    plate.SetData({MasterDataManager::instance().masterMapData.Get(10), 42}, true);
+    plate.SetData(lanes[1], true);
     EXPECT_EQ(plate._completeRate->text, "42%");
-    EXPECT_EQ(plate._title->text, "First");
+    EXPECT_EQ(plate._title->text, "Third");
     EXPECT_FLOAT_EQ(plate._progressBar->value, 0.42f);
 }
 
