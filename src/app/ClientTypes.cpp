@@ -1,7 +1,12 @@
 #include "app/ClientTypes.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/flow/LobbyManager.h"
+#include "battle/flow/lobby/LobbyScreen.h"
+#include "battle/flow/lobby/LobbyUI.h"
+#include "battle/flow/lobby/ShipPanelUI.h"
 #include "battle/flow/scene/BattleScene.h"
+#include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "battle/view/enemies/EnemySkillViews.h"
@@ -16,6 +21,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -44,13 +50,20 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     registry.RegisterOnce<LobbyManager>("LobbyManager");
+    registry.RegisterOnce<LobbyScene>("LobbyScene");
+    registry.RegisterOnce<LobbyScreen>("LobbyScreen");
+    registry.RegisterOnce<LobbyUI>("LobbyUI");
+    registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
+    registry.RegisterOnce<BattleScreen>("BattleScreen");
+    RegisterBossTypes();
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterResultTypes(registry);
 }
 
 } // namespace zorvan

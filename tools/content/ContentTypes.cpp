@@ -1,5 +1,6 @@
 #include "ContentTypes.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
 #include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
@@ -31,6 +32,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
     RegisterEnemySkillTypes();
+    // The enemies: AI assets with the actions of their state machines, boss add-ons and their skills.
+    RegisterBossTypes();
 }
 
 } // namespace zorvan::content

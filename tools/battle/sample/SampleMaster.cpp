@@ -1,5 +1,6 @@
 #include "SampleMaster.h"
 
+#include "EnemySamples.h"
 #include "SampleTables.h"
 
 namespace zorvan {
@@ -223,6 +224,7 @@ MemoryMaster Build() {
     const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
     AddTableRows(rows.Enemies, tables / "Enemy.csv");
     AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
+    EnemySamples::AddTo(rows);
     return rows;
 }
 
