@@ -21,8 +21,13 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/fleet/FleetTypes.h"
+#include "game/friends/FriendsTypes.h"
+#include "game/map/MapTypes.h"
+#include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
+#include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -63,7 +68,12 @@ void RegisterClientTypes(TypeRegistry& registry) {
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterFleetTypes(registry);
+    RegisterShipsTypes(registry);
+    RegisterFriendsTypes(registry);
     RegisterResultTypes(registry);
+    RegisterMapTypes(registry);
+    RegisterGlobeTypes(registry);
 }
 
 } // namespace zorvan

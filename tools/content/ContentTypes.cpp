@@ -7,6 +7,7 @@
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "game/fleet/FleetTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/items/UIItemTypes.h"
@@ -29,6 +30,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
+    // The fleet screens, whose templates the content carries.
+    RegisterFleetTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
     RegisterEnemySkillTypes();
