@@ -46,7 +46,6 @@ void UISplineRenderer::Draw(const CanvasDraw& draw) {
     const float step = 12.0f;
     int pieces = std::max(1, static_cast<int>(std::ceil(length * (clipTo - clipFrom) / step)));
     Sprite shape = sprite ? sprite->sprite : Sprite{};
-    shape.color = tint;
     shape.pivot = glm::vec2(0);
     shape.border = glm::vec4(0);
     for (int i = 0; i < pieces; ++i) {
@@ -61,6 +60,11 @@ void UISplineRenderer::Draw(const CanvasDraw& draw) {
         }
         // Overlap the pieces a little so that bends show no gaps.
         shape.size = glm::vec2(span + width * 0.5f, width);
+        // The texture's stripes stream along the band: brightness runs in waves of `textureScale.y` per curve,
+        // shifted by `textureOffset.y`.
+        float wave = std::cos(6.2831853f * (from * textureScale.y - textureOffset.y));
+        float light = 0.8f + 0.2f * wave;
+        shape.color = Color{tint.r * light, tint.g * light, tint.b * light, tint.a};
         glm::mat4 transform = glm::translate(draw.transform, glm::vec3(a.x, a.y, 0));
         transform = glm::rotate(transform, std::atan2(along.y, along.x), glm::vec3(0, 0, 1));
         transform = glm::translate(transform, glm::vec3(0, -width * 0.5f, 0));
