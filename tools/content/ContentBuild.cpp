@@ -4,6 +4,7 @@
 #include "ContentLayout.h"
 #include "ContentPackages.h"
 #include "ContentState.h"
+#include "EnemyChecks.h"
 #include "MasterTables.h"
 #include "SkillChecks.h"
 #include "TableChecks.h"
@@ -222,6 +223,7 @@ ContentBuild::Report ContentBuild::Run() {
 
     // The battle's skills, with the checks of their authoring.
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
+    CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
 
     std::string saveError;
     if (!state.Save(statePath, saveError)) {

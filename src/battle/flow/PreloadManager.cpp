@@ -1,5 +1,7 @@
 #include "battle/flow/PreloadManager.h"
 
+#include "battle/enemies/bosses/BossTypes.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
@@ -25,7 +27,8 @@ bool IsBlank(const std::string& text) {
 } // namespace
 
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
-    RegisterPassiveTypes();
+    RegisterEnemySkillTypes();
+    RegisterBossTypes();
 }
 
 template <typename T>

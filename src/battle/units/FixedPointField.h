@@ -37,4 +37,24 @@ struct FieldCodec<FixedVector2> {
     }
 };
 
+/// Three decimals, "x, y, z".
+template <>
+struct FieldCodec<FixedVector> {
+    static std::string Parse(std::string_view text, FixedVector& out, BuildContext& context) {
+        size_t first = text.find(',');
+        size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
+        if (second == std::string_view::npos) {
+            return "'" + std::string(text) + "' is no triple of decimals";
+        }
+        if (auto error = FieldCodec<FixedPoint>::Parse(text.substr(0, first), out.x, context); !error.empty()) {
+            return error;
+        }
+        if (auto error = FieldCodec<FixedPoint>::Parse(text.substr(first + 1, second - first - 1), out.y, context);
+            !error.empty()) {
+            return error;
+        }
+        return FieldCodec<FixedPoint>::Parse(text.substr(second + 1), out.z, context);
+    }
+};
+
 } // namespace zorvan

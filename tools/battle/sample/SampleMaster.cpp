@@ -1,5 +1,8 @@
 #include "SampleMaster.h"
 
+#include "EnemySamples.h"
+#include "SampleTables.h"
+
 namespace zorvan {
 
 namespace {
@@ -218,6 +221,10 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
+    const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
+    AddTableRows(rows.Enemies, tables / "Enemy.csv");
+    AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
+    EnemySamples::AddTo(rows);
     return rows;
 }
 

@@ -14,8 +14,9 @@
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/CutIn.h"
-#include "core/ExceptionMessage.h"
 #include "core/Log.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/map/MapTempData.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
@@ -25,10 +26,13 @@
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
+#include "framework/TextLookup.h"
 #include "framework/loader/LoaderServices.h"
 #include "framework/loader/TaskQueue.h"
+#include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneBase.h"
+#include "shell/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -95,6 +99,9 @@ void BattleScreen::Begin() {
     live = this;
     if (!Load()) {
         failed = true;
+        if (!standalone) {
+            LeaveUnplayable();
+        }
         return;
     }
     PlayEntrance();
@@ -135,8 +142,12 @@ bool BattleScreen::Load() {
         Log::Error("[BattleScreen] the stage {} has no scenario", setup.game->ConfigName);
         return false;
     }
+    // The loader asks for paths; the skill views among them are entered by their names.
+    const std::string skillVisualPrefix = BattleViewAssets::SkillVisualPath("");
     for (const std::string& visual : preload.RequestedVisuals()) {
-        viewAssets->AddSkillVisual(visual);
+        if (visual.starts_with(skillVisualPrefix)) {
+            viewAssets->AddSkillVisual(visual.substr(skillVisualPrefix.size()));
+        }
     }
     LoadViewAssets();
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
@@ -314,31 +325,43 @@ void BattleScreen::OnFinish(int value) {
     auto result = static_cast<GameResult>(value);
     BattleSetup& setup = BattleSetup::Next();
     GameManagerInstance& manager = session->Manager;
-    // The result is shown while it goes to the server; what follows waits for both. A failed upload is logged and
-    // counts as done, so that the player always leaves the battle.
+    // The result is shown while it goes to the server; what follows waits for both. The upload never fails: a
+    // call that ends without this battle's reply only leaves `replied` false.
+    auto replied = std::make_shared<bool>(false);
     J::TaskQueue ending;
     ending.AddObservable(UIManager::ShowResult(result));
     if (setup.upload && !manager.IsTutorial && !manager.GameData->IsDummy) {
-        ending.AddObservable(setup.upload(manager)
-                                 .DoOnError([](std::exception_ptr error) {
-                                     Log::Error("[BattleScreen] the battle's result was not uploaded: {}",
-                                                ExceptionMessage(error));
-                                 })
-                                 .CatchToEmpty());
+        ending.AddObservable(setup.upload(manager, result).Do([replied](bool applied) { *replied = applied; }));
     }
-    Ref<BattleScreen> self(this);
     ending.ToObservable(nullptr, {}, 8)
-        .Subscribe([self, result](Signal) {
+        .Subscribe([result, replied](Signal) {
             BattleSetup& next = BattleSetup::Next();
             if (UIManagerInstance* hud = UIManager::Instance()) {
                 next.autoPlay = hud->AutoPlayMode.Value();
                 next.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
             }
             if (next.onLeave) {
-                next.onLeave(result);
+                next.onLeave(result, *replied);
             }
         })
         .AddTo(Lifetime());
+}
+
+void BattleScreen::LeaveUnplayable() {
+    // Nothing of the battle can be played: the player is told and goes back where the battle came from.
+    auto leave = [] {
+        if (SceneManager* scenes = SceneManager::instance()) {
+            TempDataManager* temp = TempDataManager::instance();
+            bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
+            scenes->ChangeScreen(event ? ScreenDefine::eScreenId::EventMap : ScreenDefine::eScreenId::Map, false,
+                                 false);
+        }
+    };
+    if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
+        presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
+    } else {
+        leave();
+    }
 }
 
 void BattleScreen::FixedUpdate() {

@@ -76,6 +76,8 @@ private:
     std::shared_ptr<AssetPackage> Mount(const std::string& name);
     void PlayEntrance();
     void OnFinish(int result);
+    /// The battle cannot be played: an error, then back to the map.
+    void LeaveUnplayable();
 
     std::unique_ptr<BattleViewAssets> viewAssets;
     std::unique_ptr<BattleSession> session;

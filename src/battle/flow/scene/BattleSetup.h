@@ -35,11 +35,13 @@ struct BattleSetup {
     bool battleLog = false;
     /// The battle's seed; none takes one from the clock.
     std::optional<int32_t> seed;
-    /// Sends the finished battle's result to the server, at the same time as the result is shown; none uploads
-    /// nothing. Neither the tutorial battle nor a development battle uploads.
-    std::function<Observable<Signal>(GameManagerInstance&)> upload;
-    /// After the result has been shown and uploaded; the screen stays until it is left.
-    std::function<void(GameResult)> onLeave;
+    /// Sends the finished battle's result to the server while the result is shown, and emits once whether this
+    /// battle's reply arrived and was applied; none uploads nothing. Neither the tutorial battle nor a development
+    /// battle uploads.
+    std::function<Observable<bool>(GameManagerInstance&, GameResult)> upload;
+    /// After the result has been shown and uploaded, with whether the server answered this battle; the screen stays
+    /// until it is left.
+    std::function<void(GameResult, bool replied)> onLeave;
 
     static BattleSetup& Next();
 };

@@ -68,13 +68,17 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     }
     // A two-player battle belongs to no sortie: nothing goes to the game server.
     if (!multiPlayer) {
-        setup.upload = [](GameManagerInstance& manager) { return BattleResultUpload::Send(manager); };
+        setup.upload = [](GameManagerInstance& manager, GameResult result) {
+            TempDataManager* temp = TempDataManager::instance();
+            int stageId = temp && temp->mapTempData ? temp->mapTempData->battleStageId : 0;
+            return BattleResultUpload::SendResult(manager.GenerateDetail(stageId), result);
+        };
     }
-    setup.onLeave = [multiPlayer](GameResult result) { Leave(result, multiPlayer); };
+    setup.onLeave = [multiPlayer](GameResult result, bool replied) { Leave(result, replied, multiPlayer); };
     return true;
 }
 
-void SortieBattle::Leave(GameResult result, bool multiPlayer) {
+void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
     using eScreenId = ScreenDefine::eScreenId;
     PersistentDataManager* persistent = PersistentDataManager::instance();
     if (persistent && persistent->playerSettingPersistentData) {
@@ -93,7 +97,6 @@ void SortieBattle::Leave(GameResult result, bool multiPlayer) {
     TempDataManager* temp = TempDataManager::instance();
     WorkDataManager* work = WorkDataManager::instance();
     BattleVoiceManager* voices = BattleVoiceManager::Instance();
-    const bool replied = BattleResultUpload::Replied();
     if (temp && temp->battleTempData) {
         temp->battleTempData->ResetBattleResultSerif();
         const auto& answer = work && work->battleWorkData ? work->battleWorkData->battleResult : nullptr;

@@ -35,7 +35,7 @@ public:
     /// After the result has been shown and uploaded: the battle settings are kept, the result screen's line is
     /// chosen, the tutorial moves on, and the screen changes to the result after a win, else back to the map.
     /// A two-player battle leaves the room and goes to the home port.
-    static void Leave(GameResult result, bool multiPlayer);
+    static void Leave(GameResult result, bool replied, bool multiPlayer);
 };
 
 } // namespace zorvan

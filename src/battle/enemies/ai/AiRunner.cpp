@@ -1,0 +1,27 @@
+#include "battle/enemies/ai/AiRunner.h"
+
+#include "battle/enemies/ai/AiStateAction.h"
+
+namespace zorvan {
+
+AiRunner::AiRunner(std::shared_ptr<const StateMachineTemplate> machineTemplate, UnitLogic& unit)
+    : machine(std::move(machineTemplate)) {
+    AiStateAction::Bind(machine, &unit);
+}
+
+AiRunner::~AiRunner() {
+    machine.SetEnabled(false);
+    AiStateAction::Bind(machine, nullptr);
+}
+
+void AiRunner::Simulate() {
+    if (!IsDisposed()) {
+        machine.Step();
+    }
+}
+
+void AiRunner::OnDispose() {
+    machine.SetEnabled(false);
+}
+
+} // namespace zorvan
