@@ -103,7 +103,7 @@ protected:
         templates.Provide<SpriteSource>(&pictures);
         const char* source = std::getenv("ZORVAN_SOURCE_DIR");
         ASSERT_TRUE(source);
-        for (const char* file : {"UI.xml", "UIItems.xml", "Map.xml"}) {
+        for (const char* file : {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}) {
             ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
         }
         ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
@@ -144,9 +144,9 @@ protected:
 };
 
 TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {
-    for (const char* name : {"Screens/Map/Map", "LaneMap/Map_10101", "LaneMap/Map_30101", "MapFleetPlate",
-                             "MapConditionPopup", "MapStageInfoPopup", "MapScoutingPopup", "MapAirSupremacyPopup",
-                             "MapRevivePopup", "LaneMap/SelfPosition", "Map"}) {
+    for (const char* name :
+         {"Screens/Map/Map", "LaneMap/Map_10101", "LaneMap/Map_30101", "MapConditionPopup", "MapStageInfoPopup",
+          "MapScoutingPopup", "MapAirSupremacyPopup", "MapRevivePopup", "LaneMap/SelfPosition", "Map"}) {
         Build(name);
     }
     Frame();
