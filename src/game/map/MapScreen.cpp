@@ -154,10 +154,6 @@ std::shared_ptr<MapInfo> MapScreen::InUse() {
     return MapHandler::Shown();
 }
 
-void MapScreen::InitScreen() {
-    ScreenBase::InitScreen();
-}
-
 void MapScreen::AddLoadTask() {
     WorkDataManager* work = WorkDataManager::instance();
     int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
