@@ -4,6 +4,7 @@
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/view/BattleViewTypes.h"
+#include "battle/view/bosses/BossViews.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -46,6 +47,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     registry.RegisterOnce<LobbyManager>("LobbyManager");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
+    RegisterBossViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     RegisterBossTypes();
     // The game's features.

@@ -157,12 +157,8 @@ void BattleScene::LoadViewAssets() {
             ships.insert(unit->ShipId);
         }
     }
-    std::set<int> bodies;
-    for (const BattleConfig::Command& command : session->Assets.BattleConfig->scenario) {
-        if (auto row = BattleMaster::Current().GetEnemy(command.enemyId)) {
-            bodies.insert(row->ShipId);
-        }
-    }
+    // Summons, new bodies and a boss's parts come with the enemies that bring them.
+    std::set<int> bodies = session->Assets.EnemyShipIds;
     bodies.insert(ships.begin(), ships.end());
     for (int shipId : bodies) {
         auto dressed = setup.bodies.find(shipId);
