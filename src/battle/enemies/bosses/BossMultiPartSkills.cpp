@@ -14,6 +14,7 @@
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zorvan {
@@ -151,16 +152,10 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
     std::shared_ptr<AttackProcedure> procedure = snapshot->ToProcedure();
     procedure->SetDelay(0).SetIsHit(true).SetIsGroupAttack(true);
     UnitLogic* owner = Owner;
-    auto launches = std::make_shared<Disposable>();
-    *launches =
-        LsObservable::Timer(0, LaunchInterval).Subscribe([this, owner, columns, procedure, launches](int32_t k) {
-            if (k >= static_cast<int32_t>(columns->size())) {
-                launches->Dispose();
-                return;
-            }
-            if (k + 1 >= static_cast<int32_t>(columns->size())) {
-                launches->Dispose();
-            }
+    // The first launch comes inside the subscription: the count ends the stream, not its handle.
+    LsObservable::Timer(0, LaunchInterval)
+        .Take(static_cast<int>(columns->size()))
+        .Subscribe([this, owner, columns, procedure](int32_t k) {
             if (!IsAlive(owner)) {
                 return;
             }
@@ -168,6 +163,7 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
             box.ExtendHitBox(FixedPoint::Half, 3);
             launchSubject->OnNext(box.Pos());
             LsObservable::Timer(ArriveDelay).Subscribe([this, owner, procedure, box](int32_t) {
+                // Copied first: a strike that kills changes the registry it searches.
                 std::vector<UnitLogic*> targets = owner->SearchEnemy(box);
                 for (UnitLogic* target : targets) {
                     procedure->SetTarget(target).Apply(&*attackSubject);
@@ -229,19 +225,7 @@ void BossMultiPart04::OnPreload(AssetRequests& queue) {
 }
 
 void BossMultiPart04::OnRelease(const SkillEventValue&) {
-    if (LaunchCount < 1) {
-        return;
-    }
-    auto launches = std::make_shared<Disposable>();
-    int count = LaunchCount;
-    *launches = LsObservable::Timer(0, LaunchInterval).Subscribe([this, count, launches](int32_t k) {
-        if (k + 1 >= count) {
-            launches->Dispose();
-        }
-        if (k < count) {
-            Launch();
-        }
-    });
+    LsObservable::Timer(0, LaunchInterval).Take(std::max(LaunchCount, 0)).Subscribe([this](int32_t) { Launch(); });
 }
 
 void BossMultiPart04::Launch() {
