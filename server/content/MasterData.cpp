@@ -4,6 +4,8 @@
 #include "platform/Database.h"
 #include "server/content/FileTags.h"
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <system_error>
@@ -61,6 +63,28 @@ void ForEachRow(Database& database, std::string_view table, const std::function<
     }
 }
 
+/// The ids of a comma list; pieces that are no number are skipped, as the client skips them.
+std::vector<int32_t> IdList(const std::string& text) {
+    std::vector<int32_t> ids;
+    for (size_t start = 0; start < text.size();) {
+        size_t comma = std::min(text.find(',', start), text.size());
+        std::string_view piece(text.data() + start, comma - start);
+        while (!piece.empty() && piece.front() == ' ') {
+            piece.remove_prefix(1);
+        }
+        while (!piece.empty() && piece.back() == ' ') {
+            piece.remove_suffix(1);
+        }
+        int32_t id = 0;
+        auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) {
+            ids.push_back(id);
+        }
+        start = comma + 1;
+    }
+    return ids;
+}
+
 } // namespace
 
 MasterData::MasterData(std::string path) : path(std::move(path)), snapshot(std::make_shared<MasterSnapshot>()) {}
@@ -105,6 +129,7 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         for (int slot = 0; slot < 5; ++slot) {
             ship.defaultEquipment[static_cast<size_t>(slot)] = row.Int("DefaultEq" + std::to_string(slot + 1));
         }
+        ship.cost = row.Int("Cost");
         master.ships.try_emplace(ship.id, ship);
     });
     ForEachRow(database, "Item", [&](const Row& row) {
@@ -112,8 +137,8 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         master.items.try_emplace(item.id, item);
     });
     ForEachRow(database, "Player", [&](const Row& row) {
-        MasterSnapshot::Level level{row.Int("Id"), row.Int("StartExp"), row.Int("EndExp"), row.Int("MaxAp"),
-                                    row.Int("MaxSp")};
+        MasterSnapshot::Level level{row.Int("Id"),    row.Int("StartExp"), row.Int("EndExp"),
+                                    row.Int("MaxAp"), row.Int("MaxSp"),    row.Int("MaxCost")};
         master.levels.try_emplace(level.level, level);
     });
     ForEachRow(database, "LoginBonus", [&](const Row& row) {
@@ -131,6 +156,67 @@ MasterSnapshot MasterData::Read(const std::string& path) {
                [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });
     ForEachRow(database, "ItemPackage", [&](const Row& row) {
         master.packageLines.push_back({row.Int("PackageId"), row.Int("ItemType"), row.Int("ItemId"), row.Int("Num")});
+    });
+    ForEachRow(database, "Harbor",
+               [&](const Row& row) { master.harborTypes.try_emplace(row.Int("Id"), row.Int("Type")); });
+    ForEachRow(database, "Lane", [&](const Row& row) {
+        if (row.Int("IsAvailable") != 1) {
+            return;
+        }
+        MasterSnapshot::Lane lane{
+            row.Int("Id"),       row.Int("HarborId"),  row.Int("Dependency"),          row.Text("StartTime"),
+            row.Text("EndTime"), row.Text("Rotation"), row.Int("HasReviveLimit") != 0, row.Int("ReviveTimes"),
+            row.Int("Type")};
+        master.lanes.try_emplace(lane.id, lane);
+    });
+    ForEachRow(database, "Point", [&](const Row& row) {
+        MasterSnapshot::Point point;
+        point.id = row.Int("Id");
+        point.laneId = row.Int("LaneId");
+        point.path = IdList(row.Text("Path"));
+        point.kind = row.Int("PointType");
+        point.costItemId = row.Int("CostItemId");
+        point.costItemNum = row.Int("CostItemNum");
+        point.condition = row.Int("Condition");
+        point.playerExp = row.Int("PlayExp");
+        point.shipExp = row.Int("ShipExp");
+        point.coin = row.Int("Coin");
+        point.shipDrop = row.Int("ShipDrop");
+        point.equipmentDrop = row.Int("EquipDrop");
+        point.itemDrop = row.Int("ItemDrop");
+        point.level = row.Int("Level");
+        master.points.try_emplace(point.id, point);
+    });
+    ForEachRow(database, "Condition", [&](const Row& row) {
+        master.conditions.push_back({row.Int("GroupId"), row.Int("PositionType"), row.Int("FilterType"),
+                                     row.Int("FilterValue"), row.Int("LimitType"), row.Int("LimitValue"),
+                                     row.Int("Operator")});
+    });
+    ForEachRow(database, "ShipDrop", [&](const Row& row) {
+        master.drops.push_back({MasterSnapshot::Drop::ShipTable,
+                                row.Int("DropId"),
+                                5,
+                                row.Int("ShipId"),
+                                {row.Int("ChanceS"), row.Int("ChanceA"), row.Int("ChanceB")}});
+    });
+    ForEachRow(database, "EquipmentDrop", [&](const Row& row) {
+        master.drops.push_back({MasterSnapshot::Drop::EquipmentTable,
+                                row.Int("DropId"),
+                                1,
+                                row.Int("EquipmentId"),
+                                {row.Int("ChanceS"), row.Int("ChanceA"), row.Int("ChanceB")}});
+    });
+    ForEachRow(database, "ItemDrop", [&](const Row& row) {
+        master.drops.push_back({MasterSnapshot::Drop::ItemTable,
+                                row.Int("DropId"),
+                                row.Int("ItemType"),
+                                row.Int("ItemId"),
+                                {row.Int("ChanceS"), row.Int("ChanceA"), row.Int("ChanceB")},
+                                {row.Int("NumS"), row.Int("NumA"), row.Int("NumB")}});
+    });
+    ForEachRow(database, "ShipExp", [&](const Row& row) {
+        MasterSnapshot::ShipLevel level{row.Int("Level"), row.Int("StartExp"), row.Int("EndExp")};
+        master.shipLevels.try_emplace(level.level, level);
     });
     // The version is the file's digest, so that any change of content is a new version and an unchanged file
     // keeps its version across restarts and rebuilds.

@@ -24,4 +24,12 @@ const MasterSnapshot::Ship* MasterSnapshot::FindShip(int32_t id) const {
     return Find(ships, id);
 }
 
+const MasterSnapshot::Lane* MasterSnapshot::FindLane(int32_t id) const {
+    return Find(lanes, id);
+}
+
+const MasterSnapshot::Point* MasterSnapshot::FindPoint(int32_t id) const {
+    return Find(points, id);
+}
+
 } // namespace zorvan

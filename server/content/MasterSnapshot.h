@@ -18,6 +18,7 @@ struct MasterSnapshot {
         int32_t shipType = 0;
         std::array<int32_t, 3> skills{};           ///< active skill, first and second passive skill; 0 for none
         std::array<int32_t, 5> defaultEquipment{}; ///< equipment ids for slots 0 to 4; 0 for none
+        int32_t cost = 0;                          ///< what the ship adds to a fleet's cost
     };
     struct Item {
         int32_t id = 0;
@@ -30,6 +31,7 @@ struct MasterSnapshot {
         int32_t endExp = 0;
         int32_t maxAp = 0;
         int32_t maxSp = 0;
+        int32_t maxCost = 0; ///< the highest fleet cost at this level
     };
     struct LoginBonus {
         int32_t id = 0;
@@ -54,6 +56,63 @@ struct MasterSnapshot {
         int32_t num = 0;
     };
 
+    /// One operation map.
+    struct Lane {
+        int32_t id = 0;
+        int32_t harborId = 0;
+        int32_t dependency = 0; ///< the lane whose first clear opens this one; 0 for open from the start
+        std::string startTime;
+        std::string endTime;
+        std::string rotation; ///< weekdays in Japan time, 1 Monday to 7 Sunday, comma separated; empty for every day
+        bool hasReviveLimit = false;
+        int32_t reviveTimes = 0;
+        int32_t type = 0; ///< 1 normal, 2 hard, 3 weekday, 5 event, 6 hard event
+    };
+    /// One point of a lane map.
+    struct Point {
+        enum Kind : int32_t { None = 0, Blue = 1, Yellow = 2, Red = 3, Start = 4, Boss = 5 };
+        int32_t id = 0;
+        int32_t laneId = 0;
+        std::vector<int32_t> path; ///< the points the fleet may move on to
+        int32_t kind = None;
+        int32_t costItemId = 0;
+        int32_t costItemNum = 0;
+        int32_t condition = 0; ///< a `Condition` group; 0 for none
+        int32_t playerExp = 0;
+        int32_t shipExp = 0;
+        int32_t coin = 0;
+        int32_t shipDrop = 0;
+        int32_t equipmentDrop = 0;
+        int32_t itemDrop = 0;
+        int32_t level = 0;
+    };
+    /// One rule of a sortie condition group; see the battle rules for what the numbers mean.
+    struct Condition {
+        int32_t groupId = 0;
+        int32_t positionType = 0;
+        int32_t filterType = 0;
+        int32_t filterValue = 0;
+        int32_t limitType = 0;
+        int32_t limitValue = 0;
+        int32_t op = 0;
+    };
+    /// One possible drop of a point: a ship, a piece of equipment or an item, with its chances in thousandths by
+    /// grade (S, A, B) and, for items, the amount by grade.
+    struct Drop {
+        enum Table : int32_t { ShipTable, EquipmentTable, ItemTable };
+        Table table = ItemTable;
+        int32_t dropId = 0;
+        int32_t kind = 0; ///< as `PackageLine::itemType`
+        int32_t id = 0;
+        std::array<int32_t, 3> chance{};
+        std::array<int32_t, 3> num{1, 1, 1};
+    };
+    struct ShipLevel {
+        int32_t level = 0;
+        int32_t startExp = 0;
+        int32_t endExp = 0;
+    };
+
     /// The version the server announces: a digest of the database file; empty when there is none.
     std::string version;
     std::map<int32_t, Ship> ships;
@@ -65,10 +124,18 @@ struct MasterSnapshot {
     std::set<int32_t> shortMessages;
     std::map<int32_t, int32_t> skinShips;  ///< skin id to its ship
     std::vector<PackageLine> packageLines; ///< in table order
+    std::map<int32_t, Lane> lanes;         ///< available rows only
+    std::map<int32_t, int32_t> harborTypes;
+    std::map<int32_t, Point> points;
+    std::vector<Condition> conditions; ///< in table order
+    std::vector<Drop> drops;           ///< ship, equipment and item drops, each table in its order
+    std::map<int32_t, ShipLevel> shipLevels;
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;
     const Ship* FindShip(int32_t id) const;
+    const Lane* FindLane(int32_t id) const;
+    const Point* FindPoint(int32_t id) const;
 };
 
 } // namespace zorvan

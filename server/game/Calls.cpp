@@ -100,6 +100,13 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
         status = StatusWithCode(refused.code, refused.what());
         headers = refused.headers;
         Log::Info("[Game] {} refused with {}: {}", method, refused.code, refused.what());
+        if (refused.keep) {
+            try {
+                game.state.Transaction([&](Database& db) { refused.keep(db); });
+            } catch (const std::exception& error) {
+                Log::Error("[Game] {}: keeping the refusal's change failed: {}", method, error.what());
+            }
+        }
         if (!player.empty()) {
             try {
                 game.state.Transaction([&](Database& db) {

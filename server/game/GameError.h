@@ -2,12 +2,15 @@
 
 #include <grpcpp/support/status_code_enum.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zorvan {
+
+class Database;
 
 /// A refused call: the status code to answer with (a transport code or one of `ResultCode`), the detail text, and
 /// the response headers that explain it ("ban", "appver", "dataver"). Thrown by a call's rules; the call's
@@ -20,6 +23,9 @@ public:
 
     int code;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// What the refusal itself changes, kept in a transaction of its own after the call's was rolled back: a
+    /// sortie whose time ran out ends with the refusal that reports it.
+    std::function<void(Database&)> keep;
 };
 
 } // namespace zorvan

@@ -16,8 +16,11 @@
 #include "protocol/player/ship.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "server/game/AccountService.h"
+#include "server/game/BattleService.h"
 #include "server/game/Calls.h"
+#include "server/game/DeckService.h"
 #include "server/game/FlagService.h"
+#include "server/game/FriendsService.h"
 #include "server/game/ProfileService.h"
 #include "server/game/SpecialAuthService.h"
 #include "server/game/TlsCertificate.h"
@@ -56,13 +59,13 @@ private:
     proto::Item::Service item;
     proto::Ship::Service ship;
     proto::Equipment::Service equipment;
-    proto::Deck::Service deck;
+    DeckService deck{calls};
     proto::Expedition::Service expedition;
     proto::Store::Service store;
     proto::Gacha::Service gacha;
-    proto::Friends::Service friends;
+    FriendsService friends{calls};
     proto::Mail::Service mail;
-    proto::Battle::Service battle;
+    BattleService battle{calls};
     proto::BossRush::Service bossRush;
     proto::LockStep::Service lockStep;
     proto::HealthCheck::Service healthCheck;

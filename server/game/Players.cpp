@@ -24,9 +24,9 @@ constexpr std::array<int32_t, 4> FirstBattleShips = {1, 96, 165, 203};
 constexpr std::array<std::pair<int32_t, int32_t>, 2> StarterItems = {{{CoinId, 5000}, {FreeDiamondId, 300}}};
 
 // The columns `Update` may set; anything else is a programming error.
-constexpr std::array<std::string_view, 9> UpdatableColumns = {"secretary",     "support_ship",    "tutorial_clear",
-                                                              "tutorial_step", "tutorial_screen", "battle_timeout",
-                                                              "platform",      "last_login",      "level"};
+constexpr std::array<std::string_view, 11> UpdatableColumns = {
+    "secretary", "support_ship", "tutorial_clear", "tutorial_step", "tutorial_screen", "battle_timeout",
+    "platform",  "last_login",   "level",          "exp",           "battle_count"};
 
 int32_t Count(Database& db, const char* sql, std::string_view player) {
     DatabaseStatement statement = db.Prepare(sql);

@@ -4,6 +4,7 @@
 #include "server/base/Versions.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Accounts.h"
+#include "server/game/BattleResults.h"
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Names.h"
@@ -76,6 +77,12 @@ grpc::Status SpecialAuthService::CreatePlayer(grpc::ServerContext* context, cons
         scope.player = id;
         *response = Players::Status(scope.db, scope.master, id, scope.now);
     });
+}
+
+grpc::Status SpecialAuthService::BattleFinished(grpc::ServerContext* context, const proto::BattleResultReq* request,
+                                                proto::BattleFinishedResp* response) {
+    return calls.Run(context, "SpecialAuth.BattleFinished", Calls::Access::Session,
+                     [&](CallScope& scope) { *response = BattleResults::Report(scope, *request); });
 }
 
 grpc::Status SpecialAuthService::GameStart(grpc::ServerContext* context, const proto::TokenInfo* request,

@@ -7,6 +7,7 @@
 #include "server/game/Inventory.h"
 #include "server/game/LoginBonuses.h"
 #include "server/game/Players.h"
+#include "server/game/Sorties.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
     std::vector<std::pair<int32_t, int32_t>> bonuses =
         LoginBonuses::Grant(db, scope.master, player, sessionHash, scope.now);
     Fleets::AddExpeditionFleets(db, scope.master, player);
+    bool sortieTimedOut = Sorties::ExpireAtLogin(db, player, scope.now);
     std::optional<Players::Record> record = Players::Find(db, player);
 
     *data.mutable_playerstatus() = Players::Status(db, scope.master, player, scope.now);
@@ -33,12 +35,8 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
     for (auto [item, amount] : Inventory::Items(db, scope.master, player, scope.now)) {
         (*data.mutable_itemmap())[item] = amount;
     }
-    DatabaseStatement maps = db.Prepare("SELECT map_id, is_clear FROM maps WHERE player_id = ? ORDER BY map_id");
-    maps.Bind(1, player);
-    while (maps.Step()) {
-        proto::MapInfoResp* map = data.add_mapinfo();
-        map->set_mapid(static_cast<int32_t>(maps.Int64(0)));
-        map->set_isclear(maps.Int64(1) != 0);
+    for (proto::MapInfoResp& map : Sorties::AllMaps(db, scope.master, player)) {
+        *data.add_mapinfo() = std::move(map);
     }
     DatabaseStatement friends = db.Prepare("SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
     friends.Bind(1, player);
@@ -77,7 +75,7 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
         message->set_isopen(messages.Int64(2) != 0);
     }
     if (record) {
-        data.set_battletimeout(record->battleTimeout);
+        data.set_battletimeout(record->battleTimeout || sortieTimedOut);
         data.set_hisyokoshipid(record->secretary);
         data.set_tutorialclear(record->tutorialClear);
         data.set_tutorialstep(record->tutorialStep);

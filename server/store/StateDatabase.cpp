@@ -6,7 +6,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -150,6 +150,48 @@ CREATE TABLE bonuses_today (
 );
 )sql";
 
+// What version 2 added to version 1: sorties and their ships, the points passed per map, and friend requests.
+constexpr std::string_view SchemaSorties = R"sql(
+CREATE TABLE sorties (
+    player_id TEXT PRIMARY KEY,
+    map_id INTEGER NOT NULL,
+    deck_id INTEGER NOT NULL,
+    current_stage INTEGER NOT NULL,
+    start_time INTEGER NOT NULL,
+    revives_left INTEGER NOT NULL,
+    members TEXT NOT NULL,
+    support_pid TEXT NOT NULL,
+    support_ship INTEGER NOT NULL,
+    support_hp INTEGER NOT NULL,
+    scouting INTEGER NOT NULL,
+    anti_air INTEGER NOT NULL,
+    air_supremacy INTEGER NOT NULL,
+    battle_stage INTEGER NOT NULL DEFAULT 0,
+    battle_key TEXT,
+    result_digest TEXT,
+    result TEXT
+);
+CREATE TABLE sortie_ships (
+    player_id TEXT NOT NULL,
+    ship_id INTEGER NOT NULL,
+    hp INTEGER NOT NULL,
+    PRIMARY KEY (player_id, ship_id)
+);
+CREATE TABLE passed_stages (
+    player_id TEXT NOT NULL,
+    map_id INTEGER NOT NULL,
+    stage_id INTEGER NOT NULL,
+    seq INTEGER NOT NULL,
+    PRIMARY KEY (player_id, map_id, stage_id)
+);
+CREATE TABLE friend_requests (
+    player_id TEXT NOT NULL,
+    requester_id TEXT NOT NULL,
+    sent_time INTEGER NOT NULL,
+    PRIMARY KEY (player_id, requester_id)
+);
+)sql";
+
 int64_t UserVersion(Database& database) {
     DatabaseStatement statement = database.Prepare("PRAGMA user_version");
     return statement.Step() ? statement.Int64(0) : 0;
@@ -174,13 +216,16 @@ void StateDatabase::CreateSchema() {
     if (version == SchemaVersion) {
         return;
     }
-    if (version != 0) {
+    if (version > SchemaVersion) {
         throw DatabaseError(fmt::format("Database {}: state of schema {} is newer than this server's {}",
                                         database.Path(), version, SchemaVersion));
     }
     database.Execute("BEGIN IMMEDIATE");
     try {
-        database.Execute(Schema);
+        if (version == 0) {
+            database.Execute(Schema);
+        }
+        database.Execute(SchemaSorties);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "app/ClientWiring.h"
 #include "app/DevelopmentBattle.h"
 #include "core/Log.h"
+#include "core/MainQueue.h"
 #include "data/UILanguage.h"
 #include "engine/animation/draw/AnimationPictures.h"
 #include "engine/scene/Reflection.h"
@@ -12,6 +13,7 @@
 #include "framework/SettingsFile.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/LoaderServices.h"
+#include "game/title/TitleScreen.h"
 #include "shell/ApplicationContent.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
@@ -76,6 +78,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     preferences = std::make_unique<Preferences>(Preferences::Open(folders));
     DevicePreferences::Set(preferences.get());
     InstallClientWiring();
+    TitleScreen::FirstScreen = options.lobby ? ScreenDefine::eScreenId::Lobby : ScreenDefine::eScreenId::Port;
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";
     cacheOptions.compress = true;
@@ -104,7 +107,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
         if (!DevelopmentBattle::Prepare(options.battleStage, content, error)) {
             throw ClientError("the battle cannot be opened: " + error);
         }
-        GetWorld().LoadScene("Battle");
+        GetWorld().LoadScene("_battle");
     } else {
         GetWorld().LoadScene("_boot");
     }
@@ -113,6 +116,11 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
 Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
+    // Replies already handed to the game thread still hold the loads that wait for them; running them lets those
+    // loads end (their owners are gone) and let go of what they keep. Replies may post more, so a few rounds.
+    for (int round = 0; round < 8 && !MainQueue::Instance().Empty(); ++round) {
+        MainQueue::Instance().Drain();
+    }
     GameTemplates::Set(nullptr);
     AnimationPictures::SetSource(nullptr);
     DevicePreferences::Set(nullptr);

@@ -22,6 +22,8 @@ struct ClientOptions {
     bool manualClock = false;
     /// Opens this sample stage at once, with the sample fleet, in place of the title (development start).
     std::string battleStage;
+    /// After logging in, the two-player lobby instead of the home port (development start).
+    bool lobby = false;
 
     /// The settings file that the local server's start script writes, in the state folder of `profile`.
     static std::filesystem::path DefaultSettingsFile(const std::optional<std::filesystem::path>& profile);

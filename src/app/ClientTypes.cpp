@@ -2,10 +2,15 @@
 
 #include "battle/enemies/bosses/BossTypes.h"
 #include "battle/flow/LobbyManager.h"
+#include "battle/flow/lobby/LobbyScreen.h"
+#include "battle/flow/lobby/LobbyUI.h"
+#include "battle/flow/lobby/ShipPanelUI.h"
 #include "battle/flow/scene/BattleScene.h"
+#include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/bosses/BossViews.h"
 #include "battle/view/effects/BattleEffectTypes.h"
+#include "battle/view/enemies/EnemySkillViews.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -17,7 +22,13 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/fleet/FleetTypes.h"
+#include "game/friends/FriendsTypes.h"
+#include "game/map/MapTypes.h"
+#include "game/map/globe/GlobeTypes.h"
+#include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
+#include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -45,14 +56,26 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     RegisterShellTypes(registry);
     registry.RegisterOnce<LobbyManager>("LobbyManager");
+    registry.RegisterOnce<LobbyScene>("LobbyScene");
+    registry.RegisterOnce<LobbyScreen>("LobbyScreen");
+    registry.RegisterOnce<LobbyUI>("LobbyUI");
+    registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
     RegisterBossViewTypes(registry);
+    RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
+    registry.RegisterOnce<BattleScreen>("BattleScreen");
     RegisterBossTypes();
     // The game's features.
     RegisterTitleTypes(registry);
     RegisterPortTypes(registry);
+    RegisterFleetTypes(registry);
+    RegisterShipsTypes(registry);
+    RegisterFriendsTypes(registry);
+    RegisterResultTypes(registry);
+    RegisterMapTypes(registry);
+    RegisterGlobeTypes(registry);
 }
 
 } // namespace zorvan

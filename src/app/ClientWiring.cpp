@@ -9,6 +9,8 @@
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/SecretarySetup.h"
+#include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -38,6 +40,7 @@ void InstallClientWiring() {
         return RpcManager::Call(&proto::Profile::Stub::PrepareAsyncSetScreenTutorial, request);
     };
     StateCalls::Install(std::move(calls));
+    TitleScreen::SetSecretarySetup(SetUpSecretary);
 
     PlayerSettingPersistentData::SetNotificationSink([](const NotificationSwitches& switches) {
         if (NotificationManager* notifications = NotificationManager::Instance()) {

@@ -92,7 +92,7 @@ bool DevelopmentBattle::Prepare(const std::string& stage, const std::filesystem:
     setup.bodies = {{SampleMaster::Destroyer, 1}, {SampleMaster::Destroyer2, 2},    {SampleMaster::Battleship, 96},
                     {SampleMaster::Carrier, 203}, {SampleMaster::LightCruiser, 31}, {SampleMaster::HeavyCruiser, 165}};
     std::string fleetText = *fleet;
-    setup.onLeave = [stage, fleetText](GameResult) {
+    setup.onLeave = [stage, fleetText](GameResult, bool) {
         std::vector<Diagnostic> diagnostics;
         auto game = ReadDataAssetAs<GameData>(fleetText, "Battle/Dummy/Default", diagnostics);
         if (game) {
@@ -101,7 +101,7 @@ bool DevelopmentBattle::Prepare(const std::string& stage, const std::filesystem:
             BattleSetup::Next().game = game;
         }
         if (World* world = World::Current()) {
-            world->LoadScene("Battle");
+            world->LoadScene("_battle");
         }
     };
     std::vector<Diagnostic> diagnostics;

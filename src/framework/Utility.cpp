@@ -163,18 +163,27 @@ bool IsDay() {
 Disposable CountDown(std::int64_t completeTime, std::function<void(std::int64_t)> onUpdate,
                      std::function<void()> onComplete) {
     auto stop = std::make_shared<SerialDisposable>();
-    stop->Set(Rx::EveryFrame().Subscribe([completeTime, onUpdate, onComplete, weak = std::weak_ptr(stop)] {
+    // A frame that stalls over the last second never sees 0; the countdown still completes once it is past.
+    auto state = std::make_shared<std::pair<bool, bool>>(false, false); // running, completed
+    stop->Set(Rx::EveryFrame().Subscribe([completeTime, onUpdate, onComplete, state, weak = std::weak_ptr(stop)] {
         std::int64_t left = completeTime - GetCurrentTimeStamp();
         if (left < 0) {
+            bool owed = state->first && !state->second;
             if (auto live = weak.lock()) {
                 live->Dispose();
             }
+            if (owed && onComplete) {
+                state->second = true;
+                onComplete();
+            }
             return;
         }
+        state->first = true;
         if (onUpdate) {
             onUpdate(left);
         }
         if (left == 0 && onComplete) {
+            state->second = true;
             onComplete();
         }
     }));

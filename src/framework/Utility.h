@@ -62,7 +62,8 @@ bool IsAfterStartTime(std::string_view start);
 bool IsDay();
 
 /// Once per rendered frame: `onUpdate` with the seconds left until `completeTime` (corrected Unix seconds), and
-/// `onComplete` in every frame while that is 0; the first frame past it ends the countdown without a call.
+/// `onComplete` in every frame while that is 0; the first frame past it ends the countdown, calling `onComplete` once
+/// when a stall skipped the 0 second. A time already past when it starts calls neither.
 Disposable CountDown(std::int64_t completeTime, std::function<void(std::int64_t)> onUpdate,
                      std::function<void()> onComplete);
 

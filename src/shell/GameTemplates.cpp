@@ -39,7 +39,8 @@ Object* GameTemplates::Instantiate(std::string_view owner, const std::string& na
 }
 
 std::vector<std::string> GameTemplates::SceneNames() {
-    std::vector<std::string> names{"_boot", "_splash", "_game", "_blank"};
+    // The application's own scenes, the battle that the development start opens on its own, then the content's.
+    std::vector<std::string> names{"_boot", "_splash", "_game", "_blank", "_battle"};
     for (const std::string& scene : ScreenDefine::SceneName()) {
         if (std::find(names.begin(), names.end(), scene) == names.end()) {
             names.push_back(scene);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Client.h"
-#include "battle/flow/scene/BattleScene.h"
+#include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "core/Log.h"
 #include "engine/host/Host.h"

@@ -43,14 +43,14 @@ TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
     Key(SDLK_ESCAPE);
     EXPECT_TRUE(UIManager::IsPopupOpened());
     EXPECT_TRUE(LsManager::Paused());
-    int frames = BattleScene::Instance()->Session()->Clock.FramesPlayed();
+    int frames = BattleScreen::Instance()->Session()->Clock.FramesPlayed();
     Seconds(1);
-    EXPECT_EQ(BattleScene::Instance()->Session()->Clock.FramesPlayed(), frames) << "the clock stands while paused";
+    EXPECT_EQ(BattleScreen::Instance()->Session()->Clock.FramesPlayed(), frames) << "the clock stands while paused";
     Shot("paused");
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(UIManager::IsPopupOpened());
     Seconds(1);
-    EXPECT_GT(BattleScene::Instance()->Session()->Clock.FramesPlayed(), frames);
+    EXPECT_GT(BattleScreen::Instance()->Session()->Clock.FramesPlayed(), frames);
 }
 
 TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {
@@ -133,7 +133,7 @@ TEST_F(BattleHudTest, AQuitEndsWithoutATapAndTheNextBattleWorks) {
     Seconds(2.5);
     // The development start plays the stage again.
     Seconds(4);
-    ASSERT_NE(BattleScene::Instance(), nullptr);
+    ASSERT_NE(BattleScreen::Instance(), nullptr);
     ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
     EXPECT_FALSE(GameManager::IsFinished());
     UnitLogic* ship = GameManager::PlayerUnits().begin()->second;

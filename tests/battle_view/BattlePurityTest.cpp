@@ -40,7 +40,7 @@ TEST_F(BattlePurityTest, TheViewsLeaveEveryFrameOfTheBattleAsItIsWithoutThem) {
         std::map<int, std::string> seen;
         for (int step = 0; step < 40 * rate && seen.size() < expected.size(); ++step) {
             Frames(1);
-            BattleSession* session = BattleScene::Instance() ? BattleScene::Instance()->Session() : nullptr;
+            BattleSession* session = BattleScreen::Instance() ? BattleScreen::Instance()->Session() : nullptr;
             if (session && session->Clock.FramesPlayed() > 0 && !seen.count(session->Clock.FramesPlayed())) {
                 seen[session->Clock.FramesPlayed()] = BattleStateHash();
             }

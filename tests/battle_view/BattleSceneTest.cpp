@@ -16,8 +16,8 @@ TEST_F(BattleSceneTest, TheDevelopmentStartOpensAPlayableBattle) {
     Seconds(1);
     Shot("entrance");
     Seconds(3);
-    ASSERT_NE(BattleScene::Instance(), nullptr);
-    EXPECT_FALSE(BattleScene::Instance()->Failed());
+    ASSERT_NE(BattleScreen::Instance(), nullptr);
+    EXPECT_FALSE(BattleScreen::Instance()->Failed());
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_TRUE(GameManager::IsStarted());
     EXPECT_EQ(GameManager::PlayerUnits().size(), 5u);

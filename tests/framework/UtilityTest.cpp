@@ -52,6 +52,18 @@ TEST_F(UtilityTest, CountdownsFollowTheServerWhenTheDeviceIsAnHourOff) {
     EXPECT_EQ(completions, 2);
     countdown.Dispose();
 
+    // A stall of several seconds skips 0: the countdown still completes, once, as it stops.
+    updates.clear();
+    completions = 0;
+    Disposable stalled = Utility::CountDown(
+        Utility::GetClientTimeStamp() + 2, [&](std::int64_t left) { updates.push_back(left); }, [&] { ++completions; });
+    Step(0.5);
+    Step(4);
+    Step(0.5);
+    EXPECT_EQ(updates, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(completions, 1);
+    stalled.Dispose();
+
     updates.clear();
     Disposable past = Utility::CountDown(server - 1, [&](std::int64_t left) { updates.push_back(left); }, {});
     Step(0.5);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the account road against zorvan-server with a client generated from the schema files by Python's gRPC:
 account creation, the master data download that a version mismatch asks for, login, the start-up data; then the
-refusals of a wrong session and of another player's id, a path with "..", and the state across kill -9."""
+refusals of a wrong session and of another player's id, a path with "..", and the state across kill -9, a sortie
+in progress among it."""
 import argparse
 import http.client
 import os
@@ -37,6 +38,10 @@ def write_master(path):
         INSERT INTO Player VALUES (1, 1, 0, 100, 20, 50, 100);
         CREATE TABLE Expedition (Id INTEGER PRIMARY KEY, HarborId INT, DependentBattleId INT, IsAvailable INT);
         INSERT INTO Expedition VALUES (1, 2, 0, 1);
+        CREATE TABLE Lane (Id INTEGER PRIMARY KEY, IsAvailable INT, HarborId INT, Dependency INT, Type INT);
+        INSERT INTO Lane VALUES (10101, 1, 101, 0, 1);
+        CREATE TABLE Point (Id INTEGER PRIMARY KEY, LaneId INT, Path TEXT, PointType INT, Level INT);
+        INSERT INTO Point VALUES (1010101, 10101, '1010102', 4, 1), (1010102, 10101, '', 2, 1);
     """)
     db.commit()
     db.close()
@@ -95,6 +100,8 @@ def main():
         write_master(work / "content" / "ZorvanMasterData.db")
         (work / "secret.txt").write_text("outside")
         generate_clients(args.protocol, work / "generated")
+        import battle_pb2
+        import battle_pb2_grpc
         import common_pb2
         import profile_pb2
         import profile_pb2_grpc
@@ -181,9 +188,15 @@ def main():
             connection.close()
             check(status == 404, f"{path} answers 404, not {status}")
 
-        # An answered call survives a kill at once.
+        # Answered calls survive a kill at once: a new name, and a sortie that has moved on.
         profile.ChangeUserName(profile_pb2.ChangeNameReq(NewName="不沈艦"),
                                metadata=headers(started.PlayerId, started.SessionToken, data_version), timeout=10)
+        battle = battle_pb2_grpc.BattleStub(grpc.secure_channel(server.game, credentials))
+        sortie_headers = headers(started.PlayerId, started.SessionToken, data_version)
+        begun = battle.SetStartPointAndTeam(battle_pb2.SetStarPointAndTeamReq(DeckId=1, StageId=1010101, MapId=10101),
+                                            metadata=sortie_headers, timeout=10)
+        check(begun.currentStage == 1010101 and len(begun.shipDeck) == 8, "the sortie begins at its start point")
+        battle.MoveToStage(battle_pb2.MoveToReq(MapId=10101, StageId=1010102), metadata=sortie_headers, timeout=10)
         server.process.kill()
         server.process.wait(timeout=30)
         server = Server(args.server, str(work / "data"), str(work / "content"), str(settings_file))
@@ -195,6 +208,9 @@ def main():
                                           metadata=headers(again.PlayerId, again.SessionToken, data_version),
                                           timeout=10)
         check(data.PlayerProfile.PlayerInfo.Name == "不沈艦", "the name survives kill -9")
+        maps = {info.MapId: info for info in data.MapInfo}
+        check(10101 in maps and maps[10101].currentStage == 1010102 and maps[10101].startTime == begun.startTime,
+              "the sortie survives kill -9 where it stood")
         check(server.stop(signal.SIGTERM) == 0, "the server stops cleanly on SIGTERM")
     print("python client: all checks passed")
 

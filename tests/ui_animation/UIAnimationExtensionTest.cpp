@@ -197,7 +197,9 @@ TEST_F(UIAnimationExtensionTest, ExpBarCrossesLevelBands) {
     };
     for (const Case& c :
          {Case{50, 250, {{0, 100}, {100, 200}, {200, 300}}, false, 2, 0.5f},
-          Case{50, 100, {{0, 100}, {100, 200}}, true, 1, 1.0f}, Case{10, 40, {{0, 100}}, false, 0, 0.4f}}) {
+          Case{50, 100, {{0, 100}, {100, 200}}, true, 1, 1.0f},
+          // Past the top level's start the bar holds full and counts that level once.
+          Case{50, 180, {{0, 100}, {100, 200}}, true, 1, 1.0f}, Case{10, 40, {{0, 100}}, false, 0, 0.4f}}) {
         Object& object = world.CreateObject("Bar");
         auto& bar = object.AddComponent<RecordingBar>();
         int levelUps = 0;

@@ -1,11 +1,13 @@
 #include "ContentTypes.h"
 
 #include "battle/enemies/bosses/BossTypes.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "game/fleet/FleetTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/items/UIItemTypes.h"
@@ -28,8 +30,11 @@ void RegisterContentTypes(TypeRegistry& registry) {
     // The interface layer: popups, their managers and the base UI layer.
     RegisterUITypes(registry);
     RegisterUIItemTypes(registry);
+    // The fleet screens, whose templates the content carries.
+    RegisterFleetTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
+    RegisterEnemySkillTypes();
     // The enemies: AI assets with the actions of their state machines, boss add-ons and their skills.
     RegisterBossTypes();
 }

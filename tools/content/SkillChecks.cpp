@@ -1,5 +1,7 @@
 #include "SkillChecks.h"
 
+#include "battle/enemies/skills/EnemyAreaSkills.h"
+#include "battle/enemies/skills/EnemyProjectiles.h"
 #include "battle/passive/GeneralPassive.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/skills/ComboActiveSkill.h"
@@ -47,6 +49,14 @@ void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnost
                 errors.push_back({file, 1, fmt::format("item {} has no skill", i)});
             }
         }
+    }
+    // A new enemy torpedo allows no column and a summon lists nobody: as authored they could never be cast.
+    if (auto* torpedo = dynamic_cast<EnemyTorpedo*>(&skill);
+        torpedo && torpedo->PositionFilter == PositionFilter::None) {
+        errors.push_back({file, 1, "the torpedo skill names no column to cast from (PositionFilter)"});
+    }
+    if (auto* summon = dynamic_cast<SummonEnemy*>(&skill); summon && summon->infoList.empty()) {
+        errors.push_back({file, 1, "the summon names no enemy (infoList)"});
     }
 }
 

@@ -504,6 +504,7 @@ int main(int argc, char** argv) {
     CLI::App app("Plays a journey against the real client and a local server of its own");
     std::string scriptFile;
     bool show = false;
+    bool lobby = false;
     Monkey::Options monkey;
     monkey.steps = 0;
     auto* script = app.add_option("script", scriptFile, "the journey, a step a line");
@@ -511,6 +512,7 @@ int main(int argc, char** argv) {
         app.add_option("--monkey", monkey.steps, "instead of a journey, this many random steps from the start");
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
+    app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
     script->excludes(random);
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
@@ -558,6 +560,7 @@ int main(int argc, char** argv) {
     options.headless = !show;
     options.manualClock = !show;
     options.content = content;
+    options.lobby = lobby;
     Log::ResetErrorCount();
     std::unique_ptr<Client> client;
     try {

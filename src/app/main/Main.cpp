@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     });
     app.add_option("--battle-stage", options.battleStage,
                    "open this sample stage with the sample fleet at once (development start)");
+    app.add_flag("--lobby", options.lobby, "open the two-player lobby instead of the home port once logged in");
     CLI11_PARSE(app, argc, argv);
     if (!settings.empty()) {
         options.settingsFile = settings;

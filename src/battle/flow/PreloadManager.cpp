@@ -1,6 +1,7 @@
 #include "battle/flow/PreloadManager.h"
 
 #include "battle/enemies/bosses/BossTypes.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/Define.h"
@@ -25,16 +26,9 @@ bool IsBlank(const std::string& text) {
 
 } // namespace
 
-void PresentationTiming::Reflect(TypeBuilder<PresentationTiming>& type) {
-    type.Field("Length", &PresentationTiming::Length);
-}
-
 PreloadManager::PreloadManager(BattleAssets& assets, Source source) : assets(assets), source(std::move(source)) {
-    RegisterPassiveTypes();
+    RegisterEnemySkillTypes();
     RegisterBossTypes();
-    if (!TypeRegistry::Instance().Find<PresentationTiming>()) {
-        TypeRegistry::Instance().Register<PresentationTiming>("PresentationTiming");
-    }
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include "battle/units/AssetRequests.h"
 #include "battle/units/BattleAssets.h"
 #include "battle/units/GameData.h"
+#include "battle/units/PresentationTiming.h"
 #include "battle/units/UnitSide.h"
 #include "engine/scene/Reflection.h"
 
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace zorvan {
-
-/// The length of a presentation that holds the battle clock, kept as data so that the hold is the same with or
-/// without its view.
-class PresentationTiming : public CloneableData<PresentationTiming> {
-public:
-    FixedPoint Length;
-
-    static void Reflect(TypeBuilder<PresentationTiming>& type);
-};
 
 /// Loads what the simulation of a battle reads before it starts: the scenario and the enemies it names, the ships'
 /// and enemies' skill assets, add-ons, behaviour templates and motion timings, and the boss warning's length. Each

@@ -3,6 +3,7 @@
 #include "battle/units/AnimData.h"
 #include "battle/units/BattleConfig.h"
 #include "battle/units/GameData.h"
+#include "battle/units/PresentationTiming.h"
 #include "battle/units/SkillLogic.h"
 #include "battle/units/SkillParam.h"
 #include "battle/units/UnitData.h"
@@ -22,6 +23,7 @@ void RegisterBattleTypes() {
         registry.Register<Param>("Param");
         registry.Register<Selector>("Selector");
         registry.Register<SkillLogic>("SkillLogic");
+        registry.Register<PresentationTiming>("PresentationTiming");
         return true;
     }();
     (void)done;

@@ -1,5 +1,6 @@
 #include "battle/view/SkillVisual.h"
 
+#include "battle/skills/SkillEvents.h"
 #include "battle/units/SkillLogic.h"
 
 namespace zorvan {
@@ -23,6 +24,15 @@ void ActiveSkillVisual::OnInit() {
             }
         })
         .AddTo(watches);
+    if (auto* released = dynamic_cast<IObserveRelease*>(Skill)) {
+        released->ObserveRelease()
+            .Subscribe([self](const SkillEventValue& param) {
+                if (self) {
+                    self->OnRelease(param);
+                }
+            })
+            .AddTo(watches);
+    }
 }
 
 } // namespace zorvan

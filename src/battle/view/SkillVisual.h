@@ -29,11 +29,12 @@ protected:
     CompositeDisposable watches;
 };
 
-/// A skill view that hears of the active skill's casts.
+/// A skill view that hears of the active skill's casts, and of its releases where the skill has them.
 class ActiveSkillVisual : public SkillVisual {
 protected:
     void OnInit() override;
     virtual void OnCast(const SkillEventValue& result) {}
+    virtual void OnRelease(const SkillEventValue& param) {}
 };
 
 } // namespace zorvan

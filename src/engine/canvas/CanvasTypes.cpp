@@ -11,6 +11,7 @@
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/LinearLayoutGroup.h"
 #include "engine/canvas/ListView.h"
+#include "engine/canvas/PolyLine.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Slider.h"
@@ -27,6 +28,7 @@ void RegisterCanvasTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ClipRect>("ClipRect");
     registry.RegisterOnce<Graphic>("Graphic");
     registry.RegisterOnce<Image>("Image");
+    registry.RegisterOnce<PolyLine>("PolyLine");
     registry.RegisterOnce<ColorBlock>("ColorBlock");
     registry.RegisterOnce<Selectable>("Selectable");
     registry.RegisterOnce<Button>("Button");

@@ -11,6 +11,7 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/title/ChangeNamePopup.h"
+#include "game/title/TitleScreen.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
@@ -150,7 +151,7 @@ void TitlePopupManager::OnConfirmName() {
                     persistent->tutorialPersistentData->Save();
                 }
                 if (SceneManager* scenes = SceneManager::instance()) {
-                    scenes->Initialize(ScreenDefine::eScreenId::Port);
+                    scenes->Initialize(TitleScreen::FirstScreen);
                 }
             });
     });

@@ -76,6 +76,8 @@ std::optional<TitleScreen::SecretarySetup>& SecretarySetupHook() {
 
 } // namespace
 
+ScreenDefine::eScreenId TitleScreen::FirstScreen = ScreenDefine::eScreenId::Port;
+
 void TitleScreen::SetSecretarySetup(SecretarySetup setup) {
     SecretarySetupHook() = setup ? std::optional<SecretarySetup>(std::move(setup)) : std::nullopt;
 }
@@ -348,7 +350,7 @@ void TitleScreen::Route() {
     const TutorialPersistentData* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr;
     if (!tutorial || tutorial->isTutorialFinished() || tutorial->hasChangedName) {
         if (SceneManager* scenes = SceneManager::instance()) {
-            scenes->Initialize(ScreenDefine::eScreenId::Port);
+            scenes->Initialize(FirstScreen);
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
+#include "framework/ScreenDefine.h"
 #include "framework/loader/DividableProgress.h"
 #include "protocol/player/profile.pb.h"
 
@@ -74,6 +75,8 @@ public:
     /// goes on without a secretary.
     using SecretarySetup = std::function<Task<void>(int32_t hisyokoShipId)>;
     static void SetSecretarySetup(SecretarySetup setup);
+    /// The screen the game opens on once the player is in; the home port unless a development start says else.
+    static ScreenDefine::eScreenId FirstScreen;
 
     /// The text of a date as the news page check compares it.
     static std::string LongDateText(int year, int month, int day);

@@ -156,6 +156,8 @@ void UIAnimationExtension::ExpBarAnimation(FilledBar& energyBar, int begin, int 
     struct Run {
         LevelBands bands;
         std::pair<int, int> band;
+        /// The top level was reached: the bar stays full and no more levels are counted.
+        bool full = false;
     };
     auto run = std::make_shared<Run>();
     run->bands = std::move(lvUpExpQueue);
@@ -164,13 +166,14 @@ void UIAnimationExtension::ExpBarAnimation(FilledBar& energyBar, int begin, int 
     Ref<FilledBar> bar(&energyBar);
     Tween tween = Tweens::Integer(begin * 100, end * 100, duration, [bar, run, isMaxLevel, onLvUp](int value) {
         FilledBar* shown = bar.Get();
-        if (!shown) {
+        if (!shown || run->full) {
             return;
         }
         shown->SetValue(FilledBar::Fraction(value, run->band.first * 100, run->band.second * 100));
         if (value >= run->band.second * 100 && !run->bands.empty()) {
             if (isMaxLevel && run->bands.size() == 1) {
                 shown->SetValue(1);
+                run->full = true;
             } else {
                 run->band = run->bands.front();
                 run->bands.pop_front();

@@ -1,13 +1,15 @@
 #include "ui/items/ShipFilterPopup.h"
 
 #include "engine/canvas/Toggle.h"
+#include "engine/canvas/ToggleGroup.h"
 #include "engine/scene/Object.h"
 #include "ui/widgets/FilterUtility.h"
 
 namespace zorvan {
 namespace {
 
-/// The all-toggle on for `all`, else each single toggle whose value lies in `flag`.
+/// The all-toggle on for `all`, else each single toggle whose every bit lies in `flag`. Every toggle of the row is
+/// set, so that a choice the player cancelled earlier does not come back.
 template <typename T, typename TToggle>
 void ShowRow(Toggle* allToggle, const std::vector<Ref<Toggle>>& singles, T flag, T all) {
     bool everything = flag == all;
@@ -17,7 +19,8 @@ void ShowRow(Toggle* allToggle, const std::vector<Ref<Toggle>>& singles, T flag,
     for (const Ref<Toggle>& toggle : singles) {
         const TToggle* value = toggle ? toggle->GetComponent<TToggle>() : nullptr;
         if (value) {
-            bool contained = (static_cast<int>(flag) & static_cast<int>(value->filterType)) != 0;
+            auto bits = static_cast<int>(value->filterType);
+            bool contained = bits != 0 && (static_cast<int>(flag) & bits) == bits;
             toggle->SetIsOn(!everything && contained);
         }
     }
@@ -54,13 +57,14 @@ void ShipFilterPopup::OnClickOK() {
         return;
     }
     PlayerTempData::eSort sort = param->sort;
+    const Toggle* active = _sortToggleGroup ? _sortToggleGroup->FirstActiveToggle() : nullptr;
     for (const Ref<Toggle>& toggle : _sortToggleList) {
-        if (toggle && toggle->IsOn()) {
-            if (const ToggleShipSort* value = toggle->GetComponent<ToggleShipSort>()) {
-                sort = value->sort;
-                break;
-            }
+        if (!active && toggle && toggle->IsOn()) {
+            active = toggle.Get();
         }
+    }
+    if (const ToggleShipSort* value = active ? active->GetComponent<ToggleShipSort>() : nullptr) {
+        sort = value->sort;
     }
     param->SetShipFilter(
         sort, FilterUtility::GetFilterFlag<ShipTypeFlag, ToggleShipType>(*_shipTypeAll, _shipTypeFilterToggleList),

@@ -1,6 +1,7 @@
 #include "SampleMaster.h"
 
 #include "EnemySamples.h"
+#include "SampleTables.h"
 
 namespace zorvan {
 
@@ -220,6 +221,9 @@ MemoryMaster Build() {
         point.Background = "Default";
         MemoryMaster::Put(rows.Points, point);
     }
+    const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
+    AddTableRows(rows.Enemies, tables / "Enemy.csv");
+    AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
     EnemySamples::AddTo(rows);
     return rows;
 }

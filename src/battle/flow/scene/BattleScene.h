@@ -1,52 +1,41 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/Task.h"
 #include "engine/scene/Reflection.h"
+#include "framework/loader/AssetLoaderInstance.h"
+#include "shell/SceneBase.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zorvan {
 
 class AssetPackage;
-class BattleSession;
-class BattleViewAssets;
 
-/// The battle scene's root: it loads the battle of `BattleSetup::Next`, builds its views, plays the fleet's
-/// entrance, starts the simulation and steps its clock from the frame loop, and shows the result when the battle
-/// is over. Everything of the battle goes with the scene.
-class BattleScene : public Component {
+/// The battle scene's root. Opened from the map or by the room client, it builds the battle's input from the
+/// sortie in progress and downloads what the battle reads and shows; the battle screen then begins. The packages
+/// stay held until the scene goes.
+class BattleScene : public SceneBase {
 public:
-    BattleScene();
-    ~BattleScene() override;
+    /// Where the battle's data assets lie among the packages: one package per folder below "Battle/".
+    static constexpr std::string_view DataPackagePrefix = "Battle/Data/";
 
-    BattleSession* Session() const { return session.get(); }
-    /// The battle could not be loaded; the scene shows nothing of it.
-    bool Failed() const { return failed; }
-
-    static BattleScene* Instance();
-
-    static void Reflect(TypeBuilder<BattleScene>& type) {}
+    static void Reflect(TypeBuilder<BattleScene>& type) { type.Base<SceneBase>(); }
 
 protected:
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
-    void LateUpdate() override;
+    void AddLoadTask() override;
+    void OnFinishLoadProcess() override {}
     void OnDestroy() override;
 
 private:
-    bool Load();
-    void LoadViewAssets();
-    std::shared_ptr<AssetPackage> Mount(const std::string& name);
-    void PlayEntrance();
-    void OnFinish(int result);
+    static Task<void> Download(Ref<BattleScene> self);
+    /// The package `name` (as the game asks for it), downloaded and kept; null when the content has none.
+    static Task<std::shared_ptr<AssetPackage>> Fetch(Ref<BattleScene> self, std::string name);
 
-    std::unique_ptr<BattleViewAssets> viewAssets;
-    std::unique_ptr<BattleSession> session;
-    std::vector<std::shared_ptr<AssetPackage>> mounted;
-    bool failed = false;
-    bool started = false;
+    std::map<std::string, std::shared_ptr<AssetPackage>> packages;
+    std::vector<J::AssetLoaderInstance::Reference> held;
 };
 
 } // namespace zorvan

@@ -29,10 +29,12 @@ void DeckTempData::CloneToTempFromWorkData() {
 
 void DeckTempData::GenerateEmptyDeck() {
     members = EmptyLayout();
+    ++bufferGeneration;
 }
 
 void DeckTempData::CloneToTemp(const DeckMembers& membersTmp) {
     members.emplace(membersTmp);
+    ++bufferGeneration;
 }
 
 int32_t DeckTempData::Slot(int32_t slot) const {

@@ -23,6 +23,11 @@ public:
     eFormationScreenMode formationScreenMode = eFormationScreenMode::None;
     eDeckScreenMode deckScreenMode = eDeckScreenMode::Formation;
     eInfoMode infoMode = eInfoMode::Attr;
+    /// Counts the replacements of the buffer, so that a screen can tell whether the buffer it left is still there.
+    uint64_t bufferGeneration = 0;
+    /// The screen the formation screen opened last (0 for none) and the buffer it left there.
+    int32_t formationLedTo = 0;
+    uint64_t formationLedGeneration = 0;
 
     /// The stored fleet `currentDeckId`, or the empty layout when there is none.
     void CloneToTempFromWorkData();

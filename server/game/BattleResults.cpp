@@ -1,0 +1,239 @@
+#include "server/game/BattleResults.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+#include "protocol/battle/battle.pb.h"
+#include "server/base/Secrets.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/BattleKeys.h"
+#include "server/game/CallScope.h"
+#include "server/game/Fleets.h"
+#include "server/game/GameError.h"
+#include "server/game/Grants.h"
+#include "server/game/Inventory.h"
+#include "server/game/Players.h"
+#include "server/game/ResultCode.h"
+#include "server/game/SortieRules.h"
+#include "server/game/Sorties.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+
+namespace zorvan::BattleResults {
+
+namespace {
+
+using Point = MasterSnapshot::Point;
+
+constexpr int32_t LoveCap = 100;
+
+[[noreturn]] void InvalidResult(const std::string& message) {
+    throw GameError(ResultCode::Battle_Result_Invalid, message);
+}
+
+std::mt19937_64 RandomOf(const std::string& key) {
+    std::seed_seq seed(key.begin(), key.end());
+    return std::mt19937_64(seed);
+}
+
+/// Gives one drop; a gain past a holding limit is left out rather than failing the report.
+void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items) {
+    const MasterSnapshot& master = scope.master;
+    if (drop.kind == Grants::Ship) {
+        if (master.FindShip(drop.id) == nullptr) {
+            return;
+        }
+        if (!Inventory::OwnsShip(scope.db, scope.player, drop.id)) {
+            for (proto::ItemEntity& entry :
+                 Grants::Give(scope.db, master, scope.player, Grants::Ship, drop.id, 1, scope.now)) {
+                items.push_back(std::move(entry));
+            }
+            return;
+        }
+        // A ship owned already arrives as material.
+        int32_t item = SortieRules::DuplicateShipItem;
+        if (master.FindItem(item) == nullptr ||
+            Inventory::Amount(scope.db, master, scope.player, item, scope.now) + 1 > Inventory::Limit(master, item)) {
+            return;
+        }
+        Inventory::Change(scope.db, master, scope.player, item, 1, scope.now);
+        proto::ItemEntity& entry = items.emplace_back();
+        entry.set_type(Grants::Ship);
+        entry.set_id(drop.id);
+        entry.set_num(1);
+        entry.set_shipitemid(item);
+        return;
+    }
+    if (drop.kind == Grants::Item) {
+        if (master.FindItem(drop.id) == nullptr ||
+            int64_t{Inventory::Amount(scope.db, master, scope.player, drop.id, scope.now)} + drop.num >
+                Inventory::Limit(master, drop.id)) {
+            return;
+        }
+    } else if (drop.kind != Grants::Equipment || !master.equipment.contains(drop.id)) {
+        Log::Warning("[Game] A drop of kind {} id {} is not given", drop.kind, drop.id);
+        return;
+    }
+    for (proto::ItemEntity& entry :
+         Grants::Give(scope.db, master, scope.player, drop.kind, drop.id, drop.num, scope.now)) {
+        items.push_back(std::move(entry));
+    }
+}
+
+std::map<int32_t, int32_t> PlayerLevelStarts(const MasterSnapshot& master, int32_t& top) {
+    std::map<int32_t, int32_t> starts;
+    for (const auto& [level, row] : master.levels) {
+        starts[level] = row.startExp;
+        top = std::max(top, row.endExp);
+    }
+    return starts;
+}
+
+std::map<int32_t, int32_t> ShipLevelStarts(const MasterSnapshot& master, int32_t& top) {
+    std::map<int32_t, int32_t> starts;
+    for (const auto& [level, row] : master.shipLevels) {
+        starts[level] = row.startExp;
+        top = std::max(top, row.endExp);
+    }
+    return starts;
+}
+
+} // namespace
+
+proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq& request) {
+    Database& db = scope.db;
+    const std::string& player = scope.player;
+    Sorties::Sortie sortie = Sorties::Require(db, player, request.mapid(), scope.now);
+    std::string digest =
+        Secrets::Sha256Hex(fmt::format("{}:{}:", request.mapid(), request.stageid()) + request.detail());
+    if (sortie.battleKey.empty()) {
+        if (!sortie.result.empty() && Secrets::SameText(digest, sortie.resultDigest)) {
+            proto::BattleFinishedResp again;
+            std::string bytes = BattleKeys::FromHex(sortie.result);
+            if (again.ParseFromString(bytes)) {
+                return again;
+            }
+        }
+        InvalidResult("no battle was entered on this map");
+    }
+    if (request.stageid() != sortie.battleStage) {
+        InvalidResult(fmt::format("the battle was entered at point {}, not {}", sortie.battleStage, request.stageid()));
+    }
+    std::optional<std::string> plain = BattleKeys::Decrypt(BattleKeys::FromHex(sortie.battleKey), request.detail());
+    proto::BattleDetail detail;
+    if (!plain || !detail.ParseFromString(*plain) || detail.stageid() != sortie.battleStage) {
+        InvalidResult("the battle record does not belong to this battle");
+    }
+    const Point* stage = scope.master.FindPoint(sortie.battleStage);
+    if (stage == nullptr) {
+        InvalidResult(fmt::format("no point {}", sortie.battleStage));
+    }
+    for (const auto& [key, hp] : detail.shiphpmap()) {
+        if (key == 0 || std::find(sortie.members.begin(), sortie.members.end(), key) == sortie.members.end()) {
+            InvalidResult(fmt::format("ship {} did not sail in this battle", key));
+        }
+    }
+
+    // Hit points as the battle left them.
+    int32_t ships = 0;
+    int32_t sunk = 0;
+    for (const auto& [key, value] : detail.shiphpmap()) {
+        int32_t hp = std::clamp(value, 0, SortieRules::FullHp);
+        ++ships;
+        sunk += hp == 0 ? 1 : 0;
+        if (key == -1) {
+            sortie.supportHp = hp;
+        } else {
+            Sorties::SetShipHp(db, player, key, hp);
+        }
+    }
+    std::optional<Players::Record> record = Players::Find(db, player);
+    Players::Update(db, player, "battle_count", (record ? record->battleCount : 0) + 1);
+
+    proto::BattleFinishedResp response;
+    bool won = detail.isclear() && !detail.isretreat();
+    if (won) {
+        if (stage->costItemId != 0 && stage->costItemNum > 0) {
+            // The rest of the cost; what was spent meanwhile elsewhere is not asked twice.
+            int32_t rest = stage->costItemNum - stage->costItemNum / 4;
+            int32_t held = Inventory::Amount(db, scope.master, player, stage->costItemId, scope.now);
+            if (std::min(rest, held) > 0) {
+                Inventory::Change(db, scope.master, player, stage->costItemId, -std::min(rest, held), scope.now);
+            }
+        }
+        auto grade = SortieRules::GradeOf(detail.homehp(), ships, sunk);
+        response.set_battleevaluation(grade);
+
+        int32_t shipTop = 0;
+        std::map<int32_t, int32_t> shipStarts = ShipLevelStarts(scope.master, shipTop);
+        for (const auto& [key, value] : detail.shiphpmap()) {
+            if (key <= 0) {
+                continue;
+            }
+            std::optional<proto::ShipStatus> ship = Inventory::Ship(db, player, key);
+            if (!ship) {
+                continue;
+            }
+            int32_t level = ship->lv();
+            int32_t exp = ship->exp();
+            bool isSunk = value <= 0;
+            SortieRules::AddExp(shipStarts, shipTop, level, exp,
+                                SortieRules::ShipExp(*stage, grade, sortie.members[0] == key, isSunk));
+            int32_t love =
+                isSunk ? ship->loveindex() : std::max(ship->loveindex(), std::min(ship->loveindex() + 1, LoveCap));
+            DatabaseStatement update =
+                db.Prepare("UPDATE ships SET level = ?, exp = ?, love = ? WHERE player_id = ? AND ship_id = ?");
+            update.Bind(1, int64_t{level})
+                .Bind(2, int64_t{exp})
+                .Bind(3, int64_t{love})
+                .Bind(4, player)
+                .Bind(5, int64_t{key});
+            update.Step();
+        }
+        if (record) {
+            int32_t playerTop = 0;
+            std::map<int32_t, int32_t> playerStarts = PlayerLevelStarts(scope.master, playerTop);
+            int32_t level = record->level;
+            int32_t exp = record->exp;
+            SortieRules::AddExp(playerStarts, playerTop, level, exp, SortieRules::PlayerExp(*stage, grade));
+            Players::Update(db, player, "level", level);
+            Players::Update(db, player, "exp", exp);
+        }
+
+        std::mt19937_64 random = RandomOf(sortie.battleKey);
+        std::vector<proto::ItemEntity> items;
+        for (const SortieRules::Drop& drop : SortieRules::DrawDrops(scope.master, *stage, grade, random)) {
+            GiveDrop(scope, drop, items);
+        }
+        for (proto::ItemEntity& item : items) {
+            *response.add_items() = std::move(item);
+        }
+
+        sortie.currentStage = stage->id;
+        Sorties::Pass(db, player, sortie.mapId, stage->id);
+        if (stage->kind == Point::Boss && !Sorties::IsCleared(db, player, sortie.mapId)) {
+            Sorties::Touch(db, scope.master, player, sortie.mapId);
+            DatabaseStatement clear = db.Prepare("UPDATE maps SET is_clear = 1 WHERE player_id = ? AND map_id = ?");
+            clear.Bind(1, player).Bind(2, int64_t{sortie.mapId});
+            clear.Step();
+            // A first clear may open expedition harbors; their fleets come with it.
+            Fleets::AddExpeditionFleets(db, scope.master, player);
+        }
+    }
+    record = Players::Find(db, player);
+    response.set_playerexp(record ? record->exp : 0);
+    response.set_playerlv(record ? record->level : 1);
+
+    sortie.battleStage = 0;
+    sortie.battleKey.clear();
+    Sorties::Save(db, player, sortie);
+    *response.mutable_mapinfo() = Sorties::MapState(db, scope.master, player, sortie.mapId);
+    sortie.resultDigest = digest;
+    sortie.result = BattleKeys::ToHex(response.SerializeAsString());
+    Sorties::Save(db, player, sortie);
+    return response;
+}
+
+} // namespace zorvan::BattleResults

@@ -1,0 +1,410 @@
+#include "battle/flow/scene/BattleScreen.h"
+
+#include "battle/flow/BattleSession.h"
+#include "battle/flow/LobbyManager.h"
+#include "battle/flow/scene/BattleSetup.h"
+#include "battle/lockstep/LsRand.h"
+#include "battle/units/BattleMaster.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/view/BattleGridView.h"
+#include "battle/view/BattleStage.h"
+#include "battle/view/BattleViewAssets.h"
+#include "battle/view/UIManager.h"
+#include "battle/view/UnitTapSender.h"
+#include "battle/view/UnitVisual.h"
+#include "battle/view/effects/BattleViewContext.h"
+#include "battle/view/effects/CutIn.h"
+#include "core/Log.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/map/MapTempData.h"
+#include "engine/animation/Tweens.h"
+#include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/video/VideoClip.h"
+#include "framework/AudioManager.h"
+#include "framework/TextLookup.h"
+#include "framework/loader/LoaderServices.h"
+#include "framework/loader/TaskQueue.h"
+#include "framework/rpc/ErrorPresenter.h"
+#include "shell/GameTemplates.h"
+#include "shell/SceneBase.h"
+#include "shell/SceneManager.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <set>
+
+namespace zorvan {
+
+namespace {
+BattleScreen* live = nullptr;
+}
+
+BattleScreen::BattleScreen() = default;
+BattleScreen::~BattleScreen() = default;
+
+BattleScreen* BattleScreen::Instance() {
+    return live;
+}
+
+std::shared_ptr<AssetPackage> BattleScreen::Mount(const std::string& name) {
+    BattleSetup& setup = BattleSetup::Next();
+    AssetCatalog* catalog = J::LoaderServices::Catalog();
+    std::shared_ptr<AssetPackage> package = setup.packages ? setup.packages(name) : nullptr;
+    if (package && catalog && !setup.packagesMounted) {
+        catalog->Mount(package);
+        mounted.push_back(package);
+    }
+    return package;
+}
+
+void BattleScreen::Start() {
+    if (!GetObject().GetComponentInParent<SceneBase>()) {
+        standalone = true;
+        Begin();
+    }
+}
+
+void BattleScreen::OnFinishLoadProcess() {
+    if (BattleSetup::Next().game && BattleSetup::Next().game->BGM.empty()) {
+        BattleSetup::Next().game->BGM = "BGM12";
+    }
+    if (AudioManager* audio = AudioManager::instance(); audio && BattleSetup::Next().game) {
+        audio->PlayBGM(BattleSetup::Next().game->BGM);
+    }
+    Begin();
+}
+
+void BattleScreen::SetAndPlayAnimation(bool, std::function<void()> onFinish) {
+    if (onFinish) {
+        onFinish();
+    }
+}
+
+void BattleScreen::OnPressBackKey() {
+    UIManager::TogglePopup();
+}
+
+void BattleScreen::Begin() {
+    // A screen shown again (the scene keeps its screens) plays no second battle.
+    if (begun) {
+        return;
+    }
+    begun = true;
+    live = this;
+    if (!Load()) {
+        failed = true;
+        if (!standalone) {
+            LeaveUnplayable();
+        }
+        return;
+    }
+    PlayEntrance();
+}
+
+bool BattleScreen::Load() {
+    BattleSetup& setup = BattleSetup::Next();
+    TemplateLibrary* templates = GameTemplates::Library();
+    BattleStage* stage = GetObject().GetComponentInChildren<BattleStage>(true);
+    UIManagerInstance* hud = UIManagerInstance::Instance();
+    if (!setup.game || !templates || !stage || !hud) {
+        Log::Error("[BattleScreen] the battle has no input, templates, stage or HUD");
+        return false;
+    }
+    BattleMaster::Use(setup.master);
+    viewAssets = std::make_unique<BattleViewAssets>(GetWorld(), *templates);
+    // The templates the unit views, the HUD and touch cannot do without.
+    static const std::set<std::string> required = {
+        "Unit", "SelectMark", "GridMove", "GridAttack", "UnitDragLine", "SkillRangeLine", "SkillRangeLine_Enemy"};
+    for (const std::string& missing : viewAssets->LoadTemplates()) {
+        if (required.count(missing.substr(missing.rfind('/') + 1))) {
+            Log::Error("[BattleScreen] the battle's template {} is missing", missing);
+            failed = true;
+        }
+    }
+    if (failed) {
+        return false;
+    }
+    LsRand::SetSeed(setup.seed ? *setup.seed
+                               : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // The room's order to load is read once: the next battle plays alone unless the room orders again.
+    const bool multiPlayer = LobbyManager::TakeMultiPlayer();
+    session = std::make_unique<BattleSession>(setup.game, multiPlayer,
+                                              multiPlayer ? LobbyManager::PlayerId() : std::string("local"));
+    PreloadManager preload(session->Assets, setup.source);
+    preload.LoadAll(*setup.game);
+    if (!session->Assets.BattleConfig) {
+        Log::Error("[BattleScreen] the stage {} has no scenario", setup.game->ConfigName);
+        return false;
+    }
+    // The loader asks for paths; the skill views among them are entered by their names.
+    const std::string skillVisualPrefix = BattleViewAssets::SkillVisualPath("");
+    for (const std::string& visual : preload.RequestedVisuals()) {
+        if (visual.starts_with(skillVisualPrefix)) {
+            viewAssets->AddSkillVisual(visual.substr(skillVisualPrefix.size()));
+        }
+    }
+    LoadViewAssets();
+    if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
+        grid->Attach(session->Grid);
+    }
+    stage->SetBackground(setup.game->Background.empty() ? "Battle/Background/Default"
+                                                        : "Battle/Background/" + setup.game->Background);
+    if (!stage->Background) {
+        stage->SetBackground("Battle/Background/Default");
+    }
+    session->Manager.Views = stage;
+    // What the effect views see of the scene.
+    BattleViewContext& context = BattleViewContext::Current();
+    context.MainCamera = stage->MainCamera;
+    context.MainCameraAngle = stage->MainCameraAngle();
+    context.BGCamera = stage->BGCamera ? Ref<Object>(&stage->BGCamera->GetObject()) : Ref<Object>();
+    context.BGMask = stage->BGMask;
+    context.BackgroundRoot = stage->BackgroundRoot;
+    context.Background = stage->Background;
+    context.CutInRoot = hud->CutInRoot;
+    context.EffectRoot = stage->EffectRoot;
+    context.Templates = templates;
+    context.EffectPool = &viewAssets->PoolOf(std::string());
+    context.SelectedUnit = [] { return UIManager::CurrentUnit(); };
+    Ref<BattleScreen> self(this);
+    session->Manager.OnFinish = [self](GameResult result) {
+        if (self) {
+            self->OnFinish(static_cast<int>(result));
+        }
+    };
+    hud->Init(setup.autoPlay);
+    if (hud->DamageStatsCanvas) {
+        hud->DamageStatsCanvas->GetObject().SetActive(setup.battleLog);
+    }
+    GameManagerInstance& manager = session->Manager;
+    if (!manager.IsTutorial) {
+        manager.AutoPlayer = std::make_unique<AutoPlayer>(*hud);
+        manager.AutoPlayer->Init();
+    }
+    manager.InitPlayerDeck(*manager.GameData);
+    GridManager::PlayFadeInAnim();
+    manager.InitBattle();
+    session->Clock.SetFrameEnd([self] {
+        if (self && self->session) {
+            self->session->Scenario.Simulate();
+        }
+    });
+    stage->BeginBattle();
+    return true;
+}
+
+BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConfig* config,
+                                          const std::map<int, int>& bodies) {
+    BattleViewPackages packages;
+    for (const auto& unit : game.PlayerDeck) {
+        if (unit) {
+            packages.fleet.insert(unit->ShipId);
+        }
+    }
+    std::set<int> figures = packages.fleet;
+    if (config) {
+        for (const BattleConfig::Command& command : config->scenario) {
+            if (auto row = BattleMaster::Current().GetEnemy(command.enemyId)) {
+                figures.insert(row->ShipId);
+            }
+        }
+    }
+    for (int shipId : figures) {
+        auto dressed = bodies.find(shipId);
+        packages.art[shipId] = dressed != bodies.end() ? dressed->second : shipId;
+    }
+    return packages;
+}
+
+std::string BattleViewPackages::Figure(int art) {
+    return fmt::format("Ship/{0}/OssaUnits_{0}", art);
+}
+
+std::string BattleViewPackages::Picture(int art, const std::string& file) {
+    return fmt::format("Ship/{}/{}", art, file);
+}
+
+std::vector<std::string> BattleViewPackages::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [shipId, art] : this->art) {
+        names.push_back(Figure(art));
+        if (fleet.count(shipId)) {
+            for (const char* file : Pictures) {
+                names.push_back(Picture(art, file));
+            }
+        }
+    }
+    for (const std::string& video : BattleViewAssets::VideoItems()) {
+        names.push_back("Videos/Battle/" + video);
+    }
+    for (const char* shared : Shared) {
+        names.push_back(shared);
+    }
+    return names;
+}
+
+void BattleScreen::LoadViewAssets() {
+    BattleSetup& setup = BattleSetup::Next();
+    AssetCatalog* catalog = J::LoaderServices::Catalog();
+    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies);
+    for (const auto& [shipId, art] : packages.art) {
+        if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
+            if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {
+                viewAssets->SkeletonUnits[shipId] = skeleton;
+            }
+        }
+        if (!packages.fleet.count(shipId)) {
+            continue;
+        }
+        auto picture = [&, art = art](const std::string& file) -> std::shared_ptr<const SpriteAsset> {
+            auto package = Mount(BattleViewPackages::Picture(art, file));
+            return package && catalog ? catalog->Load<SpriteAsset>(*package, file) : nullptr;
+        };
+        if (auto face = picture("Face00")) {
+            viewAssets->Faces[shipId] = face;
+        }
+        if (auto image = picture("Chara00")) {
+            viewAssets->ShipImages[shipId] = image;
+        }
+        if (auto broken = picture("Chara01")) {
+            viewAssets->ShipBrokenImages[shipId] = broken;
+        }
+    }
+    for (const std::string& video : BattleViewAssets::VideoItems()) {
+        if (auto package = Mount("Videos/Battle/" + video); package && catalog) {
+            viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
+        }
+    }
+    for (const char* shared : BattleViewPackages::Shared) {
+        auto package = Mount(shared);
+        // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
+        if (package && catalog && std::string(shared) == "Battle/CutIn") {
+            catalog->Load(*package, "CutIn", typeid(AnyAsset));
+        }
+    }
+}
+
+void BattleScreen::PlayEntrance() {
+    GameManagerInstance& manager = session->Manager;
+    Sequence entrance = Tweens::NewSequence(GetWorld());
+    for (PlayerLogic* ship : manager.PlayerCache) {
+        if (UnitVisual* view = UnitVisual::Get(ship)) {
+            entrance.Join(view->DoSpawnAnim(false));
+        }
+    }
+    Ref<BattleScreen> self(this);
+    entrance.OnComplete([self] {
+        if (!self || !self->session) {
+            return;
+        }
+        GameManagerInstance& manager = self->session->Manager;
+        if (!manager.GameData->SurpriseAttack) {
+            manager.BattleStart();
+            self->started = true;
+            return;
+        }
+        if (UIManagerInstance* hud = UIManager::Instance()) {
+            hud->PlaySurpriseAttackAnim().Subscribe([self](Signal) {
+                if (self && self->session) {
+                    self->session->Manager.BattleStart();
+                    self->started = true;
+                }
+            });
+        }
+    });
+    entrance.SetOwner(*this);
+}
+
+void BattleScreen::OnFinish(int value) {
+    auto result = static_cast<GameResult>(value);
+    BattleSetup& setup = BattleSetup::Next();
+    GameManagerInstance& manager = session->Manager;
+    // The result is shown while it goes to the server; what follows waits for both. The upload never fails: a
+    // call that ends without this battle's reply only leaves `replied` false.
+    auto replied = std::make_shared<bool>(false);
+    J::TaskQueue ending;
+    ending.AddObservable(UIManager::ShowResult(result));
+    if (setup.upload && !manager.IsTutorial && !manager.GameData->IsDummy) {
+        ending.AddObservable(setup.upload(manager, result).Do([replied](bool applied) { *replied = applied; }));
+    }
+    ending.ToObservable(nullptr, {}, 8)
+        .Subscribe([result, replied](Signal) {
+            BattleSetup& next = BattleSetup::Next();
+            if (UIManagerInstance* hud = UIManager::Instance()) {
+                next.autoPlay = hud->AutoPlayMode.Value();
+                next.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
+            }
+            if (next.onLeave) {
+                next.onLeave(result, *replied);
+            }
+        })
+        .AddTo(Lifetime());
+}
+
+void BattleScreen::LeaveUnplayable() {
+    // Nothing of the battle can be played: the player is told and goes back where the battle came from.
+    auto leave = [] {
+        if (SceneManager* scenes = SceneManager::instance()) {
+            TempDataManager* temp = TempDataManager::instance();
+            bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
+            scenes->ChangeScreen(event ? ScreenDefine::eScreenId::EventMap : ScreenDefine::eScreenId::Map, false,
+                                 false);
+        }
+    };
+    if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
+        presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
+    } else {
+        leave();
+    }
+}
+
+void BattleScreen::FixedUpdate() {
+    if (session) {
+        session->Clock.FixedStep(static_cast<float>(GetWorld().time.fixedDeltaTime));
+    }
+}
+
+void BattleScreen::Update() {
+    if (!session) {
+        return;
+    }
+    // Inside the scene the scene manager hands the back key to the screen.
+    if (standalone && Keyboard::Instance().WasPressed(Key::Escape)) {
+        UIManager::TogglePopup();
+    }
+    session->Clock.RenderedFrame();
+}
+
+void BattleScreen::LateUpdate() {
+    if (session) {
+        session->Clock.LateRenderedFrame();
+    }
+}
+
+void BattleScreen::OnDestroy() {
+    // What the battle's views share lasts no longer than the battle.
+    UnitTapSender::ResetShared();
+    CutIn::Reset();
+    BattleViewContext::Reset();
+    session.reset();
+    viewAssets.reset();
+    AssetCatalog* catalog = J::LoaderServices::Catalog();
+    for (const auto& package : mounted) {
+        if (catalog) {
+            catalog->Unmount(package->Name());
+        }
+    }
+    mounted.clear();
+    BattleMaster::Use(nullptr);
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/Reflection.h"
+#include "shell/ScreenBase.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+class AssetPackage;
+class BattleConfig;
+class BattleSession;
+class BattleViewAssets;
+class GameData;
+
+/// The asset packages of a battle's views: each figure's skeleton, the fleet's faces and pictures, the clips and
+/// what every battle shares. Whoever downloads ahead of the battle asks for the same names the screen mounts.
+struct BattleViewPackages {
+    static constexpr const char* Pictures[] = {"Face00", "Chara00", "Chara01"};
+    static constexpr const char* Shared[] = {"Battle/Background/Default", "Battle/Background/Default_Sky",
+                                             "Battle/Background/Default_Sea", "Battle/Effect", "Battle/CutIn"};
+
+    /// The fleet's ships.
+    std::set<int> fleet;
+    /// The figure each ship and enemy wears, by ship id.
+    std::map<int, int> art;
+
+    static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies);
+    static std::string Figure(int art);
+    static std::string Picture(int art, const std::string& file);
+    std::vector<std::string> Names() const;
+};
+
+/// The battle screen: it loads the battle of `BattleSetup::Next`, builds its views, plays the fleet's entrance,
+/// starts the simulation and steps its clock from the frame loop, and at the end shows the result while the result
+/// goes to the server, then hands over to the setup's `onLeave`. Everything of the battle goes with the screen.
+/// Inside the battle scene it begins once the scene has shown it; on its own (the development start) it begins by
+/// itself.
+class BattleScreen : public ScreenBase {
+public:
+    BattleScreen();
+    ~BattleScreen() override;
+
+    BattleSession* Session() const { return session.get(); }
+    /// The battle could not be loaded; the screen shows nothing of it.
+    bool Failed() const { return failed; }
+
+    static BattleScreen* Instance();
+
+    /// No in or out animation.
+    void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
+    /// Opens the pause popup, or closes it.
+    void OnPressBackKey() override;
+
+    static void Reflect(TypeBuilder<BattleScreen>& type) { type.Base<ScreenBase>(); }
+
+protected:
+    void AddLoadTask() override {}
+    void OnFinishLoadProcess() override;
+    void EndScreenProccess() override {}
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Begin();
+    bool Load();
+    void LoadViewAssets();
+    std::shared_ptr<AssetPackage> Mount(const std::string& name);
+    void PlayEntrance();
+    void OnFinish(int result);
+    /// The battle cannot be played: an error, then back to the map.
+    void LeaveUnplayable();
+
+    std::unique_ptr<BattleViewAssets> viewAssets;
+    std::unique_ptr<BattleSession> session;
+    std::vector<std::shared_ptr<AssetPackage>> mounted;
+    bool standalone = false;
+    bool begun = false;
+    bool failed = false;
+    bool started = false;
+};
+
+} // namespace zorvan

@@ -1,0 +1,246 @@
+// The first-play tutorial's steps on the map screen.
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "core/Rx.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/map/MapWorkData.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/PointerEvents.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "framework/GameDefine.h"
+#include "framework/TextLookup.h"
+#include "framework/rpc/RpcManager.h"
+#include "game/map/MapDialogs.h"
+#include "game/map/MapHandler.h"
+#include "game/map/MapScreen.h"
+#include "game/map/PointHandler.h"
+#include "game/story/TutorialPlayer.h"
+#include "protocol/player/profile.grpc.pb.h"
+#include "shell/ScreenAssets.h"
+#include "ui/BaseUI.h"
+#include "ui/GameRootPopupManager.h"
+
+#include <chrono>
+#include <utility>
+
+namespace zorvan {
+
+namespace {
+
+TutorialPersistentData* Tutorial() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
+}
+
+/// The weekday lane that teaches the weekday operation.
+constexpr int32_t RegularTutorialMapId = 30101;
+
+/// The players a phase loads, by key.
+std::vector<std::pair<int, const char*>> PlayersOf(TutorialPersistentData& tutorial) {
+    switch (tutorial.currentPhase) {
+    case eTutorialPhase::phase4:
+        return {{0, "TutorialPhase9"}};
+    case eTutorialPhase::phase6:
+        return {{0, "TutorialPhase15"}, {1, "TutorialPhase16"}};
+    case eTutorialPhase::phase7:
+        return {{0, "TutorialPhase17"}, {1, "TutorialPhase18"}};
+    case eTutorialPhase::phase8:
+        return {{0, "TutorialPhase19"}, {1, "TutorialPhase20"}, {2, "TutorialPhase20_1"}};
+    case eTutorialPhase::phase14:
+        return {{0, "TutorialPhase39"}};
+    case eTutorialPhase::phase15:
+        return {{0, "TutorialPhase42"}};
+    default:
+        break;
+    }
+    MapWorkData* data = MapScreen::WorkData();
+    bool regularMap = data && data->currentMapInfo && data->currentMapInfo->mapId == RegularTutorialMapId;
+    if (regularMap && !tutorial.IsScreenForceTutorialFinished(eScreenForceTutorial::Regular)) {
+        return {{0, "RegularTutorial2"}, {1, "RegularTutorial3"}};
+    }
+    return {};
+}
+
+} // namespace
+
+void MapScreen::LoadTutorials() {
+    _tutorialTemplates.clear();
+    TutorialPersistentData* tutorial = Tutorial();
+    if (!tutorial) {
+        return;
+    }
+    Ref<MapScreen> self(this);
+    for (auto [key, name] : PlayersOf(*tutorial)) {
+        int slot = key;
+        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+                                   .Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
+                                       if (self) {
+                                           self->_tutorialTemplates[slot] = asset;
+                                       }
+                                   })
+                                   .Select([](const auto&) { return Signal{}; })
+                                   .LastOrNone()
+                                   .Select([](const auto&) { return Signal{}; }));
+    }
+}
+
+void MapScreen::TapPoint(const std::string& name) {
+    MapHandler* map = _mapHandler.Get();
+    Object* generator = map ? map->GetObject().FindDescendant(name) : nullptr;
+    PointHandler* point = generator ? generator->GetComponentInChildren<PointHandler>(true) : nullptr;
+    if (!point) {
+        Log::Error("[MapScreen] The tutorial taps point {}, which the map does not have", name);
+        return;
+    }
+    PointerEvent tap;
+    point->OnPointerClick(tap);
+}
+
+void MapScreen::WireTutorials() {
+    // Players built for an earlier showing go with it.
+    for (auto& [key, ref] : tutorialPlayer) {
+        if (TutorialPlayer* player = ref.Get()) {
+            GetWorld().Destroy(player->GetObject());
+        }
+    }
+    tutorialPlayer.clear();
+    TutorialPersistentData* tutorial = Tutorial();
+    if (!tutorial || _tutorialTemplates.empty()) {
+        return;
+    }
+    for (const auto& [key, asset] : _tutorialTemplates) {
+        Object* built = asset ? asset->Instantiate(GetWorld(), &GetObject()) : nullptr;
+        TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr;
+        if (player) {
+            player->Init();
+            tutorialPlayer[key] = player;
+        }
+    }
+    auto player = [this](int key) -> TutorialPlayer* {
+        auto found = tutorialPlayer.find(key);
+        return found != tutorialPlayer.end() ? found->second.Get() : nullptr;
+    };
+    TutorialPlayer* first = player(0);
+    if (!first) {
+        return;
+    }
+    Ref<MapScreen> self(this);
+    Ref<TutorialPlayer> second(player(1));
+    Ref<TutorialPlayer> third(player(2));
+    switch (tutorial->currentPhase) {
+    case eTutorialPhase::phase4:
+        first->onFinish = [self] {
+            if (self) {
+                self->TapPoint("1010101");
+            }
+        };
+        break;
+    case eTutorialPhase::phase6:
+        first->onFinish = [self, second] {
+            if (self) {
+                self->TapPoint("1010102");
+            }
+            if (TutorialPlayer* next = second.Get()) {
+                next->PlayList();
+            }
+        };
+        break;
+    case eTutorialPhase::phase7:
+        first->onFinish = [self, second] {
+            if (self) {
+                self->TapPoint("1010103");
+            }
+            if (TutorialPlayer* next = second.Get()) {
+                next->onFinish = [self] {
+                    if (self) {
+                        self->TapPoint("1010104");
+                    }
+                };
+                next->PlayList();
+            }
+        };
+        break;
+    case eTutorialPhase::phase8:
+        if (TutorialPlayer* next = second.Get()) {
+            next->onFinish = [self, third] {
+                Ref<MapScreen> screen = self;
+                MapDialogs::Confirm(
+                    TextLookup::Get("map9006"),
+                    [screen] {
+                        if (MapScreen* live = screen.Get()) {
+                            live->Retreat();
+                        }
+                    },
+                    [] { MapDialogs::Message(TextLookup::Get("map9004")); });
+                if (TutorialPlayer* last = third.Get()) {
+                    last->onFinish = [screen] {
+                        if (BaseUI* layer = BaseUI::instance()) {
+                            if (GameRootPopupManager* popups = layer->popupManager.Get()) {
+                                popups->ClosePopup();
+                            }
+                        }
+                        if (MapScreen* live = screen.Get()) {
+                            Rx::Timer(std::chrono::milliseconds(500))
+                                .Subscribe([screen](int64_t) {
+                                    if (MapScreen* later = screen.Get()) {
+                                        later->Retreat();
+                                    }
+                                })
+                                .AddTo(live->Lifetime());
+                        }
+                    };
+                    last->PlayList();
+                }
+            };
+        }
+        first->onFinish = [self, second] {
+            if (self) {
+                self->TapPoint("1010105");
+            }
+            if (TutorialPlayer* next = second.Get()) {
+                next->PlayList();
+            }
+        };
+        break;
+    case eTutorialPhase::phase14:
+        first->onFinish = [self] {
+            if (self) {
+                self->TapPoint("1010105");
+            }
+        };
+        break;
+    case eTutorialPhase::phase15:
+        first->onFinish = [] {
+            if (TutorialPersistentData* live = Tutorial()) {
+                live->currentPhase = eTutorialPhase::End;
+                live->Save();
+            }
+            RpcManager::Send(
+                RpcManager::Factory(&proto::Profile::Stub::PrepareAsyncClearTutorial, proto::EmptyMessage()), true)
+                .Subscribe([](const auto&) {}, [](std::exception_ptr) {});
+        };
+        break;
+    default:
+        first->onFinish = [self, second] {
+            if (self) {
+                self->TapPoint("3010102");
+            }
+            if (TutorialPlayer* next = second.Get()) {
+                next->onFinish = [] {
+                    if (TutorialPersistentData* live = Tutorial()) {
+                        live->SaveScreenForceTutorial(eScreenForceTutorial::Regular);
+                    }
+                };
+                next->PlayList();
+            }
+        };
+        break;
+    }
+    first->PlayList();
+}
+
+} // namespace zorvan

@@ -1,0 +1,30 @@
+#include "game/map/globe/GlobeTypes.h"
+
+#include "engine/render/components/WorldGraphic.h"
+#include "engine/scene/Reflection.h"
+#include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/EarthOutLineCamera.h"
+#include "game/map/globe/EarthRenderCameraHelper.h"
+#include "game/map/globe/GlobeRenderer.h"
+#include "game/map/globe/HarborHandler.h"
+#include "game/map/globe/MapPlateHandler.h"
+#include "game/map/globe/MapScrollRectItemsAdapter.h"
+#include "game/map/globe/OperationMenuScreen.h"
+#include "game/map/globe/OperationScreen.h"
+
+namespace zorvan {
+
+void RegisterGlobeTypes(TypeRegistry& registry) {
+    registry.RegisterOnce<WorldGraphic>("WorldGraphic");
+    registry.RegisterOnce<GlobeRenderer>("GlobeRenderer");
+    registry.RegisterOnce<EarthHandler>("EarthHandler");
+    registry.RegisterOnce<HarborHandler>("HarborHandler");
+    registry.RegisterOnce<EarthOutLineCamera>("EarthOutLineCamera");
+    registry.RegisterOnce<EarthRenderCameraHelper>("EarthRenderCameraHelper");
+    registry.RegisterOnce<MapPlateHandler>("MapPlateHandler");
+    registry.RegisterOnce<MapScrollRectItemsAdapter>("MapScrollRectItemsAdapter");
+    registry.RegisterOnce<OperationMenuScreen>("OperationMenuScreen");
+    registry.RegisterOnce<OperationScreen>("OperationScreen");
+}
+
+} // namespace zorvan

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zorvan {
+
+class TypeRegistry;
+
+/// The battle result's components.
+void RegisterResultTypes(TypeRegistry& registry);
+
+} // namespace zorvan

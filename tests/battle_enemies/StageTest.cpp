@@ -1,0 +1,80 @@
+#include "battle/enemies/skills/EnemySkill.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
+#include "battle/lockstep/LsObservable.h"
+#include "battle/units/GameManager.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/units/UnitMethods.h"
+#include "core/Log.h"
+#include "sample/BattleRun.h"
+#include "sample/ContentFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace zorvan {
+namespace {
+
+/// Plays a stage of the enemies' skills on auto, the enemies casting each skill as soon as it can be cast, as
+/// their behaviour would (bosses cast by their add-ons); returns the casts by skill asset.
+std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, RunResult& result) {
+    static ContentFolder content(ZORVAN_BATTLE_CONTENT);
+    std::map<std::string, int> casts;
+    std::set<SkillLogic*> watched;
+    bool started = false;
+    RunOptions options;
+    options.stage = stage;
+    options.seed = seed;
+    options.frameHashes = true;
+    options.onFrameHash = [&](int, const std::string&) {
+        if (started) {
+            return;
+        }
+        started = true;
+        // Ends with the battle's loop.
+        LsObservable::EverySimulate().Subscribe([&casts, &watched](int32_t) {
+            for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+                for (const auto& skill : unit->ActiveSkills) {
+                    auto* enemySkill = dynamic_cast<EnemySkill*>(skill.get());
+                    if (!enemySkill) {
+                        continue;
+                    }
+                    if (watched.insert(enemySkill).second) {
+                        std::string name = enemySkill->Name.substr(enemySkill->Name.rfind('/') + 1);
+                        enemySkill->ObserveCast().Subscribe([&casts, name](const SkillEventValue&) { ++casts[name]; });
+                    }
+                    if (!unit->IsBoss()) {
+                        TryCast(enemySkill, false);
+                    }
+                }
+            }
+        });
+    };
+    result = RunBattle(content, options);
+    return casts;
+}
+
+TEST(EnemySkillStages, EveryStagePlaysToItsEndWithItsSkillsCastOverManySeeds) {
+    RegisterEnemySkillTypes();
+    const std::map<std::string, std::vector<std::string>> stages = {{"101", {"101", "102", "103"}},
+                                                                    {"102", {"104", "105", "106"}},
+                                                                    {"103", {"107", "108", "109"}},
+                                                                    {"104", {"110", "111", "112"}}};
+    for (const auto& [stage, skills] : stages) {
+        for (int32_t seed = 1; seed <= 12; ++seed) {
+            Log::ResetErrorCount();
+            RunResult result;
+            std::map<std::string, int> casts = PlayCasting(stage, seed, result);
+            EXPECT_NE(result.result, GameResult::None) << stage << " seed " << seed;
+            EXPECT_EQ(Log::ErrorCount(), 0) << stage << " seed " << seed;
+            for (const std::string& skill : skills) {
+                EXPECT_GT(casts[skill], 0) << stage << " seed " << seed << " skill " << skill;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zorvan

@@ -1,0 +1,306 @@
+#include "data/state/map/MapWorkData.h"
+#include "engine/text/Label.h"
+#include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/GlobeMath.h"
+#include "game/map/globe/GlobeRenderer.h"
+#include "game/map/globe/GlobeTypes.h"
+#include "game/map/globe/HarborHandler.h"
+#include "game/map/globe/MapPlateHandler.h"
+#include "game/map/globe/MapScrollRectItemsAdapter.h"
+#include "game/map/globe/OperationMenuScreen.h"
+#include "game/map/globe/OperationScreen.h"
+#include "game_port/PortFixture.h"
+#include "platform/Database.h"
+#include "ui/widgets/FilledBarHelper.h"
+
+namespace zorvan {
+namespace {
+
+TEST(GlobeMath, TheTiltOfEulerAnglesIsSigned) {
+    const struct {
+        glm::vec3 euler;
+        float tilt;
+    } cases[] = {{{0, 0, 0}, 0},     {{15, 0, 0}, 15},     {{90, 0, 0}, 90},      {{350, 0, 0}, -10},
+                 {{330, 0, 0}, -30}, {{10, 180, 0}, -350}, {{350, 180, 0}, -190}, {{14.999, 0, 0}, 15}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(GlobeMath::EulerAngle(c.euler), c.tilt) << c.euler.x << "," << c.euler.y;
+    }
+}
+
+TEST(GlobeMath, AFocusedHarborEndsAtFifteenDegreesWithinTheLimitsAndTurnsTheShortWay) {
+    const struct {
+        float lat, lon, yaw, tilt;
+        float tiltAfter, yawBy, duration;
+    } cases[] = {
+        {0, 0, 0, 0, 15, 0, 15.0f / 180},
+        {-60, 0, 0, 0, 75, 0, 75.0f / 180},
+        {-70, 0, 0, 0, 75, 0, 75.0f / 180}, // stops at the lower limit
+        {50, 0, 0, 0, -30, 0, 30.0f / 180}, // stops at the upper limit
+        {170, 170, 30, 0, 0, -160, 0},      // checked for the turn only
+        {0, 0, 0, 15, 15, 0, 0},            // already in front: no turn at all
+    };
+    for (const auto& c : cases) {
+        GlobeMath::FocusTurn turn = GlobeMath::TurnToFront(c.lat, c.lon, c.yaw, c.tilt);
+        if (c.lat != 170) {
+            EXPECT_FLOAT_EQ(c.tilt - turn.tiltBy, c.tiltAfter) << c.lat;
+            EXPECT_NEAR(turn.duration, c.duration, 1e-5) << c.lat;
+        }
+        EXPECT_FLOAT_EQ(turn.yawBy, c.yawBy) << c.lon << " at " << c.yaw;
+    }
+    // d = 30 and b = 40 take 50 / 180 s.
+    GlobeMath::FocusTurn turn = GlobeMath::TurnToFront(45, 40, 0, 0);
+    EXPECT_FLOAT_EQ(turn.tiltBy, 30);
+    EXPECT_FLOAT_EQ(turn.yawBy, 40);
+    EXPECT_NEAR(turn.duration, 50.0f / 180, 1e-5);
+}
+
+TEST(OperationScreen, AWeekdayLaneIsOfferedOnItsDaysOnly) {
+    const struct {
+        const char* rotation;
+        int day;
+        bool open;
+    } cases[] = {{"1,3,5", 1, true}, {"1,3,5", 3, true}, {"1,3,5", 5, true}, {"1,3,5", 2, false}, {"1,3,5", 7, false},
+                 {"", 7, true},      {"", 4, true},      {"x,6", 6, true},   {"x,6", 1, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(OperationScreen::IsRegularAvailable(c.rotation, c.day), c.open) << c.rotation << " on " << c.day;
+    }
+}
+
+TEST(OperationScreen, TheCalloutStartsWhereTheHarborIsOnTheScreen) {
+    // A 1920 by 1080 screen, a camera filling it, a rectangle of the same size: the centre is (0, 0).
+    EXPECT_EQ(OperationScreen::ScreenToLocal({960, 540}, {1920, 1080}, {1920, 1080}, {1920, 1080}), glm::vec2(0, 0));
+    EXPECT_EQ(OperationScreen::ScreenToLocal({0, 0}, {1920, 1080}, {1920, 1080}, {1920, 1080}), glm::vec2(-960, -540));
+    // Letter-boxed: a 1440-wide picture in the middle of a 1920-wide screen, shown on a 1920-wide rectangle.
+    glm::vec2 left = OperationScreen::ScreenToLocal({240, 540}, {1920, 1080}, {1440, 1080}, {1920, 1080});
+    EXPECT_FLOAT_EQ(left.x, -960);
+}
+
+class GlobeFixture : public PortFixture {
+protected:
+    /// The state tests' master file, with the event table the operation menu reads.
+    static void SetUpTestSuite() {
+        PortFixture::SetUpTestSuite();
+        Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
+        db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
+                   "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
+                   "ShopTypeId INTEGER);");
+    }
+
+    void SetUp() override {
+        PortFixture::SetUp();
+        RegisterGlobeTypes(TypeRegistry::Instance());
+        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/WorldMap.xml"));
+    }
+
+    /// Logs in with lane 10 cleared and lane 11 (Monday, Wednesday and Friday) unlocked by it.
+    void LogIn(std::vector<int32_t> passed = {}) {
+        google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+        proto::MapInfoResp& first = *list.Add();
+        first.set_mapid(10);
+        first.set_isclear(true);
+        for (int32_t id : passed) {
+            first.add_passedstageids(id);
+        }
+        work->mapWorkData->ParseAllMapInfo(list);
+    }
+};
+
+TEST_F(GlobeFixture, TheListHoldsTheUnlockedLanesOfTheHarborAndOnWeekdaysOnlyThoseOpenToday) {
+    LogIn({100});
+    auto ids = [](const std::vector<MapData>& list) {
+        std::vector<int32_t> out;
+        for (const MapData& entry : list) {
+            out.push_back(entry.map->Id);
+        }
+        return out;
+    };
+    // Lane 12 is locked, 13 out of its period, 14 not available.
+    std::vector<MapData> normal = OperationScreen::ListLanes(1, false, 7);
+    EXPECT_EQ(ids(normal), (std::vector<int32_t>{10, 11}));
+    EXPECT_EQ(normal[0].progress, 33);
+    EXPECT_EQ(ids(OperationScreen::ListLanes(1, true, 1)), (std::vector<int32_t>{10, 11}));
+    EXPECT_EQ(ids(OperationScreen::ListLanes(1, true, 7)), (std::vector<int32_t>{10}));
+    EXPECT_TRUE(OperationScreen::ListLanes(7, false, 1).empty());
+}
+
+TEST_F(GlobeFixture, APlateShowsTheProgressAsABarAndAPercentage) {
+    MapPlateHandler& plate = Build<MapPlateHandler>("WorldMap/MapPlate");
+    plate.SetData({MasterDataManager::instance().masterMapData.Get(10), 42}, true);
+    EXPECT_EQ(plate._completeRate->text, "42%");
+    EXPECT_EQ(plate._title->text, "First");
+    EXPECT_FLOAT_EQ(plate._progressBar->value, 0.42f);
+}
+
+TEST_F(GlobeFixture, DraggingTiltsWithinItsLimitsAndAFlickCoasts) {
+    Object* globe = templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    ASSERT_TRUE(globe);
+    EarthHandler* earth = EarthHandler::Find(*world);
+    ASSERT_TRUE(earth);
+    // No packages here: the sphere goes without its chart.
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    earth->RotateByXAxis(100);
+    EXPECT_FLOAT_EQ(earth->Tilt(), 75);
+    earth->RotateByXAxis(-100);
+    EXPECT_FLOAT_EQ(earth->Tilt(), -30);
+
+    earth->OnDragStart({0, 0});
+    earth->OnDrag({100, 0}, {100, 0});
+    const float afterDrag = earth->Yaw();
+    EXPECT_NE(afterDrag, 0);
+    Frame();
+    earth->OnDragEnd({100, 0});
+    EXPECT_GT(earth->_vAbs, 0);
+    Frame();
+    const float coasted = earth->Yaw();
+    EXPECT_NE(coasted, afterDrag);
+    Frames(300);
+    EXPECT_LE(earth->_vAbs, 0);
+    const float stopped = earth->Yaw();
+    Frames(5);
+    EXPECT_FLOAT_EQ(earth->Yaw(), stopped);
+    // A new drag stops any coasting at once.
+    earth->OnDragEnd({0, 0});
+    earth->_vAbs = 5;
+    earth->OnDragStart({0, 0});
+    EXPECT_EQ(earth->_vAbs, 0);
+}
+
+TEST_F(GlobeFixture, OnlyTheHarborsWithAnUnlockedLaneOfTheTypeAreShownAndNamed) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    ASSERT_TRUE(earth);
+    // A group of two harbors: 1 has unlocked normal lanes; 2 has none.
+    Object& group = world->CreateObject("Group");
+    for (int32_t id : {1, 2}) {
+        Object& pivot = world->CreateObject("Pivot", &group);
+        Object& marker = world->CreateObject("Marker", &pivot);
+        marker.AddComponent<HarborHandler>().harborId = id;
+    }
+    (void)group;
+    std::shared_ptr<TemplateAsset> none;
+    earth->_harborType = eHarborType::Normal;
+    earth->harborList.clear();
+    for (HarborHandler* harbor : group.GetComponentsInChildren<HarborHandler>(true)) {
+        earth->harborList.emplace_back(harbor);
+        harbor->SetEarth(earth);
+        harbor->CreatePoint(&earth->_harborPointTemplates[0]);
+        harbor->CreateHardPoint(&earth->_harborPointTemplates[1]);
+    }
+    earth->SetUnlockedHarbors();
+    HarborHandler* first = earth->harborList[0].Get();
+    HarborHandler* second = earth->harborList[1].Get();
+    EXPECT_TRUE(first->GetObject().ActiveSelf());
+    EXPECT_FALSE(second->GetObject().ActiveSelf());
+    EXPECT_FALSE(second->_normalPoint->ActiveSelf());
+    EXPECT_EQ(first->_normalPoint->Find("NameFrame/Text")->GetComponent<Label>()->text, "North");
+    EXPECT_EQ(first->_hardPoint->Find("NameFrame/Text")->GetComponent<Label>()->text, "North hard");
+    EXPECT_EQ(second->_normalPoint->Find("NameFrame/Text")->GetComponent<Label>()->text, "");
+    // The hard markers answer to the hard harbor's id: harbor 1 has the unlocked hard lane of harbor 101.
+    earth->SetUnlockedHarbors(work->mapWorkData->GetUnlockedHarborIds(eHarborType::Hard), eHarborType::Hard);
+    earth->SetHarborDifficulty(true);
+    EXPECT_TRUE(first->GetObject().ActiveSelf()) << "the clear of lane 10 unlocked the hard lane 10010";
+    EXPECT_TRUE(first->_hardPoint->ActiveSelf());
+    EXPECT_FALSE(first->_normalPoint->ActiveSelf());
+    EXPECT_FALSE(second->GetObject().ActiveSelf());
+    // Without that clear the hard harbor has no lane, and its marker goes.
+    work->mapWorkData->allMapInfoDic.erase(10010);
+    earth->SetUnlockedHarbors(work->mapWorkData->GetUnlockedHarborIds(eHarborType::Hard), eHarborType::Hard);
+    EXPECT_FALSE(first->GetObject().ActiveSelf());
+    EXPECT_FALSE(first->_hardPoint->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
+    LogIn();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    MapScrollRectItemsAdapter& list = *screen._sria;
+    list.UpdateList({});
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_TRUE(list.emptyState->ActiveSelf());
+    list.UpdateList(OperationScreen::ListLanes(1, false, 1));
+    EXPECT_EQ(list.ItemCount(), 2);
+    EXPECT_FALSE(list.emptyState->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
+    for (const char* name : {"Screens/WorldMap/OperationMenu", "Screens/WorldMap/Operation",
+                             "ZorvanPrefabs/WorldMap/Harbor_1", "ZorvanPrefabs/WorldMap/Harbor_2"}) {
+        EXPECT_TRUE(templates.Instantiate(*world, name)) << name;
+    }
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+class OperationMenuFixture : public GlobeFixture {
+protected:
+    /// Logs in with a sortie under way on lane 10 (a normal lane), then shows the menu.
+    OperationMenuScreen& ShowMenu(bool sortie) {
+        google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+        proto::MapInfoResp& first = *list.Add();
+        first.set_mapid(10);
+        first.set_isclear(true);
+        first.set_currentstage(sortie ? 101 : 0);
+        work->mapWorkData->ParseAllMapInfo(list);
+        return Show();
+    }
+
+    OperationMenuScreen& Show() {
+        // The map screen's scene is not part of this program: crossing to it passes through empty scenes.
+        for (const char* scene : {"_blank", "Map"}) {
+            world->RegisterScene(scene, [](World&, Scene&) {});
+        }
+        OperationMenuScreen& menu = Build<OperationMenuScreen>("Screens/WorldMap/OperationMenu");
+        menu.screenId(ScreenDefine::eScreenId::OperationMenu);
+        menu.InitScreen();
+        Frame();
+        return menu;
+    }
+};
+
+TEST_F(OperationMenuFixture, TheNormalEntryResumesASortieOfItsAreaOnTheMapScreen) {
+    OperationMenuScreen& menu = ShowMenu(true);
+    EXPECT_EQ(menu._mapIdInProgress, 10);
+    EXPECT_EQ(menu._harborTypeInProgress, eHarborType::Normal);
+    EXPECT_TRUE(menu._inActionMarks[0]->ActiveSelf());
+    EXPECT_FALSE(menu._inActionMarks[1]->ActiveSelf());
+    work->mapWorkData->currentMapInfo = nullptr;
+    menu.OnClickNormalOperation();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::Map);
+    ASSERT_TRUE(work->mapWorkData->currentMapInfo);
+    EXPECT_EQ(work->mapWorkData->currentMapInfo->mapId, 10);
+    EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Normal);
+    EXPECT_EQ(temp->mapTempData->cachedMapIdDic.at(eHarborType::Normal), 10);
+}
+
+TEST_F(OperationMenuFixture, WithoutASortieTheNormalEntryOpensTheGlobeInTheModeLeftLastTime) {
+    OperationMenuScreen& menu = ShowMenu(false);
+    EXPECT_EQ(menu._mapIdInProgress, 0);
+    for (const Ref<Object>& mark : menu._inActionMarks) {
+        EXPECT_FALSE(mark->ActiveSelf());
+    }
+    temp->mapTempData->isHard = true;
+    menu.OnClickNormalOperation();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Hard);
+}
+
+TEST_F(OperationMenuFixture, AStateReceivedButNeverShownIsTakenInBeforeTheMenuDecides) {
+    google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+    work->mapWorkData->ParseAllMapInfo(list);
+    proto::MapInfoResp started;
+    started.set_mapid(10);
+    started.set_currentstage(100);
+    work->mapWorkData->nextMapInfo = work->mapWorkData->MakeMapInfo(started);
+    OperationMenuScreen& menu = Show();
+    EXPECT_EQ(menu._mapIdInProgress, 10);
+    EXPECT_FALSE(work->mapWorkData->nextMapInfo);
+}
+
+} // namespace
+} // namespace zorvan

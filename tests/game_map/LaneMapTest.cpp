@@ -1,0 +1,311 @@
+#include "data/model/ShipData.h"
+#include "data/state/StateFixture.h"
+#include "data/state/StateTypes.h"
+#include "data/state/map/MapWorkData.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "data/state/title/FriendWorkData.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/Image.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/text/TextTypes.h"
+#include "framework/TextLookup.h"
+#include "game/map/BossPointHandler.h"
+#include "game/map/CrosshairPlayer.h"
+#include "game/map/LaneMapRules.h"
+#include "game/map/LineHandler.h"
+#include "game/map/MapGenerateTool.h"
+#include "game/map/MapHandler.h"
+#include "game/map/MapScreen.h"
+#include "game/map/MapTypes.h"
+#include "game/map/PointGenerator.h"
+#include "game/map/PointHandler.h"
+#include "shell/GameTemplates.h"
+#include "shell/SceneManager.h"
+#include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/AnimationStack.h"
+#include "ui/animation/UIAnimationTypes.h"
+#include "ui/items/UIItemTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace zorvan {
+namespace {
+
+/// Any picture name finds a plain picture, so that the real templates build without packages.
+struct AnyPicture final : SpriteSource {
+    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
+    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
+        auto& sprite = made[name];
+        if (!sprite) {
+            sprite = std::make_shared<SpriteAsset>();
+            sprite->name = name;
+            sprite->pixelSize = {128, 128};
+        }
+        return sprite;
+    }
+};
+
+/// Map 10 of the state tests' master data: start 100 (path 101), red 101 (path "102,x,103"), boss 102; and a
+/// generator without a row.
+constexpr const char* FixtureLayout = R"(<Templates>
+  <Template name="LaneMap/Map_10">
+    <Object name="Map_10">
+      <RectTransform sizeDelta="2400,1300"/>
+      <MapHandler gridLine="Grid" _selfPositionTemplate="LaneMap/SelfPosition"/>
+      <Object name="Grid" active="false"><RectTransform/></Object>
+      <Object name="Points">
+        <RectTransform/>
+        <Object name="100"><RectTransform anchoredPosition="-600,0"/><Image/>
+          <PointGenerator pointId="100" pointType="4" _normalPoint="LaneMap/PointNormal" _startPoint="LaneMap/PointStart"
+                          _bossPoint="LaneMap/PointBoss" _crosshairTemplate="LaneMap/Crosshair"/></Object>
+        <Object name="101"><RectTransform anchoredPosition="0,0"/><Image/>
+          <PointGenerator pointId="101" pointType="3" _normalPoint="LaneMap/PointNormal" _startPoint="LaneMap/PointStart"
+                          _bossPoint="LaneMap/PointBoss" _crosshairTemplate="LaneMap/Crosshair"
+                          _iconSprites="UI/MapMarkers/icon_blue, UI/MapMarkers/icon_yellow, UI/MapMarkers/icon_red, UI/MapMarkers/icon_red_cond"
+                          _circleSprites="UI/MapMarkers/ring_blue, UI/MapMarkers/ring_yellow, UI/MapMarkers/ring_red"/></Object>
+        <Object name="102"><RectTransform anchoredPosition="600,0"/><Image/>
+          <PointGenerator pointId="102" pointType="5" _normalPoint="LaneMap/PointNormal" _startPoint="LaneMap/PointStart"
+                          _bossPoint="LaneMap/PointBoss" _crosshairTemplate="LaneMap/Crosshair"/></Object>
+        <Object name="999"><RectTransform/><Image/>
+          <PointGenerator pointId="999" pointType="1" _normalPoint="LaneMap/PointNormal" _startPoint="LaneMap/PointStart"
+                          _bossPoint="LaneMap/PointBoss" _crosshairTemplate="LaneMap/Crosshair"/></Object>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)";
+
+class LaneMap : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        TypeRegistry& registry = TypeRegistry::Instance();
+        RegisterCanvasTypes(registry);
+        RegisterInputTypes(registry);
+        RegisterTextTypes(registry);
+        RegisterAnimationTypes(registry);
+        RegisterUIAnimationTypes(registry);
+        RegisterUIWidgetTypes(registry);
+        RegisterUITypes(registry);
+        RegisterUIItemTypes(registry);
+        RegisterShellTypes(registry);
+        RegisterStateTypes(registry);
+        RegisterMapTypes(registry);
+        templates.Provide<SpriteSource>(&pictures);
+        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
+        ASSERT_TRUE(source);
+        for (const char* file : {"UI.xml", "UIItems.xml", "Map.xml"}) {
+            ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
+        }
+        ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
+        GameTemplates::Set(&templates);
+        TextLookup::SetSource([](std::string_view key) { return std::string(key); });
+        manager = &world->CreateObject("SceneManager").AddComponent<SceneManager>();
+        AnimationStack::SetSource([this] { return manager ? &manager->animationStack : nullptr; });
+        persistent->tutorialPersistentData->currentPhase = eTutorialPhase::End;
+    }
+
+    void TearDown() override {
+        AnimationStack::SetSource({});
+        TextLookup::SetSource({});
+        GameTemplates::Set(nullptr);
+        StateFixture::TearDown();
+    }
+
+    Object& Build(const std::string& name) {
+        Object* built = templates.Instantiate(*world, name);
+        EXPECT_TRUE(built) << name;
+        return built ? *built : world->CreateObject("missing");
+    }
+
+    /// A sortie on map 10 standing at `stage`, with the points in `passed` behind it.
+    void Sortie(int32_t stage, std::initializer_list<int32_t> passed) {
+        proto::MapInfoResp map;
+        map.set_mapid(10);
+        map.set_currentstage(stage);
+        for (int32_t id : passed) {
+            map.add_passedstageids(id);
+        }
+        work->mapWorkData->ParseCurrentInfoMap(map);
+    }
+
+    AnyPicture pictures;
+    TemplateLibrary templates{TypeRegistry::Instance()};
+    SceneManager* manager = nullptr;
+};
+
+TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {
+    for (const char* name : {"Screens/Map/Map", "LaneMap/Map_10101", "LaneMap/Map_30101", "MapFleetPlate",
+                             "MapConditionPopup", "MapStageInfoPopup", "MapScoutingPopup", "MapAirSupremacyPopup",
+                             "MapRevivePopup", "LaneMap/SelfPosition", "Map"}) {
+        Build(name);
+    }
+    Frame();
+    // The layouts' lines run between the points they name.
+    Object& layout = Build("LaneMap/Map_10101");
+    for (LineHandler* line : layout.GetComponentsInChildren<LineHandler>(true)) {
+        ASSERT_GE(line->spline.size(), 2u);
+        Object* start = layout.FindDescendant(std::to_string(line->startId));
+        Object* end = layout.FindDescendant(std::to_string(line->endId));
+        ASSERT_TRUE(start && end) << line->startId << "-" << line->endId;
+        EXPECT_EQ(line->spline.front(), start->GetComponent<RectTransform>()->anchoredPosition);
+        EXPECT_EQ(line->spline.back(), end->GetComponent<RectTransform>()->anchoredPosition);
+    }
+}
+
+TEST_F(LaneMap, PointsFollowTheSortie) {
+    Sortie(100, {100});
+    Object& layout = Build("LaneMap/Map_10");
+    Frame();
+    MapHandler& map = *layout.GetComponent<MapHandler>();
+    map.CreatePoints();
+    Frame();
+    std::vector<int32_t> ids;
+    for (const auto& [id, marker] : map.pointDic) {
+        ids.push_back(id);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{100, 101, 102})) << "a generator without a row is left out";
+    EXPECT_TRUE(dynamic_cast<BossPointHandler*>(map.pointDic.at(102).Get()));
+    Image* icon = map.pointDic.at(101)->GetObject().Find("Icon")->GetComponent<Image>();
+    EXPECT_EQ(icon->sprite->name, "UI/MapMarkers/icon_red") << "a red point without a condition";
+    EXPECT_EQ(layout.FindDescendant("101")->GetComponent<Image>(), nullptr) << "the authoring picture goes";
+
+    map.InitPoint(true);
+    EXPECT_FALSE(map.pointDic.at(100)->Locked());
+    EXPECT_TRUE(map.pointDic.at(101)->Locked());
+    map.SetPointActive();
+    EXPECT_TRUE(map.pointDic.at(100)->Active());
+    EXPECT_TRUE(map.pointDic.at(101)->Active());
+    EXPECT_FALSE(map.pointDic.at(102)->Active());
+    EXPECT_TRUE(map.CanReach(101));
+    EXPECT_FALSE(map.CanReach(102));
+
+    // Moved on to 101: its path names 102 and 103 (103 has no marker); 100 is no longer reachable.
+    Sortie(101, {100, 101});
+    map.SetPointActive();
+    EXPECT_FALSE(map.pointDic.at(100)->Active());
+    EXPECT_TRUE(map.pointDic.at(102)->Active());
+    EXPECT_TRUE(map.CanReach(103));
+}
+
+TEST_F(LaneMap, HardMapsAnswerToTheHardPoints) {
+    work->mapWorkData->currentMapInfo = std::make_shared<MapInfo>(10010);
+    ASSERT_TRUE(work->mapWorkData->currentMapInfo->IsHardMode());
+    PointGenerator& generator = world->CreateObject("120").AddComponent<PointGenerator>();
+    generator.pointId = 120;
+    EXPECT_EQ(generator.id(), 1000120);
+    work->mapWorkData->currentMapInfo = std::make_shared<MapInfo>(10);
+    EXPECT_EQ(generator.id(), 120);
+    EXPECT_EQ(PointGenerator::SpriteIndexes(Point::ePointType::Red, true), std::make_pair(3, 2));
+    EXPECT_EQ(PointGenerator::SpriteIndexes(Point::ePointType::Red, false), std::make_pair(2, 2));
+    EXPECT_EQ(PointGenerator::SpriteIndexes(Point::ePointType::Yellow, false), std::make_pair(1, 1));
+}
+
+TEST_F(LaneMap, OnlyTheCrosshairsEndFreesTheInput) {
+    CrosshairPlayer& first = *Build("LaneMap/Crosshair").GetComponentInChildren<CrosshairPlayer>(true);
+    CrosshairPlayer& second = *Build("LaneMap/Crosshair").GetComponentInChildren<CrosshairPlayer>(true);
+    Frame();
+    int finished = 0;
+    first.onFinish = [&] { ++finished; };
+    first.Play();
+    second.Play();
+    EXPECT_EQ(AnimationStack::Count(), 2u);
+    first.OnFinish();
+    EXPECT_EQ(AnimationStack::Count(), 1u) << "the other crosshair still holds the input";
+    EXPECT_EQ(finished, 1);
+    // A crosshair hidden before its end (its screen left) does not keep the input blocked.
+    second.GetObject().SetActive(false);
+    EXPECT_EQ(AnimationStack::Count(), 0u);
+}
+
+TEST_F(LaneMap, TheRetreatGoesOnHoweverTheFriendOfferEnds) {
+    Sortie(100, {100});
+    MapHandler& map = world->CreateObject("Map").AddComponent<MapHandler>();
+    work->friendWorkData->friendList.push_back(std::make_shared<FriendWorkData::FriendShip>());
+    work->friendWorkData->friendList.back()->friendId = "friend-1";
+    for (const char* support : {"", "Event3-10", "friend-1", "stranger-7"}) {
+        work->mapWorkData->currentMapInfo->supportId = support;
+        int closed = 0;
+        // Without a popup layer the offer counts as dismissed: the retreat still finishes, once.
+        map.ShowAddFriendPopup([&] { ++closed; });
+        EXPECT_EQ(closed, 1) << support;
+    }
+}
+
+TEST_F(LaneMap, LeavingTheScreenAdoptsAStateThatWasNeverShown) {
+    Sortie(0, {});
+    proto::MapInfoResp result;
+    result.set_mapid(10);
+    result.set_isclear(true);
+    work->mapWorkData->nextMapInfo = work->mapWorkData->MakeMapInfo(result);
+    auto waiting = work->mapWorkData->nextMapInfo;
+    MapScreen& screen = world->CreateObject("MapScreen").AddComponent<MapScreen>();
+    screen.EndScreen(nullptr, false);
+    EXPECT_EQ(work->mapWorkData->nextMapInfo, nullptr);
+    EXPECT_EQ(work->mapWorkData->currentMapInfo, waiting);
+    EXPECT_EQ(work->mapWorkData->allMapInfoDic.at(10), waiting);
+}
+
+TEST_F(LaneMap, ChecksBeforeABattle) {
+    work->shipWorkData->AddShip(Ship(1, 1, 0));
+    work->shipWorkData->AddShip(Ship(2, 1, 0));
+    work->shipWorkData->AddShip(Ship(3, 1));
+    auto ship = [&](int32_t id) { return work->shipWorkData->GetShipData(id); };
+    ASSERT_TRUE(ship(1) && ship(3));
+    ship(1)->hp = 0;
+    ship(2)->hp = 0;
+    ship(3)->hp = 150;
+    LaneMapRules::ShipLookup lookup = ship;
+    EXPECT_FALSE(LaneMapRules::HasStartingMember({{1, -1}, {2, 0}})) << "the support ship does not count";
+    DeckMembers sunk{{1, 1}, {2, 2}, {6, 3}};
+    EXPECT_TRUE(LaneMapRules::HasStartingMember(sunk));
+    EXPECT_TRUE(LaneMapRules::IsAllStartingMemberZeroHp(sunk, lookup)) << "a healthy reserve does not count";
+    EXPECT_FALSE(LaneMapRules::IsAllStartingMemberZeroHp({{1, 1}, {5, 3}}, lookup));
+}
+
+TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
+    auto row = [](int32_t id, const char* path, int32_t type = 1) {
+        auto point = std::make_shared<Point>();
+        point->Id = id;
+        point->Path = path;
+        point->PointType = static_cast<Point::ePointType>(type);
+        return std::shared_ptr<const Point>(point);
+    };
+    // 1 and 2 name each other: one line, as 1 met it; a piece repeated in one path gives a line each time.
+    auto lines = MapGenerateTool::PathLines({row(1, "2,3,x"), row(2, "1"), row(3, "4,4")});
+    EXPECT_EQ(lines, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 3}, {3, 4}, {3, 4}}));
+
+    Object& root = world->CreateObject("Layout");
+    root.AddComponent<RectTransform>();
+    MapGenerateTool& tool = root.AddComponent<MapGenerateTool>();
+    Object& grid = root.CreateChild("Grid");
+    Object& plus = root.CreateChild("Plus");
+    tool._gridLineTr = &grid.AddComponent<RectTransform>();
+    tool._PlusMarkGroupTr = &plus.AddComponent<RectTransform>();
+    tool._gridLinePartTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
+    tool._plusMarkTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
+    tool.mapSize = {1050, 720};
+    tool.SetMapSize();
+    EXPECT_EQ(root.GetComponent<RectTransform>()->sizeDelta, glm::vec2(1050, 720));
+    tool.GenerateGridLine();
+    int vertical = 0;
+    int horizontal = 0;
+    for (Object* part : grid.Children()) {
+        vertical += part->name.rfind("V_", 0) == 0;
+        horizontal += part->name.rfind("H_", 0) == 0;
+    }
+    EXPECT_EQ(vertical, 11);
+    EXPECT_EQ(horizontal, 8);
+    EXPECT_EQ(plus.ChildCount(), 15u);
+    ASSERT_TRUE(plus.Find("2_4"));
+    EXPECT_EQ(plus.Find("2_4")->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(900, -500));
+}
+
+} // namespace
+} // namespace zorvan

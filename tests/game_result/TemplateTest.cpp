@@ -1,0 +1,101 @@
+#include "engine/scene/Template.h"
+
+#include "core/Log.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextTypes.h"
+#include "game/map/result/BattleResultScreen.h"
+#include "game/map/result/ResultTypes.h"
+#include "game/map/result/ShipExpPlateHandler.h"
+#include "game/map/result/UpperGroupHandler.h"
+#include "game/shop/ShipDropAnimation.h"
+#include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
+#include "ui/items/UIItemTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zorvan {
+namespace {
+
+/// Any picture name finds a plain picture, so that the templates build without packages.
+struct AnyPicture final : SpriteSource {
+    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
+    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
+        auto& sprite = made[name];
+        if (!sprite) {
+            sprite = std::make_shared<SpriteAsset>();
+            sprite->name = name;
+            sprite->pixelSize = {128, 128};
+        }
+        return sprite;
+    }
+};
+
+// The result's templates build with every reference the code reads bound.
+TEST(ResultTemplates, BuildWithTheirPartsBound) {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterCanvasTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterTextTypes(registry);
+    RegisterUIAnimationTypes(registry);
+    RegisterUIWidgetTypes(registry);
+    RegisterUITypes(registry);
+    RegisterUIItemTypes(registry);
+    RegisterShellTypes(registry);
+    RegisterResultTypes(registry);
+    AnyPicture pictures;
+    TemplateLibrary templates(registry);
+    templates.Provide<SpriteSource>(&pictures);
+    const char* source = std::getenv("ZORVAN_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    for (const char* file : {"UI.xml", "UIItems.xml", "BattleResult.xml", "NewShip.xml"}) {
+        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
+    }
+    Log::ResetErrorCount();
+    ManualClock clock;
+    World world(clock);
+
+    Object* screenObject = templates.Instantiate(world, "Screens/Main/BattleResult");
+    ASSERT_TRUE(screenObject);
+    auto* screen = screenObject->GetComponent<BattleResultScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->_shipPanel && screen->_itemPanel && screen->_resultGroup && screen->_evaluationVideoPlayer);
+    EXPECT_TRUE(screen->_upperGroupAnimation && screen->_partingLineBlueAnimation &&
+                screen->_partingLineYellowAnimation);
+    ASSERT_TRUE(screen->_upperGroup);
+    EXPECT_EQ(screen->_upperGroup->_conditionBarList.size(), 3u);
+    EXPECT_EQ(screen->_upperGroup->_percentageList.size(), 3u);
+    EXPECT_TRUE(screen->_upperGroup->_expBar && screen->_upperGroup->_level);
+
+    Object* plateObject = screen->_shipExpTemplate.Instantiate(screen->_shipPanel->GetObject());
+    ASSERT_TRUE(plateObject);
+    auto* plate = plateObject->GetComponent<ShipExpPlateHandler>();
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->_animationSeq && plate->_expBarHelper && plate->_level && plate->_expGet && plate->_frameCopy);
+    EXPECT_TRUE(screen->_itemDropTemplate.Instantiate(screen->_itemPanel->GetObject()));
+
+    Object* reveal = templates.Instantiate(world, "ZorvanPrefabs/ShipDropAnimation");
+    ASSERT_TRUE(reveal);
+    auto* drop = reveal->GetComponent<ShipDropAnimation>();
+    ASSERT_TRUE(drop);
+    EXPECT_TRUE(drop->inPlayer && drop->loopPlayer && drop->shipImage && drop->shipInTweener &&
+                drop->shipShowSerifTweener && drop->message && drop->audioSource);
+    EXPECT_TRUE(templates.Instantiate(world, "StageDropPlate"));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+} // namespace
+} // namespace zorvan

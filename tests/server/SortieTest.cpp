@@ -1,0 +1,584 @@
+// A sortie against the game server: beginning a map, moving, battles and their reports, revives, leaving, the
+// sortie's time limit, fleets and support ships; and the rules the server decides a sortie's numbers by.
+
+#include "ServerFixture.h"
+#include "platform/Database.h"
+#include "protocol/battle/battle.grpc.pb.h"
+#include "protocol/player/deck.grpc.pb.h"
+#include "protocol/player/friends.grpc.pb.h"
+#include "server/base/ServerClock.h"
+#include "server/content/MasterData.h"
+#include "server/game/BattleKeys.h"
+#include "server/game/SortieRules.h"
+#include "server/store/StateDatabase.h"
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <algorithm>
+#include <set>
+
+namespace zorvan::testing_server {
+namespace {
+
+constexpr int32_t Lane = 100;
+constexpr int32_t Home = 10001, Red = 10002, Yellow = 10003, Boss = 10004, Supply = 10005;
+constexpr int32_t NextLane = 101, HardLane = 10100, WeekdayLane = 300;
+
+/// A map of five points: the start leads to a battle (10 coins) and to a repair point, both to the boss (8 AP,
+/// a destroyer among the starting members), the boss to a supply point. Two revives per sortie.
+void AddCampaign(const std::filesystem::path& file) {
+    Database db(file.string(), Database::Mode::Create);
+    db.Execute(R"sql(
+ALTER TABLE Ship ADD COLUMN Cost INT;
+UPDATE Ship SET Cost = 4;
+INSERT INTO Item VALUES (1601, 1, 0), (4201, 1, 0);
+CREATE TABLE Harbor (Id INTEGER PRIMARY KEY, Type INT);
+INSERT INTO Harbor VALUES (1, 1), (101, 2), (3, 3);
+CREATE TABLE Lane (Id INTEGER PRIMARY KEY, IsAvailable INT, HarborId INT, Dependency INT, StartTime TEXT,
+                   EndTime TEXT, Rotation TEXT, HasReviveLimit INT, ReviveTimes INT, Type INT);
+INSERT INTO Lane VALUES (100, 1, 1, 0, '', '', '', 1, 2, 1), (101, 1, 1, 100, '', '', '', 0, 0, 1),
+                        (10100, 1, 101, 100, '', '', '', 1, 2, 2), (300, 1, 3, 0, '', '', '1,3,5', 0, 0, 3);
+CREATE TABLE Point (Id INTEGER PRIMARY KEY, LaneId INT, Path TEXT, PointType INT, CostItemId INT, CostItemNum INT,
+                    Condition INT, PlayExp INT, ShipExp INT, Coin INT, ShipDrop INT, EquipDrop INT, ItemDrop INT,
+                    Level INT);
+INSERT INTO Point VALUES
+    (10001, 100, '10002,10003', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+    (10002, 100, '10004', 3, 1201, 10, 0, 40, 150, 100, 2, 0, 0, 2),
+    (10003, 100, '10004', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2),
+    (10004, 100, '10005', 5, 1401, 8, 2, 120, 400, 300, 1, 1, 1, 3),
+    (10005, 100, '', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3),
+    (10101, 101, '10102', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4),
+    (10102, 101, '', 5, 1401, 8, 0, 0, 0, 0, 0, 0, 0, 4),
+    (1010001, 10100, '1010002', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10),
+    (1010002, 10100, '', 3, 1401, 12, 0, 0, 0, 0, 0, 0, 0, 10),
+    (30001, 300, '30002', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5),
+    (30002, 300, '', 3, 1401, 4, 0, 0, 0, 0, 0, 0, 0, 5);
+CREATE TABLE Condition (Id INTEGER PRIMARY KEY, GroupId INT, PositionType INT, FilterType INT, FilterValue INT,
+                        LimitType INT, LimitValue INT, Operator INT);
+INSERT INTO Condition VALUES (1, 2, 1, 1, 1, 1, 1, 0);
+CREATE TABLE ShipDrop (Id INTEGER PRIMARY KEY, DropId INT, ShipId INT, ChanceS INT, ChanceA INT, ChanceB INT);
+INSERT INTO ShipDrop VALUES (1, 1, 7, 1000, 1000, 1000), (2, 2, 1, 1000, 1000, 1000);
+CREATE TABLE EquipmentDrop (Id INTEGER PRIMARY KEY, DropId INT, EquipmentId INT, ChanceS INT, ChanceA INT,
+                            ChanceB INT);
+INSERT INTO EquipmentDrop VALUES (1, 1, 5001, 1000, 1000, 1000);
+CREATE TABLE ItemDrop (Id INTEGER PRIMARY KEY, DropId INT, AwardBox INT, ItemType INT, ItemId INT, ChanceS INT,
+                       NumS INT, ChanceA INT, NumA INT, ChanceB INT, NumB INT);
+INSERT INTO ItemDrop VALUES (1, 1, 1, 2, 1601, 1000, 3, 1000, 2, 1000, 1), (2, 1, 1, 2, 4201, 0, 1, 0, 1, 0, 1);
+CREATE TABLE ShipExp (Id INTEGER PRIMARY KEY, Level INT, Rarity INT, StartExp INT, EndExp INT);
+INSERT INTO ShipExp VALUES (1, 1, 0, 0, 100), (2, 2, 0, 100, 300), (3, 3, 0, 300, 600), (4, 4, 0, 600, 1000),
+                           (5, 5, 0, 1000, 1500);
+)sql");
+}
+
+class Sortie : public ServerTest {
+public:
+    void SetUp() override {
+        ServerTest::SetUp();
+        server.reset();
+        AddCampaign(options.content / "ZorvanMasterData.db");
+        Start();
+        session = NewPlayer();
+    }
+
+    template <typename Reply, typename Request, typename Method>
+    Answer<Reply> Call(Method method, const Request& request) {
+        return Run<Reply>(&session, [&](grpc::ClientContext& context, Reply& reply) {
+            auto battle = proto::Battle::NewStub(channel);
+            return ((*battle).*method)(&context, request, &reply);
+        });
+    }
+
+    Answer<proto::MapInfoResp> Begin(int32_t mapId, int32_t stageId, const std::string& friendId = "") {
+        proto::SetStarPointAndTeamReq request;
+        request.set_deckid(1);
+        request.set_mapid(mapId);
+        request.set_stageid(stageId);
+        request.set_friendid(friendId);
+        request.set_radorval(100);
+        request.set_aaval(200);
+        request.set_airsupremacyval(30);
+        return Call<proto::MapInfoResp>(&proto::Battle::Stub::SetStartPointAndTeam, request);
+    }
+
+    Answer<proto::MapInfoResp> Move(int32_t stageId, int32_t mapId = Lane) {
+        proto::MoveToReq request;
+        request.set_mapid(mapId);
+        request.set_stageid(stageId);
+        return Call<proto::MapInfoResp>(&proto::Battle::Stub::MoveToStage, request);
+    }
+
+    Answer<proto::BattleStartResp> Enter(int32_t stageId, std::vector<int32_t> deck = {1, 96, 165, 203, 0, 0, 0, 0},
+                                         int32_t mapId = Lane) {
+        proto::EnterBattleReq request;
+        request.set_mapid(mapId);
+        request.set_stageid(stageId);
+        for (int32_t slot : deck) {
+            request.add_shipdeck(slot);
+            request.add_shipattributes();
+        }
+        return Call<proto::BattleStartResp>(&proto::Battle::Stub::EnterBattle, request);
+    }
+
+    proto::BattleResultReq Result(const std::string& key, int32_t stageId, bool won, std::map<int32_t, int32_t> hp,
+                                  int32_t homeHp = 100, int32_t mapId = Lane) {
+        proto::BattleDetail detail;
+        detail.set_stageid(stageId);
+        detail.set_isclear(won);
+        detail.set_homehp(homeHp);
+        detail.set_time(90);
+        for (auto [ship, value] : hp) {
+            (*detail.mutable_shiphpmap())[ship] = value;
+        }
+        proto::BattleResultReq request;
+        request.set_stageid(stageId);
+        request.set_mapid(mapId);
+        request.set_detail(BattleKeys::Encrypt(key, detail.SerializeAsString()));
+        return request;
+    }
+
+    Answer<proto::BattleFinishedResp> Report(const proto::BattleResultReq& request) {
+        return Run<proto::BattleFinishedResp>(&session,
+                                              [&](grpc::ClientContext& context, proto::BattleFinishedResp& reply) {
+                                                  return Auth()->BattleFinished(&context, request, &reply);
+                                              });
+    }
+
+    /// Fights at `stageId` and reports the result; the fleet comes out whole unless `hp` says otherwise.
+    Answer<proto::BattleFinishedResp> Fight(int32_t stageId, bool won, std::map<int32_t, int32_t> hp = {},
+                                            int32_t mapId = Lane) {
+        std::map<int32_t, int32_t> all = {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}};
+        for (auto [ship, value] : hp) {
+            all[ship] = value;
+        }
+        Answer<proto::BattleStartResp> entered = Enter(stageId, {1, 96, 165, 203, 0, 0, 0, 0}, mapId);
+        EXPECT_EQ(entered.code, 0);
+        return Report(Result(entered.reply.key(), stageId, won, all, 100, mapId));
+    }
+
+    int32_t Held(int32_t item) {
+        auto items = FetchStartData(session).reply.itemmap();
+        return items.contains(item) ? items.at(item) : 0;
+    }
+
+    Answer<proto::MapInfoResp> Leave(int32_t mapId = Lane) {
+        proto::LeaveMapReq request;
+        request.set_mapid(mapId);
+        return Call<proto::MapInfoResp>(&proto::Battle::Stub::LeaveMap, request);
+    }
+
+    Session session;
+};
+
+int32_t HpOf(const proto::MapInfoResp& map, int32_t ship) {
+    for (const proto::ShipStatus& status : map.status()) {
+        if (status.shipid() == ship) {
+            return status.hp();
+        }
+    }
+    return -1;
+}
+
+TEST_F(Sortie, BeginsAtAStartPointAndMovesOnlyAlongThePaths) {
+    EXPECT_EQ(Begin(Lane, Red).code, 2001) << "a battle point is no start point";
+    EXPECT_EQ(Begin(NextLane, 10101).code, 2001) << "the lane is still locked";
+
+    Answer<proto::MapInfoResp> begun = Begin(Lane, Home);
+    ASSERT_EQ(begun.code, 0);
+    const proto::MapInfoResp& map = begun.reply;
+    EXPECT_EQ(map.currentstage(), Home);
+    EXPECT_EQ(map.shipdeck_size(), 8);
+    EXPECT_EQ(map.shipdeck(4), 0) << "without a support ship its place stays empty";
+    EXPECT_EQ(map.status_size(), 4);
+    EXPECT_EQ(HpOf(map, 96), 1000000);
+    EXPECT_NEAR(static_cast<double>(map.starttime()), static_cast<double>(server->Game().clock.Now()), 5);
+    EXPECT_EQ(map.revivetimeleft(), 2);
+    EXPECT_EQ(map.stageinfos_size(), 2) << "one record per battle point";
+    EXPECT_TRUE(map.stageinfos().contains(Boss));
+    EXPECT_EQ(std::vector<int32_t>(map.passedstageids().begin(), map.passedstageids().end()),
+              std::vector<int32_t>{Home});
+    EXPECT_EQ(Begin(Lane, Home).code, 2001) << "one sortie at a time";
+
+    EXPECT_EQ(Move(Boss).code, 2001) << "not a neighbour of the start";
+    EXPECT_EQ(Move(Red).code, 2001) << "a battle point is reached by its battle";
+    EXPECT_EQ(Move(Yellow, NextLane).code, 2004) << "no sortie on that map";
+    Answer<proto::MapInfoResp> moved = Move(Yellow);
+    ASSERT_EQ(moved.code, 0);
+    EXPECT_EQ(moved.reply.currentstage(), Yellow);
+    EXPECT_EQ(moved.reply.passedstageids_size(), 2);
+    EXPECT_EQ(Move(Home).code, 2001) << "paths lead one way";
+}
+
+TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    int32_t coins = Held(1201);
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    ASSERT_EQ(entered.code, 0);
+    EXPECT_EQ(entered.reply.key().size(), 16u);
+    EXPECT_EQ(Held(1201), coins - 2);
+
+    proto::BattleResultReq request =
+        Result(entered.reply.key(), Red, true, {{1, 1000000}, {96, 500000}, {165, 0}, {203, 1000000}}, 90);
+    Answer<proto::BattleFinishedResp> won = Report(request);
+    ASSERT_EQ(won.code, 0);
+    // The rest of the cost, then the stage's coins and the duplicate ship as material.
+    EXPECT_EQ(Held(1201), coins - 10 + 100);
+    EXPECT_EQ(won.reply.battleevaluation(), SortieRules::A);
+    EXPECT_EQ(won.reply.mapinfo().currentstage(), Red);
+    EXPECT_EQ(HpOf(won.reply.mapinfo(), 96), 500000);
+    EXPECT_EQ(HpOf(won.reply.mapinfo(), 165), 0);
+    bool duplicate = std::any_of(won.reply.items().begin(), won.reply.items().end(), [](const proto::ItemEntity& e) {
+        return e.type() == 5 && e.id() == 1 && e.shipitemid() == 4201;
+    });
+    EXPECT_TRUE(duplicate);
+
+    // The same report again, as after a lost answer: the same answer, nothing paid or given twice.
+    Answer<proto::BattleFinishedResp> again = Report(request);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(again.reply, won.reply));
+    EXPECT_EQ(Held(1201), coins - 10 + 100);
+
+    // A loss costs the quarter only and leaves the fleet where it stood.
+    Answer<proto::BattleStartResp> lost = Enter(Red);
+    Answer<proto::BattleFinishedResp> loss = Report(Result(lost.reply.key(), Red, false, {{1, 0}, {96, 0}}));
+    ASSERT_EQ(loss.code, 0);
+    EXPECT_EQ(loss.reply.items_size(), 0);
+    EXPECT_EQ(loss.reply.battleevaluation(), 0);
+    EXPECT_EQ(loss.reply.mapinfo().currentstage(), Red) << "a sortie stays in progress after any battle";
+    EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
+}
+
+TEST_F(Sortie, RefusesBattlesTheFleetCannotFight) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    EXPECT_EQ(Enter(Boss).code, 2001) << "not reachable from the start";
+    EXPECT_EQ(Enter(Yellow).code, 3) << "no battle there";
+    EXPECT_EQ(Enter(Red, {1, 96, 165, 7, -1, 0, 0, 0}).code, 3) << "a ship that is not in the sortie";
+    EXPECT_EQ(Enter(Red, {0, 0, 0, 0, 0, 1, 96, 165}).code, 3) << "the sortie holds 203 too";
+    EXPECT_EQ(Enter(Red, {0, 0, 0, 0, -1, 1, 96, 203}).code, 3);
+    EXPECT_EQ(Enter(Red, {0, 0, 0, 0, 203, 1, 96, 165}).code, 0) << "the order may change";
+
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    EXPECT_EQ(Report(Result(std::string(16, 'x'), Red, true, {{1, 1000000}})).code, 2003) << "another key";
+    EXPECT_EQ(Report(Result(entered.reply.key(), Red, true, {{7, 1000000}})).code, 2003) << "not in the sortie";
+    Answer<proto::BattleFinishedResp> lost =
+        Report(Result(entered.reply.key(), Red, false, {{1, 0}, {96, 0}, {165, 0}, {203, 0}}));
+    ASSERT_EQ(lost.code, 0);
+    EXPECT_EQ(lost.reply.mapinfo().currentstage(), Home) << "a lost battle leaves the fleet where it stood";
+
+    // Every starting member sunk: no battle, and a repair point mends only ships afloat.
+    EXPECT_EQ(Enter(Red).code, 2001);
+    ASSERT_EQ(Move(Yellow).code, 0);
+    EXPECT_EQ(Enter(Boss).code, 2001);
+}
+
+TEST_F(Sortie, FirstBossWinClearsTheMapAndOpensTheLanesThatDependOnIt) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    ASSERT_EQ(Move(Yellow).code, 0);
+    EXPECT_EQ(Enter(Boss, {96, 165, 203, 0, 0, 1, 0, 0}).code, 2001) << "a destroyer must start";
+
+    Answer<proto::BattleFinishedResp> won = Fight(Boss, true);
+    ASSERT_EQ(won.code, 0);
+    EXPECT_TRUE(won.reply.mapinfo().isclear());
+    EXPECT_EQ(won.reply.battleevaluation(), SortieRules::S);
+    EXPECT_EQ(won.reply.playerlv(), 2) << "120 x 1.5 experience";
+    EXPECT_EQ(won.reply.playerexp(), 180);
+    std::map<int32_t, proto::ShipStatus> ships;
+    for (const proto::ShipStatus& ship : won.reply.mapinfo().status()) {
+        ships[ship.shipid()] = ship;
+        EXPECT_EQ(ship.loveindex(), 1);
+    }
+    EXPECT_EQ(ships[1].exp(), 900) << "the flagship: 400 x 1.5 x 1.5";
+    EXPECT_EQ(ships[1].lv(), 4);
+    EXPECT_EQ(ships[96].exp(), 600) << "400 x 1.5";
+    EXPECT_EQ(ships[96].lv(), 4);
+    std::set<int32_t> kinds;
+    for (const proto::ItemEntity& item : won.reply.items()) {
+        kinds.insert(item.type() * 10000 + item.id());
+    }
+    EXPECT_TRUE(kinds.contains(50007)) << "the new ship";
+    EXPECT_TRUE(kinds.contains(15001)) << "the equipment";
+    EXPECT_TRUE(kinds.contains(21601)) << "the revive item";
+    EXPECT_FALSE(kinds.contains(24201)) << "a row with no chance";
+
+    Answer<proto::BattleFinishedResp> second = Fight(Boss, true);
+    ASSERT_EQ(second.code, 0);
+    EXPECT_TRUE(second.reply.mapinfo().isclear());
+
+    ASSERT_EQ(Move(Supply).code, 0);
+    ASSERT_EQ(Leave().code, 0);
+    EXPECT_EQ(Begin(HardLane, 1010001).code, 0) << "the hard version opens with the normal clear";
+    ASSERT_EQ(Leave(HardLane).code, 0);
+    EXPECT_EQ(Begin(NextLane, 10101).code, 0);
+    ASSERT_EQ(Leave(NextLane).code, 0);
+    EXPECT_EQ(Begin(Lane, Supply).code, 0) << "a passed supply point serves as a start";
+}
+
+TEST_F(Sortie, RevivesBadlyDamagedShipsWhileRevivesAndItemsLast) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    ASSERT_EQ(Fight(Red, false, {{1, 199999}, {96, 200000}, {165, 0}}).code, 0);
+    auto revive = [&](int32_t ship) {
+        proto::ReviveShipReq request;
+        request.set_mapid(Lane);
+        request.set_shipid(ship);
+        return Call<proto::ShipStatus>(&proto::Battle::Stub::ReviveShip, request);
+    };
+    EXPECT_EQ(revive(1).code, 3001) << "no revive item yet";
+    server->Game().state.Transaction([&](Database& db) {
+        db.Execute("INSERT INTO items (player_id, item_id, amount) VALUES ('" + session.playerId + "', 1601, 5)");
+    });
+    struct Case {
+        int32_t ship;
+        int code;
+    };
+    for (Case c : std::vector<Case>{{96, 2001}, {7, 3}, {-1, 3}, {1, 0}, {165, 0}, {1, 2001}}) {
+        Answer<proto::ShipStatus> answer = revive(c.ship);
+        EXPECT_EQ(answer.code, c.code) << c.ship;
+        if (c.code == 0) {
+            EXPECT_EQ(answer.reply.hp(), 1000000);
+            EXPECT_EQ(answer.reply.shipid(), c.ship);
+        }
+    }
+    EXPECT_EQ(Held(1601), 3);
+    ASSERT_EQ(Fight(Red, false, {{203, 0}}).code, 0);
+    EXPECT_EQ(revive(203).code, 2006) << "two revives per sortie on this lane";
+    Answer<proto::MapInfoResp> left = Leave();
+    ASSERT_EQ(left.code, 0);
+    EXPECT_EQ(left.reply.currentstage(), 0);
+    EXPECT_EQ(HpOf(left.reply, 203), 1000000) << "leaving brings the ships home whole";
+    EXPECT_EQ(Leave().code, 0) << "a repeated leave";
+}
+
+TEST_F(Sortie, ASortieEndsFortyEightHoursAfterItsStart) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    server->Game().clock.SetOffset(48 * 3600 - 30);
+    EXPECT_EQ(Move(Yellow).code, 0);
+    server->Game().clock.SetOffset(48 * 3600 + 1);
+    EXPECT_EQ(Enter(Boss).code, 2005);
+    EXPECT_EQ(Move(Boss).code, 2004) << "the time-out ended the sortie";
+    EXPECT_EQ(Begin(Lane, Home).code, 0);
+
+    // Away while the time runs out: the next login says so once.
+    server->Game().clock.SetOffset(2 * (48 * 3600 + 1));
+    proto::InitData data = FetchStartData(session).reply;
+    EXPECT_TRUE(data.battletimeout());
+    for (const proto::MapInfoResp& map : data.mapinfo()) {
+        EXPECT_EQ(map.currentstage(), 0);
+    }
+    EXPECT_FALSE(FetchStartData(session).reply.battletimeout());
+}
+
+TEST_F(Sortie, TheSortieSurvivesARestart) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    ASSERT_EQ(Fight(Red, true, {{96, 400000}}).code, 0);
+    Restart();
+    proto::InitData data = FetchStartData(session).reply;
+    const proto::MapInfoResp* map = nullptr;
+    for (const proto::MapInfoResp& candidate : data.mapinfo()) {
+        map = candidate.mapid() == Lane ? &candidate : map;
+    }
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->currentstage(), Red);
+    EXPECT_EQ(HpOf(*map, 96), 400000);
+    EXPECT_EQ(map->shipdeck_size(), 8);
+    EXPECT_EQ(Move(Boss).code, 2001) << "a battle point; the fleet goes on by fighting there";
+    EXPECT_EQ(Fight(Boss, true).code, 0);
+}
+
+TEST_F(Sortie, WeekdayLanesOpenOnTheirDaysInJapanTime) {
+    // Move the clock to the coming Monday, noon in Japan.
+    int64_t now = server->Game().clock.Now();
+    int64_t japan = now + 9 * 3600;
+    int64_t monday = japan - japan % 86400 + 12 * 3600 + int64_t{(8 - SortieRules::Weekday(now)) % 7} * 86400;
+    server->Game().clock.SetOffset(monday - japan);
+    ASSERT_EQ(SortieRules::Weekday(server->Game().clock.Now()), 1);
+    EXPECT_EQ(Begin(WeekdayLane, 30001).code, 0);
+    ASSERT_EQ(Leave(WeekdayLane).code, 0);
+    server->Game().clock.SetOffset(monday - japan + 86400);
+    EXPECT_EQ(Begin(WeekdayLane, 30001).code, 2001) << "Tuesday";
+    server->Game().clock.SetOffset(monday - japan + 6 * 86400);
+    EXPECT_EQ(Begin(WeekdayLane, 30001).code, 2001) << "Sunday";
+}
+
+TEST_F(Sortie, SupportShipsComeFromFriendsAndSeededPlayersWithTheirEquipment) {
+    auto friends = proto::Friends::NewStub(channel);
+    Answer<proto::FriendsListResp> candidates =
+        Run<proto::FriendsListResp>(&session, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+            proto::UpdateFriendReq request;
+            request.add_friendids("not-a-friend");
+            return friends->UpdateFriendList(&context, request, &reply);
+        });
+    ASSERT_EQ(candidates.code, 0);
+    ASSERT_EQ(candidates.reply.ships_size(), 3) << "the three seeded players";
+    const proto::FriendShip* lender = nullptr;
+    for (const proto::FriendShip& entry : candidates.reply.ships()) {
+        EXPECT_NE(entry.friendid(), session.playerId);
+        EXPECT_NE(entry.playerprofile().shipinfo().shipid(), 0);
+        if (entry.playerprofile().equipments_size() > 0) {
+            lender = &entry;
+        }
+    }
+    ASSERT_NE(lender, nullptr) << "ship 1 wears equipment 5001";
+
+    EXPECT_EQ(Begin(Lane, Home, session.playerId).code, 3) << "one's own ship is no support";
+    EXPECT_EQ(Begin(Lane, Home, "Event1-10").code, 3);
+    Answer<proto::MapInfoResp> begun = Begin(Lane, Home, lender->friendid());
+    ASSERT_EQ(begun.code, 0);
+    EXPECT_EQ(begun.reply.shipdeck(4), -1);
+    EXPECT_EQ(begun.reply.friendstatus().shipid(), lender->playerprofile().shipinfo().shipid());
+    EXPECT_EQ(begun.reply.friendequipments_size(), lender->playerprofile().equipments_size());
+    EXPECT_EQ(begun.reply.supportpid(), lender->friendid());
+    EXPECT_EQ(begun.reply.supportname(), lender->name());
+
+    auto request = [&](const std::string& id) {
+        return Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+            proto::FriendReq req;
+            req.set_friendid(id);
+            return friends->RequestFriend(&context, req, &reply);
+        });
+    };
+    EXPECT_EQ(request(lender->friendid()).code, 0);
+    EXPECT_EQ(request(lender->friendid()).code, 7002);
+    EXPECT_EQ(request("123").code, 7007);
+    EXPECT_EQ(request(session.playerId).code, 3);
+    Answer<proto::FriendsListResp> list =
+        Run<proto::FriendsListResp>(&session, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+            return friends->FriendList(&context, proto::EmptyMessage(), &reply);
+        });
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.reply.ships_size(), 0) << "a request is no friendship yet";
+}
+
+TEST_F(Sortie, SavesOnlySortieFleetsOfOwnedShipsWithinTheCost) {
+    auto save = [&](int32_t deckId, std::vector<int32_t> slots) {
+        return Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+            proto::DeckInfo deck;
+            deck.set_deckid(deckId);
+            for (int32_t slot : slots) {
+                deck.add_shipids(slot);
+            }
+            return proto::Deck::NewStub(channel)->SaveDeck(&context, deck, &reply);
+        });
+    };
+    struct Case {
+        int32_t deck;
+        std::vector<int32_t> slots;
+        int code;
+    };
+    for (const Case& c : std::vector<Case>{{2, {96, 1, 0, 0, -1, 0, 0, 0}, 0},
+                                           {6, {96, 1, 0, 0, -1, 0, 0, 0}, 3},
+                                           {2, {96, 1, 0, 0, -1, 0, 0}, 3},
+                                           {2, {96, 96, 0, 0, -1, 0, 0, 0}, 3},
+                                           {2, {96, 7, 0, 0, -1, 0, 0, 0}, 3},
+                                           {2, {96, -2, 0, 0, -1, 0, 0, 0}, 3},
+                                           {2, {-1, -1, 0, 0, 0, 0, 0, 0}, 3}}) {
+        EXPECT_EQ(save(c.deck, c.slots).code, c.code) << c.deck << " " << c.slots.size();
+    }
+    // Three ships of cost 4 are within the 20 of level 1; a fourth of cost 9 is not.
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute("UPDATE Ship SET Cost = 9 WHERE Id = 203");
+    }
+    Start();
+    EXPECT_EQ(save(3, {1, 96, 165, 0, -1, 0, 0, 0}).code, 0);
+    EXPECT_EQ(save(3, {1, 96, 165, 203, -1, 0, 0, 0}).code, 8001);
+    Answer<proto::AllDeckResp> decks =
+        Run<proto::AllDeckResp>(&session, [&](grpc::ClientContext& context, proto::AllDeckResp& reply) {
+            return proto::Deck::NewStub(channel)->AllDeck(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(decks.code, 0);
+    ASSERT_GE(decks.reply.decks_size(), 3);
+    EXPECT_EQ(std::vector<int32_t>(decks.reply.decks(1).shipids().begin(), decks.reply.decks(1).shipids().end()),
+              (std::vector<int32_t>{96, 1, 0, 0, -1, 0, 0, 0}));
+}
+
+MasterSnapshot::Point PointAt(int32_t level) {
+    MasterSnapshot::Point point;
+    point.id = 7;
+    point.level = level;
+    point.shipExp = 100;
+    point.playerExp = 10;
+    return point;
+}
+
+TEST(SortieRules, ScoutingAndAirFollowTheFleetsTotals) {
+    struct Case {
+        int32_t level, scouting, antiAir, air;
+        int32_t radar, air_supremacy;
+    };
+    for (Case c : std::vector<Case>{{1, 0, 0, 0, 0, 0},      // no aircraft against the enemy's
+                                    {0, 0, 0, 0, 0, 50},     // nobody flies: even
+                                    {1, 14, 0, 10, 1, 50},   // 28 against 28; 10 against 10
+                                    {1, 100, 0, 30, 5, 75},  // scouting held at 5
+                                    {3, 40, 400, 30, 1, 75}, // anti-air halves the enemy's 40
+                                    {3, 40, 2000, 30, 1, 100}}) {
+        proto::StageInfo info = SortieRules::StageValues(PointAt(c.level), c.scouting, c.antiAir, c.air, 1);
+        EXPECT_EQ(info.radarlv(), c.radar) << c.level << " " << c.scouting;
+        EXPECT_EQ(info.hitincrease(), c.radar * 4);
+        EXPECT_EQ(info.buffbonuschance(), c.radar * 10);
+        EXPECT_EQ(info.airsupremacy(), c.air_supremacy) << c.level << " " << c.air;
+    }
+    EXPECT_FALSE(SortieRules::StageValues(PointAt(40), 0, 0, 0, 5).buffbonus()) << "no chance, no surprise";
+}
+
+TEST(SortieRules, GradesExperienceAndConditions) {
+    struct Grade {
+        int32_t homeHp, ships, sunk;
+        SortieRules::Grade grade;
+    };
+    for (Grade g : std::vector<Grade>{{100, 4, 0, SortieRules::S},
+                                      {80, 4, 0, SortieRules::S},
+                                      {79, 4, 0, SortieRules::A},
+                                      {100, 3, 1, SortieRules::A},
+                                      {40, 4, 1, SortieRules::A},
+                                      {39, 4, 0, SortieRules::B},
+                                      {100, 4, 2, SortieRules::B},
+                                      {-5, 4, 0, SortieRules::B}}) {
+        EXPECT_EQ(SortieRules::GradeOf(g.homeHp, g.ships, g.sunk), g.grade) << g.homeHp << " " << g.sunk;
+    }
+    EXPECT_EQ(SortieRules::ShipExp(PointAt(1), SortieRules::S, true, false), 225);
+    EXPECT_EQ(SortieRules::ShipExp(PointAt(1), SortieRules::B, false, true), 50);
+
+    std::map<int32_t, int32_t> starts = {{1, 0}, {2, 100}, {3, 300}};
+    int32_t level = 1, exp = 90;
+    SortieRules::AddExp(starts, 600, level, exp, 250);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(exp, 340);
+    SortieRules::AddExp(starts, 600, level, exp, 1000);
+    EXPECT_EQ(exp, 600) << "held at the top level's end";
+
+    MasterSnapshot master;
+    master.conditions = {{5, 1, 1, 1, 1, 2, 0}, {5, 0, 0, 0, 2, 10, 0}, {6, 2, 0, 0, 1, 0, 1}};
+    std::vector<SortieRules::Member> fleet = {{1, 1, 12}, {2, 1, 3}, {3, 5, 8}};
+    EXPECT_TRUE(SortieRules::MeetsConditions(master, 5, fleet)) << "two destroyers starting, one ship at 10";
+    fleet[1].slot = 6;
+    EXPECT_FALSE(SortieRules::MeetsConditions(master, 5, fleet)) << "a destroyer in reserve does not count";
+    EXPECT_FALSE(SortieRules::MeetsConditions(master, 6, fleet)) << "no reserves allowed";
+    EXPECT_TRUE(SortieRules::MeetsConditions(master, 0, {}));
+}
+
+TEST(SortieRules, WeekdaysAreCountedInJapanTime) {
+    // 2026-12-28 (a Monday) 15:00 UTC is already Tuesday in Japan.
+    int64_t mondayAfternoon = 1798470000;
+    EXPECT_EQ(SortieRules::Weekday(mondayAfternoon - 3600 * 7), 1);
+    EXPECT_EQ(SortieRules::Weekday(mondayAfternoon), 2);
+    MasterSnapshot::Lane lane;
+    lane.type = 3;
+    lane.rotation = "1,x,5";
+    EXPECT_TRUE(SortieRules::LaneOpen(lane, mondayAfternoon - 3600 * 7));
+    EXPECT_FALSE(SortieRules::LaneOpen(lane, mondayAfternoon));
+    lane.rotation = "";
+    EXPECT_TRUE(SortieRules::LaneOpen(lane, mondayAfternoon));
+}
+
+TEST(BattleKeys, RecordsOpenOnlyUnderTheirKey) {
+    std::string key = BattleKeys::NewKey();
+    ASSERT_EQ(key.size(), 16u);
+    std::string sealed = BattleKeys::Encrypt(key, "the record");
+    EXPECT_EQ(sealed.size(), 16u);
+    EXPECT_EQ(BattleKeys::Decrypt(key, sealed), std::optional<std::string>("the record"));
+    EXPECT_NE(BattleKeys::Decrypt(BattleKeys::NewKey(), sealed), std::optional<std::string>("the record"));
+    EXPECT_EQ(BattleKeys::FromHex(BattleKeys::ToHex(key)), key);
+}
+
+} // namespace
+} // namespace zorvan::testing_server
