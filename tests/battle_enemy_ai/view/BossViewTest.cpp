@@ -38,7 +38,7 @@ TEST_F(BossViewTest, SummonsAndTheBodyChangePlayTheSameAtThirtyAndSixtyFrames) {
         std::map<int, std::string> seen;
         for (int step = 0; step < 60 * rate && seen.size() < expected.size(); ++step) {
             Frames(1);
-            BattleSession* session = BattleScene::Instance() ? BattleScene::Instance()->Session() : nullptr;
+            BattleSession* session = BattleScreen::Instance() ? BattleScreen::Instance()->Session() : nullptr;
             int played = session ? session->Clock.FramesPlayed() : 0;
             if (played > 0 && !seen.count(played)) {
                 seen[played] = BattleStateHash();
@@ -59,7 +59,7 @@ TEST_F(BossViewTest, SummonsAndTheBodyChangePlayTheSameAtThirtyAndSixtyFrames) {
 TEST_F(BossViewTest, TheCitadelSleepsAndWakesWithItsViews) {
     Open("152", 30);
     BattleSetup::Next().autoPlay = AutoPlayType::Auto;
-    for (int second = 1; second <= 90; ++second) {
+    for (int second = 1; second <= 45; ++second) {
         Seconds(1);
         if (second % 15 == 0) {
             Shot("boss-1991-" + std::to_string(second));

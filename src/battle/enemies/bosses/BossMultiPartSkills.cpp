@@ -26,7 +26,7 @@ void BossMultiPart01::Item::Reflect(TypeBuilder<Item>& type) {
 }
 
 void BossMultiPart01::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart01";
     DamageType = zorvan::DamageType::None;
     List = {{2, 0, 1}, {3, 1, 1}, {4, 2, 1}};
@@ -40,7 +40,8 @@ Observable<AttackInfoPtr> BossMultiPart01::ObserveAttackInfo(int) {
     return attackSubject->AsObservable();
 }
 
-SkillEventValue BossMultiPart01::OnCastValue() {
+SkillEventValue BossMultiPart01::OnCast() {
+    EnemySkill::OnCast();
     FixedVector cell = RoundToCell(Owner->Pos());
     for (const Item& item : List) {
         warnSubject->OnNext(cell + ForwardVector(Owner->Side(), item.ForwardX));
@@ -81,17 +82,17 @@ void BossMultiPart01::OnDispose() {
     warnSubject->OnCompleted();
     posSubject->OnCompleted();
     attackSubject->OnCompleted();
-    BossSkill::OnDispose();
+    EnemySkill::OnDispose();
 }
 
 void BossMultiPart01::Reflect(TypeBuilder<BossMultiPart01>& type) {
-    type.Base<BossSkill>().Field("DamageType", &BossMultiPart01::DamageType).Field("List", &BossMultiPart01::List);
+    type.Base<EnemySkill>().Field("DamageType", &BossMultiPart01::DamageType).Field("List", &BossMultiPart01::List);
 }
 
 // Column barrage.
 
 void BossMultiPart02::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart02";
     PosRange = static_cast<PositionFilter>(15);
     LaunchCount = 3;
@@ -110,7 +111,7 @@ Observable<AttackInfoPtr> BossMultiPart02::ObserveAttackInfo(int) {
 }
 
 void BossMultiPart02::OnInit() {
-    BossSkill::OnInit();
+    EnemySkill::OnInit();
     range.clear();
     UnitSide opposite = Opposite(Owner->Side());
     for (int column = 0; column <= 7; ++column) {
@@ -175,11 +176,11 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
 void BossMultiPart02::OnDispose() {
     launchSubject->OnCompleted();
     attackSubject->OnCompleted();
-    BossSkill::OnDispose();
+    EnemySkill::OnDispose();
 }
 
 void BossMultiPart02::Reflect(TypeBuilder<BossMultiPart02>& type) {
-    type.Base<BossSkill>()
+    type.Base<EnemySkill>()
         .Field("PosRange", &BossMultiPart02::PosRange)
         .Field("LaunchCount", &BossMultiPart02::LaunchCount)
         .Field("LaunchInterval", &BossMultiPart02::LaunchInterval)
@@ -205,7 +206,7 @@ BossMultiPart04::BossMultiPart04()
       OffsetMax(3, AircraftLogic::CruisingAltitude, FixedPoint(3) / 2) {}
 
 void BossMultiPart04::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart04";
     LaunchCount = 20;
     LaunchInterval = FixedPoint::Half;
@@ -216,7 +217,7 @@ void BossMultiPart04::Reset() {
 }
 
 void BossMultiPart04::OnPreload(AssetRequests& queue) {
-    BossSkill::OnPreload(queue);
+    EnemySkill::OnPreload(queue);
     for (const BomberInfo& bomber : Bombers) {
         if (auto skin = BattleMaster::Current().GetAircraftSkin(bomber.Skin)) {
             queue.LoadAircraftSkeleton(skin->Skeleton);
@@ -268,7 +269,7 @@ void BossMultiPart04::Launch() {
 }
 
 void BossMultiPart04::Reflect(TypeBuilder<BossMultiPart04>& type) {
-    type.Base<BossSkill>()
+    type.Base<EnemySkill>()
         .Field("LaunchCount", &BossMultiPart04::LaunchCount)
         .Field("LaunchInterval", &BossMultiPart04::LaunchInterval)
         .Field("GroupCount", &BossMultiPart04::GroupCount)
