@@ -67,6 +67,12 @@ TEST_F(MultiPartSkills, EachBlockOfTheBarrageStrikesEveryAllowedColumnOnce) {
     EXPECT_NE(six[4], six[5]);
     skill->LaunchCount = 0;
     EXPECT_TRUE(skill->PickColumns().empty());
+
+    // A filter of no column leaves nothing to strike, and no division by its size.
+    session.reset();
+    auto* none = Cast<BossMultiPart02>(R"(<BossMultiPart02 PosRange="0"/>)");
+    EXPECT_TRUE(none->Range().empty());
+    EXPECT_TRUE(none->PickColumns().empty());
 }
 
 TEST_F(MultiPartSkills, BarrageLaunchesFollowTheIntervalAndLandAfterTheirDelay) {
