@@ -215,7 +215,7 @@ bool BattleScreen::Load() {
 }
 
 BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConfig* config,
-                                          const std::map<int, int>& bodies) {
+                                          const std::map<int, int>& bodies, const std::set<int>* brought) {
     BattleViewPackages packages;
     for (const auto& unit : game.PlayerDeck) {
         if (unit) {
@@ -229,6 +229,9 @@ BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConf
                 figures.insert(row->ShipId);
             }
         }
+    }
+    if (brought) {
+        figures.insert(brought->begin(), brought->end());
     }
     for (int shipId : figures) {
         auto dressed = bodies.find(shipId);
@@ -288,7 +291,8 @@ BattleVoiceManager::SerifAssets BattleScreen::LoadLines() {
 void BattleScreen::LoadViewAssets() {
     BattleSetup& setup = BattleSetup::Next();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
-    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies);
+    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
+                                                         &session->Assets.EnemyShipIds);
     for (const auto& [shipId, art] : packages.art) {
         if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
             if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {

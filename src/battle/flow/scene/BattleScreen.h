@@ -31,7 +31,9 @@ struct BattleViewPackages {
     /// The figure each ship and enemy wears, by ship id.
     std::map<int, int> art;
 
-    static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies);
+    /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known.
+    static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies,
+                                 const std::set<int>* brought = nullptr);
     static std::string Figure(int art);
     static std::string Picture(int art, const std::string& file);
     /// The lines a fleet ship speaks.
