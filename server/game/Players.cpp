@@ -122,7 +122,21 @@ void Create(Database& db, const MasterSnapshot& master, const GameOptions& optio
     for (int32_t ship : ships) {
         Inventory::AddShip(db, master, player, ship, now);
     }
-    Fleets::CreateSortieFleets(db, player, ships);
+    // The first fleet takes the starters in order while they fit the first level's cost cap; the others wait in
+    // the port.
+    std::vector<int32_t> fleet;
+    const MasterSnapshot::Level* first = master.FindLevel(1);
+    int32_t cost = 0;
+    for (int32_t ship : ships) {
+        const MasterSnapshot::Ship* row = master.FindShip(ship);
+        int32_t add = row != nullptr ? row->cost : 0;
+        if (first != nullptr && first->maxCost > 0 && cost + add > first->maxCost) {
+            continue;
+        }
+        cost += add;
+        fleet.push_back(ship);
+    }
+    Fleets::CreateSortieFleets(db, player, fleet);
 }
 
 proto::PlayerStatusResp Status(Database& db, const MasterSnapshot& master, std::string_view player, int64_t now) {

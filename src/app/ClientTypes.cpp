@@ -8,6 +8,7 @@
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/view/BattleViewTypes.h"
+#include "battle/view/bosses/BossViews.h"
 #include "battle/view/effects/BattleEffectTypes.h"
 #include "battle/view/enemies/EnemySkillViews.h"
 #include "data/DataTypes.h"
@@ -61,6 +62,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShipPanelUI>("ShipPanelUI");
     RegisterBattleEffectTypes(registry);
     RegisterBattleViewTypes(registry);
+    RegisterBossViewTypes(registry);
     RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     registry.RegisterOnce<BattleScreen>("BattleScreen");

@@ -129,9 +129,13 @@ TEST_F(ProjectilesAndAreas, MissileBarragesGrowAndStrikeTheirCellsThreeSecondsAf
     EXPECT_EQ(cells.size(), 5u);
     EXPECT_FALSE(caster->IsAttackPaused());
     launches.clear();
-    ASSERT_TRUE(TryCast(skill, false));
-    Frames(30);
-    EXPECT_EQ(launches.size(), 6u);
+    // One missile more each time, up to ten.
+    for (size_t barrage : {6u, 7u, 8u, 9u, 10u, 10u}) {
+        launches.clear();
+        ASSERT_TRUE(TryCast(skill, false));
+        Frames(40);
+        EXPECT_EQ(launches.size(), barrage);
+    }
     EXPECT_EQ(MissileBombing::Pick(20).size(), 15u);
 }
 

@@ -3,7 +3,6 @@
 #include "battle/lockstep/LsObservable.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
-#include "battle/units/UnitMethods.h"
 #include "core/Log.h"
 #include "sample/BattleRun.h"
 #include "sample/ContentFolder.h"
@@ -17,8 +16,8 @@
 namespace zorvan {
 namespace {
 
-/// Plays a stage of the enemies' skills on auto, the enemies casting each skill as soon as it can be cast, as
-/// their behaviour would (bosses cast by their add-ons); returns the casts by skill asset.
+/// Plays a stage of the enemies' skills on auto; returns the casts by skill asset, made by the enemies' own
+/// behaviour or boss add-ons.
 std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, RunResult& result) {
     static ContentFolder content(ZORVAN_BATTLE_CONTENT);
     std::map<std::string, int> casts;
@@ -33,7 +32,7 @@ std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, R
             return;
         }
         started = true;
-        // Ends with the battle's loop.
+        // Watches every skill of the field; ends with the battle's loop.
         LsObservable::EverySimulate().Subscribe([&casts, &watched](int32_t) {
             for (const auto& [id, unit] : GameManager::EnemyUnits()) {
                 for (const auto& skill : unit->ActiveSkills) {
@@ -44,9 +43,6 @@ std::map<std::string, int> PlayCasting(const std::string& stage, int32_t seed, R
                     if (watched.insert(enemySkill).second) {
                         std::string name = enemySkill->Name.substr(enemySkill->Name.rfind('/') + 1);
                         enemySkill->ObserveCast().Subscribe([&casts, name](const SkillEventValue&) { ++casts[name]; });
-                    }
-                    if (!unit->IsBoss()) {
-                        TryCast(enemySkill, false);
                     }
                 }
             }

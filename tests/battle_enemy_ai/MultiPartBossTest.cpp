@@ -59,7 +59,8 @@ TEST_F(MultiPartBoss, ItSleepsAtHalfHealsAndWakesOnlyWhenBothHandsAreBeaten) {
     std::vector<UnitLogic*> parts = Parts();
     Hit(body);
     EXPECT_EQ(body->Status->HpRatio(), FixedPoint::Half);
-    Frames(2);
+    // Asleep from the next frame, the body being free to act.
+    Frames(1);
     EXPECT_FALSE(Targetable(body));
     EXPECT_TRUE(Targetable(parts[2]));
     // Asleep, the body cannot be hurt; it heals 1 % every 3 s.
@@ -72,9 +73,9 @@ TEST_F(MultiPartBoss, ItSleepsAtHalfHealsAndWakesOnlyWhenBothHandsAreBeaten) {
     EXPECT_EQ(parts[0]->Status->Hp.Value(), FixedPoint::One);
     Frames(3);
     EXPECT_FALSE(Targetable(body));
-    // Woken at 53 %: the hands are full again and the next sleep waits at 3 %.
+    // Woken in the next frame at 53 %: the hands are full again and the next sleep waits at 3 %.
     Beat(parts[1]);
-    Frames(3);
+    Frames(1);
     EXPECT_TRUE(Targetable(body));
     EXPECT_EQ(parts[0]->Status->HpRatio(), FixedPoint::One);
     body->Status->SetHpRatio(Percent(4));

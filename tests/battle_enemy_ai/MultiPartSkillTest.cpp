@@ -1,5 +1,6 @@
 #include "BossFixture.h"
 #include "battle/enemies/bosses/BossMultiPartSkills.h"
+#include "battle/units/AircraftLogic.h"
 #include "battle/units/UnitMethods.h"
 
 #include <algorithm>
@@ -66,6 +67,12 @@ TEST_F(MultiPartSkills, EachBlockOfTheBarrageStrikesEveryAllowedColumnOnce) {
     EXPECT_NE(six[4], six[5]);
     skill->LaunchCount = 0;
     EXPECT_TRUE(skill->PickColumns().empty());
+
+    // A filter of no column leaves nothing to strike, and no division by its size.
+    session.reset();
+    auto* none = Cast<BossMultiPart02>(R"(<BossMultiPart02 PosRange="0"/>)");
+    EXPECT_TRUE(none->Range().empty());
+    EXPECT_TRUE(none->PickColumns().empty());
 }
 
 TEST_F(MultiPartSkills, BarrageLaunchesFollowTheIntervalAndLandAfterTheirDelay) {
@@ -77,6 +84,31 @@ TEST_F(MultiPartSkills, BarrageLaunchesFollowTheIntervalAndLandAfterTheirDelay) 
     ASSERT_EQ(launches.size(), 3u);
     EXPECT_EQ(launches[1] - launches[0], FixedPoint::Tenth * FixedPoint(10));
     EXPECT_EQ(launches[2] - launches[1], FixedPoint::Tenth * FixedPoint(10));
+}
+
+TEST_F(MultiPartSkills, BombersAreDrawnByWeightAndAnEmptyListLaunchesNothing) {
+    for (bool empty : {false, true}) {
+        session.reset();
+        auto* skill = Cast<BossMultiPart04>(empty ? R"(<BossMultiPart04 InitialCooldown="0" ReleaseDelay="0.1"/>)"
+                                                  : R"(<BossMultiPart04 InitialCooldown="0" ReleaseDelay="0.1"
+            LaunchCount="200" LaunchInterval="0.1"><Bombers>
+              <BomberInfo Weight="3" Skin="2"/><BomberInfo Weight="1" Torpedo="true" Skin="1"/>
+            </Bombers></BossMultiPart04>)");
+        ASSERT_TRUE(skill);
+        int dive = 0;
+        int torpedo = 0;
+        caster->AircraftSubject.Subscribe([&](const std::shared_ptr<AircraftLogic>& group) {
+            (dynamic_cast<TorpedoBomberLogic*>(group.get()) ? torpedo : dive) += 1;
+        });
+        ASSERT_TRUE(TryCast(skill, false));
+        Frames(205);
+        if (empty) {
+            EXPECT_EQ(dive + torpedo, 0);
+        } else {
+            EXPECT_EQ(dive + torpedo, 200);
+            EXPECT_NEAR(dive, 150, 25);
+        }
+    }
 }
 
 } // namespace

@@ -175,8 +175,9 @@ TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
     Object* fleet = BattleStage::Instance()->PlayerUnitsRoot.Get();
     Seconds(0.8);
     EXPECT_GT(fleet->transform.LocalPosition().x, 1.0f) << "the fleet sails off";
-    Seconds(1);
-    EXPECT_NE(BattleStage::Instance()->PlayerUnitsRoot.Get(), fleet) << "a second later the next battle opens";
+    // A second more and the screen has gone black; the next battle opens behind it.
+    Seconds(2.1);
+    EXPECT_NE(BattleStage::Instance()->PlayerUnitsRoot.Get(), fleet) << "the next battle opens after the fade";
 }
 
 } // namespace

@@ -1,4 +1,9 @@
+#include "data/model/CommonTempData.h"
+#include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
+#include "data/state/story/StoryWorkData.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/render/components/Camera.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/GlobeMath.h"
@@ -12,6 +17,9 @@
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
 #include "ui/widgets/FilledBarHelper.h"
+#include "ui/widgets/KerzoToggleGroup.h"
+
+#include <glm/geometric.hpp>
 
 namespace zorvan {
 namespace {
@@ -84,6 +92,9 @@ protected:
         db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
                    "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
                    "ShopTypeId INTEGER);");
+        // Lane 12 gets seven points.
+        db.Execute("INSERT OR IGNORE INTO Point VALUES (121, 12, '', 3, 0, 0), (122, 12, '', 3, 0, 0), "
+                   "(123, 12, '', 3, 0, 0), (124, 12, '', 3, 0, 0), (125, 12, '', 3, 0, 0), (126, 12, '', 5, 0, 0);");
     }
 
     void SetUp() override {
@@ -126,10 +137,22 @@ TEST_F(GlobeFixture, TheListHoldsTheUnlockedLanesOfTheHarborAndOnWeekdaysOnlyTho
 }
 
 TEST_F(GlobeFixture, APlateShowsTheProgressAsABarAndAPercentage) {
+    // Three of lane 12's seven points passed.
+    google::protobuf::RepeatedPtrField<proto::MapInfoResp> list;
+    list.Add()->set_mapid(10);
+    proto::MapInfoResp& third = *list.Add();
+    third.set_mapid(12);
+    for (int32_t id : {120, 121, 122}) {
+        third.add_passedstageids(id);
+    }
+    work->mapWorkData->ParseAllMapInfo(list);
+    std::vector<MapData> lanes = OperationScreen::ListLanes(1, false, 1);
+    ASSERT_EQ(lanes.size(), 2u);
+    ASSERT_EQ(lanes[1].map->Id, 12);
     MapPlateHandler& plate = Build<MapPlateHandler>("WorldMap/MapPlate");
-    plate.SetData({MasterDataManager::instance().masterMapData.Get(10), 42}, true);
+    plate.SetData(lanes[1], true);
     EXPECT_EQ(plate._completeRate->text, "42%");
-    EXPECT_EQ(plate._title->text, "First");
+    EXPECT_EQ(plate._title->text, "Third");
     EXPECT_FLOAT_EQ(plate._progressBar->value, 0.42f);
 }
 
@@ -222,6 +245,81 @@ TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
     list.UpdateList(OperationScreen::ListLanes(1, false, 1));
     EXPECT_EQ(list.ItemCount(), 2);
     EXPECT_FALSE(list.emptyState->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTheWeekdayScreen) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    auto show = [this](eHarborType type) {
+        temp->mapTempData->currentHarborType = type;
+        OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+        screen._earth = EarthHandler::Find(*world);
+        screen._harborsTemplate =
+            std::make_shared<TemplateAsset>(TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates});
+        screen.Init();
+        return screen._toggleGroup->GetObject().ActiveSelf();
+    };
+    EXPECT_TRUE(show(eHarborType::Normal)) << "the clear of lane 10 unlocked the hard lane 10010";
+    EXPECT_FALSE(temp->mapTempData->isHard);
+    EXPECT_FALSE(show(eHarborType::Regular));
+    EXPECT_TRUE(show(eHarborType::Hard));
+    EXPECT_TRUE(temp->mapTempData->isHard);
+    work->mapWorkData->allMapInfoDic.erase(10010);
+    EXPECT_FALSE(show(eHarborType::Normal));
+}
+
+TEST_F(GlobeFixture, OnlyUnopenedEntryStoriesOfTheShownLaneAreOffered) {
+    LogIn();
+    work->storyWorkData->CreateStoryWorkData();
+    work->mapWorkData->SetCurrentInfoMap(11);
+    auto offered = [] {
+        std::vector<int32_t> ids;
+        for (const auto& story : MasterDataManager::instance().masterStoryData.Table().ToList()) {
+            if (OperationScreen::Comparer(*story)) {
+                ids.push_back(story->Id);
+            }
+        }
+        return ids;
+    };
+    // Stories 3 and 4 are entered with lane 11, 5 is cleared with lane 12, 1 and 2 start a sortie.
+    EXPECT_EQ(offered(), (std::vector<int32_t>{3, 4}));
+    proto::StoryEntity opened;
+    opened.set_storyid(3);
+    opened.set_isopen(true);
+    work->storyWorkData->AddStory(opened);
+    EXPECT_EQ(offered(), (std::vector<int32_t>{4}));
+    work->mapWorkData->SetCurrentInfoMap(10);
+    EXPECT_TRUE(offered().empty());
+}
+
+TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    screen._earth = earth;
+    earth->SetScreen(&screen);
+    earth->GenerateHarbors(eHarborType::Normal, std::make_shared<TemplateAsset>(
+                                                    TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates}));
+    ASSERT_EQ(earth->harborList.size(), 4u);
+    earth->SetAngles(40, 120);
+    // Harbor 104 stands at latitude 52 and longitude -155: the tilt ends at the upper limit, the turn goes the short
+    // way round, and the harbor faces the camera.
+    HarborHandler* far = earth->harborList[3].Get();
+    ASSERT_EQ(far->harborId, 104);
+    far->FocusToHarbor();
+    EXPECT_TRUE(manager->isAnimating());
+    Frames(45);
+    EXPECT_FALSE(manager->isAnimating());
+    EXPECT_NEAR(earth->Tilt(), -30, 0.01);
+    EXPECT_NEAR(earth->Yaw(), 155, 0.01);
+    EXPECT_EQ(temp->commonTempData->harborIdSelected, 104);
+    EXPECT_TRUE(screen.isShowList);
+    EXPECT_TRUE(screen.isShowLineAndIcon);
+    glm::vec3 toCamera = earth->globeCamera->GetObject().transform.Position() - earth->GetObject().transform.Position();
+    glm::vec3 out = far->GetObject().transform.Position() - earth->GetObject().transform.Position();
+    EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
 }
 
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {

@@ -16,6 +16,8 @@
 #include "game/map/BossPointHandler.h"
 #include "game/map/CrosshairPlayer.h"
 #include "game/map/LaneMapRules.h"
+#include "game/map/LineAnimation.h"
+#include "game/map/LineGroupAnimation.h"
 #include "game/map/LineHandler.h"
 #include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
@@ -23,6 +25,7 @@
 #include "game/map/MapTypes.h"
 #include "game/map/PointGenerator.h"
 #include "game/map/PointHandler.h"
+#include "game/map/UISplineRenderer.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
@@ -100,7 +103,7 @@ protected:
         templates.Provide<SpriteSource>(&pictures);
         const char* source = std::getenv("ZORVAN_SOURCE_DIR");
         ASSERT_TRUE(source);
-        for (const char* file : {"UI.xml", "UIItems.xml", "Map.xml"}) {
+        for (const char* file : {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}) {
             ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
         }
         ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
@@ -141,9 +144,9 @@ protected:
 };
 
 TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {
-    for (const char* name : {"Screens/Map/Map", "LaneMap/Map_10101", "LaneMap/Map_30101", "MapFleetPlate",
-                             "MapConditionPopup", "MapStageInfoPopup", "MapScoutingPopup", "MapAirSupremacyPopup",
-                             "MapRevivePopup", "LaneMap/SelfPosition", "Map"}) {
+    for (const char* name :
+         {"Screens/Map/Map", "LaneMap/Map_10101", "LaneMap/Map_30101", "MapConditionPopup", "MapStageInfoPopup",
+          "MapScoutingPopup", "MapAirSupremacyPopup", "MapRevivePopup", "LaneMap/SelfPosition", "Map"}) {
         Build(name);
     }
     Frame();
@@ -305,6 +308,74 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     EXPECT_EQ(plus.ChildCount(), 15u);
     ASSERT_TRUE(plus.Find("2_4"));
     EXPECT_EQ(plus.Find("2_4")->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(900, -500));
+}
+
+TEST_F(LaneMap, LinesDrawOutwardFromTheStart) {
+    Object& group = world->CreateObject("Lines");
+    group.AddComponent<RectTransform>();
+    LineGroupAnimation& drawing = group.AddComponent<LineGroupAnimation>();
+    // Line 1 (4500 canvas units, 45 world units: 3 s) is continued by lines 2 and 3; line 4 continues a group nobody
+    // has.
+    auto add = [&](int32_t id, int32_t previous, float length) -> UISplineRenderer& {
+        Object& object = group.CreateChild("line" + std::to_string(id));
+        object.AddComponent<RectTransform>();
+        LineHandler& line = object.AddComponent<LineHandler>();
+        line.lineGroupId = id;
+        line.previousLineGroupId = previous;
+        line.spline = {{0, 0}, {length, 0}};
+        Object& white = object.CreateChild("White");
+        UISplineRenderer& renderer = white.AddComponent<UISplineRenderer>();
+        line.splineRendererList = {Ref<UISplineRenderer>(&renderer)};
+        return renderer;
+    };
+    UISplineRenderer& first = add(1, 0, 4500);
+    UISplineRenderer& second = add(2, 1, 0);
+    UISplineRenderer& third = add(3, 1, 1500);
+    UISplineRenderer& orphan = add(4, 9, 1500);
+    Frame();
+    drawing.Init(true);
+    EXPECT_EQ(first.clipTo, 0.0f) << "the opening drawing starts from nothing";
+    drawing.Animation();
+    Frames(6);
+    EXPECT_GT(first.clipTo, 0.0f);
+    EXPECT_LT(first.clipTo, 1.0f);
+    EXPECT_EQ(third.clipTo, 0.0f) << "continuations wait for the line they continue";
+    int firstFrames = 6;
+    while (first.clipTo < 1.0f && firstFrames < 400) {
+        Frame();
+        ++firstFrames;
+    }
+    Frames(2);
+    EXPECT_EQ(second.clipTo, 1.0f) << "a line of no length is drawn at once";
+    EXPECT_GT(third.clipTo, 0.0f) << "both continuations start together";
+    int thirdFrames = 0;
+    while (third.clipTo < 1.0f && thirdFrames < 400) {
+        Frame();
+        ++thirdFrames;
+    }
+    EXPECT_NEAR(thirdFrames * 3, firstFrames, 6) << "a third of the length, a third of the time";
+    EXPECT_EQ(orphan.clipTo, 0.0f) << "a line continuing no line is never drawn";
+    EXPECT_EQ(drawing.CalculateLineCount(0), 2) << "line 1 and a continuation, one child each";
+}
+
+TEST_F(LaneMap, ATwoSegmentLineGrowsAndGoes) {
+    UISplineRenderer& one = world->CreateObject("One").AddComponent<UISplineRenderer>();
+    UISplineRenderer& two = world->CreateObject("Two").AddComponent<UISplineRenderer>();
+    LineAnimation::Line line{&one, &two};
+    bool done = false;
+    LineAnimation::ShowLine(line, {0, 0}, {100, 0}, {100, 80}, 0.2f, 0.2f, [&] { done = true; });
+    Frames(3);
+    EXPECT_EQ(two.points[1], glm::vec2(100, 0)) << "the second segment waits for the first";
+    Frames(20);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(one.points, (std::vector<glm::vec2>{{0, 0}, {100, 0}}));
+    EXPECT_EQ(two.points, (std::vector<glm::vec2>{{100, 0}, {100, 80}}));
+    LineAnimation::ExtinguishLine(line, {100, 0}, {100, 80}, 0.2f, 0.2f);
+    Frames(20);
+    EXPECT_EQ(one.points[0], glm::vec2(100, 0));
+    EXPECT_EQ(two.points[0], glm::vec2(100, 80)) << "gone from its start to its end";
+    LineAnimation::SetLineActive(line, false);
+    EXPECT_FALSE(one.GetObject().ActiveSelf());
 }
 
 } // namespace

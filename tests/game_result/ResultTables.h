@@ -5,8 +5,8 @@
 
 namespace zorvan {
 
-/// What the result needs beyond the state tests' master file: the ship level curve (levels 1 to 10 of 100 points)
-/// and a stage that costs 10 coins. Added once per test program.
+/// What the result needs beyond the state tests' master file: the ship level curve (levels 1 to 10 of 100 points),
+/// a stage that costs 10 coins and two training lanes. Added once per test program.
 inline void AddResultTables() {
     static bool added = false;
     if (added) {
@@ -21,6 +21,8 @@ inline void AddResultTables() {
         ALTER TABLE Point ADD COLUMN CostItemId INTEGER DEFAULT 0;
         INSERT INTO Point (Id, LaneId, Path, PointType, CostItemNum, Condition, CostItemId)
             VALUES (190, 10, '', 5, 10, 0, 1201);
+        INSERT INTO Lane (Id, IsAvailable, HarborId, Name, Dependency, StartTime, EndTime, Rotation, Type)
+            VALUES (30, 1, 3, 'Drill A', 0, '', '', '', 3), (31, 1, 3, 'Drill B', 0, '', '', '', 3);
     )");
 }
 

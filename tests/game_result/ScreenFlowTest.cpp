@@ -198,6 +198,34 @@ TEST_F(ResultScreenFlow, AClearThatOpensAStoryAlwaysGoesOn) {
     }
 }
 
+// The scene keeps the screen: shown again without its loads, it reads the record anew and builds its plates again.
+TEST_F(ResultScreenFlow, AShowingFromTheCacheStartsAfresh) {
+    BattleResultScreen& shown = Open();
+    TapThrough();
+    ASSERT_EQ(manager->nextScreenId, eScreenId::Map);
+    manager->nextScreenId = eScreenId::BattleResult;
+    shown.OnFinishLoad();
+    Frames(60);
+    iconLoads += static_cast<int>(shown._shipExpPlateList.size());
+    EXPECT_EQ(shown._shipExpPlateList.size(), 1u);
+    TapThrough();
+    EXPECT_EQ(manager->nextScreenId, eScreenId::Map);
+}
+
+// Training lanes share one line, after the other lanes and before the expedition harbors.
+TEST_F(ResultScreenFlow, UnlockedTrainingLanesShareOneLine) {
+    TextLookup::SetSource([](std::string_view key) -> std::string {
+        if (key == "battleresult0002") {
+            return "<color=#FF652C>{0}</color>が開放されました";
+        }
+        return key == "battleresult0003" ? "遠征任務<color=#FF652C>{0}</color>が開放されました" : std::string(key);
+    });
+    EXPECT_EQ(BattleResultScreen::UnlockMessage({30, 11, 31}, {7}),
+              "<color=#FF652C>Second</color>が開放されました\n"
+              "<color=#FF652C>訓練海域</color>が開放されました\n"
+              "遠征任務<color=#FF652C>Reef</color>が開放されました");
+}
+
 // Without this battle's reply there is nothing to show: straight to the map.
 TEST_F(ResultScreenFlow, NoRecordGoesStraightToTheMap) {
     work->mapWorkData->nextMapInfo = nullptr;

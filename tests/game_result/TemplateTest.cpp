@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include "core/Log.h"
+#include "data/model/ShipData.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/InputTypes.h"
@@ -95,6 +96,30 @@ TEST(ResultTemplates, BuildWithTheirPartsBound) {
                 drop->shipShowSerifTweener && drop->message && drop->audioSource);
     EXPECT_TRUE(templates.Instantiate(world, "StageDropPlate"));
     EXPECT_EQ(Log::ErrorCount(), 0);
+
+    // Nothing to load the reveal's clips from: it closes at once, and the caller hears of it once.
+    auto ship = std::make_shared<ShipWorkData::ShipData>(7);
+    auto row = std::make_shared<Ship>();
+    row->Id = 7;
+    row->Rarity = 4;
+    ship->masterData = row;
+    int closed = 0;
+    Ref<ShipDropAnimation> held(drop);
+    drop->LoadAndPlay(ship, [&] { ++closed; });
+    world.RunFrame();
+    if (held) {
+        held->OnClick();
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(held) << "the reveal goes when it closes";
+}
+
+TEST(ResultTemplates, RevealClipsFollowTheRarityTier) {
+    for (auto [rarity, tier] : {std::pair{1, "Blue"}, {3, "Blue"}, {4, "Purple"}, {5, "Gold"}}) {
+        auto [in, loop] = ShipDropAnimation::ClipNames(rarity);
+        EXPECT_EQ(in, std::string("Videos/Gacha/ShipBuildBG/") + tier + "In") << rarity;
+        EXPECT_EQ(loop, std::string("Videos/Gacha/ShipBuildBG/") + tier + "Loop") << rarity;
+    }
 }
 
 } // namespace

@@ -108,6 +108,7 @@ void PreloadManager::LoadEnemyUnit(int enemyId) {
         Log::Error("EnemyData[{}] not found.", enemyId);
         return;
     }
+    assets.EnemyShipIds.insert(row->ShipId);
     LoadAnimTimings(row->ShipId);
     LoadAITemplate(row->AIType);
     LoadAddon(row->Addon);

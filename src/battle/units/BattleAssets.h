@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zorvan {
@@ -31,6 +32,8 @@ public:
     std::map<int, std::shared_ptr<SkillLogic>> EnemySkills;
     std::map<std::string, std::shared_ptr<UnitAddon>> Addons;
     std::map<std::string, std::shared_ptr<BehaviourTemplate>> AITemplates;
+    /// The figures of every enemy the battle may create: the scenario's, and those its enemies bring along.
+    std::set<int> EnemyShipIds;
     /// Motion timings by ship id, from the ships' bodies.
     std::map<int, std::shared_ptr<const AnimData>> AnimTimings;
     /// The boss warning's length; none when there is no warning cut-in.

@@ -29,6 +29,18 @@ std::shared_ptr<GameData> BattleInput::ToGameData(const SortieSource& map, int s
         auto unit = std::make_shared<UnitData>();
         unit->IsHost = slot < 4 || !multiPlayer;
         Fill(*ship, *unit);
+        // The room sends a ship without its equipment: a two-player ship fights with its class's default weapons
+        // rather than with none.
+        const bool unarmed = std::none_of(unit->Weapons.begin(), unit->Weapons.end(),
+                                          [](const std::shared_ptr<WeaponData>& weapon) { return weapon != nullptr; });
+        if (multiPlayer && unarmed && ship->masterData) {
+            unit->Weapons.clear();
+            for (int id : ExtensionMethods::GetDefaultWeaponIds(*ship->masterData)) {
+                auto weapon = std::make_shared<WeaponData>();
+                weapon->EquipId = id;
+                unit->Weapons.push_back(std::move(weapon));
+            }
+        }
         int index = static_cast<int>(game->PlayerDeck.size());
         if (shipId == FriendKey) {
             game->FriendIndex = index;

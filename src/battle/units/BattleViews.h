@@ -16,6 +16,8 @@ public:
     virtual void CreateUnitVisual(UnitLogic&, bool isFriend) {}
     /// The entrance of a unit (the player's fleet together, or one enemy).
     virtual void PlaySpawnAnim(UnitLogic&) {}
+    /// Switches the trail the unit's figure leaves while it dashes, where the figure has one.
+    virtual void SetDashTrail(UnitLogic&, bool enabled) {}
     /// A killing blow struck the unit.
     virtual void PlayDeath(UnitLogic&, const DamageInfoPtr&) {}
     /// The player-ship loss presentation; without `broken` no explosion (a retreat).

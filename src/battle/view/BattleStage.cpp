@@ -9,6 +9,7 @@
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
 #include "core/Log.h"
+#include "engine/animation/skeleton/SkeletonGhost.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -97,6 +98,13 @@ void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {
 void BattleStage::PlaySpawnAnim(UnitLogic& logic) {
     if (UnitVisual* view = UnitVisual::Get(&logic)) {
         TweenPauseSync::LsSync(view->DoSpawnAnim(false));
+    }
+}
+
+void BattleStage::SetDashTrail(UnitLogic& logic, bool enabled) {
+    UnitVisual* view = UnitVisual::Get(&logic);
+    if (auto* ghost = view ? view->GetObject().GetComponentInChildren<SkeletonGhost>(true) : nullptr) {
+        ghost->SetEnabled(enabled);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/map/MapScreen.h"
 
 #include "battle/units/BattleConfig.h"
+#include "battle/units/BattleTypeRegistry.h"
 #include "battle/units/Define.h"
 #include "battle/view/AutoPlayClass.h"
 #include "core/ExceptionMessage.h"
@@ -153,10 +154,6 @@ std::shared_ptr<MapInfo> MapScreen::InUse() {
     return MapHandler::Shown();
 }
 
-void MapScreen::InitScreen() {
-    ScreenBase::InitScreen();
-}
-
 void MapScreen::AddLoadTask() {
     WorkDataManager* work = WorkDataManager::instance();
     int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
@@ -215,7 +212,9 @@ void MapScreen::AddLoadTask() {
     _battleConfigDic.clear();
     // The points' enemy scenarios come from the battle's data package; a point without one shows no enemies.
     std::string parcel = ConfigParcel();
-    if (!parcel.empty()) {
+    if (parcel.empty()) {
+        Log::Warning("[MapScreen] The content has no package of the stages' scenarios");
+    } else {
         std::vector<int32_t> ids;
         for (const auto& point : current->pointMasterDataList) {
             ids.push_back(point->Id);
@@ -227,6 +226,10 @@ void MapScreen::AddLoadTask() {
                                            self->ReadBattleConfigs(*reference->Bundle, ids);
                                        }
                                        return Signal{};
+                                   })
+                                   .DoOnError([](std::exception_ptr error) {
+                                       Log::Warning("[MapScreen] The stages' scenarios could not be read: {}",
+                                                    ExceptionMessage(error));
                                    })
                                    .CatchToEmpty()
                                    .LastOrNone()
@@ -250,16 +253,23 @@ std::string MapScreen::ConfigParcel() {
 }
 
 void MapScreen::ReadBattleConfigs(AssetPackage& package, const std::vector<int32_t>& ids) {
+    // The scenario's classes are known once the battle's data types are.
+    RegisterBattleTypes();
     for (int32_t id : ids) {
         std::string error;
         std::optional<std::string> text = package.Read(Package::NormalizeName(std::to_string(id) + ".xml"), error);
         if (!text) {
+            // Supply and start points have none.
+            Log::Debug("[MapScreen] Stage {} has no scenario: {}", id, error);
             continue;
         }
         std::vector<Diagnostic> diagnostics;
         if (auto config =
                 ReadDataAssetAs<BattleConfig>(*text, Define::BattleConfigPath(std::to_string(id)), diagnostics)) {
             AddToBattleConfigDic(id, config);
+        }
+        for (const Diagnostic& diagnostic : diagnostics) {
+            Log::Warning("{}", diagnostic.Text());
         }
     }
 }

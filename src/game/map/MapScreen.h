@@ -149,7 +149,6 @@ public:
     bool HasStartingMember() const;
     bool IsAllStartingMemberZeroHp() const;
 
-    void InitScreen() override;
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
     void OnPressBackKey() override;
 

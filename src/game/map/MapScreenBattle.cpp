@@ -20,9 +20,9 @@
 #include "framework/rpc/Error.h"
 #include "framework/rpc/RpcException.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/fleet/ShipBattleFormationPlateHandler.h"
 #include "game/map/LaneMapRules.h"
 #include "game/map/MapDialogs.h"
-#include "game/map/MapFleetPlate.h"
 #include "game/map/MapPopupManager.h"
 #include "game/map/MapScreen.h"
 #include "game/port/ZazudavController.h"
@@ -80,7 +80,7 @@ void MapScreen::ShowFormationGroup(int32_t battleStageId) {
 void MapScreen::CreateDeck() {
     for (const Ref<RectTransform>& slot : _slots) {
         RectTransform* parent = slot.Get();
-        if (!parent || parent->GetObject().GetComponentInChildren<MapFleetPlate>(true)) {
+        if (!parent || parent->GetObject().GetComponentInChildren<ShipBattleFormationPlateHandler>(true)) {
             continue;
         }
         if (Object* plate = _platePrefab.Instantiate(parent->GetObject())) {
@@ -100,14 +100,15 @@ void MapScreen::SetDeck() {
     for (int32_t key = 1; key <= DeckDefine::AllMemberCnt; ++key) {
         int32_t id = DeckDefine::MemberAt(members, key);
         RectTransform* slot = static_cast<size_t>(key - 1) < _slots.size() ? _slots[key - 1].Get() : nullptr;
-        MapFleetPlate* plate = slot ? slot->GetObject().GetComponentInChildren<MapFleetPlate>(true) : nullptr;
+        ShipBattleFormationPlateHandler* plate =
+            slot ? slot->GetObject().GetComponentInChildren<ShipBattleFormationPlateHandler>(true) : nullptr;
         if (!plate) {
             Log::Error("Hasn't plate as child");
             return;
         }
         plate->isSupport = id == DeckDefine::FriendKey;
         plate->index = key;
-        plate->SetData(GetShipData(id));
+        plate->SetData(GetShipData(id), true);
         plate->SetAction([self](int32_t value, std::function<void()> setUI) {
             if (self) {
                 self->OpenRevive(value, std::move(setUI));

@@ -1,12 +1,12 @@
 #include "game/map/MapTypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/fleet/FleetTypes.h"
 #include "game/map/BossPointHandler.h"
 #include "game/map/CrosshairPlayer.h"
 #include "game/map/GridLineGroupAnimation.h"
 #include "game/map/LineGroupAnimation.h"
 #include "game/map/LineHandler.h"
-#include "game/map/MapFleetPlate.h"
 #include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
 #include "game/map/MapPopupManager.h"
@@ -25,6 +25,8 @@ namespace zorvan {
 void RegisterMapTypes(TypeRegistry& registry) {
     // The secretary speaks on the map; the port registers her and what she stands on.
     RegisterPortTypes(registry);
+    // The fleet panel holds the fleet's own plates and slots.
+    RegisterFleetTypes(registry);
     registry.RegisterOnce<MapScene>("MapScene");
     registry.RegisterOnce<MapScreen>("MapScreen");
     registry.RegisterOnce<MapHandler>("MapHandler");
@@ -42,7 +44,6 @@ void RegisterMapTypes(TypeRegistry& registry) {
     registry.RegisterOnce<PointGroupAnimation>("PointGroupAnimation");
     registry.RegisterOnce<PointGroupReverseAnimation>("PointGroupReverseAnimation");
     registry.RegisterOnce<GridLineGroupAnimation>("GridLineGroupAnimation");
-    registry.RegisterOnce<MapFleetPlate>("MapFleetPlate");
     // The layout's authoring parts, which stay in a layout and do nothing while the game runs.
     registry.RegisterOnce<MapGenerateTool>("MapGenerateTool");
     registry.RegisterOnce<LaneMapSerializer::PointProperty>("LaneMapSerializer.PointProperty");

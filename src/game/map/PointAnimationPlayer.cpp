@@ -42,7 +42,8 @@ void PointAnimationPlayer::PlayOutAnimation() {
 }
 
 void PointAnimationPlayer::SetActiveAnimation(bool isActive) {
-    if (Animator* animator = _animator.Get()) {
+    // The screen gives the marker its graph once built; the look it sets up then is the first.
+    if (Animator* animator = _animator.Get(); animator && animator->Valid()) {
         animator->SetBool(IsActive, isActive);
     }
 }

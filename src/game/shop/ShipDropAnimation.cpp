@@ -122,7 +122,7 @@ void ShipDropAnimation::LoadAndPlay(std::shared_ptr<ShipWorkData::ShipData> ship
 }
 
 void ShipDropAnimation::Fail(const std::string& why) {
-    Log::Error("[ShipDropAnimation] the reveal cannot play: {}", why);
+    Log::Warning("[ShipDropAnimation] the reveal cannot play: {}", why);
     Close();
 }
 

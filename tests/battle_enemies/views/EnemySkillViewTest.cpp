@@ -5,34 +5,38 @@
 #include "battle/enemies/skills/EnemySalvos.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
-#include "battle/units/UnitMethods.h"
 #include "battle/view/SkillRangeLine.h"
 #include "battle/view/effects/MissileVisual.h"
 #include "battle/view/enemies/EnemySkillViews.h"
+
+#include <set>
 
 namespace zorvan {
 namespace {
 
 using EnemySkillViews = BattleClient;
 
-/// The enemy's skill of that class, once an enemy that has one is on the field and may cast it.
+/// A skill of that class once an enemy has cast it by its own behaviour (its add-on for a boss); null when none
+/// is cast within a minute.
 template <typename T>
-T* WaitForSkill(EnemySkillViews& test, std::function<void(double)> seconds) {
-    for (int i = 0; i < 80; ++i) {
+T* WaitForCast(EnemySkillViews& test, std::function<void(double)> seconds) {
+    T* cast = nullptr;
+    std::set<T*> watched;
+    for (int i = 0; i < 600 && !cast; ++i) {
+        seconds(0.1);
         if (!GameManager::Instance() || !GameManager::IsStarted()) {
-            seconds(0.25);
             continue;
         }
         for (const auto& [id, unit] : GameManager::EnemyUnits()) {
             for (const auto& skill : unit->ActiveSkills) {
-                if (auto* found = dynamic_cast<T*>(skill.get()); found && found->CanCast()) {
-                    return found;
+                auto* found = dynamic_cast<T*>(skill.get());
+                if (found && watched.insert(found).second) {
+                    found->ObserveCast().Subscribe([&cast, found](const SkillEventValue&) { cast = found; });
                 }
             }
         }
-        seconds(0.25);
     }
-    return nullptr;
+    return cast;
 }
 
 int CountNamed(const Object& object, const std::string& name) {
@@ -60,12 +64,8 @@ int ActiveRangeLines(World& world) {
 TEST_F(EnemySkillViews, TheBarrageShowsItsCastFlareAndItsStripUntilTheRelease) {
     Open("101");
     auto seconds = [this](double s) { Seconds(s); };
-    EnemyAP* skill = WaitForSkill<EnemyAP>(*this, seconds);
-    ASSERT_NE(skill, nullptr);
-    int flares = CountNamed(GetWorld(), "EnemyCastSkill");
-    ASSERT_TRUE(TryCast(skill, false));
-    Frames(3);
-    EXPECT_GT(CountNamed(GetWorld(), "EnemyCastSkill"), flares);
+    ASSERT_NE(WaitForCast<EnemyAP>(*this, seconds), nullptr);
+    EXPECT_GT(CountNamed(GetWorld(), "EnemyCastSkill"), 0);
     EXPECT_EQ(ActiveRangeLines(GetWorld()), 1);
     Shot("enemy-ap-cast");
     Seconds(3.5);
@@ -73,19 +73,10 @@ TEST_F(EnemySkillViews, TheBarrageShowsItsCastFlareAndItsStripUntilTheRelease) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-TEST_F(EnemySkillViews, TheLaserWarnsItsRowAndTheMissilesTheirCells) {
+TEST_F(EnemySkillViews, TheLaserWarnsItsRowThenSweepsIt) {
     Open("102");
     auto seconds = [this](double s) { Seconds(s); };
-    LaserSweep* laser = WaitForSkill<LaserSweep>(*this, seconds);
-    ASSERT_NE(laser, nullptr);
-    bool cast = false;
-    laser->ObserveCast().Subscribe([&](const SkillEventValue&) { cast = true; });
-    ASSERT_TRUE(TryCast(laser, false));
-    // Its cut-in holds the battle first.
-    for (int i = 0; i < 300 && !cast; ++i) {
-        Frames(1);
-    }
-    ASSERT_TRUE(cast);
+    ASSERT_NE(WaitForCast<LaserSweep>(*this, seconds), nullptr);
     Seconds(0.5);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyLaserWarning"), 1);
     Shot("laser-warning");
@@ -100,9 +91,7 @@ TEST_F(EnemySkillViews, TheLaserWarnsItsRowAndTheMissilesTheirCells) {
 TEST_F(EnemySkillViews, MissilesClimbHangAndFallOntoTheirWarnedCells) {
     Open("104");
     auto seconds = [this](double s) { Seconds(s); };
-    MissileBombing* missiles = WaitForSkill<MissileBombing>(*this, seconds);
-    ASSERT_NE(missiles, nullptr);
-    ASSERT_TRUE(TryCast(missiles, false));
+    ASSERT_NE(WaitForCast<MissileBombing>(*this, seconds), nullptr);
     Seconds(2.5);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyMissileWarn"), 5);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyMissile"), 5);
@@ -113,29 +102,10 @@ TEST_F(EnemySkillViews, MissilesClimbHangAndFallOntoTheirWarnedCells) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-/// The boss's main skill once it has been cast by the boss itself; null when it never is.
-template <typename T>
-T* WaitForBossCast(EnemySkillViews& test, std::function<void(double)> seconds) {
-    T* skill = nullptr;
-    bool cast = false;
-    for (int i = 0; i < 240 && !cast; ++i) {
-        seconds(0.25);
-        if (!skill && GameManager::Instance() && GameManager::IsStarted()) {
-            for (const auto& [id, unit] : GameManager::EnemyUnits()) {
-                if (auto* found = unit->IsBoss() ? dynamic_cast<T*>(unit->ActiveSkills.at(0).get()) : nullptr) {
-                    skill = found;
-                    skill->ObserveCast().Subscribe([&cast](const SkillEventValue&) { cast = true; });
-                }
-            }
-        }
-    }
-    return cast ? skill : nullptr;
-}
-
 TEST_F(EnemySkillViews, TheBossWarnsItsRowAndItsBombsLandCellByCell) {
     Open("105");
     auto seconds = [this](double s) { Seconds(s); };
-    ASSERT_NE(WaitForBossCast<Skill179101>(*this, seconds), nullptr);
+    ASSERT_NE(WaitForCast<Skill179101>(*this, seconds), nullptr);
     EXPECT_EQ(CountNamed(GetWorld(), "BossRowWarning"), 1);
     Shot("boss-row-warning");
     Seconds(4.2);
@@ -147,7 +117,7 @@ TEST_F(EnemySkillViews, TheBossWarnsItsRowAndItsBombsLandCellByCell) {
 TEST_F(EnemySkillViews, TheBossMissilesFlyOntoTheirCellsAndGoBack) {
     Open("107");
     auto seconds = [this](double s) { Seconds(s); };
-    ASSERT_NE(WaitForBossCast<Skill179301>(*this, seconds), nullptr);
+    ASSERT_NE(WaitForCast<Skill179301>(*this, seconds), nullptr);
     EXPECT_EQ(CountNamed(GetWorld(), "BossCellWarning"), 1);
     Seconds(2.6);
     std::vector<MissileVisual*> flying = GetWorld().FindObjectsOfType<MissileVisual>();
@@ -164,7 +134,7 @@ TEST_F(EnemySkillViews, TheBossMissilesFlyOntoTheirCellsAndGoBack) {
 TEST_F(EnemySkillViews, TheBossSquadronAppearsBehindIt) {
     Open("108");
     auto seconds = [this](double s) { Seconds(s); };
-    ASSERT_NE(WaitForBossCast<Skill179302>(*this, seconds), nullptr);
+    ASSERT_NE(WaitForCast<Skill179302>(*this, seconds), nullptr);
     Seconds(2.3);
     Shot("boss-squadron");
     Seconds(3);

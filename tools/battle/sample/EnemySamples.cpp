@@ -59,11 +59,10 @@ void EnemySamples::AddTo(MemoryMaster& rows) {
             {1891, 1892}, "", "Boss1891"),
         Row(Monarch, 9102, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 2400, 110, {SM::EnemyHeavyGun},
             {1893, 1892}, "", "Boss1892"),
-        // The citadel sleeps behind its two hands and its guard.
-        Row(Citadel, 9103, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 2600, 60, {SM::EnemyHeavyGun},
+        // The citadel sleeps behind its two hands and its guard, which shield and do not fire.
+        Row(Citadel, 9103, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 2200, 45, {SM::EnemyHeavyGun},
             {1991, 1992, 1993}, "", "Boss1991"),
-        Row(CitadelHand, 9005, EnemyType::Elite, ShipType::CA, ArmorType::Heavy, 700, 50, {SM::EnemyLargeGun}, {}, "",
-            ""),
+        Row(CitadelHand, 9005, EnemyType::Elite, ShipType::CA, ArmorType::Heavy, 700, 0, {}, {}, "", ""),
         Row(CitadelGuard, 9004, EnemyType::Elite, ShipType::DD, ArmorType::Heavy, 500, 0, {}, {}, "", ""),
     };
     for (const Enemy& enemy : enemies) {

@@ -1,12 +1,13 @@
 #include "battle/enemies/ai/AiRunner.h"
 
 #include "battle/enemies/ai/AiStateAction.h"
+#include "battle/units/UnitLogic.h"
 
 namespace zorvan {
 
-AiRunner::AiRunner(std::shared_ptr<const StateMachineTemplate> machineTemplate, UnitLogic& unit)
-    : machine(std::move(machineTemplate)) {
-    AiStateAction::Bind(machine, &unit);
+AiRunner::AiRunner(std::shared_ptr<const StateMachineTemplate> machineTemplate, UnitLogic& driven)
+    : unit(&driven), machine(std::move(machineTemplate)) {
+    AiStateAction::Bind(machine, unit);
 }
 
 AiRunner::~AiRunner() {
@@ -15,6 +16,10 @@ AiRunner::~AiRunner() {
 }
 
 void AiRunner::Simulate() {
+    if (unit->IsDisposed()) {
+        Dispose();
+        return;
+    }
     if (!IsDisposed()) {
         machine.Step();
     }

@@ -7,7 +7,7 @@
 
 namespace zorvan {
 
-class ActiveSkill;
+class EnemySkill;
 class UnitLogic;
 
 /// An action that wants a step in the simulate phase of every lockstep frame while its state is active.

@@ -1,6 +1,6 @@
 #include "battle/enemies/ai/CheckActions.h"
 
-#include "battle/skills/SkillEvents.h"
+#include "battle/enemies/skills/EnemySkill.h"
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/BulletInfo.h"
@@ -207,12 +207,11 @@ void AfterAttack::OnExit() {
 void OnReleaseSkill::OnEnter() {
     AiStateAction::OnEnter();
     if (!skill) {
-        ActiveSkill* found = SkillAt(Logic(), Read(enemySkillIndex));
-        skill = dynamic_cast<IObserveRelease*>(found) ? found : nullptr;
+        skill = dynamic_cast<EnemySkill*>(SkillAt(Logic(), Read(enemySkillIndex)));
     }
     cancel = Disposable();
-    if (auto* releasing = dynamic_cast<IObserveRelease*>(skill)) {
-        cancel = releasing->ObserveRelease().Subscribe([this](const SkillEventValue&) { SendEvent(onReleaseEvent); });
+    if (skill) {
+        cancel = skill->ObserveRelease().Subscribe([this](const SkillEventValue&) { SendEvent(onReleaseEvent); });
     }
 }
 

@@ -116,7 +116,7 @@ public:
     static void Reflect(TypeBuilder<OnReleaseSkill>& type);
 
 private:
-    ActiveSkill* skill = nullptr;
+    EnemySkill* skill = nullptr;
     Disposable cancel;
 };
 

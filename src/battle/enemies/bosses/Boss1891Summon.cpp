@@ -17,20 +17,20 @@ void SummonInfo::Reflect(TypeBuilder<SummonInfo>& type) {
 }
 
 void Boss1891Summon::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     SummonIfLessThan = 3;
     CountPerCast = {1, 2};
 }
 
 void Boss1891Summon::OnPreload(AssetRequests& queue) {
-    BossSkill::OnPreload(queue);
+    EnemySkill::OnPreload(queue);
     for (const SummonInfo& info : InfoList) {
         queue.LoadEnemyUnit(info.DataId);
     }
 }
 
 void Boss1891Summon::OnInit() {
-    BossSkill::OnInit();
+    EnemySkill::OnInit();
     // The escorts scale with the battle like the boss, once per skill.
     if (!scaled && Owner && Owner->Status) {
         scaled = true;
@@ -91,7 +91,7 @@ void Boss1891Summon::OnRelease(const SkillEventValue&) {
 }
 
 void Boss1891Summon::Reflect(TypeBuilder<Boss1891Summon>& type) {
-    type.Base<BossSkill>()
+    type.Base<EnemySkill>()
         .Field("SummonIfLessThan", &Boss1891Summon::SummonIfLessThan)
         .Field("CountPerCast", &Boss1891Summon::CountPerCast)
         .Field("InfoList", &Boss1891Summon::InfoList);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/enemies/bosses/AddonTimeline.h"
-#include "battle/enemies/bosses/BossSkill.h"
+#include "battle/enemies/skills/EnemySkill.h"
 #include "battle/units/SkillLogic.h"
 #include "battle/units/UnitCreation.h"
 
@@ -16,7 +16,7 @@ struct SummonInfo : CreateEnemyInfo {
 
 /// Boss 1891's summon: escorts onto the boss's column, row by row, while the field holds fewer enemies than a
 /// cap. It may be cast while the boss moves.
-class Boss1891Summon : public CloneableData<Boss1891Summon, BossSkill> {
+class Boss1891Summon : public CloneableData<Boss1891Summon, EnemySkill> {
 public:
     /// Enemies on the field, spawning ones included, must number fewer than this; below 1 there is no cap.
     int SummonIfLessThan = 3;

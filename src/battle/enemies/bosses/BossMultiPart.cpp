@@ -163,22 +163,11 @@ void BossMultiPart::OnRegister() {
     NormalPhase();
 }
 
-Disposable BossMultiPart::WhenBodyCanAct(std::function<bool()> ready, std::function<void()> step) {
-    auto since = std::make_shared<std::optional<FixedPoint>>();
+Disposable BossMultiPart::WhenBodyCanAct(std::shared_ptr<std::optional<FixedPoint>> since, std::function<void()> step) {
     UnitLogic* body = Unit;
     auto done = std::make_shared<bool>(false);
-    return LsObservable::EverySimulate().Subscribe([body, since, done, ready, step](int32_t) {
-        if (*done) {
-            return;
-        }
-        FixedPoint now = LsManager::FrameTime();
-        if (!*since) {
-            if (ready()) {
-                *since = now;
-            }
-            return;
-        }
-        if (now > **since && body->CanAct()) {
+    return LsObservable::EverySimulate().Subscribe([body, since, done, step](int32_t) {
+        if (!*done && *since && LsManager::FrameTime() > **since && body->CanAct()) {
             *done = true;
             step();
         }
@@ -199,10 +188,13 @@ void BossMultiPart::NormalPhase() {
     phaseChangeBegin->Add(Disposable([timeline] { timeline->Dispose(); }));
     FixedPoint threshold = Unit->Status->HpRatio() - DamageRatioToSleep;
     if (threshold > FixedPoint::Zero) {
-        auto triggered = std::make_shared<bool>(false);
-        phaseChangeBegin->Add(
-            Util::EnsureHpRatio(Unit, threshold, [triggered](UnitLogic*, int index) { *triggered = true; }));
-        phaseChangeBegin->Add(WhenBodyCanAct([triggered] { return *triggered; }, [this] { EnterSleep(); }));
+        auto triggered = std::make_shared<std::optional<FixedPoint>>();
+        phaseChangeBegin->Add(Util::EnsureHpRatio(Unit, threshold, [triggered](UnitLogic*, int) {
+            if (!*triggered) {
+                *triggered = LsManager::FrameTime();
+            }
+        }));
+        phaseChangeBegin->Add(WhenBodyCanAct(triggered, [this] { EnterSleep(); }));
     }
 }
 
@@ -244,6 +236,8 @@ void BossMultiPart::EnterSleep() {
 
 void BossMultiPart::SleepPhase() {
     phaseChangeEnd->Clear();
+    handsBeatenAt = std::make_shared<std::optional<FixedPoint>>();
+    NoteHandsBeaten();
     if (sleepGuard) {
         SetIsTargetable(*sleepGuard, true);
     }
@@ -276,8 +270,7 @@ void BossMultiPart::SleepPhase() {
     }));
     auto timeline = AddonTimeline::Start(Unit, SleepActions);
     phaseChangeBegin->Add(Disposable([timeline] { timeline->Dispose(); }));
-    phaseChangeBegin->Add(
-        WhenBodyCanAct([this] { return topHandDisabled && bottomHandDisabled; }, [this] { EnterNormal(); }));
+    phaseChangeBegin->Add(WhenBodyCanAct(handsBeatenAt, [this] { EnterNormal(); }));
 }
 
 void BossMultiPart::OnHandDisabled(UnitLogic* hand, int index, const std::string& effect, bool& disabled) {
@@ -295,6 +288,13 @@ void BossMultiPart::OnHandDisabled(UnitLogic* hand, int index, const std::string
             Disposable([handle] { Notices().OnNext({.kind = Notice::Kind::RemoveEffect, .handle = handle}); }));
     }
     disabled = true;
+    NoteHandsBeaten();
+}
+
+void BossMultiPart::NoteHandsBeaten() {
+    if (topHandDisabled && bottomHandDisabled && handsBeatenAt && !*handsBeatenAt) {
+        *handsBeatenAt = LsManager::FrameTime();
+    }
 }
 
 void BossMultiPart::EnterNormal() {

@@ -114,8 +114,11 @@ private:
     void NormalPhaseHand(UnitLogic* hand, bool& disabled);
     void OnHandDisabled(UnitLogic* hand, int index, const std::string& effect, bool& disabled);
     void SpawnGuardEffect(UnitLogic* unit);
-    /// Runs `step` at the first simulate step after this frame in which the body can act.
-    Disposable WhenBodyCanAct(std::function<bool()> ready, std::function<void()> step);
+    /// Runs `step` at the first simulate step in which the body can act, in a frame after the battle time that
+    /// `since` comes to hold.
+    Disposable WhenBodyCanAct(std::shared_ptr<std::optional<FixedPoint>> since, std::function<void()> step);
+    /// Notes the time once both hands are down.
+    void NoteHandsBeaten();
     void Tell(Notice notice) const;
     void SetHpBar(UnitLogic* unit, bool visible) const;
     void Sound(eBattleSEType sound, FixedPoint delay) const;
@@ -126,6 +129,7 @@ private:
     bool topHandDisabled = false;
     bool bottomHandDisabled = false;
     bool asleep = false;
+    std::shared_ptr<std::optional<FixedPoint>> handsBeatenAt;
     std::shared_ptr<CompositeDisposable> phaseChangeBegin;
     std::shared_ptr<CompositeDisposable> phaseChangeEnd;
     std::map<std::string, std::string> sleepMotionOverrideDict;

@@ -14,6 +14,7 @@
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zorvan {
@@ -25,7 +26,7 @@ void BossMultiPart01::Item::Reflect(TypeBuilder<Item>& type) {
 }
 
 void BossMultiPart01::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart01";
     DamageType = zorvan::DamageType::None;
     List = {{2, 0, 1}, {3, 1, 1}, {4, 2, 1}};
@@ -39,7 +40,8 @@ Observable<AttackInfoPtr> BossMultiPart01::ObserveAttackInfo(int) {
     return attackSubject->AsObservable();
 }
 
-SkillEventValue BossMultiPart01::OnCastValue() {
+SkillEventValue BossMultiPart01::OnCast() {
+    EnemySkill::OnCast();
     FixedVector cell = RoundToCell(Owner->Pos());
     for (const Item& item : List) {
         warnSubject->OnNext(cell + ForwardVector(Owner->Side(), item.ForwardX));
@@ -80,17 +82,17 @@ void BossMultiPart01::OnDispose() {
     warnSubject->OnCompleted();
     posSubject->OnCompleted();
     attackSubject->OnCompleted();
-    BossSkill::OnDispose();
+    EnemySkill::OnDispose();
 }
 
 void BossMultiPart01::Reflect(TypeBuilder<BossMultiPart01>& type) {
-    type.Base<BossSkill>().Field("DamageType", &BossMultiPart01::DamageType).Field("List", &BossMultiPart01::List);
+    type.Base<EnemySkill>().Field("DamageType", &BossMultiPart01::DamageType).Field("List", &BossMultiPart01::List);
 }
 
 // Column barrage.
 
 void BossMultiPart02::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart02";
     PosRange = static_cast<PositionFilter>(15);
     LaunchCount = 3;
@@ -109,7 +111,7 @@ Observable<AttackInfoPtr> BossMultiPart02::ObserveAttackInfo(int) {
 }
 
 void BossMultiPart02::OnInit() {
-    BossSkill::OnInit();
+    EnemySkill::OnInit();
     range.clear();
     UnitSide opposite = Opposite(Owner->Side());
     for (int column = 0; column <= 7; ++column) {
@@ -151,16 +153,10 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
     std::shared_ptr<AttackProcedure> procedure = snapshot->ToProcedure();
     procedure->SetDelay(0).SetIsHit(true).SetIsGroupAttack(true);
     UnitLogic* owner = Owner;
-    auto launches = std::make_shared<Disposable>();
-    *launches =
-        LsObservable::Timer(0, LaunchInterval).Subscribe([this, owner, columns, procedure, launches](int32_t k) {
-            if (k >= static_cast<int32_t>(columns->size())) {
-                launches->Dispose();
-                return;
-            }
-            if (k + 1 >= static_cast<int32_t>(columns->size())) {
-                launches->Dispose();
-            }
+    // The first launch comes inside the subscription: the count ends the stream, not its handle.
+    LsObservable::Timer(0, LaunchInterval)
+        .Take(static_cast<int>(columns->size()))
+        .Subscribe([this, owner, columns, procedure](int32_t k) {
             if (!IsAlive(owner)) {
                 return;
             }
@@ -168,6 +164,7 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
             box.ExtendHitBox(FixedPoint::Half, 3);
             launchSubject->OnNext(box.Pos());
             LsObservable::Timer(ArriveDelay).Subscribe([this, owner, procedure, box](int32_t) {
+                // Copied first: a strike that kills changes the registry it searches.
                 std::vector<UnitLogic*> targets = owner->SearchEnemy(box);
                 for (UnitLogic* target : targets) {
                     procedure->SetTarget(target).Apply(&*attackSubject);
@@ -179,11 +176,11 @@ void BossMultiPart02::OnRelease(const SkillEventValue&) {
 void BossMultiPart02::OnDispose() {
     launchSubject->OnCompleted();
     attackSubject->OnCompleted();
-    BossSkill::OnDispose();
+    EnemySkill::OnDispose();
 }
 
 void BossMultiPart02::Reflect(TypeBuilder<BossMultiPart02>& type) {
-    type.Base<BossSkill>()
+    type.Base<EnemySkill>()
         .Field("PosRange", &BossMultiPart02::PosRange)
         .Field("LaunchCount", &BossMultiPart02::LaunchCount)
         .Field("LaunchInterval", &BossMultiPart02::LaunchInterval)
@@ -209,7 +206,7 @@ BossMultiPart04::BossMultiPart04()
       OffsetMax(3, AircraftLogic::CruisingAltitude, FixedPoint(3) / 2) {}
 
 void BossMultiPart04::Reset() {
-    BossSkill::Reset();
+    EnemySkill::Reset();
     Visual = "BossMultiPart04";
     LaunchCount = 20;
     LaunchInterval = FixedPoint::Half;
@@ -220,7 +217,7 @@ void BossMultiPart04::Reset() {
 }
 
 void BossMultiPart04::OnPreload(AssetRequests& queue) {
-    BossSkill::OnPreload(queue);
+    EnemySkill::OnPreload(queue);
     for (const BomberInfo& bomber : Bombers) {
         if (auto skin = BattleMaster::Current().GetAircraftSkin(bomber.Skin)) {
             queue.LoadAircraftSkeleton(skin->Skeleton);
@@ -229,19 +226,7 @@ void BossMultiPart04::OnPreload(AssetRequests& queue) {
 }
 
 void BossMultiPart04::OnRelease(const SkillEventValue&) {
-    if (LaunchCount < 1) {
-        return;
-    }
-    auto launches = std::make_shared<Disposable>();
-    int count = LaunchCount;
-    *launches = LsObservable::Timer(0, LaunchInterval).Subscribe([this, count, launches](int32_t k) {
-        if (k + 1 >= count) {
-            launches->Dispose();
-        }
-        if (k < count) {
-            Launch();
-        }
-    });
+    LsObservable::Timer(0, LaunchInterval).Take(std::max(LaunchCount, 0)).Subscribe([this](int32_t) { Launch(); });
 }
 
 void BossMultiPart04::Launch() {
@@ -284,7 +269,7 @@ void BossMultiPart04::Launch() {
 }
 
 void BossMultiPart04::Reflect(TypeBuilder<BossMultiPart04>& type) {
-    type.Base<BossSkill>()
+    type.Base<EnemySkill>()
         .Field("LaunchCount", &BossMultiPart04::LaunchCount)
         .Field("LaunchInterval", &BossMultiPart04::LaunchInterval)
         .Field("GroupCount", &BossMultiPart04::GroupCount)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/enemies/bosses/BossSkill.h"
+#include "battle/enemies/skills/EnemySkill.h"
 #include "battle/lockstep/IWeighted.h"
 #include "battle/skills/PositionParam.h"
 #include "battle/skills/TargetFinder.h"
@@ -11,7 +11,7 @@
 namespace zorvan {
 
 /// A row of column strikes that advances from the boss toward the player, one after another.
-class BossMultiPart01 : public CloneableData<BossMultiPart01, BossSkill>,
+class BossMultiPart01 : public CloneableData<BossMultiPart01, EnemySkill>,
                         public IObservePosition,
                         public IObserveAttackInfo {
 public:
@@ -36,7 +36,7 @@ public:
     static void Reflect(TypeBuilder<BossMultiPart01>& type);
 
 protected:
-    SkillEventValue OnCastValue() override;
+    SkillEventValue OnCast() override;
     void OnRelease(const SkillEventValue& value) override;
     void OnDispose() override;
 
@@ -48,7 +48,7 @@ private:
 
 /// A barrage on shuffled columns of the player's side: each block of as many launches as there are columns
 /// strikes every column once.
-class BossMultiPart02 : public CloneableData<BossMultiPart02, BossSkill>,
+class BossMultiPart02 : public CloneableData<BossMultiPart02, EnemySkill>,
                         public IObservePosition,
                         public IObserveAttackInfo {
 public:
@@ -80,7 +80,7 @@ private:
 };
 
 /// A long stream of bombers, each kind drawn by weight.
-class BossMultiPart04 : public CloneableData<BossMultiPart04, BossSkill> {
+class BossMultiPart04 : public CloneableData<BossMultiPart04, EnemySkill> {
 public:
     struct BomberInfo : public IWeighted {
         FixedPoint m_Weight = 1;

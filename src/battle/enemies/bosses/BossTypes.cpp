@@ -5,8 +5,9 @@
 #include "battle/enemies/bosses/Boss1891Summon.h"
 #include "battle/enemies/bosses/BossMultiPart.h"
 #include "battle/enemies/bosses/BossMultiPartSkills.h"
-#include "battle/enemies/bosses/BossSkill.h"
 #include "battle/enemies/bosses/EnemyTimeline.h"
+#include "battle/enemies/skills/EnemySkill.h"
+#include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/skills/SkillTypes.h"
 
 namespace zorvan {
@@ -14,13 +15,13 @@ namespace zorvan {
 void RegisterBossTypes() {
     static const bool done = [] {
         RegisterEnemyAiTypes();
+        RegisterEnemySkillTypes();
         TypeRegistry& registry = TypeRegistry::Instance();
         registry.RegisterOnce<AddonTimelineAction>("AddonTimelineAction");
         registry.RegisterOnce<AddonBodyChange::EffectItem>("AddonBodyChange.EffectItem");
         registry.RegisterOnce<AddonBodyChange>("AddonBodyChange");
         registry.RegisterOnce<EnemyTimeline>("EnemyTimeline");
         registry.RegisterOnce<Boss1891>("Boss1891");
-        registry.RegisterOnce<BossSkill>("BossSkill");
         registry.RegisterOnce<SummonInfo>("SummonInfo");
         RegisterSkill<Boss1891Summon>(registry, "Boss1891Summon");
         registry.RegisterOnce<BossMultiPart::OverrideItem>("BossMultiPart.OverrideItem");

@@ -8,6 +8,7 @@
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/BattleMaster.h"
+#include "battle/units/BattleViews.h"
 #include "battle/units/Burning.h"
 #include "battle/units/Define.h"
 #include "battle/units/FixedPointField.h"
@@ -23,6 +24,13 @@
 namespace zorvan {
 
 namespace {
+
+void SetDashTrail(UnitLogic& unit, bool enabled) {
+    GameManagerInstance* manager = GameManager::Instance();
+    if (manager && manager->Views) {
+        manager->Views->SetDashTrail(unit, enabled);
+    }
+}
 
 /// A random one of the unit's enemies, in registry order; null without any.
 UnitLogic* RandomEnemy(const UnitLogic& unit) {
@@ -93,6 +101,7 @@ void Boss1791::Move(int tick) {
     if (tick == 0) {
         TryMove();
         dodge->SetModifier(dodge->GetModifier() + MovingDodge);
+        SetDashTrail(*Unit, true);
         return;
     }
     if (Unit->IsMoving) {
@@ -103,7 +112,10 @@ void Boss1791::Move(int tick) {
     next = LsManager::FrameTime() + FixedPoint::One;
 }
 
-void Boss1791::Cast(int) {
+void Boss1791::Cast(int tick) {
+    if (tick == 0) {
+        SetDashTrail(*Unit, false);
+    }
     if (count < 1) {
         state = State::Idle;
         Unit->PopPauseAttack();

@@ -167,10 +167,6 @@ SkillEventValue EnemyAP::OnCast() {
             }
         }
     }
-    if (bestCount <= 0) {
-        bestX = X_MIN;
-        bestZ = 0;
-    }
     targetPos = origin + Norm(side, FixedVector(bestX, 0, bestZ));
     targetCollider = GridCollider(targetPos, FixedVector::Zero);
     targetCollider.SetHitBox(FixedPoint(X_RANGE_MAX - X_RANGE_MIN + 1), FixedPoint::One);

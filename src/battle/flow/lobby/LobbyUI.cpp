@@ -99,8 +99,11 @@ void LobbyUI::Start() {
     bind(joinButton, &LobbyManager::SendJoinRoom);
     bind(readyButton, &LobbyManager::SendRoomReady);
     subscriptions.Add(LobbyManager::ObserveRoomInfo().Subscribe([self](const proto::RoomStatusUpdateCmd& status) {
-        if (self && self->roomInfoButton) {
-            self->inRoom.Set(status.roomid() != 0);
+        if (!self) {
+            return;
+        }
+        self->inRoom.Set(status.roomid() != 0);
+        if (self->roomInfoButton) {
             self->ShowRoom(status);
         }
     }));

@@ -4,6 +4,7 @@
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/lockstep/LsRand.h"
+#include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/BattleGridView.h"
@@ -13,6 +14,7 @@
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/BattleViewContext.h"
+#include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
 #include "data/state/TempDataManager.h"
@@ -21,6 +23,7 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -71,6 +74,10 @@ void BattleScreen::Start() {
 }
 
 void BattleScreen::OnFinishLoadProcess() {
+    // Ships are dragged with several fingers at once.
+    if (EventSystem* events = EventSystem::Current()) {
+        events->multiTouchEnabled = true;
+    }
     if (BattleSetup::Next().game && BattleSetup::Next().game->BGM.empty()) {
         BattleSetup::Next().game->BGM = "BGM12";
     }
@@ -97,6 +104,12 @@ void BattleScreen::Begin() {
     }
     begun = true;
     live = this;
+    // The room's order to load is read once, whatever becomes of the battle: the next one plays alone unless the
+    // room orders again.
+    multiPlayer = LobbyManager::TakeMultiPlayer();
+    if (Image* black = curtain.Get()) {
+        Tweens::Fade(*black, 0, 1.0f).SetOwner(*this);
+    }
     if (!Load()) {
         failed = true;
         if (!standalone) {
@@ -132,8 +145,6 @@ bool BattleScreen::Load() {
     }
     LsRand::SetSeed(setup.seed ? *setup.seed
                                : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    // The room's order to load is read once: the next battle plays alone unless the room orders again.
-    const bool multiPlayer = LobbyManager::TakeMultiPlayer();
     session = std::make_unique<BattleSession>(setup.game, multiPlayer,
                                               multiPlayer ? LobbyManager::PlayerId() : std::string("local"));
     PreloadManager preload(session->Assets, setup.source);
@@ -179,6 +190,10 @@ bool BattleScreen::Load() {
         }
     };
     hud->Init(setup.autoPlay);
+    // The voices and sound effects are the downloaded sound files of the game; the development start has none.
+    if (BattleVoiceManager* voices = BattleVoiceManager::Instance(); voices && !standalone) {
+        voices->Init(LoadLines());
+    }
     if (hud->DamageStatsCanvas) {
         hud->DamageStatsCanvas->GetObject().SetActive(setup.battleLog);
     }
@@ -200,7 +215,7 @@ bool BattleScreen::Load() {
 }
 
 BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConfig* config,
-                                          const std::map<int, int>& bodies) {
+                                          const std::map<int, int>& bodies, const std::set<int>* brought) {
     BattleViewPackages packages;
     for (const auto& unit : game.PlayerDeck) {
         if (unit) {
@@ -215,6 +230,9 @@ BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConf
             }
         }
     }
+    if (brought) {
+        figures.insert(brought->begin(), brought->end());
+    }
     for (int shipId : figures) {
         auto dressed = bodies.find(shipId);
         packages.art[shipId] = dressed != bodies.end() ? dressed->second : shipId;
@@ -224,6 +242,10 @@ BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConf
 
 std::string BattleViewPackages::Figure(int art) {
     return fmt::format("Ship/{0}/OssaUnits_{0}", art);
+}
+
+std::string BattleViewPackages::Lines(int shipId) {
+    return fmt::format("Ship/{0}/ZazudavSerif_{0}", shipId);
 }
 
 std::string BattleViewPackages::Picture(int art, const std::string& file) {
@@ -238,6 +260,7 @@ std::vector<std::string> BattleViewPackages::Names() const {
             for (const char* file : Pictures) {
                 names.push_back(Picture(art, file));
             }
+            names.push_back(Lines(shipId));
         }
     }
     for (const std::string& video : BattleViewAssets::VideoItems()) {
@@ -249,10 +272,27 @@ std::vector<std::string> BattleViewPackages::Names() const {
     return names;
 }
 
+BattleVoiceManager::SerifAssets BattleScreen::LoadLines() {
+    BattleVoiceManager::SerifAssets lines;
+    AssetCatalog* catalog = J::LoaderServices::Catalog();
+    for (const auto& unit : BattleSetup::Next().game->PlayerDeck) {
+        if (!unit) {
+            continue;
+        }
+        auto package = Mount(BattleViewPackages::Lines(unit->ShipId));
+        auto asset = package && catalog
+                         ? catalog->Load<ZazudavSerif>(*package, fmt::format("ZazudavSerif_{}", unit->ShipId))
+                         : nullptr;
+        lines.emplace_back(unit->ShipId, asset);
+    }
+    return lines;
+}
+
 void BattleScreen::LoadViewAssets() {
     BattleSetup& setup = BattleSetup::Next();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
-    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies);
+    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
+                                                         &session->Assets.EnemyShipIds);
     for (const auto& [shipId, art] : packages.art) {
         if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
             if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {
@@ -319,6 +359,8 @@ void BattleScreen::PlayEntrance() {
         }
     });
     entrance.SetOwner(*this);
+    // The pause popup holds the entrance as it holds the battle.
+    TweenPauseSync::LsSync(entrance);
 }
 
 void BattleScreen::OnFinish(int value) {
@@ -333,23 +375,41 @@ void BattleScreen::OnFinish(int value) {
     if (setup.upload && !manager.IsTutorial && !manager.GameData->IsDummy) {
         ending.AddObservable(setup.upload(manager, result).Do([replied](bool applied) { *replied = applied; }));
     }
+    Ref<BattleScreen> self(this);
     ending.ToObservable(nullptr, {}, 8)
-        .Subscribe([result, replied](Signal) {
+        .Subscribe([self, result, replied](Signal) {
             BattleSetup& next = BattleSetup::Next();
             if (UIManagerInstance* hud = UIManager::Instance()) {
                 next.autoPlay = hud->AutoPlayMode.Value();
                 next.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
             }
-            if (next.onLeave) {
-                next.onLeave(result, *replied);
+            auto leave = [result, replied] {
+                if (BattleSetup::Next().onLeave) {
+                    BattleSetup::Next().onLeave(result, *replied);
+                }
+            };
+            Image* black = self ? self->curtain.Get() : nullptr;
+            if (!black) {
+                leave();
+                return;
             }
+            Tweens::Fade(*black, 1, 1.0f).SetOwner(*self).OnComplete(leave);
         })
         .AddTo(Lifetime());
 }
 
 void BattleScreen::LeaveUnplayable() {
-    // Nothing of the battle can be played: the player is told and goes back where the battle came from.
-    auto leave = [] {
+    // Nothing of the battle can be played: the player is told and goes back where the battle came from, the home
+    // port for a two-player battle, which leaves its room.
+    const bool room = multiPlayer;
+    auto leave = [room] {
+        if (room) {
+            LobbyManager::Disconnect();
+            if (SceneManager* scenes = SceneManager::instance()) {
+                scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
+            }
+            return;
+        }
         if (SceneManager* scenes = SceneManager::instance()) {
             TempDataManager* temp = TempDataManager::instance();
             bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/view/effects/BattleVoiceManager.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Reflection.h"
 #include "shell/ScreenBase.h"
 
@@ -29,9 +31,13 @@ struct BattleViewPackages {
     /// The figure each ship and enemy wears, by ship id.
     std::map<int, int> art;
 
-    static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies);
+    /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known.
+    static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies,
+                                 const std::set<int>* brought = nullptr);
     static std::string Figure(int art);
     static std::string Picture(int art, const std::string& file);
+    /// The lines a fleet ship speaks.
+    static std::string Lines(int shipId);
     std::vector<std::string> Names() const;
 };
 
@@ -56,7 +62,13 @@ public:
     /// Opens the pause popup, or closes it.
     void OnPressBackKey() override;
 
-    static void Reflect(TypeBuilder<BattleScreen>& type) { type.Base<ScreenBase>(); }
+    /// Black over the battle: it clears as the battle opens and darkens again before the battle is left.
+    Ref<Image> curtain;
+
+    static void Reflect(TypeBuilder<BattleScreen>& type) {
+        type.Base<ScreenBase>();
+        type.Field("curtain", &BattleScreen::curtain);
+    }
 
 protected:
     void AddLoadTask() override {}
@@ -73,6 +85,8 @@ private:
     void Begin();
     bool Load();
     void LoadViewAssets();
+    /// The fleet's lines for the battle's voices; a ship without them is listed with none.
+    BattleVoiceManager::SerifAssets LoadLines();
     std::shared_ptr<AssetPackage> Mount(const std::string& name);
     void PlayEntrance();
     void OnFinish(int result);
@@ -83,6 +97,8 @@ private:
     std::unique_ptr<BattleSession> session;
     std::vector<std::shared_ptr<AssetPackage>> mounted;
     bool standalone = false;
+    /// A two-player battle, as the room ordered it.
+    bool multiPlayer = false;
     bool begun = false;
     bool failed = false;
     bool started = false;

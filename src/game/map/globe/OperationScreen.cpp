@@ -293,9 +293,8 @@ void OperationScreen::OnFinishLoadProcess() {
             if (!self || second == self->tutorialPlayer.end() || !second->second) {
                 return;
             }
-            // The ring that would carry the player on is not part of these screens yet: the tutorial goes straight
-            // to the research center.
-            second->second->onFinish = [] { ChangeScreen(eScreenId::ResearchCenterMenu); };
+            // The second part ends with a jump through the shortcut ring; without a ring it simply ends.
+            second->second->onFinish = {};
             second->second->PlayList();
         };
     } else {

@@ -26,6 +26,7 @@
 #include "data/state/title/SoundPersistentData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/video/VideoPlayer.h"
@@ -207,17 +208,14 @@ void BattleResultScreen::InitScreen() {
     ScreenBase::InitScreen();
 }
 
-void BattleResultScreen::AddLoadTask() {
+void BattleResultScreen::ReadRecord() {
     // The screen is kept between showings: each one starts from nothing.
     showing.Clear();
     ClearPlates();
     leaving = false;
     _hasNewShipDrop = false;
     _dropShipData = nullptr;
-    _evaluationInVideoClip = _evaluationLoopVideoClip = _evaluationOutVideoClip = nullptr;
-    if (VideoPlayer* player = _evaluationVideoPlayer.Get()) {
-        player->GetObject().SetActive(false);
-    }
+    _dropItemList.clear();
     WorkDataManager* work = WorkDataManager::instance();
     std::shared_ptr<BattleWorkData::BattleResult> result =
         work && work->battleWorkData ? work->battleWorkData->battleResult : nullptr;
@@ -225,9 +223,30 @@ void BattleResultScreen::AddLoadTask() {
     if (recordMissing) {
         // Without this battle's reply there is nothing true to show.
         Log::Warning("[BattleResult] no result of this battle; back to the map");
-        _dropItemList.clear();
         return;
     }
+    _dropItemList = DropOrder(result->items);
+    if (const proto::ItemEntity* newShip = NewShipDrop(_dropItemList)) {
+        int32_t shipId = newShip->shipstatus().shipid();
+        _dropShipData = MasterDataManager::instance().masterShipData.Get(shipId);
+        _hasNewShipDrop = _dropShipData != nullptr;
+        if (!_dropShipData) {
+            Log::Warning("ShipData[{}] not found.", shipId);
+        }
+    }
+}
+
+void BattleResultScreen::AddLoadTask() {
+    ReadRecord();
+    freshLoad = true;
+    _evaluationInVideoClip = _evaluationLoopVideoClip = _evaluationOutVideoClip = nullptr;
+    if (VideoPlayer* player = _evaluationVideoPlayer.Get()) {
+        player->GetObject().SetActive(false);
+    }
+    if (recordMissing) {
+        return;
+    }
+    std::shared_ptr<BattleWorkData::BattleResult> result = WorkDataManager::instance()->battleWorkData->battleResult;
     using eEvaluation = BattleWorkData::BattleResult::eEvaluation;
     std::string grade = result->battleEvaluation == eEvaluation::S   ? "S"
                         : result->battleEvaluation == eEvaluation::A ? "A"
@@ -245,20 +264,11 @@ void BattleResultScreen::AddLoadTask() {
     clip("In", &BattleResultScreen::_evaluationInVideoClip);
     clip("Loop", &BattleResultScreen::_evaluationLoopVideoClip);
     clip("Out", &BattleResultScreen::_evaluationOutVideoClip);
-
-    _dropItemList = DropOrder(result->items);
-    const proto::ItemEntity* newShip = NewShipDrop(_dropItemList);
-    if (!newShip) {
+    if (!_hasNewShipDrop) {
         return;
     }
     MasterDataManager& master = MasterDataManager::instance();
-    int32_t shipId = newShip->shipstatus().shipid();
-    _dropShipData = master.masterShipData.Get(shipId);
-    if (!_dropShipData) {
-        Log::Warning("ShipData[{}] not found.", shipId);
-        return;
-    }
-    _hasNewShipDrop = true;
+    int32_t shipId = _dropShipData->Id;
     if (!J::AssetLoader::IsSimulationEnabled()) {
         loadList.AddObservable(J::AssetLoader::Download(CoreAssetList::ShipBundles(shipId))
                                    .SelectMany([](const std::shared_ptr<J::BatchDownloader>& batch) {
@@ -303,6 +313,14 @@ void BattleResultScreen::AddLoadTask() {
 }
 
 void BattleResultScreen::OnFinishLoadProcess() {
+    // Shown again from the scene's cache, without its loads: the record is read anew all the same.
+    if (!freshLoad) {
+        ReadRecord();
+    }
+    freshLoad = false;
+    if (EventSystem* events = EventSystem::Current()) {
+        events->multiTouchEnabled = false;
+    }
     _state = eState::None;
     if (recordMissing) {
         ChangeToMap();
@@ -557,6 +575,11 @@ void BattleResultScreen::ShowUnlockPopup(std::function<void()> action) {
     std::string message = UnlockMessage(common->unlockMapList, common->unlockExpeditionList);
     common->unlockMapList.clear();
     common->unlockExpeditionList.clear();
+    if (message.empty()) {
+        // Every unlock lacked its row: there is nothing to tell.
+        action();
+        return;
+    }
     Confirm(message, action, nullptr, true, action);
 }
 

@@ -81,6 +81,8 @@ protected:
     void EndScreenProccess() override;
 
 private:
+    /// Starts the showing afresh from the held record: the drops in order and the newly acquired ship.
+    void ReadRecord();
     void ClearPlates();
     void PlayVoice();
     void ShowPlayerPanel();
@@ -101,6 +103,8 @@ private:
     /// What this showing started: timers and calls end with it.
     CompositeDisposable showing;
     bool recordMissing = false;
+    /// The loads of this showing ran: the screen was built, not taken from the scene's cache.
+    bool freshLoad = false;
     bool leaving = false;
 };
 
