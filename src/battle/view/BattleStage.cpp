@@ -140,6 +140,15 @@ void BattleStage::PlayVoice(UnitLogic* unit, int serifType) {
     EffectSeams::PlayVoice(ship->Status->ShipId, serifType, false);
 }
 
+void BattleStage::PlaySkillCutIn(ActiveSkill& skill, const SkillCutIn& cutIn, std::function<void()> done) {
+    UIManagerInstance* hud = UIManager::Instance();
+    if (!hud) {
+        done();
+        return;
+    }
+    hud->PlaySkillCutIn(cutIn.ShipId, std::move(done));
+}
+
 void BattleStage::PlayWarningCutIn() {
     if (UIManagerInstance* hud = UIManager::Instance()) {
         hud->PlayWarningCutIn();

@@ -49,6 +49,7 @@ public:
     void PlayerDie(UnitLogic& logic, bool broken) override;
     void PlayVoice(UnitLogic* unit, int serifType) override;
     void PlayWarningCutIn() override;
+    void PlaySkillCutIn(ActiveSkill& skill, const SkillCutIn& cutIn, std::function<void()> done) override;
 
     /// Listens to the pause from now on.
     void BeginBattle();

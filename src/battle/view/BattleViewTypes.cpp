@@ -11,7 +11,9 @@
 #include "battle/view/ParticleEmitter.h"
 #include "battle/view/SeaSurface.h"
 #include "battle/view/SelectMark.h"
+#include "battle/view/SkillEventReceivers.h"
 #include "battle/view/SkillRangeLine.h"
+#include "battle/view/SkillVisuals.h"
 #include "battle/view/SpawnerHelper.h"
 #include "battle/view/TrailRenderer.h"
 #include "battle/view/UIManager.h"
@@ -59,6 +61,17 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SelectMark>("SelectMark");
     registry.RegisterOnce<DragLine>("DragLine");
     registry.RegisterOnce<SkillRangeLine>("SkillRangeLine");
+    // The skills' views and the receivers on the effects they spawn.
+    registry.RegisterOnce<SkillEventTrigger>("SkillEventTrigger");
+    registry.RegisterOnce<PlayMotionVisual>("PlayMotionVisual");
+    registry.RegisterOnce<PlaySpecialMotionVisual>("PlaySpecialMotionVisual");
+    registry.RegisterOnce<PlaySoundVisual>("PlaySoundVisual");
+    registry.RegisterOnce<ShakeCameraVisual>("ShakeCameraVisual");
+    registry.RegisterOnce<SpawnBulletVisual>("SpawnBulletVisual");
+    registry.RegisterOnce<SpawnEffectVisual>("SpawnEffectVisual");
+    registry.RegisterOnce<ComboActiveSkillVisual>("ComboActiveSkillVisual");
+    registry.RegisterOnce<BoneFollowReceiver>("BoneFollowReceiver");
+    registry.RegisterOnce<AircraftSkinReceiver>("AircraftSkinReceiver");
     // The HUD.
     registry.RegisterOnce<UIManagerInstance>("UIManagerInstance");
     registry.RegisterOnce<UnitPlate>("UnitPlate");

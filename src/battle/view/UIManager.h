@@ -22,6 +22,8 @@
 
 namespace zorvan {
 
+class BattleViewAssets;
+
 class Animator;
 class CutIn;
 class UnitPlate;
@@ -59,6 +61,8 @@ public:
 
     /// The sunk-ship cut-in of each player ship that has a damaged picture, and the boss warning.
     std::map<int, std::unique_ptr<CutIn>> BrokenCutIns;
+    /// The skill cut-in of each player ship that has one: its own template, or its ship type's with its picture.
+    std::map<int, std::unique_ptr<CutIn>> CutIns;
     std::unique_ptr<CutIn> WarningCutIn;
 
     ReactiveProperty<AutoPlayType> AutoPlayMode{AutoPlayType::Manual};
@@ -80,6 +84,10 @@ public:
     void RetreatCurrentUnit();
     void SelectUnit(int unitId, bool force);
     void PlayWarningCutIn();
+    /// The ship's skill cut-in, or null when it has none.
+    CutIn* GetCutIn(int shipId);
+    /// Plays the ship's skill cut-in; `done` runs when it has gone, at once when the ship has none.
+    void PlaySkillCutIn(int shipId, std::function<void()> done);
     /// Holds the battle for the sunk ship's cut-in and plays it, when the ship has one.
     void PlayBrokenCutIn(int shipId);
 
@@ -105,6 +113,9 @@ protected:
 
 private:
     void InitButtons(AutoPlayType storedMode);
+    void InitSkillCutIns(BattleViewAssets& assets);
+    /// The ship's first line for casting its skill; empty when it has none.
+    std::string ReleaseSkillLine(int shipId) const;
     void ShowPopup(bool visible);
     void RunWin(std::shared_ptr<Subscriber<Signal>> done);
     void RunLose(std::shared_ptr<Subscriber<Signal>> done);

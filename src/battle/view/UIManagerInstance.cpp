@@ -1,4 +1,5 @@
 #include "battle/lockstep/LsManager.h"
+#include "battle/units/BattleMaster.h"
 #include "battle/units/CommandCenter.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/GridMethods.h"
@@ -13,14 +14,19 @@
 #include "battle/view/UnitPlate.h"
 #include "battle/view/UnitSwap.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CameraShake.h"
 #include "battle/view/effects/CutIn.h"
+#include "battle/view/effects/CutInReplacer.h"
 #include "core/Log.h"
+#include "data/master/Ship.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ColorField.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 
 namespace zorvan {
 
@@ -91,6 +97,7 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
                 }
             }
         }
+        InitSkillCutIns(*assets);
         if (assets->HasCore("WarningCutIn")) {
             WarningCutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("WarningCutIn"));
         }
@@ -254,6 +261,87 @@ void UIManagerInstance::PlayWarningCutIn() {
         EffectSeams::PlaySE(eBattleSEType::Warning);
         WarningCutIn->Play();
     }
+}
+
+namespace {
+
+std::string_view ShipTypeName(ShipType type) {
+    static constexpr std::string_view names[] = {"None", "DD", "CL", "CA", "BC", "BB", "CV"};
+    auto value = static_cast<size_t>(type);
+    return value < std::size(names) ? names[value] : std::string_view("None");
+}
+
+bool IsBlankText(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+} // namespace
+
+void UIManagerInstance::InitSkillCutIns(BattleViewAssets& assets) {
+    CutIns.clear();
+    auto add = [&](int shipId, const std::string& templateName, std::shared_ptr<const SpriteAsset> picture) {
+        auto cutIn = std::make_unique<CutIn>(GetWorld(), templateName, std::move(picture));
+        if (cutIn->Animator) {
+            cutIn->Animator->GetObject().name = std::to_string(shipId);
+        }
+        if (cutIn->Replacer) {
+            std::string line = ReleaseSkillLine(shipId);
+            if (!IsBlankText(line)) {
+                for (const Ref<Label>& label : cutIn->Replacer->ReplaceTexts) {
+                    if (label) {
+                        label->SetText(line);
+                    }
+                }
+            }
+        }
+        CutIns[shipId] = std::move(cutIn);
+    };
+    // A ship's own template first; otherwise the common one of its type, showing the ship's own picture.
+    for (const auto& [shipId, templateName] : assets.CutIns) {
+        if (!templateName.empty()) {
+            add(shipId, templateName, nullptr);
+        }
+    }
+    for (const auto& [shipId, picture] : assets.ShipImages) {
+        if (CutIns.count(shipId) || !picture) {
+            continue;
+        }
+        std::shared_ptr<const Ship> row = BattleMaster::Current().GetShip(shipId);
+        const std::string common = row ? "CommonCutIn_" + std::string(ShipTypeName(row->ShipType)) : std::string();
+        if (row && assets.HasCore(common)) {
+            add(shipId, assets.Core(common), picture);
+        }
+    }
+}
+
+std::string UIManagerInstance::ReleaseSkillLine(int shipId) const {
+    BattleVoiceManager* voices = BattleVoiceManager::Instance();
+    if (!voices) {
+        return {};
+    }
+    auto ship = voices->SerifDict().find(shipId);
+    if (ship == voices->SerifDict().end()) {
+        return {};
+    }
+    auto lines = ship->second.find(BattleVoiceManager::eBattleSerifType::ReleaseSkill);
+    return lines != ship->second.end() && !lines->second.empty() ? lines->second.front().content : std::string();
+}
+
+CutIn* UIManagerInstance::GetCutIn(int shipId) {
+    auto found = CutIns.find(shipId);
+    return found != CutIns.end() ? found->second.get() : nullptr;
+}
+
+void UIManagerInstance::PlaySkillCutIn(int shipId, std::function<void()> done) {
+    CutIn* cutIn = GetCutIn(shipId);
+    if (!cutIn) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    EffectSeams::PlaySE(eBattleSEType::Skill);
+    cutIn->Play(std::move(done));
 }
 
 void UIManagerInstance::PlayBrokenCutIn(int shipId) {

@@ -1,0 +1,91 @@
+#include "battle/view/SkillEventReceivers.h"
+
+#include "battle/units/SkillLogic.h"
+#include "battle/units/UnitMethods.h"
+#include "battle/view/UnitVisual.h"
+#include "engine/animation/skeleton/BoneFollower.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
+#include "engine/scene/Object.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+void BoneFollowReceiver::Awake() {
+    if (!Follower) {
+        Follower = Ref<BoneFollower>(GetObject().GetComponentInChildren<BoneFollower>(true));
+    }
+    // The receiver moves it, after the unit views have moved in the frame.
+    if (Follower) {
+        Follower->SetEnabled(false);
+    }
+}
+
+void BoneFollowReceiver::OnReceive(const SkillEventData& data) {
+    UnitVisual* view = UnitVisual::Get(SkillEventTargetTypeClass::GetTarget(&data, Target));
+    if (!Follower || !view || !view->Anim || view->Anim->FindBone(BoneName) < 0) {
+        return;
+    }
+    Follower->Bind(*view->Anim, BoneName);
+}
+
+void BoneFollowReceiver::OnDespawned(Pool&) {
+    if (Follower) {
+        Follower->skeleton = Ref<SkeletonPlayer>();
+    }
+}
+
+void BoneFollowReceiver::LateUpdate() {
+    if (!Follower) {
+        return;
+    }
+    if (!Follower->skeleton) {
+        // The body went with its unit.
+        Follower->skeleton = Ref<SkeletonPlayer>();
+        return;
+    }
+    Follower->Follow();
+}
+
+void BoneFollowReceiver::Reflect(TypeBuilder<BoneFollowReceiver>& type) {
+    type.Field("Target", &BoneFollowReceiver::Target)
+        .Field("BoneName", &BoneFollowReceiver::BoneName)
+        .Field("Follower", &BoneFollowReceiver::Follower);
+}
+
+void AircraftSkinReceiver::Awake() {
+    if (SkeletonList.empty()) {
+        for (SkeletonPlayer* player : GetObject().GetComponentsInChildren<SkeletonPlayer>(true)) {
+            SkeletonList.emplace_back(player);
+        }
+    }
+}
+
+std::string AircraftSkinReceiver::SkinName(int skinId) {
+    return fmt::format("aircraft_{}", skinId);
+}
+
+void AircraftSkinReceiver::OnReceive(const SkillEventData& data) {
+    UnitLogic* owner = data.Skill ? data.Skill->Owner : nullptr;
+    if (!owner) {
+        return;
+    }
+    int skinId = GetDefaultAircraftSkinId(owner, DamageType);
+    if (skinId <= 0) {
+        return;
+    }
+    const std::string skin = SkinName(skinId);
+    for (const Ref<SkeletonPlayer>& player : SkeletonList) {
+        // A plane drawn without that skin keeps the one it has.
+        if (player && player->skeleton && player->skeleton->FindSkin(skin)) {
+            player->SetSkin(skin);
+        }
+    }
+}
+
+void AircraftSkinReceiver::Reflect(TypeBuilder<AircraftSkinReceiver>& type) {
+    type.Field("DamageType", &AircraftSkinReceiver::DamageType)
+        .Field("SkeletonList", &AircraftSkinReceiver::SkeletonList);
+}
+
+} // namespace zorvan
