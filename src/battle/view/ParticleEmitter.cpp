@@ -2,6 +2,7 @@
 
 #include "battle/view/ViewTextures.h"
 #include "engine/render/ColorField.h"
+#include "engine/render/EmitterShapeField.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 

@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/map/MapTempData.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
@@ -325,7 +326,11 @@ void BattleScreen::LoadViewAssets() {
         auto package = Mount(shared);
         // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
         if (package && catalog && std::string(shared) == "Battle/CutIn") {
-            catalog->Load(*package, "CutIn", typeid(AnyAsset));
+            auto graph = catalog->Load<AnimatorGraph>(*package, "CutIn");
+            // A downloaded package bears its cache's name; the templates ask for the graph by the package's.
+            if (graph && BattleSetup::Next().packagesMounted) {
+                AnimatorGraphShelf::Instance().Add(AssetCatalog::FullName(shared, "CutIn"), graph);
+            }
         }
     }
 }

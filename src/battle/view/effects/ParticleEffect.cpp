@@ -3,6 +3,7 @@
 #include "battle/lockstep/LsManager.h"
 #include "battle/view/effects/ViewRandom.h"
 #include "engine/render/ColorField.h"
+#include "engine/render/EmitterShapeField.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -46,25 +47,6 @@ template <>
 struct FieldCodec<ParticleRange> {
     static std::string Parse(std::string_view text, ParticleRange& out, BuildContext&) {
         return RangeField::Parse(text, out);
-    }
-};
-
-template <>
-struct FieldCodec<EmitterShape> {
-    static std::string Parse(std::string_view text, EmitterShape& out, BuildContext&) {
-        std::string_view name = TrimText(text);
-        if (name == "Point") {
-            out = EmitterShape::Point;
-        } else if (name == "Circle") {
-            out = EmitterShape::Circle;
-        } else if (name == "Cone") {
-            out = EmitterShape::Cone;
-        } else if (name == "Box") {
-            out = EmitterShape::Box;
-        } else {
-            return "'" + std::string(text) + "' is no emitter shape (Point, Circle, Cone, Box)";
-        }
-        return {};
     }
 };
 
