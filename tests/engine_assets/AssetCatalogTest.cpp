@@ -99,6 +99,25 @@ TEST_F(AssetCatalogTest, NamesIgnoreCaseAndDefaultToTheLastSegment) {
     EXPECT_TRUE(problems.empty());
 }
 
+TEST(ParcelManifestNames, TheNameAskedForDropsTheHashTheActualNameEndsIn) {
+    const Hash128 hash = *Hash128::FromHex("0123456789abcdef0123456789abcdef");
+    struct Case {
+        std::string actual;
+        Hash128 hash;
+        std::string base;
+    };
+    const Case cases[] = {
+        {"battle/data/config_0123456789abcdef0123456789abcdef", hash, "battle/data/config"},
+        {"Ship/1/Face00_0123456789ABCDEF0123456789ABCDEF", hash, "Ship/1/Face00"},
+        {"baseui", hash, "baseui"},
+        {"baseui_0123456789abcdef0123456789abcdef", Hash128{}, "baseui_0123456789abcdef0123456789abcdef"},
+        {"_0123456789abcdef0123456789abcdef", hash, "_0123456789abcdef0123456789abcdef"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParcelManifest::BaseName(c.actual, c.hash), c.base) << c.actual;
+    }
+}
+
 TEST_F(AssetCatalogTest, AtlasGivesItsSpritesAsSubAssets) {
     auto package = Pack("UI/Common", {{"common.atlas", atlasText}, {"common_0.png", Png(32, 16)}});
     std::vector<std::shared_ptr<AssetObject>> sprites = catalog.LoadMulti(*package, "common", typeid(SpriteAsset));

@@ -10,6 +10,20 @@
 
 namespace zorvan {
 
+namespace {
+
+/// The weapons a ship of `master`'s class carries when nobody fitted any.
+void UseDefaultWeapons(const Ship& master, UnitData& unit) {
+    unit.Weapons.clear();
+    for (int id : ExtensionMethods::GetDefaultWeaponIds(master)) {
+        auto weapon = std::make_shared<WeaponData>();
+        weapon->EquipId = id;
+        unit.Weapons.push_back(std::move(weapon));
+    }
+}
+
+} // namespace
+
 std::shared_ptr<GameData> BattleInput::ToGameData(const SortieSource& map, int stageId, std::shared_ptr<GameData> game,
                                                   bool multiPlayer) {
     if (!game) {
@@ -34,12 +48,7 @@ std::shared_ptr<GameData> BattleInput::ToGameData(const SortieSource& map, int s
         const bool unarmed = std::none_of(unit->Weapons.begin(), unit->Weapons.end(),
                                           [](const std::shared_ptr<WeaponData>& weapon) { return weapon != nullptr; });
         if (multiPlayer && unarmed && ship->masterData) {
-            unit->Weapons.clear();
-            for (int id : ExtensionMethods::GetDefaultWeaponIds(*ship->masterData)) {
-                auto weapon = std::make_shared<WeaponData>();
-                weapon->EquipId = id;
-                unit->Weapons.push_back(std::move(weapon));
-            }
+            UseDefaultWeapons(*ship->masterData, *unit);
         }
         int index = static_cast<int>(game->PlayerDeck.size());
         if (shipId == FriendKey) {
@@ -157,12 +166,7 @@ void BattleInput::Fill(const std::shared_ptr<const Ship>& master, int level, Uni
     unit.DodgeRate = FixedPoint(master->DodgeRate) / Define::K;
     unit.CritResistRate = FixedPoint(master->CriticalResistance) / Define::K;
     if (defaultWeapons) {
-        unit.Weapons.clear();
-        for (int id : ExtensionMethods::GetDefaultWeaponIds(*master)) {
-            auto weapon = std::make_shared<WeaponData>();
-            weapon->EquipId = id;
-            unit.Weapons.push_back(std::move(weapon));
-        }
+        UseDefaultWeapons(*master, unit);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -144,6 +145,21 @@ std::vector<std::string> ParcelManifest::Names() const {
         names.push_back(parcel.name);
     }
     return names;
+}
+
+std::string ParcelManifest::BaseName(std::string_view actualName, const Hash128& hash) {
+    if (hash.IsZero()) {
+        return std::string(actualName);
+    }
+    const std::string hex = hash.ToHex();
+    if (actualName.size() <= hex.size() + 1) {
+        return std::string(actualName);
+    }
+    std::string_view tail = actualName.substr(actualName.size() - hex.size());
+    const bool same = std::equal(tail.begin(), tail.end(), hex.begin(), hex.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return same ? std::string(actualName.substr(0, actualName.size() - hex.size() - 1)) : std::string(actualName);
 }
 
 Hash128 ParcelManifest::HashOf(std::string_view name) const {

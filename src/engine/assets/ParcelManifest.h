@@ -46,6 +46,9 @@ public:
     /// Every actual name, in the manifest's order.
     std::vector<std::string> Names() const;
     bool Contains(std::string_view name) const { return index.count(std::string(name)) != 0; }
+    /// The name the game asks for of a package with this actual name and hash: the actual name without the "_" and
+    /// hash it ends in (in either case), or the actual name when it ends in no hash.
+    static std::string BaseName(std::string_view actualName, const Hash128& hash);
     /// The hash of a package; all zero for a name the manifest lacks.
     Hash128 HashOf(std::string_view name) const;
     /// The full dependency list of a package, in the manifest's order; empty for a name the manifest lacks.

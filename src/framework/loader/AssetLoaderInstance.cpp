@@ -30,10 +30,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && Lower(text.substr(text.size() - suffix.size())) == Lower(suffix);
-}
-
 PreferenceStore& Preferences() {
     PreferenceStore* preferences = LoaderServices::Preferences();
     if (!preferences) {
@@ -178,11 +174,10 @@ void AssetLoaderInstance::SetManifest(std::shared_ptr<const ParcelManifest> mani
     ManifestVersion = version;
     m_ActualNames.clear();
     m_NormToActual.clear();
-    for (const std::string& name : manifest->Names()) {
-        m_ActualNames.insert(name);
-        std::string hex = manifest->HashOf(name).ToHex();
-        if (name.size() > hex.size() && EndsWithIgnoringCase(name, hex)) {
-            m_NormToActual[name.substr(0, name.size() - hex.size() - 1)] = name;
+    for (const ParcelManifest::Parcel& parcel : manifest->Parcels()) {
+        m_ActualNames.insert(parcel.name);
+        if (std::string base = ParcelManifest::BaseName(parcel.name, parcel.hash); base != parcel.name) {
+            m_NormToActual[base] = parcel.name;
         }
     }
 }
@@ -247,10 +242,10 @@ Observable<std::shared_ptr<AssetPackage>> AssetLoaderInstance::GetParcelCore(con
     RequestPtr request = hash.IsZero() ? WebRequest::GetParcel(address)
                                        : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true);
     // Templates name a package's pictures by the package's name, which its file name extends by the hash.
-    std::string hex = hash.ToHex();
-    std::string mountName = !hash.IsZero() && actualName.size() > hex.size() && EndsWithIgnoringCase(actualName, hex)
-                                ? actualName.substr(0, actualName.size() - hex.size() - 1)
-                                : std::string();
+    std::string mountName = ParcelManifest::BaseName(actualName, hash);
+    if (mountName == actualName) {
+        mountName.clear();
+    }
     return ExtensionMethods::LoadParcel(ExtensionMethods::SendAsObservable(request), true)
         .Do([mountName](const std::shared_ptr<AssetPackage>& package) {
             if (AssetCatalog* catalog = LoaderServices::Catalog()) {

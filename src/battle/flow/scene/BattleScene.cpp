@@ -92,11 +92,7 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         if (parcel.name.rfind(prefix, 0) != 0) {
             continue;
         }
-        std::string folder = parcel.name;
-        const std::string hash = Package::NormalizeName(parcel.hash.ToHex());
-        if (folder.size() > hash.size() + 1 && folder.compare(folder.size() - hash.size(), hash.size(), hash) == 0) {
-            folder.resize(folder.size() - hash.size() - 1);
-        }
+        const std::string folder = ParcelManifest::BaseName(parcel.name, parcel.hash);
         std::shared_ptr<AssetPackage> package = co_await Fetch(self, parcel.name);
         if (!self) {
             co_return;
