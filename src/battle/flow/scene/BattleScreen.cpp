@@ -3,6 +3,7 @@
 #include "battle/flow/BattleSession.h"
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleSetup.h"
+#include "battle/flow/scene/SortieBattle.h"
 #include "battle/lockstep/LsRand.h"
 #include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/BattleMaster.h"
@@ -17,8 +18,6 @@
 #include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
-#include "data/state/TempDataManager.h"
-#include "data/state/map/MapTempData.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
@@ -36,7 +35,6 @@
 #include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneBase.h"
-#include "shell/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -406,22 +404,7 @@ void BattleScreen::OnFinish(int value) {
 void BattleScreen::LeaveUnplayable() {
     // Nothing of the battle can be played: the player is told and goes back where the battle came from, the home
     // port for a two-player battle, which leaves its room.
-    const bool room = multiPlayer;
-    auto leave = [room] {
-        if (room) {
-            LobbyManager::Disconnect();
-            if (SceneManager* scenes = SceneManager::instance()) {
-                scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
-            }
-            return;
-        }
-        if (SceneManager* scenes = SceneManager::instance()) {
-            TempDataManager* temp = TempDataManager::instance();
-            bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
-            scenes->ChangeScreen(event ? ScreenDefine::eScreenId::EventMap : ScreenDefine::eScreenId::Map, false,
-                                 false);
-        }
-    };
+    auto leave = [room = multiPlayer] { SortieBattle::GoBack(room); };
     if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
         presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
     } else {

@@ -86,12 +86,8 @@ void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
         persistent->playerSettingPersistentData->BattleLog(kept.battleLog);
         persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(kept.autoPlay));
     }
-    SceneManager* scenes = SceneManager::instance();
     if (multiPlayer) {
-        LobbyManager::Disconnect();
-        if (scenes) {
-            scenes->ChangeScreen(eScreenId::Port, false, false);
-        }
+        GoBack(true);
         return;
     }
     TempDataManager* temp = TempDataManager::instance();
@@ -125,7 +121,6 @@ void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
     if (voices) {
         voices->UnLoadVoice();
     }
-    eScreenId next = temp && temp->mapTempData && temp->mapTempData->IsEvent() ? eScreenId::EventMap : eScreenId::Map;
     if (result == GameResult::Win && replied) {
         if (persistent && persistent->tutorialPersistentData) {
             TutorialPersistentData& tutorial = *persistent->tutorialPersistentData;
@@ -137,13 +132,33 @@ void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
                 tutorial.Save();
             }
         }
-        next = eScreenId::BattleResult;
-    } else if (result == GameResult::Win) {
+        if (SceneManager* scenes = SceneManager::instance()) {
+            scenes->ChangeScreen(eScreenId::BattleResult, false, false);
+        }
+        return;
+    }
+    if (result == GameResult::Win) {
         Log::Warning("[SortieBattle] the server did not answer this battle's result: back to the map");
     }
-    if (scenes) {
-        scenes->ChangeScreen(next, false, false);
+    GoBack(false);
+}
+
+void SortieBattle::GoBack(bool multiPlayer) {
+    using eScreenId = ScreenDefine::eScreenId;
+    if (multiPlayer) {
+        LobbyManager::Disconnect();
     }
+    SceneManager* scenes = SceneManager::instance();
+    if (!scenes) {
+        return;
+    }
+    if (multiPlayer) {
+        scenes->ChangeScreen(eScreenId::Port, false, false);
+        return;
+    }
+    TempDataManager* temp = TempDataManager::instance();
+    const bool event = temp && temp->mapTempData && temp->mapTempData->IsEvent();
+    scenes->ChangeScreen(event ? eScreenId::EventMap : eScreenId::Map, false, false);
 }
 
 } // namespace zorvan

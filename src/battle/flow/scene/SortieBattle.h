@@ -36,6 +36,9 @@ public:
     /// chosen, the tutorial moves on, and the screen changes to the result after a win, else back to the map.
     /// A two-player battle leaves the room and goes to the home port.
     static void Leave(GameResult result, bool replied, bool multiPlayer);
+    /// Back where the battle came from, without a result: a two-player battle leaves its room for the home port, a
+    /// sortie returns to its map (the event map in an event harbor).
+    static void GoBack(bool multiPlayer);
 };
 
 } // namespace zorvan
