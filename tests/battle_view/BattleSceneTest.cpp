@@ -1,4 +1,5 @@
 #include "BattleClient.h"
+#include "battle/flow/BattleSession.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/BattleStage.h"
@@ -29,6 +30,32 @@ TEST_F(BattleSceneTest, TheDevelopmentStartOpensAPlayableBattle) {
     Shot("started");
     Seconds(6);
     Shot("fighting");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// The opening takes three rendered frames: the HUD, then the fleet and its entrance, then the rules; the clock
+// starts only when the fleet has come in.
+TEST_F(BattleSceneTest, TheBattleOpensOverThreeFramesAndStartsWhenTheFleetIsIn) {
+    Open("1");
+    BattleSession* session = nullptr;
+    for (int i = 0; i < 300 && !session; ++i) {
+        Frames(1);
+        session = BattleScreen::Instance() ? BattleScreen::Instance()->Session() : nullptr;
+    }
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->Manager.PlayerCache.empty());
+    EXPECT_EQ(GameManager::AutoPlayer(), nullptr);
+    Frames(1);
+    EXPECT_EQ(session->Manager.PlayerCache.size(), 5u);
+    EXPECT_NE(GameManager::AutoPlayer(), nullptr);
+    EXPECT_FALSE(session->Scenario.isStarted);
+    Frames(1);
+    EXPECT_TRUE(session->Scenario.isStarted);
+    EXPECT_FALSE(GameManager::IsStarted()) << "the fleet is still coming in";
+    EXPECT_TRUE(GameManager::PlayerUnits().empty());
+    Seconds(2.5);
+    EXPECT_TRUE(GameManager::IsStarted());
+    EXPECT_EQ(GameManager::PlayerUnits().size(), 5u);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

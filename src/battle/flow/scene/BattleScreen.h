@@ -88,7 +88,15 @@ private:
     /// The fleet's lines for the battle's voices; a ship without them is listed with none.
     BattleVoiceManager::SerifAssets LoadLines();
     std::shared_ptr<AssetPackage> Mount(const std::string& name);
+    /// The first step of the battle's opening: the HUD and the voices.
+    void OpenBattle();
+    /// The second, a rendered frame later: the auto-battle AI, the fleet and its entrance with the grid's.
+    void BringFleet();
+    /// The third, a frame after that: the scenario and the result rules.
+    void SetRules();
     void PlayEntrance();
+    /// The fleet is in: the surprise attack, if any, then the clock starts.
+    void AfterEntrance();
     void OnFinish(int result);
     /// The battle cannot be played: an error, then back to the map.
     void LeaveUnplayable();
@@ -102,6 +110,13 @@ private:
     bool begun = false;
     bool failed = false;
     bool started = false;
+
+    enum class OpeningStep { None, Fleet, Rules, Done };
+    void NextOpeningStep(OpeningStep step);
+    /// The opening step that runs on the next rendered frame after `openingFrame`.
+    OpeningStep openingStep = OpeningStep::None;
+    int64_t openingFrame = 0;
+    bool entranceOver = false;
 };
 
 } // namespace zorvan
