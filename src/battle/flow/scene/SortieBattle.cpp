@@ -49,7 +49,29 @@ std::optional<SortieSource::StageSettings> MapSortieSource::Stage(int stageId) c
     return StageSettings{info.radarLv, info.hitIncrease, info.buffBonus, info.buffBonusChance, info.airSupreMacy};
 }
 
+namespace {
+
+/// The player's battle settings, as the battle left them, go to the preference store.
+void KeepSettings() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->playerSettingPersistentData) {
+        const BattleSetup& kept = BattleSetup::Next();
+        persistent->playerSettingPersistentData->BattleLog(kept.battleLog);
+        persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(kept.autoPlay));
+    }
+}
+
+} // namespace
+
 bool SortieBattle::Prepare(BattleSetup& setup) {
+    // The first-play tutorial's battle is entered with no map: it keeps the input's defaults and an empty fleet,
+    // and its own steps bring the ships.
+    if (GameManager::UseTutorial) {
+        setup = BattleSetup{};
+        setup.game = std::make_shared<GameData>();
+        setup.onLeave = [](GameResult, bool) { LeaveTutorial(); };
+        return true;
+    }
     WorkDataManager* work = WorkDataManager::instance();
     TempDataManager* temp = TempDataManager::instance();
     if (!work || !temp || !work->mapWorkData || !work->mapWorkData->currentMapInfo || !temp->mapTempData) {
@@ -78,14 +100,22 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     return true;
 }
 
+void SortieBattle::LeaveTutorial() {
+    KeepSettings();
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->tutorialPersistentData) {
+        persistent->tutorialPersistentData->currentPhase = eTutorialPhase::phase2;
+        persistent->tutorialPersistentData->Save();
+    }
+    if (SceneManager* scenes = SceneManager::instance()) {
+        scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
+    }
+}
+
 void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
     using eScreenId = ScreenDefine::eScreenId;
+    KeepSettings();
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    if (persistent && persistent->playerSettingPersistentData) {
-        const BattleSetup& kept = BattleSetup::Next();
-        persistent->playerSettingPersistentData->BattleLog(kept.battleLog);
-        persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(kept.autoPlay));
-    }
     if (multiPlayer) {
         GoBack(true);
         return;
