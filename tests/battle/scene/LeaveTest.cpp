@@ -1,5 +1,6 @@
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/flow/scene/SortieBattle.h"
+#include "core/Rx.h"
 #include "data/state/StateFixture.h"
 #include "data/state/map/BattleTempData.h"
 #include "data/state/map/BattleWorkData.h"
@@ -101,6 +102,18 @@ TEST_F(LeaveTest, TheTutorialsBattleNeedsNoMapAndLeadsToThePortInItsSecondPhase)
     Restart();
     EXPECT_EQ(persistent->tutorialPersistentData->currentPhase, eTutorialPhase::phase2);
     EXPECT_EQ(persistent->playerSettingPersistentData->battleMode, static_cast<int32_t>(AutoPlayType::Semi));
+}
+
+TEST_F(LeaveTest, WithoutAMapTheBattleHasNoFleetNotAnEarlierBattles) {
+    BattleSetup& setup = BattleSetup::Next();
+    setup.game = std::make_shared<GameData>();
+    setup.game->ConfigName = "1010102";
+    setup.upload = [](GameManagerInstance&, GameResult) { return Rx::Return(true); };
+    work->mapWorkData->currentMapInfo = nullptr;
+    EXPECT_FALSE(SortieBattle::Prepare(setup));
+    ASSERT_TRUE(setup.game);
+    EXPECT_TRUE(setup.game->ConfigName.empty());
+    EXPECT_FALSE(setup.upload);
 }
 
 } // namespace

@@ -75,6 +75,9 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     WorkDataManager* work = WorkDataManager::instance();
     TempDataManager* temp = TempDataManager::instance();
     if (!work || !temp || !work->mapWorkData || !work->mapWorkData->currentMapInfo || !temp->mapTempData) {
+        // No fleet to bring: an empty input, never an earlier battle's.
+        setup = BattleSetup{};
+        setup.game = std::make_shared<GameData>();
         return false;
     }
     const bool multiPlayer = LobbyManager::MultiPlayer;

@@ -30,7 +30,7 @@ private:
 class SortieBattle {
 public:
     /// Fills `setup` for the battle of the current map's stage `MapTempData.battleStageId`, or for the tutorial's
-    /// battle when the next battle is to be the tutorial; false, with nothing changed, when no map is in progress.
+    /// battle when the next battle is to be the tutorial; false, with an empty input, when no map is in progress.
     /// Asset sources are left for the download.
     static bool Prepare(BattleSetup& setup);
     /// After the tutorial's battle, however it ended: the settings are kept, the first-play tutorial moves to its
