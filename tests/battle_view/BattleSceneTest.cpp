@@ -53,7 +53,14 @@ TEST_F(BattleSceneTest, TheBattleOpensOverThreeFramesAndStartsWhenTheFleetIsIn) 
     EXPECT_TRUE(session->Scenario.isStarted);
     EXPECT_FALSE(GameManager::IsStarted()) << "the fleet is still coming in";
     EXPECT_TRUE(GameManager::PlayerUnits().empty());
-    Seconds(2.5);
+    // The fleet slips in for 2 s, counted from the frame it was made.
+    int frames = 1;
+    for (; frames < 150 && !GameManager::IsStarted(); ++frames) {
+        Frames(1);
+    }
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 63);
+    Frames(1);
     EXPECT_TRUE(GameManager::IsStarted());
     EXPECT_EQ(GameManager::PlayerUnits().size(), 5u);
     EXPECT_EQ(Log::ErrorCount(), 0);
