@@ -66,6 +66,25 @@ TEST_F(BattleSceneTest, TheBattleOpensOverThreeFramesAndStartsWhenTheFleetIsIn) 
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+// A battle whose scenario cannot be read starts nothing: no fleet, no clock.
+TEST_F(BattleSceneTest, ABattleThatCannotLoadStartsNothing) {
+    Open("1");
+    auto source = BattleSetup::Next().source;
+    BattleSetup::Next().source = [source](const std::string& path) -> std::optional<std::string> {
+        if (path.starts_with("Battle/Config/")) {
+            return std::nullopt;
+        }
+        return source(path);
+    };
+    Seconds(3);
+    ASSERT_NE(BattleScreen::Instance(), nullptr);
+    EXPECT_TRUE(BattleScreen::Instance()->Failed());
+    EXPECT_FALSE(GameManager::IsStarted());
+    EXPECT_TRUE(GameManager::PlayerUnits().empty());
+    EXPECT_GE(Log::ErrorCount(), 1);
+    Log::ResetErrorCount();
+}
+
 } // namespace
 
 } // namespace zorvan
