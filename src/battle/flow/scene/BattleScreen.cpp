@@ -35,6 +35,7 @@
 #include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneBase.h"
+#include "shell/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,7 @@ void BattleScreen::Begin() {
     // The room's order to load is read once, whatever becomes of the battle: the next one plays alone unless the
     // room orders again.
     multiPlayer = LobbyManager::TakeMultiPlayer();
+    tutorial = GameManager::UseTutorial;
     if (Image* black = curtain.Get()) {
         Tweens::Fade(*black, 0, 1.0f).SetOwner(*this);
     }
@@ -441,8 +443,16 @@ void BattleScreen::OnFinish(int value) {
 
 void BattleScreen::LeaveUnplayable() {
     // Nothing of the battle can be played: the player is told and goes back where the battle came from, the home
-    // port for a two-player battle, which leaves its room.
-    auto leave = [room = multiPlayer] { SortieBattle::GoBack(room); };
+    // port for a two-player battle, which leaves its room, and for the tutorial's, which has no map. A tutorial
+    // request not taken by a battle is spent all the same.
+    GameManager::UseTutorial = false;
+    auto leave = [room = multiPlayer, tutorial = tutorial] {
+        if (!tutorial) {
+            SortieBattle::GoBack(room);
+        } else if (SceneManager* scenes = SceneManager::instance()) {
+            scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
+        }
+    };
     if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
         presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
     } else {

@@ -98,7 +98,7 @@ private:
     /// The fleet is in: the surprise attack, if any, then the clock starts.
     void AfterEntrance();
     void OnFinish(int result);
-    /// The battle cannot be played: an error, then back to the map.
+    /// The battle cannot be played: an error, then back where it came from.
     void LeaveUnplayable();
 
     std::unique_ptr<BattleViewAssets> viewAssets;
@@ -107,6 +107,8 @@ private:
     bool standalone = false;
     /// A two-player battle, as the room ordered it.
     bool multiPlayer = false;
+    /// The first-play tutorial's battle, as the home port asked for it.
+    bool tutorial = false;
     bool begun = false;
     bool failed = false;
     bool started = false;
