@@ -152,6 +152,7 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     ForEachRow(database, "Equipment", [&](const Row& row) { master.equipment.insert(row.Int("Id")); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
+    ForEachRow(database, "Story", [&](const Row& row) { master.stories.insert(row.Int("Id")); });
     ForEachRow(database, "ShipSkin",
                [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });
     ForEachRow(database, "ItemPackage", [&](const Row& row) {

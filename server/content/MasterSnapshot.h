@@ -122,6 +122,7 @@ struct MasterSnapshot {
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
     std::set<int32_t> shortMessages;
+    std::set<int32_t> stories;             ///< `Story` row ids
     std::map<int32_t, int32_t> skinShips;  ///< skin id to its ship
     std::vector<PackageLine> packageLines; ///< in table order
     std::map<int32_t, Lane> lanes;         ///< available rows only

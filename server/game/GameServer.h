@@ -22,6 +22,7 @@
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
 #include "server/game/ProfileService.h"
+#include "server/game/ShipService.h"
 #include "server/game/SpecialAuthService.h"
 #include "server/game/TlsCertificate.h"
 
@@ -57,7 +58,7 @@ private:
     FlagService flag{calls};
     proto::Quest::Service quest;
     proto::Item::Service item;
-    proto::Ship::Service ship;
+    ShipService ship{calls};
     proto::Equipment::Service equipment;
     DeckService deck{calls};
     proto::Expedition::Service expedition;
