@@ -24,6 +24,7 @@
 #include "server/game/ProfileService.h"
 #include "server/game/ShipService.h"
 #include "server/game/SpecialAuthService.h"
+#include "server/game/StoreService.h"
 #include "server/game/TlsCertificate.h"
 
 #include <memory>
@@ -62,7 +63,7 @@ private:
     proto::Equipment::Service equipment;
     DeckService deck{calls};
     proto::Expedition::Service expedition;
-    proto::Store::Service store;
+    StoreService store{calls};
     proto::Gacha::Service gacha;
     FriendsService friends{calls};
     proto::Mail::Service mail;
