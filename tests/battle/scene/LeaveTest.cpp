@@ -86,8 +86,10 @@ TEST_F(LeaveTest, TheTutorialsBattleNeedsNoMapAndLeadsToThePortInItsSecondPhase)
     Tutorial().currentPhase = eTutorialPhase::phase1;
     work->mapWorkData->currentMapInfo = nullptr;
     GameManager::UseTutorial = true;
+    persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(AutoPlayType::Auto));
     BattleSetup& setup = BattleSetup::Next();
     ASSERT_TRUE(SortieBattle::Prepare(setup));
+    EXPECT_EQ(setup.autoPlay, AutoPlayType::Auto) << "the player's stored mode";
     ASSERT_TRUE(setup.game);
     EXPECT_TRUE(setup.game->PlayerDeck.empty() ||
                 std::all_of(setup.game->PlayerDeck.begin(), setup.game->PlayerDeck.end(),

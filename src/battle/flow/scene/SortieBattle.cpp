@@ -61,6 +61,15 @@ void KeepSettings() {
     }
 }
 
+/// The player's battle settings as the preference store holds them.
+void TakeSettings(BattleSetup& setup) {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->playerSettingPersistentData) {
+        setup.autoPlay = static_cast<AutoPlayType>(persistent->playerSettingPersistentData->battleMode);
+        setup.battleLog = persistent->playerSettingPersistentData->BattleLog();
+    }
+}
+
 } // namespace
 
 bool SortieBattle::Prepare(BattleSetup& setup) {
@@ -69,6 +78,7 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     if (GameManager::UseTutorial) {
         setup = BattleSetup{};
         setup.game = std::make_shared<GameData>();
+        TakeSettings(setup);
         setup.onLeave = [](GameResult, bool) { LeaveTutorial(); };
         return true;
     }
@@ -86,11 +96,7 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     // No room message names a stage, so both players of a room play the same fixed one.
     const int stageId = multiPlayer ? LobbyManager::TwoPlayerStageId : temp->mapTempData->battleStageId;
     setup.game = BattleInput::ToGameData(map, stageId, nullptr, multiPlayer);
-    if (PersistentDataManager* persistent = PersistentDataManager::instance();
-        persistent && persistent->playerSettingPersistentData) {
-        setup.autoPlay = static_cast<AutoPlayType>(persistent->playerSettingPersistentData->battleMode);
-        setup.battleLog = persistent->playerSettingPersistentData->BattleLog();
-    }
+    TakeSettings(setup);
     // A two-player battle belongs to no sortie: nothing goes to the game server.
     if (!multiPlayer) {
         setup.upload = [](GameManagerInstance& manager, GameResult result) {
