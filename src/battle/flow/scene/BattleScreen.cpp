@@ -393,14 +393,12 @@ void BattleScreen::AfterEntrance() {
     Ref<BattleScreen> self(this);
     if (!manager.GameData->SurpriseAttack) {
         manager.BattleStart();
-        started = true;
         return;
     }
     if (UIManagerInstance* hud = UIManager::Instance()) {
         hud->PlaySurpriseAttackAnim().Subscribe([self](Signal) {
             if (self && self->session) {
                 self->session->Manager.BattleStart();
-                self->started = true;
             }
         });
     }

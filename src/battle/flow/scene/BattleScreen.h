@@ -111,7 +111,6 @@ private:
     bool tutorial = false;
     bool begun = false;
     bool failed = false;
-    bool started = false;
 
     enum class OpeningStep { None, Fleet, Rules, Done };
     void NextOpeningStep(OpeningStep step);
