@@ -97,6 +97,11 @@ TEST_F(BaseUITest, FramesAndBackPanel) {
     EXPECT_EQ(journal, (std::vector<std::string>{"second"}));
     EXPECT_EQ(layer->titleText->text, "工廠");
     EXPECT_EQ(layer->titleEnglishText->text, "FACTORY");
+    // The subtitle's one line holds the table's two-line English titles.
+    layer->SetBackPanelContent("作戦地図", "Operation\nMap");
+    EXPECT_EQ(layer->titleEnglishText->text, "Operation Map");
+    layer->SetBackPanelContent("αショップ", "Crystal<br>Shop");
+    EXPECT_EQ(layer->titleEnglishText->text, "Crystal Shop");
 }
 
 TEST_F(BaseUITest, SpriteTablesFileByName) {

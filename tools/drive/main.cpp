@@ -8,6 +8,7 @@
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "core/SafePath.h"
+#include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
@@ -407,6 +408,11 @@ private:
             }
             BaseUI::instance()->Initialize();
             co_await BaseUI::instance()->LoadAtlas();
+            // The loading plate's tips, as the title gives them.
+            std::shared_ptr<Tips> tips = co_await J::AssetLoader::Load<Tips>("Tips");
+            if (BaseUI* layer = BaseUI::instance(); layer && layer->loadingPlate) {
+                layer->loadingPlate->tipsAsset = tips;
+            }
             co_await SetUpSecretary(1);
             if (SceneManager* scenes = SceneManager::instance()) {
                 scenes->Initialize(ScreenDefine::eScreenId::Port);
