@@ -24,6 +24,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
+#include "ui/widgets/CommonButton.h"
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -590,8 +591,14 @@ int main(int argc, char** argv) {
         }
         return EnumToString(manager->currentScreenId);
     };
-    hooks.inputBlocked = [] {
-        return SceneManager::instance() ? !SceneManager::IsInteractable() : RpcManager::IsConnecting();
+    hooks.inputBlocked = [](const Object* target) {
+        if (!SceneManager::instance()) {
+            return RpcManager::IsConnecting();
+        }
+        // A button that works during calls and screen changes (the error popups' buttons) asks the relaxed gate.
+        const auto* button = target ? target->GetComponentInParent<Kerzo::CommonButton>() : nullptr;
+        return button && button->ignoreInteractable ? !SceneManager::IsInteractableWhenAnimation()
+                                                    : !SceneManager::IsInteractable();
     };
     hooks.extra = [&game](const DriveStep& step) { return game.Run(step); };
     Driver driver(client->GetHost(), hooks);
@@ -601,7 +608,7 @@ int main(int argc, char** argv) {
     std::string failure;
     if (monkey.steps > 0) {
         Monkey::Hooks monkeyHooks;
-        monkeyHooks.inputBlocked = hooks.inputBlocked;
+        monkeyHooks.inputBlocked = [&hooks] { return hooks.inputBlocked(nullptr); };
         monkeyHooks.busy = [] {
             SceneManager* manager = SceneManager::instance();
             return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||
