@@ -210,6 +210,10 @@ void BaseUI::SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAss
         if (button) {
             button->SetActive(false);
         }
+        // Pages left open by the back key belong to the screen that went; they do not stay over this one.
+        if (pages) {
+            pages->GetObject().SetActive(false);
+        }
         return;
     }
     if (button) {
