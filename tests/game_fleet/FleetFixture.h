@@ -18,11 +18,11 @@
 #include "game/fleet/ShipFormationPlateHandler.h"
 #include "game/fleet/ShipFormationPlateSlotHandler.h"
 #include "ui/UITypes.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/items/UIItemTypes.h"
 #include "ui/widgets/InputGate.h"
 #include "ui/widgets/UIWidgetTypes.h"
+#include "ui_animation/FakeSceneFlags.h"
 
 #include <cstdlib>
 #include <map>
@@ -69,8 +69,6 @@ protected:
         ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
         ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/Fleet.xml"));
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
-        AnimationStack::SetSource([this] { return &stack; });
-        InputGate::SetSource({[this] { return stack.empty(); }, [this] { return stack.empty(); }});
         for (int id = 1; id <= 4; ++id) {
             work->shipWorkData->AddShip(Ship(id));
         }
@@ -96,8 +94,6 @@ protected:
     }
 
     void TearDown() override {
-        InputGate::SetSource({});
-        AnimationStack::SetSource({});
         TextLookup::SetSource({});
         StateFixture::TearDown();
     }
@@ -129,7 +125,8 @@ protected:
 
     FleetPictures pictures;
     TemplateLibrary templates{TypeRegistry::Instance()};
-    std::vector<bool> stack;
+    testing::FakeSceneFlags flags;
+    std::vector<bool>& stack = flags.stack;
     FormationScreen* screen = nullptr;
     std::vector<ShipFormationPlateHandler*> plates;
 };

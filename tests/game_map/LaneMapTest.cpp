@@ -31,6 +31,7 @@
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/animation/SceneFlags.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
@@ -84,6 +85,19 @@ constexpr const char* FixtureLayout = R"(<Templates>
   </Template>
 </Templates>)";
 
+/// The fixture's scene manager's flags, as the application installs them.
+class ManagerFlags final : public SceneFlags {
+public:
+    explicit ManagerFlags(SceneManager*& manager) : manager(manager) {}
+    bool IsAnimating() const override { return manager->isAnimating(); }
+    void SetAnimating(bool value) override { manager->isAnimating(value); }
+    bool IsChangeScreenProcessing() const override { return manager->isChangeScreenProcessing; }
+    std::vector<bool>& animationStack() override { return manager->animationStack; }
+
+private:
+    SceneManager*& manager;
+};
+
 class LaneMap : public StateFixture {
 protected:
     void SetUp() override {
@@ -110,12 +124,12 @@ protected:
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
         manager = &world->CreateObject("SceneManager").AddComponent<SceneManager>();
-        AnimationStack::SetSource([this] { return manager ? &manager->animationStack : nullptr; });
+        SceneFlags::SetSource([this]() -> SceneFlags* { return manager ? &flags : nullptr; });
         persistent->tutorialPersistentData->currentPhase = eTutorialPhase::End;
     }
 
     void TearDown() override {
-        AnimationStack::SetSource({});
+        SceneFlags::SetSource({});
         TextLookup::SetSource({});
         GameTemplates::Set(nullptr);
         StateFixture::TearDown();
@@ -141,6 +155,7 @@ protected:
     AnyPicture pictures;
     TemplateLibrary templates{TypeRegistry::Instance()};
     SceneManager* manager = nullptr;
+    ManagerFlags flags{manager};
 };
 
 TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {

@@ -3,7 +3,8 @@
 namespace zorvan {
 
 std::shared_ptr<DataObject> ReadDataAsset(const std::string& text, const std::string& source,
-                                          std::vector<Diagnostic>& diagnostics, TypeRegistry& registry) {
+                                          std::vector<Diagnostic>& diagnostics, TypeRegistry& registry,
+                                          const std::map<std::type_index, void*>& services) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     auto lineStarts = BuildContext::LineStarts(text);
@@ -14,6 +15,7 @@ std::shared_ptr<DataObject> ReadDataAsset(const std::string& text, const std::st
         return nullptr;
     }
     BuildContext context(registry, source);
+    context.ProvideAll(services);
     context.Enter(source, lineStarts);
     auto data = ReadDataObject(document.document_element(), context);
     context.RunDeferred();
