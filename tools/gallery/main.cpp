@@ -4,15 +4,23 @@
 #include "AnimationGallery.h"
 #include "Gallery.h"
 #include "GalleryArt.h"
+#include "GalleryHold.h"
 #include "GalleryPages.h"
+#include "RuntimesPage.h"
+#include "SignalLog.h"
 #include "WidgetsPage.h"
+#include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/draw/AnimationPictures.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/statemachine/StateMachineTemplate.h"
 #include "ui/animation/SceneFlags.h"
 #include "ui/animation/UIAnimationTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
@@ -22,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -79,6 +88,7 @@ int main(int argc, char** argv) {
     RegisterInputTypes(registry);
     RegisterUIWidgetTypes(registry);
     RegisterUIAnimationTypes(registry);
+    RegisterAnimationTypes(registry);
     if (!registry.Find<Camera>()) {
         registry.Register<Camera>("Camera");
     }
@@ -89,6 +99,9 @@ int main(int argc, char** argv) {
     registry.Register<WidgetsPage>("WidgetsPage");
     registry.Register<GalleryPages>("GalleryPages");
     registry.Register<AnimationGallery>("AnimationGallery");
+    registry.Register<RuntimesPage>("RuntimesPage");
+    registry.Register<SignalLog>("SignalLog");
+    registry.Register<GalleryHold>("GalleryHold");
 
     // The backdrop is drawn once at the size the canvas covers on this screen, so it stays sharp.
     glm::vec2 canvasSize = Canvas::FitSize(host->ScreenSize());
@@ -97,10 +110,39 @@ int main(int argc, char** argv) {
     GalleryArt art(host->GetRenderer(), (fs::path(source) / "content/art/backdrops/ocean-night.svg").string(),
                    backdropSize);
 
+    // The run-times' mast, figure, signal lane and watch, which the run-time page's template names.
+    AnimationPictures::SetSource(&art);
+    fs::path gallery = fs::path(source) / "content/gallery";
+    std::vector<Diagnostic> problems;
+    auto read = [&problems](const fs::path& path) {
+        std::error_code error;
+        std::optional<std::string> text = ReadFile(path, error);
+        if (!text) {
+            problems.push_back({path.string(), 0, "cannot be read: " + error.message()});
+        }
+        return text;
+    };
+    for (const auto& [file, name] : {std::pair{"Mast.rig", "Gallery/Mast"},
+                                     {"Buoy.figure", "Gallery/Buoy"},
+                                     {"Signal.animator", "Gallery/Signal"}}) {
+        if (auto text = read(gallery / file)) {
+            AddAnimationAsset((gallery / file).string(), *text, name, problems);
+        }
+    }
+    if (auto text = read(gallery / "Watch.machine")) {
+        RuntimesPage::SetWatch(StateMachineTemplate::Read(*text, (gallery / "Watch.machine").string(), problems));
+    }
+    if (!problems.empty()) {
+        for (const Diagnostic& problem : problems) {
+            Log::Error("[Gallery] {}", problem.Text());
+        }
+        return 1;
+    }
+
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&art);
     // Gallery.xml first: the other pages use its pictures' templates and styles.
-    for (const char* file : {"Gallery.xml", "Widgets.xml", "AnimationGallery.xml"}) {
+    for (const char* file : {"Gallery.xml", "Widgets.xml", "AnimationGallery.xml", "Runtimes.xml"}) {
         std::string layout = (fs::path(source) / "content/gallery" / file).string();
         if (!templates.AddFile(layout)) {
             for (const Diagnostic& problem : templates.Diagnostics()) {
