@@ -4,6 +4,7 @@
 #include "engine/animation/common/XmlAsset.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zorvan {
 
@@ -66,7 +67,7 @@ private:
     std::string Name(const pugi::xml_node& node, const char* what) {
         std::string text = node.attribute("name").value();
         if (text.empty()) {
-            context.Error(std::string("a ") + what + " needs a name");
+            context.Error(std::string(std::strchr("aeiou", what[0]) ? "an " : "a ") + what + " needs a name");
         }
         return text;
     }

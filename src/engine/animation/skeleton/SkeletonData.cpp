@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -140,7 +141,7 @@ private:
     std::string Name(const pugi::xml_node& node, const char* what) {
         std::string text = node.attribute("name").value();
         if (text.empty()) {
-            context.Error(std::string("a ") + what + " needs a name");
+            context.Error(std::string(std::strchr("aeiou", what[0]) ? "an " : "a ") + what + " needs a name");
         }
         return text;
     }
