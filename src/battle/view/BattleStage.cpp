@@ -11,10 +11,13 @@
 #include "battle/view/effects/AircraftGroupVisual.h"
 #include "core/Log.h"
 #include "engine/animation/skeleton/SkeletonGhost.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace zorvan {
@@ -51,6 +54,27 @@ void BattleStage::OnDestroy() {
 
 float BattleStage::MainCameraAngle() const {
     return MainCamera ? MainCamera->GetObject().transform.EulerAngles().x : 0;
+}
+
+float BattleStage::FittedFieldOfView(float fovFactor, float aspect) {
+    constexpr float designAspect = 16.0f / 9.0f;
+    return 2 * std::atan(fovFactor / std::min(aspect, designAspect)) * 57.29578f;
+}
+
+void BattleStage::FitCameras(Object* cutInRoot) {
+    constexpr float designAspect = 16.0f / 9.0f;
+    glm::ivec2 screen = Canvas::DefaultScreenSize();
+    if (Camera* main = MainCamera.Get()) {
+        if (fovFactor == 0) {
+            fovFactor = std::tan(main->fieldOfView * 0.5f * 0.017453292f) * designAspect;
+        }
+        main->fieldOfView = FittedFieldOfView(fovFactor, main->Aspect(screen));
+    }
+    Camera* ui = UICamera.Get();
+    if (cutInRoot && ui) {
+        float scale = std::min(designAspect / ui->Aspect(screen), 1.0f);
+        cutInRoot->transform.SetLocalScale({scale, scale, scale});
+    }
 }
 
 void BattleStage::SetBackground(const std::string& templateName) {

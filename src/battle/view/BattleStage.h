@@ -37,6 +37,14 @@ public:
     /// The battle camera's tilt about x in degrees; flat sprites take it to face the camera.
     float MainCameraAngle() const;
 
+    /// Fits the cameras to the screen: a screen narrower than 16:9 gets a taller view, so that the width of the
+    /// designed 16:9 frame stays visible, and the cut-in layer shrinks on screens wider than 16:9. The designed view
+    /// is the main camera's field of view when it is first fitted.
+    void FitCameras(Object* cutInRoot);
+    /// The vertical field of view in degrees for a camera of width over height `aspect`, whose designed view has
+    /// `fovFactor` = tan(half its field of view) x 16/9.
+    static float FittedFieldOfView(float fovFactor, float aspect);
+
     /// Replaces the background by an instance of the template.
     void SetBackground(const std::string& templateName);
     /// Switches every unit view's skeleton and every plane's animation off while paused; a repeated state changes
@@ -64,6 +72,8 @@ protected:
 
 private:
     CompositeDisposable watches;
+    /// tan(half the designed field of view) x 16/9, in single precision; 0 until the first fit.
+    float fovFactor = 0;
     /// The pause last pushed to the animations; none before the first.
     std::optional<bool> pauseAnimState;
 };

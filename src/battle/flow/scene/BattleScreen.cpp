@@ -183,6 +183,7 @@ bool BattleScreen::Load() {
     context.BackgroundRoot = stage->BackgroundRoot;
     context.Background = stage->Background;
     context.CutInRoot = hud->CutInRoot;
+    stage->FitCameras(hud->CutInRoot.Get());
     context.EffectRoot = stage->EffectRoot;
     context.Templates = templates;
     context.EffectPool = &viewAssets->PoolOf(std::string());
