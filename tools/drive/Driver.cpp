@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace zorvan {
 namespace {
@@ -56,7 +58,13 @@ bool IsWithin(const Object* node, const Object* ancestor) {
 Driver::Driver(Host& host, Hooks hooks) : host(host), hooks(std::move(hooks)) {}
 
 bool Driver::Frame() {
-    return host.Step();
+    // Downloads, calls and decoders run on threads in real time; a manual clock in a fast build would pass the
+    // seconds a journey waits before they have had a chance to answer, so a frame takes at least a little real time.
+    constexpr auto shortestFrame = std::chrono::milliseconds(2);
+    auto start = std::chrono::steady_clock::now();
+    bool running = host.Step();
+    std::this_thread::sleep_until(start + shortestFrame);
+    return running;
 }
 
 bool Driver::Play(const std::vector<DriveStep>& steps, const std::string& file) {
