@@ -70,7 +70,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     hostOptions.height = options.height;
     hostOptions.headless = options.headless;
     hostOptions.manualClock = options.manualClock;
-    hostOptions.drawOnlyWhenAsked = options.manualClock;
+    hostOptions.drawOnlyWhenAsked = options.manualClock && !options.drawEveryFrame;
+    hostOptions.nullRenderer = options.nullRenderer;
     host = Host::Create(hostOptions);
     if (!host) {
         throw ClientError("the window, its renderer or the fonts cannot be made (see the log)");
