@@ -182,6 +182,18 @@ bool BattleScreen::Load() {
     context.Templates = templates;
     context.EffectPool = &viewAssets->PoolOf(std::string());
     context.SelectedUnit = [] { return UIManager::CurrentUnit(); };
+    context.Picture = [](const std::string& name) -> std::shared_ptr<const SpriteAsset> {
+        AssetCatalog* catalog = J::LoaderServices::Catalog();
+        return catalog ? catalog->FindSprite(name) : nullptr;
+    };
+    context.ShipTypeIcon = [](ShipType type) -> std::shared_ptr<const SpriteAsset> {
+        BattleViewAssets* assets = BattleViewAssets::Instance();
+        if (!assets) {
+            return nullptr;
+        }
+        auto found = assets->ShipTypeIcons.find(type);
+        return found != assets->ShipTypeIcons.end() ? found->second : nullptr;
+    };
     Ref<BattleScreen> self(this);
     session->Manager.OnFinish = [self](GameResult result) {
         if (self) {
@@ -320,8 +332,18 @@ void BattleScreen::LoadViewAssets() {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }
+    // The HP bars' badges, by the ship types' short names.
+    const std::pair<const char*, ShipType> types[] = {{"DD", ShipType::DD}, {"CL", ShipType::CL}, {"CA", ShipType::CA},
+                                                      {"BC", ShipType::BC}, {"BB", ShipType::BB}, {"CV", ShipType::CV}};
     for (const char* shared : BattleViewPackages::Shared) {
         auto package = Mount(shared);
+        if (package && catalog && std::string(shared) == "UI/ShipTypeIcon") {
+            for (const auto& [name, type] : types) {
+                if (auto icon = catalog->FindSprite(std::string(shared) + "/" + name)) {
+                    viewAssets->ShipTypeIcons[type] = icon;
+                }
+            }
+        }
         // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
         if (package && catalog && std::string(shared) == "Battle/CutIn") {
             auto graph = catalog->Load<AnimatorGraph>(*package, "CutIn");
