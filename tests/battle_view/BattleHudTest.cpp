@@ -172,6 +172,7 @@ TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
     Seconds(1.5);
     ASSERT_TRUE(Hud().ResultImage->GetObject().Find("Tap")->ActiveSelf()) << "the tap is awaited";
     Hud().ResultImage->GetObject().GetComponent<Button>()->Click();
+    EXPECT_FALSE(Hud().ResultImage->GetObject().Find("Tap")->ActiveSelf()) << "no more tap is asked for";
     Object* fleet = BattleStage::Instance()->PlayerUnitsRoot.Get();
     Seconds(0.8);
     EXPECT_GT(fleet->transform.LocalPosition().x, 1.0f) << "the fleet sails off";
