@@ -332,12 +332,12 @@ void BattleScreen::LoadViewAssets() {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }
-    // The HP bars' badges, by the ship types' short names.
+    // The HP bars' badges, by the ship types' short names, on the effect sheet with the rest of a bar.
     const std::pair<const char*, ShipType> types[] = {{"DD", ShipType::DD}, {"CL", ShipType::CL}, {"CA", ShipType::CA},
                                                       {"BC", ShipType::BC}, {"BB", ShipType::BB}, {"CV", ShipType::CV}};
     for (const char* shared : BattleViewPackages::Shared) {
         auto package = Mount(shared);
-        if (package && catalog && std::string(shared) == "UI/ShipTypeIcon") {
+        if (package && catalog && std::string(shared) == "Battle/Effect") {
             for (const auto& [name, type] : types) {
                 if (auto icon = catalog->FindSprite(std::string(shared) + "/" + name)) {
                     viewAssets->ShipTypeIcons[type] = icon;

@@ -23,13 +23,8 @@ class GameData;
 /// what every battle shares. Whoever downloads ahead of the battle asks for the same names the screen mounts.
 struct BattleViewPackages {
     static constexpr const char* Pictures[] = {"Face00", "Chara00", "Chara01"};
-    static constexpr const char* Shared[] = {"Battle/Background/Default",
-                                             "Battle/Background/Default_Sky",
-                                             "Battle/Background/Default_Sea",
-                                             "Battle/Effect",
-                                             "Battle/CutIn",
-                                             "Battle/Icon",
-                                             "UI/ShipTypeIcon"};
+    static constexpr const char* Shared[] = {"Battle/Background/Default", "Battle/Background/Default_Sky",
+                                             "Battle/Background/Default_Sea", "Battle/Effect", "Battle/CutIn"};
 
     /// The fleet's ships.
     std::set<int> fleet;
