@@ -13,6 +13,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Players.h"
+#include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -131,6 +133,11 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      this->game.options.newAccountsFinished = finished == "true";
                      return std::string("ok");
                  }));
+    server->Post("/draws", handle([this](const httplib::Request& request) {
+                     int64_t seed = Integer(request, "seed", -1);
+                     this->game.options.drawSeed = seed < 0 ? -1 : seed;
+                     return std::string("ok");
+                 }));
     server->Post("/version", handle([this](const httplib::Request& request) {
                      if (request.has_param("app")) {
                          this->game.versions.SetAppVersion(Text(request, "app"));
@@ -162,6 +169,23 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          entries.push_back(nlohmann::json::parse(json));
                      }
                      return entries.dump();
+                 }));
+    server->Post("/sortie/hp", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t ship = Small(request, "ship");
+                     int32_t hp = Small(request, "hp");
+                     if (hp < 0 || hp > 1000000) {
+                         throw BadRequest("hp is in millionths, 0 to 1000000");
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         std::optional<Sorties::Sortie> sortie = Sorties::Find(db, player);
+                         if (!sortie || ship <= 0 ||
+                             std::find(sortie->members.begin(), sortie->members.end(), ship) == sortie->members.end()) {
+                             throw BadRequest("the ship is on no sortie of that player");
+                         }
+                         Sorties::SetShipHp(db, player, ship, hp);
+                     });
+                     return std::string("ok");
                  }));
     server->Post("/weather", handle([](const httplib::Request& request) {
                      WeatherOverride weather;

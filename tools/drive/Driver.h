@@ -68,6 +68,8 @@ private:
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
+    /// Runs frames while input is blocked; an error when it stays blocked for long.
+    std::optional<std::string> WaitForInput();
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
