@@ -170,20 +170,40 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      }
                      return entries.dump();
                  }));
-    server->Post("/sortie/hp", handle([this](const httplib::Request& request) {
+    server->Post("/sortie", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");
-                     int32_t ship = Small(request, "ship");
-                     int32_t hp = Small(request, "hp");
-                     if (hp < 0 || hp > 1000000) {
-                         throw BadRequest("hp is in millionths, 0 to 1000000");
+                     std::optional<int32_t> ship;
+                     int32_t hp = 0;
+                     if (request.has_param("ship")) {
+                         ship = Small(request, "ship");
+                         hp = Small(request, "hp");
+                         if (hp < 0 || hp > 1000000) {
+                             throw BadRequest("hp is in millionths, 0 to 1000000");
+                         }
+                     }
+                     std::optional<int32_t> revives;
+                     if (request.has_param("revives")) {
+                         revives = Small(request, "revives");
+                         if (*revives < 0) {
+                             throw BadRequest("revives is not negative");
+                         }
                      }
                      this->game.state.Transaction([&](Database& db) {
                          std::optional<Sorties::Sortie> sortie = Sorties::Find(db, player);
-                         if (!sortie || ship <= 0 ||
-                             std::find(sortie->members.begin(), sortie->members.end(), ship) == sortie->members.end()) {
-                             throw BadRequest("the ship is on no sortie of that player");
+                         if (!sortie) {
+                             throw BadRequest("that player has no sortie");
                          }
-                         Sorties::SetShipHp(db, player, ship, hp);
+                         if (ship) {
+                             if (*ship <= 0 || std::find(sortie->members.begin(), sortie->members.end(), *ship) ==
+                                                   sortie->members.end()) {
+                                 throw BadRequest("the ship is not on the sortie");
+                             }
+                             Sorties::SetShipHp(db, player, *ship, hp);
+                         }
+                         if (revives) {
+                             sortie->revivesLeft = *revives;
+                             Sorties::Save(db, player, *sortie);
+                         }
                      });
                      return std::string("ok");
                  }));
