@@ -193,7 +193,12 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          if (!sortie) {
                              throw BadRequest("that player has no sortie");
                          }
-                         if (ship) {
+                         bool changed = false;
+                         if (ship && *ship == -1 && !sortie->supportPid.empty()) {
+                             // The borrowed ship keeps its hit points with the sortie.
+                             sortie->supportHp = hp;
+                             changed = true;
+                         } else if (ship) {
                              if (*ship <= 0 || std::find(sortie->members.begin(), sortie->members.end(), *ship) ==
                                                    sortie->members.end()) {
                                  throw BadRequest("the ship is not on the sortie");
@@ -202,6 +207,9 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          }
                          if (revives) {
                              sortie->revivesLeft = *revives;
+                             changed = true;
+                         }
+                         if (changed) {
                              Sorties::Save(db, player, *sortie);
                          }
                      });
