@@ -12,6 +12,7 @@
 #include "server/game/GameContext.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Inventory.h"
 #include "server/game/Players.h"
 #include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
@@ -211,6 +212,26 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          }
                          if (changed) {
                              Sorties::Save(db, player, *sortie);
+                         }
+                     });
+                     return std::string("ok");
+                 }));
+    server->Post("/item", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t id = Small(request, "id");
+                     int32_t num = Small(request, "num");
+                     if (num < 0) {
+                         throw BadRequest("num is not negative");
+                     }
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     int64_t now = this->game.clock.Now();
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         int32_t held = Inventory::Amount(db, *master, player, id, now);
+                         if (num != held) {
+                             Inventory::Change(db, *master, player, id, num - held, now);
                          }
                      });
                      return std::string("ok");
