@@ -189,7 +189,7 @@ std::optional<std::string> Driver::WaitForInput() {
     }
     // A player waits out a loading screen or a call in flight. Downloads and calls take real time, which the
     // manual clock does not follow, so the limit is on the wall clock.
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(defaultWaitSeconds);
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(hooks.inputWaitSeconds);
     while (hooks.inputBlocked()) {
         if (std::chrono::steady_clock::now() >= until) {
             return "input is blocked\n" + Dump();
