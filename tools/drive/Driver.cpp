@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -182,6 +183,26 @@ std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, do
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::WaitForInput(const Object* target) {
+    if (!hooks.inputBlocked) {
+        return std::nullopt;
+    }
+    // Held by reference: the frames below may destroy what is tapped, which then waits as any input does.
+    Ref<Object> held(const_cast<Object*>(target));
+    // A player waits out a loading screen or a call in flight. Downloads and calls take real time, which the
+    // manual clock does not follow, so the limit is on the wall clock.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(hooks.inputWaitSeconds);
+    while (hooks.inputBlocked(held.Get())) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return "input is blocked\n" + Dump();
+        }
+        if (!Frame()) {
+            return "the game ended while input was blocked";
+        }
+    }
+    return std::nullopt;
+}
+
 Object* Driver::Find(const DriveStep::Word& word, std::string& error) {
     if (!word.quoted) {
         Object* object = host.GetWorld().FindByPath(word.text);
@@ -274,13 +295,15 @@ void Driver::Mouse(unsigned type, float x, float y) {
 
 std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     std::string error;
+    // What is named may work while other input is refused (an error popup's button during a screen change).
+    if (auto blocked = WaitForInput(Find(target, error))) {
+        return blocked;
+    }
+    error.clear();
     Object* object = Find(target, error);
     float x = 0, y = 0;
     if (!object || !ScreenPoint(target, x, y, error)) {
         return error;
-    }
-    if (hooks.inputBlocked && hooks.inputBlocked(object)) {
-        return "input is blocked";
     }
     // The tap must reach what was named: a label through the button it sits on, or the object itself.
     Object* hit = host.Events().Raycast({x, y});
@@ -315,11 +338,11 @@ void Driver::PressKey(int key) {
 std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const DriveStep::Word& to) {
     std::string error;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (auto blocked = WaitForInput(nullptr)) {
+        return blocked;
+    }
     if (!ScreenPoint(from, x0, y0, error) || !ScreenPoint(to, x1, y1, error)) {
         return error;
-    }
-    if (hooks.inputBlocked && hooks.inputBlocked(nullptr)) {
-        return "input is blocked";
     }
     DragBetween(x0, y0, x1, y1);
     return std::nullopt;

@@ -16,7 +16,7 @@ class Object;
 /// the real hit testing, keys and text as keystrokes, and waits run frames on the host's clock. A step fails with
 /// its line; so does any error the game logs meanwhile.
 ///
-///   tap PATH | tap "label"        press and release on it; fails when something covers it or input is blocked
+///   tap PATH | tap "label"        press and release on it once input is free; fails when something covers it
 ///   drag FROM TO                  FROM and TO are paths, "labels" or x,y in canvas units from the centre
 ///   key NAME                      Escape, Enter, Backspace, Tab, Left, Right, Up, Down
 ///   type "text"                   text as the keyboard or input method commits it
@@ -35,6 +35,8 @@ public:
         /// Whether the game refuses input right now (a call in flight, a screen change): a tap on `target`, or any
         /// input when it is null.
         std::function<bool(const Object* target)> inputBlocked;
+        /// Real seconds a tap or a drag waits for blocked input to free before it fails.
+        double inputWaitSeconds = 60;
         /// Runs a step the driver does not know: "" when done, an error, or nothing when the verb is unknown too.
         std::function<std::optional<std::string>(const DriveStep&)> extra;
     };
@@ -69,6 +71,8 @@ private:
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
+    /// Runs frames while input is blocked; an error when it stays blocked for long.
+    std::optional<std::string> WaitForInput(const Object* target);
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);

@@ -11,6 +11,7 @@
 #include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/PersistentDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
 #include "framework/GameDefine.h"
@@ -471,8 +472,17 @@ private:
             if (equals == std::string::npos || equals == 0) {
                 return "'" + pair + "' is no name=value";
             }
-            query +=
-                (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(pair.substr(equals + 1));
+            std::string value = pair.substr(equals + 1);
+            // "me" names the player the client has logged in as.
+            if (value == "me") {
+                PersistentDataManager* persistent = PersistentDataManager::instance();
+                if (!persistent || !persistent->accountPersistentData ||
+                    persistent->accountPersistentData->id.empty()) {
+                    return std::string("the client has no player yet");
+                }
+                value = persistent->accountPersistentData->id;
+            }
+            query += (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(value);
         }
         if (auto refused = server.Control(what, query)) {
             return refused;
