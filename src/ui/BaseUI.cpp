@@ -9,6 +9,8 @@
 #include "ui/SceneFlags.h"
 #include "ui/animation/UITweenSequence.h"
 
+#include <algorithm>
+
 namespace zorvan {
 
 void BaseUI::Reflect(TypeBuilder<BaseUI>& type) {
@@ -174,7 +176,10 @@ void BaseUI::SetBackPanelContent(const std::string& title, const std::string& ti
         label->SetText(title);
     }
     if (Label* label = titleEnglishText.Get()) {
-        label->SetText(titleEN);
+        // The screen table breaks the English name into two lines; under the title it reads as one.
+        std::string oneLine = titleEN;
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        label->SetText(oneLine);
     }
 }
 
