@@ -44,10 +44,11 @@ bool ParseSeconds(const std::string& text, double& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
-/// CPU seconds this process has spent, user and system together.
-double ProcessCpuSeconds() {
+/// CPU seconds spent, user and system together, by this process (`RUSAGE_SELF`) or by the calling thread, which is
+/// the game's main thread (`RUSAGE_THREAD`).
+double CpuSeconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -246,17 +247,18 @@ std::optional<std::string> Driver::Measure(const std::string& name) {
     const long long frames = host.GetWorld().time.frameCount;
     const auto now = std::chrono::steady_clock::now();
     if (name == "start") {
-        measureStart = MeasureStart{ProcessCpuSeconds(), now, frames};
+        measureStart = MeasureStart{CpuSeconds(RUSAGE_SELF), CpuSeconds(RUSAGE_THREAD), now, frames};
         return std::nullopt;
     }
     if (!measureStart) {
         return "'measure " + name + "' needs a 'measure start' before it";
     }
-    const double cpu = ProcessCpuSeconds() - measureStart->cpu;
+    const double cpu = CpuSeconds(RUSAGE_SELF) - measureStart->cpu;
+    const double mainCpu = CpuSeconds(RUSAGE_THREAD) - measureStart->mainCpu;
     const double wall = std::chrono::duration<double>(now - measureStart->wall).count();
     // One "name value unit" a line, as the benchmarks print.
-    fmt::print("{}_cpu {:.3f} s\n{}_wall {:.3f} s\n{}_frames {} frames\n", name, cpu, name, wall, name,
-               frames - measureStart->frames);
+    fmt::print("{0}_cpu {1:.3f} s\n{0}_main_thread_cpu {2:.3f} s\n{0}_wall {3:.3f} s\n{0}_frames {4} frames\n", name,
+               cpu, mainCpu, wall, frames - measureStart->frames);
     std::fflush(stdout);
     return std::nullopt;
 }

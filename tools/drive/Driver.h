@@ -28,7 +28,8 @@ class Object;
 ///   tap PATH until text "..." N   taps up to N times, each time waiting up to 8 s for the text to show
 ///   expect error "..." [SECONDS] the step before it makes the game log this error (within 10 s unless given);
 ///                                 that error then does not fail the journey
-///   measure start | measure NAME  prints the CPU seconds, wall seconds and frames since `measure start`
+///   measure start | measure NAME  prints the CPU seconds (of the process and of the game's thread), the wall
+///                                 seconds and the frames since `measure start`
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
 /// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
@@ -88,6 +89,7 @@ private:
     /// Where `measure start` began: CPU seconds of this process, the wall clock and the frame count.
     struct MeasureStart {
         double cpu = 0;
+        double mainCpu = 0;
         std::chrono::steady_clock::time_point wall;
         long long frames = 0;
     };
