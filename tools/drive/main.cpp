@@ -359,10 +359,30 @@ private:
     /// on show now is the one kept.
     std::string KeepGirl(bool keep, const std::string& name) {
         ShowGirlController* girl = ShowGirlController::instance();
-        Object* shown = girl ? girl->showGirlGraphic.Get() : nullptr;
-        int32_t shipId = shown && shown->ActiveInHierarchy() ? girl->currentShowGirlId : 0;
+        ZazudavController* secretary = ZazudavController::instance();
+        SceneManager* manager = SceneManager::instance();
+        if (!girl || !manager) {
+            return "there is no show girl";
+        }
+        // Who should stand here by the current draw, and then the wait until the room shows her (or nobody).
+        auto pick = [girl](int32_t screenId) {
+            auto found = girl->nowShowGirlList.find(screenId);
+            return found == girl->nowShowGirlList.end() ? 0 : found->second;
+        };
+        int32_t shipId = pick(static_cast<int32_t>(manager->currentScreenId));
+        if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
+            shipId = pick(-1);
+        }
+        auto shows = [girl, shipId] {
+            Object* shown = girl->showGirlGraphic.Get();
+            bool visible = shown && shown->ActiveInHierarchy();
+            return shipId == 0 ? !visible : visible && girl->currentShowGirlId == shipId;
+        };
+        std::optional<std::string> error = WaitFor(shows, 10, "the room to show ship " + std::to_string(shipId));
+        if (error && !error->empty()) {
+            return *error;
+        }
         if (keep) {
-            ZazudavController* secretary = ZazudavController::instance();
             if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
                 return "the show girl is the secretary, ship " + std::to_string(shipId);
             }
