@@ -69,7 +69,10 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             layout.artLine = line;
         } else if (kind == "Sound" || kind == "Clip") {
             Tool tool{relative(node, "recipe", true), node.attribute("folder").value(), node.attribute("name").value(),
-                      line};
+                      line, node.attribute("minLength").value()};
+            if (!tool.minLength.empty() && (kind != "Sound" || node.attribute("minLength").as_double(-1) <= 0)) {
+                diagnostics.push_back({shownName, line, "minLength is a number of seconds above 0, for a Sound"});
+            }
             if (!tool.folder.empty() && !IsSafeRelativePath(tool.folder)) {
                 diagnostics.push_back({shownName, line, "folder needs a path inside the output"});
             }

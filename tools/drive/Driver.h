@@ -2,6 +2,7 @@
 
 #include "DriveScript.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ class Object;
 ///   wait text "..." [SECONDS]     until a visible label shows it (60 s at most unless given)
 ///   wait screen NAME [SECONDS]    until the game reports that screen
 ///   expect text "..."             fails unless a visible label shows it now
+///   tap PATH until text "..." N   taps up to N times, each time waiting up to 8 s for the text to show
+///   expect error "..." [SECONDS] the step before it makes the game log this error (within 10 s unless given);
+///                                 that error then does not fail the journey
+///   measure start | measure NAME  prints the CPU seconds (of the process and of the game's thread), the wall
+///                                 seconds and the frames since `measure start`
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
 /// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
@@ -37,6 +43,8 @@ public:
         std::function<bool(const Object* target)> inputBlocked;
         /// Real seconds a tap or a drag waits for blocked input to free before it fails.
         double inputWaitSeconds = 60;
+        /// The errors the game logged since the last call, oldest first.
+        std::function<std::vector<std::string>()> newErrors;
         /// Runs a step the driver does not know: "" when done, an error, or nothing when the verb is unknown too.
         std::function<std::optional<std::string>(const DriveStep&)> extra;
     };
@@ -70,6 +78,8 @@ private:
     std::optional<std::string> Run(const DriveStep& step);
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
+    std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
+    std::optional<std::string> Measure(const std::string& name);
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
     /// Runs frames while input is blocked; an error when it stays blocked for long.
     std::optional<std::string> WaitForInput(const Object* target);
@@ -81,6 +91,14 @@ private:
     Host& host;
     Hooks hooks;
     std::string failure;
+    /// Where `measure start` began: CPU seconds of this process, the wall clock and the frame count.
+    struct MeasureStart {
+        double cpu = 0;
+        double mainCpu = 0;
+        std::chrono::steady_clock::time_point wall;
+        long long frames = 0;
+    };
+    std::optional<MeasureStart> measureStart;
 };
 
 } // namespace zorvan
