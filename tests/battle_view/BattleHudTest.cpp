@@ -163,7 +163,10 @@ namespace zorvan {
 namespace {
 
 TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
-    Seconds(4);
+    // Until the first wave has come in, at its scenario time.
+    for (int second = 0; second < 30 && GameManager::EnemyUnits().empty(); ++second) {
+        Seconds(1);
+    }
     std::vector<UnitLogic*> enemies;
     for (const auto& [id, unit] : GameManager::EnemyUnits()) {
         enemies.push_back(unit);
