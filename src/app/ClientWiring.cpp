@@ -13,12 +13,9 @@
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
-#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/TouchEffect.h"
-#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -96,15 +93,10 @@ void InstallClientWiring() {
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
 
-    AnimationStack::SetSource([]() -> std::vector<bool>* {
-        SceneManager* scenes = SceneManager::instance();
-        return scenes ? &scenes->animationStack : nullptr;
-    });
     TouchEffect::SetUICameraSource([]() -> Camera* {
         BaseUI* layer = BaseUI::instance();
         return layer ? layer->UICamera.Get() : nullptr;
     });
-    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
     RpcManager::SetAccountSource([] {

@@ -88,7 +88,7 @@ TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) 
 }
 
 TEST_F(DriverTest, BlockedInputAndLoggedErrorsFailTheStep) {
-    Driver blocked(*host, {.inputBlocked = [] { return true; }});
+    Driver blocked(*host, {.inputBlocked = [](const Object*) { return true; }});
     EXPECT_FALSE(Play("tap \"Start\"", blocked));
     EXPECT_EQ(blocked.Failure(), "journey.txt:1: input is blocked");
 

@@ -279,7 +279,7 @@ std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     if (!object || !ScreenPoint(target, x, y, error)) {
         return error;
     }
-    if (hooks.inputBlocked && hooks.inputBlocked()) {
+    if (hooks.inputBlocked && hooks.inputBlocked(object)) {
         return "input is blocked";
     }
     // The tap must reach what was named: a label through the button it sits on, or the object itself.
@@ -318,7 +318,7 @@ std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const Drive
     if (!ScreenPoint(from, x0, y0, error) || !ScreenPoint(to, x1, y1, error)) {
         return error;
     }
-    if (hooks.inputBlocked && hooks.inputBlocked()) {
+    if (hooks.inputBlocked && hooks.inputBlocked(nullptr)) {
         return "input is blocked";
     }
     DragBetween(x0, y0, x1, y1);

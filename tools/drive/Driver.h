@@ -32,8 +32,9 @@ public:
     struct Hooks {
         /// The name of the screen the game shows, when it has screens.
         std::function<std::optional<std::string>()> currentScreen;
-        /// Whether the game refuses input right now (a call in flight, a screen change).
-        std::function<bool()> inputBlocked;
+        /// Whether the game refuses input right now (a call in flight, a screen change): a tap on `target`, or any
+        /// input when it is null.
+        std::function<bool(const Object* target)> inputBlocked;
         /// Runs a step the driver does not know: "" when done, an error, or nothing when the verb is unknown too.
         std::function<std::optional<std::string>(const DriveStep&)> extra;
     };

@@ -8,6 +8,7 @@
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "core/SafePath.h"
+#include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
@@ -23,6 +24,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
+#include "ui/widgets/CommonButton.h"
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -407,6 +409,11 @@ private:
             }
             BaseUI::instance()->Initialize();
             co_await BaseUI::instance()->LoadAtlas();
+            // The loading plate's tips, as the title gives them.
+            std::shared_ptr<Tips> tips = co_await J::AssetLoader::Load<Tips>("Tips");
+            if (BaseUI* layer = BaseUI::instance(); layer && layer->loadingPlate) {
+                layer->loadingPlate->tipsAsset = tips;
+            }
             co_await SetUpSecretary(1);
             if (SceneManager* scenes = SceneManager::instance()) {
                 scenes->Initialize(ScreenDefine::eScreenId::Port);
@@ -584,8 +591,14 @@ int main(int argc, char** argv) {
         }
         return EnumToString(manager->currentScreenId);
     };
-    hooks.inputBlocked = [] {
-        return SceneManager::instance() ? !SceneManager::IsInteractable() : RpcManager::IsConnecting();
+    hooks.inputBlocked = [](const Object* target) {
+        if (!SceneManager::instance()) {
+            return RpcManager::IsConnecting();
+        }
+        // A button that works during calls and screen changes (the error popups' buttons) asks the relaxed gate.
+        const auto* button = target ? target->GetComponentInParent<Kerzo::CommonButton>() : nullptr;
+        return button && button->ignoreInteractable ? !SceneManager::IsInteractableWhenAnimation()
+                                                    : !SceneManager::IsInteractable();
     };
     hooks.extra = [&game](const DriveStep& step) { return game.Run(step); };
     Driver driver(client->GetHost(), hooks);
@@ -595,7 +608,7 @@ int main(int argc, char** argv) {
     std::string failure;
     if (monkey.steps > 0) {
         Monkey::Hooks monkeyHooks;
-        monkeyHooks.inputBlocked = hooks.inputBlocked;
+        monkeyHooks.inputBlocked = [&hooks] { return hooks.inputBlocked(nullptr); };
         monkeyHooks.busy = [] {
             SceneManager* manager = SceneManager::instance();
             return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||
