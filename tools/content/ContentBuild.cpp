@@ -220,6 +220,9 @@ ContentBuild::Report ContentBuild::Run() {
         built.soundFolder = soundFolder;
         for (const BuiltPackage& package : packages.Packages()) {
             built.packages.insert(package.name);
+            for (const auto& [entry, source] : package.sources) {
+                built.entries[package.name].insert(entry);
+            }
         }
         CheckTables(*tables, built, errors, report.warnings);
     }
