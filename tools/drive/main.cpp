@@ -682,7 +682,8 @@ int main(int argc, char** argv) {
     Driver::Hooks hooks;
     hooks.currentScreen = []() -> std::optional<std::string> {
         SceneManager* manager = SceneManager::instance();
-        if (!manager || KerzoRoot::Phase() != eInitPhase::Final) {
+        // A screen still loading is not shown yet: its id is set when the change begins.
+        if (!manager || KerzoRoot::Phase() != eInitPhase::Final || manager->isChangeScreenProcessing) {
             return std::nullopt;
         }
         return EnumToString(manager->currentScreenId);
