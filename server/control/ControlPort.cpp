@@ -61,6 +61,20 @@ int32_t Small(const httplib::Request& request, const char* name, std::optional<i
     return static_cast<int32_t>(value);
 }
 
+/// The player a request names; "newest" names the account made last, for tests that cannot know its id.
+std::string PlayerOf(const httplib::Request& request, Database& db) {
+    std::string player = Text(request, "player");
+    if (player != "newest") {
+        return player;
+    }
+    DatabaseStatement statement =
+        db.Prepare("SELECT player_id FROM accounts WHERE seeded = 0 ORDER BY created_at DESC, rowid DESC LIMIT 1");
+    if (!statement.Step()) {
+        throw BadRequest("there is no player yet");
+    }
+    return statement.Text(0);
+}
+
 Fault::Kind Kind(const std::string& name) {
     if (name == "fail") {
         return Fault::Kind::Fail;
@@ -160,13 +174,13 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      return std::string("ok");
                  }));
     server->Post("/grant", handle([this](const httplib::Request& request) {
-                     std::string player = Text(request, "player");
                      int32_t kind = Small(request, "kind");
                      int32_t id = Small(request, "id");
                      int32_t num = Small(request, "num", 1);
                      std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
                      int64_t now = this->game.clock.Now();
                      std::vector<proto::ItemEntity> given = this->game.state.Transaction([&](Database& db) {
+                         std::string player = PlayerOf(request, db);
                          if (!Players::Exists(db, player)) {
                              throw BadRequest("no such player");
                          }
@@ -195,9 +209,9 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      return std::string("ok");
                  }));
     server->Post("/ban", handle([this](const httplib::Request& request) {
-                     std::string player = Text(request, "player");
                      int64_t until = Integer(request, "until");
                      this->game.state.Transaction([&](Database& db) {
+                         std::string player = PlayerOf(request, db);
                          if (!Accounts::Exists(db, player)) {
                              throw BadRequest("no such player");
                          }

@@ -6,6 +6,7 @@
 #include "data/state/StateCalls.h"
 #include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
+#include "framework/GameDefine.h"
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
@@ -107,6 +108,19 @@ void InstallClientWiring() {
     InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
+    // The AP and SP that a reply's headers carry reach the counters before the caller sees the reply.
+    static Disposable stamina = RpcManager::ResponseHeaders().Subscribe([](const ResponseHeaderUpdate& update) {
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!work) {
+            return;
+        }
+        if (update.ap) {
+            work->SyncStamina(GameDefine::AP_ID, update.ap->amount, update.ap->lastUpdate);
+        }
+        if (update.sp) {
+            work->SyncStamina(GameDefine::SP_ID, update.sp->amount, update.sp->lastUpdate);
+        }
+    });
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();
