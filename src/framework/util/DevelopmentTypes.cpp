@@ -1,0 +1,19 @@
+#include "framework/util/DevelopmentTypes.h"
+
+#include "framework/util/BuildFontSource.h"
+#include "framework/util/HarborHelper.h"
+#include "framework/util/HeldComponents.h"
+#include "framework/util/ScreenLogger.h"
+
+namespace zorvan {
+
+void RegisterDevelopmentTypes(TypeRegistry& registry) {
+    registry.RegisterOnce<BuildFontSource>("BuildFontSource");
+    registry.RegisterOnce<HarborHelper>("HarborHelper");
+    registry.RegisterOnce<ScreenLogger>("ScreenLogger");
+    registry.RegisterOnce<AccountLoginPopup>("AccountLoginPopup");
+    registry.RegisterOnce<GachaResultPopup>("GachaResultPopup");
+    registry.RegisterOnce<TestCompression>("TestCompression");
+}
+
+} // namespace zorvan

@@ -1,0 +1,119 @@
+#include "core/AtomicFile.h"
+#include "core/LogListeners.h"
+#include "core/TempFolder.h"
+#include "engine/canvas/RectTransform.h"
+#include "framework/WorldFixture.h"
+#include "framework/util/BuildFontSource.h"
+#include "framework/util/GUIDrag.h"
+#include "framework/util/ObjectSaver.h"
+#include "framework/util/ScreenLogger.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+
+struct SavedPoint {
+    int x = 0;
+    std::string label;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(SavedPoint, x, label)
+};
+
+namespace {
+
+struct DevelopmentTools : testing::WorldFixture {
+    ScreenLogger& Logger() {
+        Object& column = world.CreateObject("Log");
+        column.AddComponent<RectTransform>().sizeDelta = {1920, 1080};
+        return column.AddComponent<ScreenLogger>();
+    }
+};
+
+TEST_F(DevelopmentTools, TheScreenLogKeepsTheLatestAndPassesExpiredEntriesForGood) {
+    ScreenLogger& logger = Logger();
+    for (int i = 1; i <= 201; ++i) {
+        logger.OnLogReceived("m" + std::to_string(i), LogLevel::Info);
+    }
+    ASSERT_EQ(logger.Entries().size(), 200u);
+    EXPECT_EQ(logger.Entries().front().Message, "<2> m2") << "the 201st drops the first";
+    EXPECT_EQ(logger.Entries().back().Message, "<201> m201");
+
+    logger.Clear();
+    logger.OnLogReceived("old", LogLevel::Warning);
+    Frames(1, 11);
+    logger.OnLogReceived("new", LogLevel::Error);
+    std::vector<const ScreenLogger::Entry*> shown = logger.Visible();
+    ASSERT_EQ(shown.size(), 1u) << "more than 10 s old is not shown";
+    EXPECT_EQ(shown[0]->Message, "<203> new");
+    logger.LogExpire = 100;
+    logger.OnLogReceived("later", LogLevel::Info);
+    EXPECT_EQ(logger.Visible().size(), 2u) << "a passed entry stays passed";
+    EXPECT_EQ(logger.Entries().size(), 3u);
+
+    // Messages logged anywhere arrive on the next frame, and the column shows them.
+    Log::Info("from the log");
+    Frames();
+    EXPECT_EQ(logger.Entries().back().Message, "<205> from the log");
+}
+
+TEST(GUIDrag, ADragIsHeldOnTheScreenAndIsNoClick) {
+    GUIDrag drag(100, 100, 200, 50);
+    const glm::vec2 screen{1000, 600};
+    using Kind = GUIDrag::Event::Kind;
+    drag.OnGUI({Kind::MouseDown, {150, 120}}, screen);
+    EXPECT_TRUE(drag.Pressing);
+    EXPECT_TRUE(static_cast<bool>(drag)) << "a press alone is a click";
+    drag.OnGUI({Kind::MouseDrag, {1200, 120}}, screen);
+    EXPECT_FLOAT_EQ(drag.Rect.x + drag.Rect.width, 1000) << "the right edge stops at the screen's";
+    drag.OnGUI({Kind::MouseDrag, {10, -50}}, screen);
+    EXPECT_FLOAT_EQ(drag.Rect.x, 0);
+    EXPECT_FLOAT_EQ(drag.Rect.y, 0);
+    drag.OnGUI({Kind::MouseUp, {10, -50}}, screen);
+    EXPECT_FALSE(drag.Pressing);
+    EXPECT_FALSE(static_cast<bool>(drag)) << "a press that dragged is no click";
+    drag.OnGUI({Kind::MouseDown, {900, 500}}, screen);
+    EXPECT_FALSE(drag.Pressing) << "a press outside the rectangle";
+}
+
+TEST(ObjectSaver, WritesAndReadsBackAndAMissingFileIsNoObject) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "deep" / "point.json";
+    ObjectSaver::SaveToJsonFile(SavedPoint{7, "港"}, file, true);
+    SavedPoint read = ObjectSaver::LoadFromJsonFile<SavedPoint>(file);
+    EXPECT_EQ(read.x, 7);
+    EXPECT_EQ(read.label, "港");
+    SavedPoint missing{3, "x"};
+    EXPECT_FALSE(ObjectSaver::TryLoadFromJsonFile(folder / "none.json", missing));
+    EXPECT_EQ(missing.x, 0);
+    EXPECT_TRUE(missing.label.empty());
+}
+
+TEST_F(DevelopmentTools, TheFontSetHoldsEachCharacterOnceInOrder) {
+    testing::TempFolder folder;
+    std::vector<std::string> lines;
+    int listener = LogListeners::Add([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto& build = world.CreateObject("Font").AddComponent<BuildFontSource>();
+    build.outputFolder = folder.path;
+    build.source = std::make_shared<TextAsset>(TextAsset{"source", "abca"});
+    build.append = std::make_shared<TextAsset>(TextAsset{"append", "db"});
+    build.Build();
+    std::error_code error;
+    EXPECT_EQ(ReadFile(folder / "Output.txt", error).value_or("?"), "abcd");
+    EXPECT_EQ(lines.back(), "Read append complete, source : 4 chars");
+
+    lines.clear();
+    build.source = std::make_shared<TextAsset>(TextAsset{"source", std::string(250, 'x')});
+    build.append = nullptr;
+    build.Build();
+    std::vector<std::string> progress;
+    for (const std::string& line : lines) {
+        if (line.starts_with("read : ")) {
+            progress.push_back(line);
+        }
+    }
+    EXPECT_EQ(progress, (std::vector<std::string>{"read : 100 / 250 ", "read : 200 / 250 ", "read : 250 / 250 ",
+                                                  "read : 0 / 0 "}));
+    LogListeners::Remove(listener);
+}
+
+} // namespace
+} // namespace zorvan
