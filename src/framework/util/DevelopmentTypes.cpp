@@ -4,6 +4,8 @@
 #include "framework/util/HarborHelper.h"
 #include "framework/util/HeldComponents.h"
 #include "framework/util/ScreenLogger.h"
+#include "framework/util/SkeletonAnimController.h"
+#include "framework/util/SkeletonTimer.h"
 
 namespace zorvan {
 
@@ -14,6 +16,10 @@ void RegisterDevelopmentTypes(TypeRegistry& registry) {
     registry.RegisterOnce<AccountLoginPopup>("AccountLoginPopup");
     registry.RegisterOnce<GachaResultPopup>("GachaResultPopup");
     registry.RegisterOnce<TestCompression>("TestCompression");
+    registry.RegisterOnce<SkeletonAnimController::Changeset>("SkeletonAnimController.Changeset");
+    registry.RegisterOnce<SkeletonAnimController::AnimationSet>("SkeletonAnimController.AnimationSet");
+    registry.RegisterOnce<SkeletonAnimController>("SkeletonAnimController");
+    registry.RegisterOnce<SkeletonTimer>("SkeletonTimer");
 }
 
 } // namespace zorvan

@@ -7,6 +7,8 @@
 #include "framework/util/GUIDrag.h"
 #include "framework/util/ObjectSaver.h"
 #include "framework/util/ScreenLogger.h"
+#include "framework/util/SkeletonAnimController.h"
+#include "framework/util/SkeletonTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,75 @@ TEST_F(DevelopmentTools, TheFontSetHoldsEachCharacterOnceInOrder) {
     EXPECT_EQ(progress, (std::vector<std::string>{"read : 100 / 250 ", "read : 200 / 250 ", "read : 250 / 250 ",
                                                   "read : 0 / 0 "}));
     LogListeners::Remove(listener);
+}
+
+TEST_F(DevelopmentTools, SkinsSwapPartsAndOnlyAPlayOnceCompletes) {
+    Object& body = world.CreateObject("Body");
+    auto part = [&](const char* name) { return Ref<Object>(&body.CreateChild(name)); };
+    Ref<Object> hat = part("Hat"), coat = part("Coat"), cap = part("Cap"), cape = part("Cape");
+    auto& controller = body.AddComponent<SkeletonAnimController>();
+    controller.ChangedSkin = {{"winter", {hat}, {cap}}, {"rain", {coat}, {cape}}};
+    auto clip = std::make_shared<AnimClip>();
+    clip->name = "attack";
+    clip->length = 0.5f;
+    controller.AnimationSets = {{"attack", clip, "hit", 0.2f, true}, {"idle", clip, "", 0, false}};
+    controller.Init();
+    EXPECT_TRUE(hat->ActiveSelf());
+    EXPECT_FALSE(cap->ActiveSelf());
+    EXPECT_FALSE(cape->ActiveSelf());
+    EXPECT_FALSE(controller.AnimationSets[0].isComplete);
+    EXPECT_EQ(controller.GetSkinNames(), (std::vector<std::string>{"winter", "rain"}));
+
+    controller.ChangeTargetSkin("snow");
+    EXPECT_TRUE(hat->ActiveSelf()) << "an unknown skin changes nothing";
+    EXPECT_FALSE(cap->ActiveSelf());
+    controller.ChangeTargetSkin("winter");
+    EXPECT_FALSE(hat->ActiveSelf());
+    EXPECT_TRUE(cap->ActiveSelf());
+    EXPECT_TRUE(coat->ActiveSelf()) << "the other skin stays as it was";
+
+    controller.Play("attack", false);
+    controller.Play("idle", true);
+    controller.Play("missing", false);
+    Frames(30);
+    EXPECT_TRUE(controller.AnimationSets[0].isComplete);
+    EXPECT_FALSE(controller.AnimationSets[1].isComplete) << "a looping play never completes";
+}
+
+TEST_F(DevelopmentTools, SkeletonTimersShareOneFileUntilTheLastIsGone) {
+    testing::TempFolder folder;
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    std::vector<SkeletonTimer*> timers;
+    for (const char* name : {"0012", "0034", "0056"}) {
+        timers.push_back(&world.CreateObject(name).AddComponent<SkeletonTimer>());
+    }
+    Frames();
+    EXPECT_EQ(SkeletonTimer::fileCounter, 3);
+    std::FILE* shared = SkeletonTimer::file;
+    ASSERT_NE(shared, nullptr);
+    for (SkeletonTimer* timer : timers) {
+        timer->Sample(0.0495);
+        for (int i = 0; i < 8; ++i) {
+            timer->Sample(0.05);
+        }
+        timer->OnEvent();
+        EXPECT_EQ(timer->count, 10);
+        if (timer != timers.back()) {
+            Frames();
+            EXPECT_EQ(SkeletonTimer::file, shared) << "closed only with the last timer";
+        }
+    }
+    Frames();
+    EXPECT_EQ(SkeletonTimer::fileCounter, 0);
+    EXPECT_EQ(SkeletonTimer::file, nullptr);
+    std::error_code error;
+    std::optional<std::string> written = ReadFile(folder / "output.txt", error);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(written);
+    // The tenth sample is the event's own interval since the last start, which is at time 0 here.
+    EXPECT_EQ(written->substr(0, 3), "12\t");
+    EXPECT_EQ(std::count(written->begin(), written->end(), '\n'), 3);
 }
 
 } // namespace
