@@ -4,7 +4,8 @@ namespace zorvan {
 
 class TypeRegistry;
 
-/// The framework's development tools and the components that templates hold for their fields alone.
+/// The framework's development tools, the tracking launcher, and the components that templates hold for their
+/// fields alone.
 void RegisterDevelopmentTypes(TypeRegistry& registry);
 
 } // namespace zorvan

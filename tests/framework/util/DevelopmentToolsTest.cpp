@@ -6,6 +6,7 @@
 #include "framework/util/BuildFontSource.h"
 #include "framework/util/GUIDrag.h"
 #include "framework/util/ObjectSaver.h"
+#include "framework/util/ScaleTouchSender.h"
 #include "framework/util/ScreenLogger.h"
 #include "framework/util/SkeletonAnimController.h"
 #include "framework/util/SkeletonTimer.h"
@@ -184,6 +185,40 @@ TEST_F(DevelopmentTools, SkeletonTimersShareOneFileUntilTheLastIsGone) {
     // The tenth sample is the event's own interval since the last start, which is at time 0 here.
     EXPECT_EQ(written->substr(0, 3), "12\t");
     EXPECT_EQ(std::count(written->begin(), written->end(), '\n'), 3);
+}
+
+TEST_F(DevelopmentTools, TwoFingersApartOrTogetherAndNoOtherCount) {
+    std::vector<std::string> lines;
+    int listener = LogListeners::Add([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto& sender = world.CreateObject("Pinch").AddComponent<ScaleTouchSender>();
+    auto event = [](int id, glm::vec2 at) {
+        PointerEvent pointer;
+        pointer.pointerId = id;
+        pointer.position = at;
+        return pointer;
+    };
+    PointerEvent one = event(1, {100, 100});
+    sender.OnPointerDown(one);
+    one.position = {50, 50};
+    sender.OnDrag(one);
+    EXPECT_TRUE(lines.empty()) << "one finger is no gesture";
+    PointerEvent two = event(2, {200, 100});
+    sender.OnPointerDown(two);
+    EXPECT_FLOAT_EQ(sender.cachedDistance, glm::distance(glm::vec2(50, 50), glm::vec2(200, 100)));
+    two.position = {400, 100};
+    sender.OnDrag(two);
+    two.position = {60, 60};
+    sender.OnDrag(two);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Zoom +++", "Zoom ---"}));
+    PointerEvent three = event(3, {0, 0});
+    sender.OnPointerDown(three);
+    const float cached = sender.cachedDistance, current = sender.currentDistance;
+    three.position = {10, 10};
+    sender.OnDrag(three);
+    EXPECT_EQ(lines.size(), 2u) << "three fingers log nothing";
+    EXPECT_FLOAT_EQ(sender.cachedDistance, cached);
+    EXPECT_FLOAT_EQ(sender.currentDistance, current);
+    LogListeners::Remove(listener);
 }
 
 } // namespace
