@@ -1,6 +1,7 @@
 #include "app/ClientWiring.h"
 
 #include "app/UIWiring.h"
+#include "core/Disposable.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
@@ -14,12 +15,9 @@
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
-#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/TouchEffect.h"
-#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -97,21 +95,18 @@ void InstallClientWiring() {
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
 
-    AnimationStack::SetSource([]() -> std::vector<bool>* {
-        SceneManager* scenes = SceneManager::instance();
-        return scenes ? &scenes->animationStack : nullptr;
-    });
     TouchEffect::SetUICameraSource([]() -> Camera* {
         BaseUI* layer = BaseUI::instance();
         return layer ? layer->UICamera.Get() : nullptr;
     });
-    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
-    // The AP and SP that a reply's headers carry reach the counters before the caller sees the reply.
-    static Disposable stamina = RpcManager::ResponseHeaders().Subscribe([](const ResponseHeaderUpdate& update) {
+    // The server tells the stamina counters on every reply; they are the player's own and the items' counts.
+    static Disposable staminaHeaders;
+    staminaHeaders.Dispose();
+    staminaHeaders = RpcManager::ResponseHeaders().Subscribe([](const ResponseHeaderUpdate& update) {
         WorkDataManager* work = WorkDataManager::instance();
-        if (!work) {
+        if (!work || !work->playerWorkData) {
             return;
         }
         if (update.ap) {

@@ -129,9 +129,9 @@ ContentBuild::Report ContentBuild::Run() {
         }
         std::string key =
             fmt::format("{}:{}", sound ? "sound" : "clip", fs::relative(output, options.out, code).generic_string());
-        std::string inputs =
-            Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n", key, toolHash(*program), recipeHash->ToHex(), name))
-                .ToHex();
+        std::string inputs = Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n{}\n", key, toolHash(*program),
+                                                             recipeHash->ToHex(), name, recipe.minLength))
+                                 .ToHex();
         if (state.Find(key, inputs) && fs::is_regular_file(output, code)) {
             ++report.toolsSkipped;
             return;
@@ -143,6 +143,9 @@ ContentBuild::Report ContentBuild::Run() {
             command.insert(command.end(), {"--out", folder.string()});
             if (!recipe.name.empty()) {
                 command.insert(command.end(), {"--name", recipe.name});
+            }
+            if (!recipe.minLength.empty()) {
+                command.insert(command.end(), {"--min-length", recipe.minLength});
             }
             command.push_back(recipePath.string());
         } else {

@@ -60,6 +60,7 @@ const Reference references[] = {
     {"Point", "EquipDrop", "EquipmentDrop", "DropId"},
     {"Point", "ItemDrop", "ItemDrop", "DropId"},
     {"Expedition", "HarborId", "Harbor"},
+    {"Expedition", "DependentBattleId", "Lane"},
     {"Expedition", "ConditionId", "Condition", "GroupId"},
     {"Expedition", "BaseDropId", "ItemDrop", "DropId"},
     {"ShortMessage", "ShipId", "Ship"},
@@ -168,6 +169,15 @@ private:
                         {table->file, row.line,
                          fmt::format("{} {} names no {} row", reference.idColumn, id, target->second.first)});
                 }
+            }
+        }
+        // The game opens expeditions once the lane that the lowest of these ids names is cleared, so each must
+        // name one.
+        const Table* expeditions = tables.Find("Expedition");
+        for (const Row& row : expeditions->rows) {
+            if (expeditions->Int(row, "IsAvailable") == 1 && expeditions->Int(row, "DependentBattleId") == 0) {
+                errors.push_back({expeditions->file, row.line,
+                                  "DependentBattleId 0 names no lane, and expeditions would never open"});
             }
         }
         // A picture layout belongs to a ship or to one of its skins.

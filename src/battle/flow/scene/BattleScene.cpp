@@ -44,7 +44,7 @@ void BattleScene::AddLoadTask() {
             }
         }
         if (!SortieBattle::Prepare(BattleSetup::Next())) {
-            Log::Warning("[BattleScene] no map in progress: the battle keeps the input it was given");
+            Log::Warning("[BattleScene] no map in progress: the battle has no fleet");
         }
     } catch (const std::exception& error) {
         Log::Error("[BattleScene] the battle's input could not be built: {}", error.what());
