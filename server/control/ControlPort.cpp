@@ -114,6 +114,23 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      this->game.faults.Clear();
                      return std::string("ok");
                  }));
+    // Fails unless the server heard `count` requests of `target` (with `method`, for content requests).
+    server->Post("/heard", handle([this](const httplib::Request& request) {
+                     std::string target = Text(request, "target");
+                     if (request.has_param("method")) {
+                         target = Text(request, "method") + " " + target;
+                     }
+                     int expected = Small(request, "count");
+                     int heard = this->game.faults.Heard(target);
+                     if (heard != expected) {
+                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
+                     }
+                     return std::string("ok");
+                 }));
+    server->Post("/heard/clear", handle([this](const httplib::Request&) {
+                     this->game.faults.ClearHeard();
+                     return std::string("ok");
+                 }));
     server->Post("/notice", handle([this](const httplib::Request& request) {
                      this->game.notices.Post(Text(request, "file"), Text(request, "text"));
                      return std::string("ok");

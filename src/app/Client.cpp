@@ -177,6 +177,23 @@ void Client::MountApplicationPictures() {
         catalog->Mount(package);
         applicationPictures.push_back(std::move(package));
     }
+    // Packages of the shared look that come with the application, so that the title's popups have their frames
+    // before anything is downloaded.
+    fs::path packages = ApplicationContent::Folder() / "Packages";
+    for (fs::recursive_directory_iterator it(packages, error), end; it != end && !error; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".pkg") {
+            continue;
+        }
+        std::string problem;
+        std::optional<Package> package = Package::Open(it->path(), problem);
+        if (!package) {
+            Log::Warning("[Client] the package {} cannot be read: {}", it->path().string(), problem);
+            continue;
+        }
+        fs::path name = fs::relative(it->path(), packages);
+        name.replace_extension();
+        catalog->MountBuiltIn(AssetPackage::FromPackage(name.generic_string(), std::move(*package)));
+    }
 }
 
 int Client::Run() {

@@ -109,20 +109,11 @@ void InstallClientWiring() {
         if (!work || !work->playerWorkData) {
             return;
         }
-        PlayerWorkData& player = *work->playerWorkData;
         if (update.ap) {
-            player.lastUpdateDateTimeAP = update.ap->lastUpdate;
-            player.ap.Set(update.ap->amount);
-            if (work->itemWorkData) {
-                work->itemWorkData->SyncItemAmount(GameDefine::AP_ID, update.ap->amount);
-            }
+            work->SyncStamina(GameDefine::AP_ID, update.ap->amount, update.ap->lastUpdate);
         }
         if (update.sp) {
-            player.lastUpdateDateTimeSP = update.sp->lastUpdate;
-            player.sp.Set(update.sp->amount);
-            if (work->itemWorkData) {
-                work->itemWorkData->SyncItemAmount(GameDefine::SP_ID, update.sp->amount);
-            }
+            work->SyncStamina(GameDefine::SP_ID, update.sp->amount, update.sp->lastUpdate);
         }
     });
     RpcManager::SetAccountSource([] {

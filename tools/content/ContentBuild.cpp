@@ -11,9 +11,11 @@
 #include "ToolRunner.h"
 #include "core/Log.h"
 #include "platform/Crypto.h"
+#include "platform/Package.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvan::content {
@@ -210,6 +212,27 @@ ContentBuild::Report ContentBuild::Run() {
     report.packages = packages.Packages().size();
     report.packagesRebuilt = packages.RebuiltCount();
     report.manifestWritten = packages.ManifestRewritten();
+    for (const ContentLayout::PackageRule& rule : layout->packages) {
+        if (!rule.application) {
+            continue;
+        }
+        const std::string name = Package::NormalizeName(rule.name);
+        auto built = std::find_if(packages.Packages().begin(), packages.Packages().end(),
+                                  [&](const BuiltPackage& package) { return package.name == name; });
+        if (built == packages.Packages().end()) {
+            continue;
+        }
+        fs::path to = options.out / "Packages" / (rule.name + ".pkg");
+        std::error_code copied;
+        fs::create_directories(to.parent_path(), copied);
+        if (!copied) {
+            fs::copy_file(options.out / "Bundle" / built->actualName, to, fs::copy_options::overwrite_existing, copied);
+        }
+        if (copied) {
+            errors.push_back({layout->file, rule.line,
+                              fmt::format("{} cannot come with the application: {}", rule.name, copied.message())});
+        }
+    }
 
     // The checks.
     if (packed) {

@@ -98,6 +98,7 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             rule.depends = Words(node.attribute("depends").value());
             rule.atlas = std::string_view(node.attribute("atlas").value()) == "true";
             rule.keepPixels = std::string_view(node.attribute("keepPixels").value()) == "true";
+            rule.application = std::string_view(node.attribute("application").value()) == "true";
             if (rule.name.empty() || rule.files.empty()) {
                 diagnostics.push_back({shownName, line, "a Package needs a name and files"});
             }
@@ -139,6 +140,9 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             }
             if (!rule.sprites.empty() && !rule.atlas) {
                 diagnostics.push_back({shownName, line, "sprite settings need atlas=\"true\""});
+            }
+            if (rule.application && rule.name.find('{') != std::string::npos) {
+                diagnostics.push_back({shownName, line, "a package that comes with the application has one name"});
             }
             layout.packages.push_back(std::move(rule));
         } else {

@@ -99,6 +99,19 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     if (step.verb == "tap" && words.size() == 1) {
         return Tap(words[0]);
     }
+    if (step.verb == "tap" && words.size() == 2 && word(1) == "twice") {
+        // A quick double tap: the second follows in the next frame, whether or not the first blocked input.
+        std::string error;
+        float x = 0, y = 0;
+        if (auto failed = Tap(words[0])) {
+            return failed;
+        }
+        if (!ScreenPoint(words[0], x, y, error)) {
+            return error;
+        }
+        TapAt(x, y);
+        return std::nullopt;
+    }
     if (step.verb == "tap" && words.size() == 5 && word(1) == "until" && word(2) == "text") {
         const std::string count = word(4);
         int times = 0;
@@ -203,6 +216,16 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
         }
         return std::nullopt;
     }
+    if (step.verb == "expect" && words.size() == 2 && word(0) == "input") {
+        if (word(1) != "blocked" && word(1) != "free") {
+            return "input is blocked or free, not " + word(1);
+        }
+        bool blocked = hooks.inputBlocked && hooks.inputBlocked(nullptr);
+        if (blocked != (word(1) == "blocked")) {
+            return std::string("input is ") + (blocked ? "blocked" : "free");
+        }
+        return std::nullopt;
+    }
     if (step.verb == "shot" && words.size() == 1) {
         bool written = false;
         host.RequestScreenshot(word(0), [&](bool ok) { written = ok; });
@@ -265,7 +288,8 @@ std::optional<std::string> Driver::Measure(const std::string& name) {
 }
 
 std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
-    double until = host.GetWorld().time.unscaledTime + seconds;
+    const double start = host.GetWorld().time.unscaledTime;
+    const double until = start + seconds;
     while (!done()) {
         if (host.GetWorld().time.unscaledTime >= until) {
             return "waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what + " in vain\n" + Dump();
@@ -274,6 +298,8 @@ std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, do
             return "the game ended while waiting for " + what;
         }
     }
+    // The game's own time, so that a journey also shows how long its screens take.
+    Log::Info("[Drive] {} after {:.3f} s", what, host.GetWorld().time.unscaledTime - start);
     return std::nullopt;
 }
 

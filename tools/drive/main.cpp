@@ -14,6 +14,7 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
+#include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
 #include "framework/Utility.h"
@@ -331,6 +332,19 @@ public:
             return WaitFor([&] { return static_cast<int>(KerzoRoot::Phase()) >= static_cast<int>(*wanted); }, seconds,
                            "the phase " + word(1));
         }
+        if (step.verb == "expect" && word(0) == "music" && step.words.size() == 2) {
+            AudioManager* audio = AudioManager::instance();
+            SoundSource* source = audio ? audio->BgmSource() : nullptr;
+            if (!source) {
+                return std::string("there is no audio manager");
+            }
+            const bool playing = source->Status() == SoundStatus::Playing || source->Status() == SoundStatus::Prep;
+            if (audio->PrevBGM().value_or("") != word(1) || !playing) {
+                return fmt::format("the music is \"{}\"{}, not {}", audio->PrevBGM().value_or(""),
+                                   playing ? "" : " (not playing)", word(1));
+            }
+            return "";
+        }
         if (step.verb == "restart" && step.words.empty()) {
             KerzoRoot* root = KerzoRoot::instance();
             if (!root) {
@@ -577,7 +591,8 @@ private:
     }
 
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
-        double until = host.GetWorld().time.unscaledTime + seconds;
+        const double start = host.GetWorld().time.unscaledTime;
+        const double until = start + seconds;
         while (!done()) {
             if (host.GetWorld().time.unscaledTime >= until) {
                 return fmt::format("waited {} s for {} in vain\n{}", static_cast<int>(seconds), what, driver->Dump());
@@ -586,6 +601,7 @@ private:
                 return "the game ended while waiting for " + what;
             }
         }
+        Log::Info("[Drive] {} after {:.3f} s", what, host.GetWorld().time.unscaledTime - start);
         return "";
     }
 

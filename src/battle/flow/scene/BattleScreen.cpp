@@ -376,13 +376,9 @@ void BattleScreen::LoadViewAssets() {
                 }
             }
         }
-        // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
+        // Reading the cut-in's animator graph puts it on its shelf, where the cut-in templates find it by name.
         if (package && catalog && std::string(shared) == "Battle/CutIn") {
-            auto graph = catalog->Load<AnimatorGraph>(*package, "CutIn");
-            // A downloaded package bears its cache's name; the templates ask for the graph by the package's.
-            if (graph && BattleSetup::Next().packagesMounted) {
-                AnimatorGraphShelf::Instance().Add(AssetCatalog::FullName(shared, "CutIn"), graph);
-            }
+            catalog->Load<AnimatorGraph>(*package, "CutIn");
         }
     }
 }
