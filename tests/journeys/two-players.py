@@ -34,6 +34,7 @@ def lines(path):
 
 
 def main(server_program, drive_program, content):
+    server_program, drive_program, content = (os.path.abspath(path) for path in (server_program, drive_program, content))
     folder = pathlib.Path(tempfile.mkdtemp(prefix="zorvan-two-players-"))
     host = f"127.{random.randint(1, 254)}.{random.randint(0, 255)}.{random.randint(1, 254)}"
     server_log = open(folder / "server.log", "w")
