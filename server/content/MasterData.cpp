@@ -152,6 +152,15 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     ForEachRow(database, "Equipment", [&](const Row& row) { master.equipment.insert(row.Int("Id")); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
+    ForEachRow(database, "Story", [&](const Row& row) { master.stories.insert(row.Int("Id")); });
+    ForEachRow(database, "Shop", [&](const Row& row) {
+        if (row.Int("IsAvailable") == 1) {
+            master.shops.push_back({row.Int("Id"), row.Int("ShopType"), row.Int("TableId"),
+                                    row.Int("AutoReloadTime") != 0, row.Text("StartTime"), row.Text("EndTime")});
+        }
+    });
+    ForEachRow(database, "ShopTable",
+               [&](const Row& row) { master.shopGoods[row.Int("TableId")].push_back(row.Int("Id")); });
     ForEachRow(database, "ShipSkin",
                [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });
     ForEachRow(database, "ItemPackage", [&](const Row& row) {

@@ -107,6 +107,15 @@ struct MasterSnapshot {
         std::array<int32_t, 3> chance{};
         std::array<int32_t, 3> num{1, 1, 1};
     };
+    /// One shop of the shop screen, an available row.
+    struct Shop {
+        int32_t id = 0;
+        int32_t shopType = 0;
+        int32_t tableId = 0;
+        bool rotates = false; ///< the server picks the line-up instead of offering the whole goods table
+        std::string startTime;
+        std::string endTime;
+    };
     struct ShipLevel {
         int32_t level = 0;
         int32_t startExp = 0;
@@ -122,6 +131,7 @@ struct MasterSnapshot {
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
     std::set<int32_t> shortMessages;
+    std::set<int32_t> stories;             ///< `Story` row ids
     std::map<int32_t, int32_t> skinShips;  ///< skin id to its ship
     std::vector<PackageLine> packageLines; ///< in table order
     std::map<int32_t, Lane> lanes;         ///< available rows only
@@ -130,6 +140,8 @@ struct MasterSnapshot {
     std::vector<Condition> conditions; ///< in table order
     std::vector<Drop> drops;           ///< ship, equipment and item drops, each table in its order
     std::map<int32_t, ShipLevel> shipLevels;
+    std::vector<Shop> shops;                           ///< in table order
+    std::map<int32_t, std::vector<int32_t>> shopGoods; ///< goods table to its slot ids, in table order
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;

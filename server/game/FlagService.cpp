@@ -9,6 +9,42 @@
 
 namespace zorvan {
 
+namespace {
+
+void RequireStory(const CallScope& scope, int32_t storyId) {
+    if (!scope.master.stories.contains(storyId)) {
+        throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no story {}", storyId));
+    }
+}
+
+} // namespace
+
+grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto::StoryReq* request,
+                                       proto::ItemEntity*) {
+    return calls.Run(context, "Flag.AddReadStory", Calls::Access::Session, [&](CallScope& scope) {
+        RequireStory(scope, request->storyid());
+        // Stories of the story book, a lane map and the event screen are read without a separate unlock.
+        DatabaseStatement read =
+            scope.db.Prepare("INSERT INTO stories (player_id, story_id, is_open, is_read) VALUES (?, ?, 1, 1) "
+                             "ON CONFLICT (player_id, story_id) DO UPDATE SET is_open = 1, is_read = 1");
+        read.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
+        read.Step();
+    });
+}
+
+grpc::Status FlagService::AddUnlockStory(grpc::ServerContext* context, const proto::StoryReq* request,
+                                         proto::EmptyMessage*) {
+    return calls.Run(context, "Flag.AddUnlockStory", Calls::Access::Session, [&](CallScope& scope) {
+        RequireStory(scope, request->storyid());
+        // Unlocking again leaves a story that was read as read.
+        DatabaseStatement unlock =
+            scope.db.Prepare("INSERT INTO stories (player_id, story_id, is_open, is_read) VALUES (?, ?, 1, 0) "
+                             "ON CONFLICT (player_id, story_id) DO UPDATE SET is_open = 1");
+        unlock.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
+        unlock.Step();
+    });
+}
+
 grpc::Status FlagService::AddMessage(grpc::ServerContext* context, const proto::MessageList* request,
                                      proto::EmptyMessage*) {
     return calls.Run(context, "Flag.AddMessage", Calls::Access::Session, [&](CallScope& scope) {

@@ -6,11 +6,16 @@ namespace zorvan {
 
 class Calls;
 
-/// Per-player flags. Delivered ship messages are kept here; stories and skins come with their features.
+/// Per-player flags: delivered ship messages and the stories that are unlocked and read. A first reading grants
+/// nothing, since no story carries a reward; worn skins stay on the device.
 class FlagService final : public proto::Flag::Service {
 public:
     explicit FlagService(Calls& calls) : calls(calls) {}
 
+    grpc::Status AddReadStory(grpc::ServerContext* context, const proto::StoryReq* request,
+                              proto::ItemEntity* response) override;
+    grpc::Status AddUnlockStory(grpc::ServerContext* context, const proto::StoryReq* request,
+                                proto::EmptyMessage* response) override;
     grpc::Status AddMessage(grpc::ServerContext* context, const proto::MessageList* request,
                             proto::EmptyMessage* response) override;
 

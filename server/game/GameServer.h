@@ -22,7 +22,9 @@
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
 #include "server/game/ProfileService.h"
+#include "server/game/ShipService.h"
 #include "server/game/SpecialAuthService.h"
+#include "server/game/StoreService.h"
 #include "server/game/TlsCertificate.h"
 
 #include <memory>
@@ -57,11 +59,11 @@ private:
     FlagService flag{calls};
     proto::Quest::Service quest;
     proto::Item::Service item;
-    proto::Ship::Service ship;
+    ShipService ship{calls};
     proto::Equipment::Service equipment;
     DeckService deck{calls};
     proto::Expedition::Service expedition;
-    proto::Store::Service store;
+    StoreService store{calls};
     proto::Gacha::Service gacha;
     FriendsService friends{calls};
     proto::Mail::Service mail;

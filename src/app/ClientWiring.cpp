@@ -1,11 +1,13 @@
 #include "app/ClientWiring.h"
 
 #include "app/UIWiring.h"
+#include "core/Disposable.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
 #include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
+#include "framework/GameDefine.h"
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
@@ -13,12 +15,9 @@
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
-#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/TouchEffect.h"
-#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -96,17 +95,36 @@ void InstallClientWiring() {
         [](const std::string& path) { return J::AssetLoader::Load<ScreenTutorialImageScript>(path); });
     ScreenAssets::SetReleaseUnused([] { J::AssetLoader::UnloadUnusedBundles(); });
 
-    AnimationStack::SetSource([]() -> std::vector<bool>* {
-        SceneManager* scenes = SceneManager::instance();
-        return scenes ? &scenes->animationStack : nullptr;
-    });
     TouchEffect::SetUICameraSource([]() -> Camera* {
         BaseUI* layer = BaseUI::instance();
         return layer ? layer->UICamera.Get() : nullptr;
     });
-    InputGate::SetSource({&SceneManager::IsInteractable, &SceneManager::IsInteractableWhenAnimation});
 
     InstallUIWiring();
+    // The server tells the stamina counters on every reply; they are the player's own and the items' counts.
+    static Disposable staminaHeaders;
+    staminaHeaders.Dispose();
+    staminaHeaders = RpcManager::ResponseHeaders().Subscribe([](const ResponseHeaderUpdate& update) {
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!work || !work->playerWorkData) {
+            return;
+        }
+        PlayerWorkData& player = *work->playerWorkData;
+        if (update.ap) {
+            player.lastUpdateDateTimeAP = update.ap->lastUpdate;
+            player.ap.Set(update.ap->amount);
+            if (work->itemWorkData) {
+                work->itemWorkData->SyncItemAmount(GameDefine::AP_ID, update.ap->amount);
+            }
+        }
+        if (update.sp) {
+            player.lastUpdateDateTimeSP = update.sp->lastUpdate;
+            player.sp.Set(update.sp->amount);
+            if (work->itemWorkData) {
+                work->itemWorkData->SyncItemAmount(GameDefine::SP_ID, update.sp->amount);
+            }
+        }
+    });
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();

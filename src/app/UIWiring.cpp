@@ -7,18 +7,18 @@
 #include "shell/SceneManager.h"
 #include "ui/BaseUIErrorPresenter.h"
 #include "ui/CommonUIAssets.h"
-#include "ui/SceneFlags.h"
+#include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
 namespace {
 
-/// The live scene manager's flags.
+/// The live scene manager's flags: the one way the interface layer reads them.
 class SceneManagerFlags final : public SceneFlags {
 public:
     bool IsAnimating() const override { return Manager().isAnimating(); }
     void SetAnimating(bool value) override { Manager().isAnimating(value); }
     bool IsChangeScreenProcessing() const override { return Manager().isChangeScreenProcessing; }
-    size_t AnimationStackCount() const override { return Manager().animationStack.size(); }
+    std::vector<bool>& animationStack() override { return Manager().animationStack; }
 
 private:
     static SceneManager& Manager() { return *SceneManager::instance(); }

@@ -5,9 +5,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "framework/rpc/RpcManager.h"
-#include "ui/SceneFlags.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/widgets/InputGate.h"
+
+#include <string_view>
 
 namespace zorvan {
 
@@ -38,19 +39,11 @@ void BaseUI::Reflect(TypeBuilder<BaseUI>& type) {
 }
 
 bool BaseUI::IsInteractable() {
-    if (RpcManager::IsConnecting()) {
-        return false;
-    }
-    SceneFlags* flags = SceneFlags::Current();
-    if (!flags || flags->IsAnimating() || flags->IsChangeScreenProcessing()) {
-        return false;
-    }
-    return flags->AnimationStackCount() == 0;
+    return InputGate::IsInteractable();
 }
 
 bool BaseUI::IsInteractableWhenAnimation() {
-    SceneFlags* flags = SceneFlags::Current();
-    return flags && !flags->IsAnimating() && flags->AnimationStackCount() == 0;
+    return InputGate::IsInteractableWhenAnimation();
 }
 
 void BaseUI::Awake() {
@@ -174,7 +167,14 @@ void BaseUI::SetBackPanelContent(const std::string& title, const std::string& ti
         label->SetText(title);
     }
     if (Label* label = titleEnglishText.Get()) {
-        label->SetText(titleEN);
+        // The English titles are broken in two for a stacked caption; under the title they read on one line.
+        std::string line = titleEN;
+        for (const std::string_view lineBreak : {std::string_view("<br>"), std::string_view("\n")}) {
+            for (size_t at = line.find(lineBreak); at != std::string::npos; at = line.find(lineBreak, at + 1)) {
+                line.replace(at, lineBreak.size(), " ");
+            }
+        }
+        label->SetText(line);
     }
 }
 
@@ -209,6 +209,10 @@ void BaseUI::SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAss
         }
         if (button) {
             button->SetActive(false);
+        }
+        // Pages left open by the back key belong to the screen that went; they do not stay over this one.
+        if (pages) {
+            pages->GetObject().SetActive(false);
         }
         return;
     }

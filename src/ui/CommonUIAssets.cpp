@@ -3,6 +3,8 @@
 #include "core/InvalidOperationError.h"
 #include "core/Rx.h"
 
+#include <algorithm>
+
 namespace zorvan {
 namespace {
 
@@ -20,17 +22,18 @@ void CommonUIAssets::Awake() {
 }
 
 void CommonUIAssets::OnDestroy() {
-    for (const J::AssetLoader::Reference& reference : held) {
+    for (J::AssetLoader::Reference& reference : held) {
         if (reference) {
             reference->Dispose();
+            reference.reset();
         }
     }
-    held.clear();
 }
 
 bool CommonUIAssets::IsLoaded() {
     CommonUIAssets* holder = Holder().Get();
-    return holder && holder->held.size() == Packages.size();
+    return holder && std::all_of(holder->held.begin(), holder->held.end(),
+                                 [](const J::AssetLoader::Reference& reference) { return reference != nullptr; });
 }
 
 Observable<Signal> CommonUIAssets::Load() {
@@ -41,20 +44,23 @@ Observable<Signal> CommonUIAssets::Load() {
     if (IsLoaded()) {
         return Rx::ReturnSignal();
     }
-    Observable<J::AssetLoader::Reference> all = J::AssetLoader::GetParcelWithDependencies(Packages[0]).First();
-    for (size_t i = 1; i < Packages.size(); ++i) {
-        all = all.Merge(J::AssetLoader::GetParcelWithDependencies(Packages[i]).First());
-    }
-    return all
-        .Do([holder](const J::AssetLoader::Reference& reference) {
-            if (CommonUIAssets* live = holder.Get(); live && live->held.size() < Packages.size()) {
-                live->held.push_back(reference);
+    // Each package keeps the first reference that arrives for it; a load that overlaps gives its own back.
+    auto keep = [holder](size_t index) {
+        return [holder, index](const J::AssetLoader::Reference& reference) {
+            CommonUIAssets* live = holder.Get();
+            if (live && !live->held[index]) {
+                live->held[index] = reference;
             } else if (reference) {
                 reference->Dispose();
             }
-        })
-        .LastOrNone()
-        .Select([](const std::optional<J::AssetLoader::Reference>&) { return Signal{}; });
+            return Signal{};
+        };
+    };
+    Observable<Signal> all = J::AssetLoader::GetParcelWithDependencies(Packages[0]).First().Select(keep(0));
+    for (size_t i = 1; i < Packages.size(); ++i) {
+        all = all.Merge(J::AssetLoader::GetParcelWithDependencies(Packages[i]).First().Select(keep(i)));
+    }
+    return all.LastOrNone().Select([](const std::optional<Signal>&) { return Signal{}; });
 }
 
 } // namespace zorvan

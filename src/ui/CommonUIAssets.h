@@ -7,7 +7,6 @@
 #include "framework/loader/AssetLoader.h"
 
 #include <array>
-#include <vector>
 
 namespace zorvan {
 
@@ -31,7 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<J::AssetLoader::Reference> held;
+    /// One reference per entry of `Packages`, so that two loads that overlap cannot hold one package twice.
+    std::array<J::AssetLoader::Reference, Packages.size()> held;
 };
 
 } // namespace zorvan

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
-#include "ui/SceneFlags.h"
+#include "ui/animation/SceneFlags.h"
 #include "ui/widgets/CommonButton.h"
 
 namespace zorvan {

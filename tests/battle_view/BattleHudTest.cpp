@@ -46,11 +46,21 @@ TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
     int frames = BattleScreen::Instance()->Session()->Clock.FramesPlayed();
     Seconds(1);
     EXPECT_EQ(BattleScreen::Instance()->Session()->Clock.FramesPlayed(), frames) << "the clock stands while paused";
+    auto figuresMove = [] {
+        int moving = 0;
+        for (const auto& [id, unit] : GameManager::PlayerUnits()) {
+            UnitVisual* view = UnitVisual::Get(unit);
+            moving += view && view->Anim && view->Anim->Enabled() ? 1 : 0;
+        }
+        return moving;
+    };
+    EXPECT_EQ(figuresMove(), 0) << "the figures stand too";
     Shot("paused");
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(UIManager::IsPopupOpened());
     Seconds(1);
     EXPECT_GT(BattleScreen::Instance()->Session()->Clock.FramesPlayed(), frames);
+    EXPECT_EQ(figuresMove(), static_cast<int>(GameManager::PlayerUnits().size()));
 }
 
 TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {
@@ -153,7 +163,10 @@ namespace zorvan {
 namespace {
 
 TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
-    Seconds(4);
+    // Until the first wave has come in, at its scenario time.
+    for (int second = 0; second < 30 && GameManager::EnemyUnits().empty(); ++second) {
+        Seconds(1);
+    }
     std::vector<UnitLogic*> enemies;
     for (const auto& [id, unit] : GameManager::EnemyUnits()) {
         enemies.push_back(unit);

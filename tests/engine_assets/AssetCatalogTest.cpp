@@ -26,6 +26,11 @@ struct Tuning : CloneableData<Tuning> {
     static void Reflect(TypeBuilder<Tuning>& type) { type.Field("speed", &Tuning::speed); }
 };
 
+struct Pages : CloneableData<Pages> {
+    std::vector<std::shared_ptr<const SpriteAsset>> images;
+    static void Reflect(TypeBuilder<Pages>& type) { type.Field("images", &Pages::images); }
+};
+
 class Picture : public Component {
 public:
     std::shared_ptr<const SpriteAsset> sprite;
@@ -64,6 +69,7 @@ struct AssetCatalogTest : ::testing::Test {
         auto& registry = TypeRegistry::Instance();
         if (!registry.Find("Tuning")) {
             registry.Register<Tuning>("Tuning");
+            registry.Register<Pages>("Pages");
             registry.Register<Picture>("Picture");
         }
     }
@@ -137,6 +143,29 @@ TEST_F(AssetCatalogTest, AtlasGivesItsSpritesAsSubAssets) {
     EXPECT_EQ(catalog.FindSprite("UI/Common/button_main"), button);
     EXPECT_FALSE(catalog.FindSprite("UI/Common/missing"));
     EXPECT_TRUE(problems.empty());
+}
+
+// A data asset's pictures come from its own package, loaded or not, and from mounted ones; a missing one is refused.
+TEST_F(AssetCatalogTest, DataAssetsNamePictures) {
+    auto common = Pack("UI/Common", {{"common.atlas", atlasText}, {"common_0.png", Png(32, 16)}});
+    catalog.Mount(common);
+    auto package = Pack("Help/Map", {{"Map.xml", R"(<Pages><images>
+        <Item value="Help/Map/1"/><Item value="Help/Map/2"/><Item value="UI/Common/Button_Main"/>
+      </images></Pages>)"},
+                                     {"1.png", Png(8, 4)},
+                                     {"2.png", Png(6, 4)}});
+    auto pages = catalog.Load<Pages>(*package, "map");
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->images.size(), 3u);
+    EXPECT_EQ(pages->images[0]->pixelSize, glm::vec2(8, 4));
+    EXPECT_EQ(pages->images[1]->pixelSize, glm::vec2(6, 4));
+    EXPECT_EQ(pages->images[2], catalog.FindSprite("UI/Common/button_main"));
+    EXPECT_TRUE(problems.empty());
+
+    auto broken = Pack("Help/Port", {{"Port.xml", R"(<Pages><images><Item value="Help/Port/9"/></images></Pages>)"}});
+    EXPECT_FALSE(catalog.Load<Pages>(*broken, "port"));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("missing picture 'Help/Port/9'"), std::string::npos) << problems[0].message;
 }
 
 TEST_F(AssetCatalogTest, LoadedAssetsOutliveTheirPackages) {

@@ -10,8 +10,8 @@
 #include "game/ships/ShipListGridAdapter.h"
 #include "game/ships/ShipListPlateHandler.h"
 #include "game/ships/ShipListScreen.h"
-#include "ui/SceneFlags.h"
 #include "ui/StretchFromOriginPopup.h"
+#include "ui/animation/SceneFlags.h"
 #include "ui/items/FilterPopupManager.h"
 #include "ui/items/ShipFilterPopup.h"
 
@@ -214,7 +214,7 @@ public:
     bool IsAnimating() const override { return manager.isAnimating(); }
     void SetAnimating(bool value) override { manager.isAnimating(value); }
     bool IsChangeScreenProcessing() const override { return manager.isChangeScreenProcessing; }
-    size_t AnimationStackCount() const override { return manager.animationStack.size(); }
+    std::vector<bool>& animationStack() override { return manager.animationStack; }
 
 private:
     SceneManager& manager;

@@ -2,6 +2,7 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "protocol/player/store.grpc.pb.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
@@ -326,6 +327,26 @@ TEST_F(Server, KeepsTheTutorialStepThatCallsReport) {
     data = FetchStartData(session).reply;
     EXPECT_TRUE(data.tutorialclear());
     EXPECT_EQ(data.tutorialstep(), 16);
+}
+
+TEST_F(Server, ShopsInTheirPeriodAreListedWithTheirLineUps) {
+    Session session = NewPlayer();
+    Answer<proto::AllStoreResp> shops =
+        Run<proto::AllStoreResp>(&session, [&](grpc::ClientContext& context, proto::AllStoreResp& reply) {
+            return proto::Store::NewStub(channel)->AllStore(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(shops.code, 0);
+    ASSERT_EQ(shops.reply.storelist_size(), 2) << "the ended and the switched-off shop are left out";
+    const proto::StoreDetail& fixed = shops.reply.storelist(0);
+    EXPECT_EQ(fixed.shoptype(), 1);
+    EXPECT_EQ(fixed.tableid(), 10);
+    EXPECT_EQ(fixed.boughtitems_size(), 0) << "a fixed line-up is the client's own goods table";
+    const proto::StoreDetail& rotating = shops.reply.storelist(1);
+    EXPECT_EQ(rotating.tableid(), 20);
+    ASSERT_EQ(rotating.boughtitems_size(), 2);
+    EXPECT_EQ(rotating.boughtitems(0).key(), 201);
+    EXPECT_EQ(rotating.boughtitems(1).value(), 0);
+    EXPECT_EQ(shops.reply.monthlypasslefttime(), 0);
 }
 
 TEST_F(Server, LaterFeaturesAnswerUnimplementedByName) {

@@ -44,6 +44,14 @@ CREATE TABLE Equipment (Id INTEGER PRIMARY KEY);
 INSERT INTO Equipment VALUES (5001);
 CREATE TABLE ShortMessage (Id INTEGER PRIMARY KEY);
 INSERT INTO ShortMessage VALUES (1), (2);
+CREATE TABLE Story (Id INTEGER PRIMARY KEY);
+INSERT INTO Story VALUES (1), (2);
+CREATE TABLE Shop (Id INTEGER PRIMARY KEY, ShopType INT, TableId INT, AutoReloadTime INT, StartTime TEXT,
+                   EndTime TEXT, IsAvailable INT);
+INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1), (2, 4, 20, 3600, '', '', 1),
+                        (3, 7, 30, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00', 1), (4, 10, 40, 0, '', '', 0);
+CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT);
+INSERT INTO ShopTable VALUES (101, 10), (102, 10), (201, 20), (202, 20), (301, 30);
 )sql");
 }
 

@@ -1,6 +1,11 @@
 #include "ui/BaseUI.h"
 
 #include "UIFixture.h"
+#include "core/TempFolder.h"
+#include "data/master/MasterDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "framework/GameDefine.h"
+#include "platform/Database.h"
 
 namespace zorvan {
 namespace {
@@ -97,6 +102,11 @@ TEST_F(BaseUITest, FramesAndBackPanel) {
     EXPECT_EQ(journal, (std::vector<std::string>{"second"}));
     EXPECT_EQ(layer->titleText->text, "工廠");
     EXPECT_EQ(layer->titleEnglishText->text, "FACTORY");
+    // The subtitle's one line holds the table's two-line English titles.
+    layer->SetBackPanelContent("作戦地図", "Operation\nMap");
+    EXPECT_EQ(layer->titleEnglishText->text, "Operation Map");
+    layer->SetBackPanelContent("αショップ", "Crystal<br>Shop");
+    EXPECT_EQ(layer->titleEnglishText->text, "Crystal Shop");
 }
 
 TEST_F(BaseUITest, SpriteTablesFileByName) {
@@ -115,6 +125,27 @@ TEST_F(BaseUITest, SpriteTablesFileByName) {
     EXPECT_EQ(layer->GetShipTypeIconUI(ShipType::CV), nullptr);
 }
 
+// The level frame follows the player's experience within the level's band of the master table.
+TEST_F(BaseUITest, LevelFrameShowsTheLevelAndTheShareOfItsBand) {
+    testing::TempFolder folder;
+    GameDefine::Configure(MemorySettings{{"PersistentDataPath", folder.path.string()}});
+    Database(MasterDataManager::DatabasePath(), Database::Mode::Create).Execute(R"(
+        CREATE TABLE Player (Id INTEGER PRIMARY KEY, Level INTEGER, StartExp INTEGER, EndExp INTEGER);
+        INSERT INTO Player VALUES (12, 12, 1000, 1500);
+    )");
+    MasterDataManager::Close();
+    auto& work = world.CreateObject("Work").AddComponent<WorkDataManager>();
+    work.Initialize();
+    work.playerWorkData->level.Set(12);
+    work.playerWorkData->exp.Set(1250);
+    layer->StartObserveExp();
+    EXPECT_EQ(layer->levelText->text, "Lv:012");
+    EXPECT_FLOAT_EQ(layer->expBar->fillAmount, 0.5f);
+    work.playerWorkData->exp.Set(1375);
+    EXPECT_FLOAT_EQ(layer->expBar->fillAmount, 0.75f);
+    MasterDataManager::Close();
+}
+
 TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
     MessageBoxHandler& box = *layer->_messageBoxHandler;
     box.Show("first");
@@ -130,8 +161,8 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
 
 TEST_F(UIFixture, EverySharedTemplateBuilds) {
     for (const char* name : {"UIMainButton", "UIGlassButton", "UIIconButton", "UITab", "UIGameTab", "UIPanel", "UIBar",
-                             "UIPopupFrameTwoButtons", "UIPopupFrameOneButton", "UIMessagePanel", "UILoadingPlate",
-                             "UIConnecting", "UIMessageBox", "UIItemDetailPanel"}) {
+                             "UIPopupFrameTwoButtons", "UIPopupFrameOneButton", "UIPopupFrameDetail", "UIMessagePanel",
+                             "UILoadingPlate", "UIConnecting", "UIMessageBox", "UIItemDetailPanel"}) {
         EXPECT_TRUE(templates.Instantiate(world, name)) << name;
     }
 }

@@ -10,11 +10,10 @@
 #include "engine/text/TextTypes.h"
 #include "framework/RecordingPresenter.h"
 #include "framework/TextLookup.h"
-#include "ui/SceneFlags.h"
 #include "ui/UITypes.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
+#include "ui_animation/FakeSceneFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +25,6 @@
 #include <vector>
 
 namespace zorvan {
-
-/// The scene manager's flags as plain fields.
-struct FakeSceneFlags final : SceneFlags {
-    bool animating = false;
-    bool changing = false;
-    std::vector<bool> stack;
-
-    bool IsAnimating() const override { return animating; }
-    void SetAnimating(bool value) override { animating = value; }
-    bool IsChangeScreenProcessing() const override { return changing; }
-    size_t AnimationStackCount() const override { return stack.size(); }
-};
 
 /// Any picture name finds a plain 128-pixel picture, so that the real templates build without packages.
 struct AnyPicture final : SpriteSource {
@@ -60,7 +47,7 @@ struct UIFixture : ::testing::Test {
     World world{clock};
     TemplateLibrary templates{TypeRegistry::Instance()};
     AnyPicture pictures;
-    FakeSceneFlags flags;
+    testing::FakeSceneFlags flags;
     std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
     std::vector<std::string> journal;
 
@@ -76,8 +63,6 @@ struct UIFixture : ::testing::Test {
         ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
         // The layer's template holds the item popups and help pages.
         ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UIItems.xml"));
-        SceneFlags::SetSource([this] { return &flags; });
-        AnimationStack::SetSource([this] { return &flags.stack; });
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
         ErrorPresenter::Set(presenter);
         world.time.targetFrameRate = 30;
@@ -87,8 +72,6 @@ struct UIFixture : ::testing::Test {
     void TearDown() override {
         ErrorPresenter::Set(nullptr);
         TextLookup::SetSource({});
-        AnimationStack::SetSource({});
-        SceneFlags::SetSource({});
         EXPECT_EQ(Log::ErrorCount(), 0);
     }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui_animation/FakeSceneFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +21,18 @@ namespace zorvan {
 struct UIAnimationFixture : ::testing::Test {
     ManualClock clock;
     World world{clock};
-    std::vector<bool> stack;
+    testing::FakeSceneFlags flags;
+    std::vector<bool>& stack = flags.stack;
     std::vector<std::string> journal;
 
     void SetUp() override {
         RegisterCanvasTypes(TypeRegistry::Instance());
         RegisterUIAnimationTypes(TypeRegistry::Instance());
         world.time.targetFrameRate = 30;
-        AnimationStack::SetSource([this] { return &stack; });
         Log::ResetErrorCount();
         world.RunFrame(); // frame 1, at time 0
     }
-    void TearDown() override {
-        AnimationStack::SetSource({});
-        EXPECT_EQ(Log::ErrorCount(), 0);
-    }
+    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
 
     /// Runs frames until `done` or `limit`; returns the frames run.
     int FramesUntil(const std::function<bool()>& done, int limit = 600) {

@@ -83,6 +83,13 @@ TEST_F(ItemLayerTest, TheHelpButtonShowsWithPagesOnly) {
     pages->Close();
     RunSeconds(1);
     EXPECT_FALSE(pages->GetObject().ActiveSelf());
+
+    // Left open when the screen changes, the pages go with it, also when the next screen has none.
+    layer->ShowScreenTutorialPopup();
+    RunSeconds(1);
+    layer->SetScreenTutorial({});
+    EXPECT_FALSE(pages->GetObject().ActiveSelf());
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct ButtonTest : testing::WidgetFixture {
 TEST_F(ButtonTest, TheGateComesFirstThenTheSwitchThenTheSound) {
     struct Case {
         const char* name;
-        bool callInFlight;
+        bool screenChanging;
         bool ignoreInteractable;
         bool isEnabled;
         eSE seId;
@@ -40,8 +40,8 @@ TEST_F(ButtonTest, TheGateComesFirstThenTheSwitchThenTheSound) {
     };
     const Case cases[] = {
         {"open gate", false, false, true, eSE::ClickOK, {eSE::ClickOK}, 1, false},
-        {"call in flight", true, false, true, eSE::ClickOK, {}, 0, true},
-        {"relaxed gate during a call", true, true, true, eSE::ClickOK, {eSE::ClickOK}, 1, false},
+        {"screen change under way", true, false, true, eSE::ClickOK, {}, 0, true},
+        {"relaxed gate during a screen change", true, true, true, eSE::ClickOK, {eSE::ClickOK}, 1, false},
         {"switched off", false, false, false, eSE::ClickOK, {eSE::ClickError}, 0, false},
         {"switched off behind a closed gate", true, false, false, eSE::ClickOK, {}, 0, true},
         {"silent button", false, false, true, eSE::None, {eSE::None}, 1, false},
@@ -52,7 +52,7 @@ TEST_F(ButtonTest, TheGateComesFirstThenTheSwitchThenTheSound) {
         sounds.clear();
         infoLines.clear();
         clicks = 0;
-        callInFlight = c.callInFlight;
+        screenChanging = c.screenChanging;
         button->ignoreInteractable = c.ignoreInteractable;
         button->isEnabled = c.isEnabled;
         button->seId = c.seId;
@@ -65,11 +65,11 @@ TEST_F(ButtonTest, TheGateComesFirstThenTheSwitchThenTheSound) {
 
 TEST_F(ButtonTest, CallClickAlwaysUsesTheStrictGate) {
     button->ignoreInteractable = true;
-    callInFlight = true;
+    screenChanging = true;
     button->CallClick();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Count("multiple click, blocked"), 1);
-    callInFlight = false;
+    screenChanging = false;
     button->CallClick();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(sounds, (std::vector<eSE>{eSE::ClickOK}));
@@ -172,7 +172,7 @@ TEST_F(LongPressTest, LongPressFiresOnceAtTheThresholdAndTheIndicatorFillsLinear
 }
 
 TEST_F(LongPressTest, AClosedGateRaisesNeither) {
-    callInFlight = true;
+    screenChanging = true;
     Tap({0, 0});
     Frames(1, 0.01);
     input.PointerDown(0, Screen({0, 0}));

@@ -112,10 +112,10 @@ TEST_F(SmallWidgetsTest, ScrollDragStartsOnlyThroughAnOpenGate) {
     Frames();
     float start = contentRect.anchoredPosition.y;
 
-    callInFlight = true;
+    screenChanging = true;
     input.PointerDown(0, Screen({0, 0}));
     input.PointerMove(0, Screen({0, 60}));
-    callInFlight = false;
+    screenChanging = false;
     input.PointerMove(0, Screen({0, 120}));
     input.PointerUp(0, Screen({0, 120}));
     Frames();
@@ -123,11 +123,11 @@ TEST_F(SmallWidgetsTest, ScrollDragStartsOnlyThroughAnOpenGate) {
 
     input.PointerDown(0, Screen({0, 0}));
     input.PointerMove(0, Screen({0, 60}));
-    callInFlight = true;
+    screenChanging = true;
     input.PointerMove(0, Screen({0, 160}));
     EXPECT_NEAR(contentRect.anchoredPosition.y, start + 100, 1) << "begun open: it keeps scrolling";
     input.PointerUp(0, Screen({0, 160}));
-    callInFlight = false;
+    screenChanging = false;
 }
 
 TEST_F(SmallWidgetsTest, SwitchButtonSelectsOneAndRefusesTheSelectedOne) {

@@ -73,10 +73,10 @@ TEST_F(ToggleTest, TabsKeepOneOnAndReportOnlyAChange) {
     EXPECT_EQ(strip.tabs[0]->children[0]->color, Color::Hex(0x9FC3D9FF));
 
     strip.tabs[3]->isEnable = false;
-    callInFlight = false;
+    screenChanging = false;
     sounds.clear();
     Tap(strip.Point(3));
-    callInFlight = true;
+    screenChanging = true;
     Tap(strip.Point(1));
     EXPECT_EQ(changes, std::vector<int>{2}) << "a switched-off tab and a closed gate drop the tap silently";
     EXPECT_TRUE(sounds.empty());

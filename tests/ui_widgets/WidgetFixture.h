@@ -7,9 +7,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 #include "framework/SoundDefine.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/widgets/InputGate.h"
 #include "ui/widgets/UISound.h"
+#include "ui_animation/FakeSceneFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,11 @@ struct WidgetFixture : ::testing::Test {
     EventSystem input{world};
     Canvas* canvas = nullptr;
 
-    bool callInFlight = false;
-    bool animating = false;
-    std::vector<bool> stack;
+    FakeSceneFlags flags;
+    /// A screen change shuts the strict gate and leaves the relaxed one open, as a call in flight does.
+    bool& screenChanging = flags.changing;
+    bool& animating = flags.animating;
+    std::vector<bool>& stack = flags.stack;
     std::vector<eSE> sounds;
     std::vector<std::string> infoLines;
     int soundListener = 0;
@@ -41,11 +43,6 @@ struct WidgetFixture : ::testing::Test {
         Object& root = world.CreateObject("Canvas");
         canvas = &root.AddComponent<Canvas>();
         canvas->SetScreenSize({1920, 1080});
-        AnimationStack::SetSource([this] { return &stack; });
-        InputGate::SetSource({
-            [this] { return !callInFlight && !animating && stack.empty(); },
-            [this] { return !animating && stack.empty(); },
-        });
         soundListener = UISound::Played().AddListener([this](eSE se) { sounds.push_back(se); });
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Info) {
@@ -56,8 +53,6 @@ struct WidgetFixture : ::testing::Test {
     void TearDown() override {
         Log::SetSink({});
         UISound::Played().RemoveListener(soundListener);
-        InputGate::SetSource({});
-        AnimationStack::SetSource({});
         EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged";
     }
 

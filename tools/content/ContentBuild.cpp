@@ -127,9 +127,9 @@ ContentBuild::Report ContentBuild::Run() {
         }
         std::string key =
             fmt::format("{}:{}", sound ? "sound" : "clip", fs::relative(output, options.out, code).generic_string());
-        std::string inputs =
-            Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n", key, toolHash(*program), recipeHash->ToHex(), name))
-                .ToHex();
+        std::string inputs = Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n{}\n", key, toolHash(*program),
+                                                             recipeHash->ToHex(), name, recipe.minLength))
+                                 .ToHex();
         if (state.Find(key, inputs) && fs::is_regular_file(output, code)) {
             ++report.toolsSkipped;
             return;
@@ -141,6 +141,9 @@ ContentBuild::Report ContentBuild::Run() {
             command.insert(command.end(), {"--out", folder.string()});
             if (!recipe.name.empty()) {
                 command.insert(command.end(), {"--name", recipe.name});
+            }
+            if (!recipe.minLength.empty()) {
+                command.insert(command.end(), {"--min-length", recipe.minLength});
             }
             command.push_back(recipePath.string());
         } else {
@@ -217,6 +220,9 @@ ContentBuild::Report ContentBuild::Run() {
         built.soundFolder = soundFolder;
         for (const BuiltPackage& package : packages.Packages()) {
             built.packages.insert(package.name);
+            for (const auto& [entry, source] : package.sources) {
+                built.entries[package.name].insert(entry);
+            }
         }
         CheckTables(*tables, built, errors, report.warnings);
     }

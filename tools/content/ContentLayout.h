@@ -39,6 +39,8 @@ struct ContentLayout {
         std::string folder;
         std::string name;
         int line = 0;
+        /// Sounds only: the shortest a cue may last, in seconds, as text; empty for no floor.
+        std::string minLength;
     };
     struct SpriteSettings {
         std::string name;

@@ -10,8 +10,10 @@
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
 #include "core/SafePath.h"
+#include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/PersistentDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
 #include "framework/GameDefine.h"
@@ -20,11 +22,15 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/port/SecretarySetup.h"
+#include "game/port/ShowGirlController.h"
+#include "game/port/ZazudavController.h"
+#include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
+#include "ui/widgets/CommonButton.h"
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -46,6 +52,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -272,6 +279,38 @@ bool ParseSeconds(const std::string& text, double& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+/// Reads the errors that the client's log file gained since the last look.
+class LogTail {
+public:
+    explicit LogTail(fs::path file) : file(std::move(file)) {}
+
+    std::vector<std::string> NewErrors() {
+        std::vector<std::string> errors;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            return errors;
+        }
+        in.seekg(read);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (in.eof()) {
+                // A line still being written is read again next time.
+                break;
+            }
+            read += static_cast<std::streamoff>(line.size()) + 1;
+            // "HH:MM:SS.mmm error   message"
+            if (line.size() > 13 && line.compare(13, 6, "error ") == 0) {
+                errors.push_back(line.substr(13));
+            }
+        }
+        return errors;
+    }
+
+private:
+    fs::path file;
+    std::streamoff read = 0;
+};
+
 /// The steps of this game that the driver itself does not know.
 class GameSteps {
 public:
@@ -323,10 +362,60 @@ public:
             host.GetWorld().time.targetFrameRate = static_cast<int>(rate);
             return "";
         }
+        if ((step.verb == "keep" || step.verb == "expect") && word(0) == "girl" && step.words.size() == 2) {
+            return KeepGirl(step.verb == "keep", word(1));
+        }
         return std::nullopt;
     }
 
 private:
+    /// Remembers the show girl on show as `name` (none counts too, but never the secretary), or checks that the one
+    /// on show now is the one kept.
+    std::string KeepGirl(bool keep, const std::string& name) {
+        ShowGirlController* girl = ShowGirlController::instance();
+        ZazudavController* secretary = ZazudavController::instance();
+        SceneManager* manager = SceneManager::instance();
+        if (!girl || !manager) {
+            return "there is no show girl";
+        }
+        // Who should stand here by the current draw, and then the wait until the room shows her (or nobody).
+        auto pick = [girl](int32_t screenId) {
+            auto found = girl->nowShowGirlList.find(screenId);
+            return found == girl->nowShowGirlList.end() ? 0 : found->second;
+        };
+        int32_t shipId = pick(static_cast<int32_t>(manager->currentScreenId));
+        if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
+            shipId = pick(-1);
+        }
+        auto shows = [girl, shipId] {
+            Object* shown = girl->showGirlGraphic.Get();
+            bool visible = shown && shown->ActiveInHierarchy();
+            return shipId == 0 ? !visible : visible && girl->currentShowGirlId == shipId;
+        };
+        std::optional<std::string> error = WaitFor(shows, 10, "the room to show ship " + std::to_string(shipId));
+        if (error && !error->empty()) {
+            return *error;
+        }
+        if (keep) {
+            if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
+                return "the show girl is the secretary, ship " + std::to_string(shipId);
+            }
+            keptGirls[name] = shipId;
+            Log::Info("[Drive] the show girl kept as {} is ship {}", name, shipId);
+            return "";
+        }
+        auto kept = keptGirls.find(name);
+        if (kept == keptGirls.end()) {
+            return "no show girl was kept as " + name;
+        }
+        if (kept->second != shipId) {
+            return fmt::format("the show girl is ship {}, not ship {} as before", shipId, kept->second);
+        }
+        return "";
+    }
+
+    std::map<std::string, int32_t> keptGirls;
+
     /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would.
     static std::string Damage(const std::string& name) {
         if (!IsSafeRelativePath(name)) {
@@ -418,6 +507,11 @@ private:
             }
             BaseUI::instance()->Initialize();
             co_await BaseUI::instance()->LoadAtlas();
+            // The loading plate's tips, as the title gives them.
+            std::shared_ptr<Tips> tips = co_await J::AssetLoader::Load<Tips>("Tips");
+            if (BaseUI* layer = BaseUI::instance(); layer && layer->loadingPlate) {
+                layer->loadingPlate->tipsAsset = tips;
+            }
             co_await SetUpSecretary(1);
             if (SceneManager* scenes = SceneManager::instance()) {
                 scenes->Initialize(ScreenDefine::eScreenId::Port);
@@ -475,8 +569,17 @@ private:
             if (equals == std::string::npos || equals == 0) {
                 return "'" + pair + "' is no name=value";
             }
-            query +=
-                (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(pair.substr(equals + 1));
+            std::string value = pair.substr(equals + 1);
+            // "me" names the player the client has logged in as.
+            if (value == "me") {
+                PersistentDataManager* persistent = PersistentDataManager::instance();
+                if (!persistent || !persistent->accountPersistentData ||
+                    persistent->accountPersistentData->id.empty()) {
+                    return std::string("the client has no player yet");
+                }
+                value = persistent->accountPersistentData->id;
+            }
+            query += (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(value);
         }
         if (auto refused = server.Control(what, query)) {
             return refused;
@@ -628,10 +731,19 @@ int main(int argc, char** argv) {
         }
         return EnumToString(manager->currentScreenId);
     };
-    hooks.inputBlocked = [] {
-        return SceneManager::instance() ? !SceneManager::IsInteractable() : RpcManager::IsConnecting();
+    hooks.inputBlocked = [](const Object* target) {
+        if (!SceneManager::instance()) {
+            return RpcManager::IsConnecting();
+        }
+        // A button that works during calls and screen changes (the error popups' buttons) asks the relaxed gate.
+        const auto* button = target ? target->GetComponentInParent<Kerzo::CommonButton>() : nullptr;
+        return button && button->ignoreInteractable ? !SceneManager::IsInteractableWhenAnimation()
+                                                    : !SceneManager::IsInteractable();
     };
     hooks.extra = [&game](const DriveStep& step) { return game.Run(step); };
+    hooks.newErrors = [log = LogTail(PlatformFolders::Resolve(options.profile).state / "zorvan.log")]() mutable {
+        return log.NewErrors();
+    };
     Driver driver(client->GetHost(), hooks);
     game.driver = &driver;
 
@@ -639,7 +751,7 @@ int main(int argc, char** argv) {
     std::string failure;
     if (monkey.steps > 0) {
         Monkey::Hooks monkeyHooks;
-        monkeyHooks.inputBlocked = hooks.inputBlocked;
+        monkeyHooks.inputBlocked = [&hooks] { return hooks.inputBlocked(nullptr); };
         monkeyHooks.busy = [] {
             SceneManager* manager = SceneManager::instance();
             return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||

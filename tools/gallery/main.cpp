@@ -13,9 +13,8 @@
 #include "engine/input/InputTypes.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/Template.h"
-#include "ui/animation/AnimationStack.h"
+#include "ui/animation/SceneFlags.h"
 #include "ui/animation/UIAnimationTypes.h"
-#include "ui/widgets/InputGate.h"
 #include "ui/widgets/UIWidgetTypes.h"
 
 #include <CLI/CLI.hpp>
@@ -24,9 +23,25 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zorvan;
+
+namespace {
+
+/// Flags of a scene manager that never animates or changes screen; only the widgets' own animations block input.
+struct GalleryFlags final : SceneFlags {
+    bool animating = false;
+    std::vector<bool> stack;
+
+    bool IsAnimating() const override { return animating; }
+    void SetAnimating(bool value) override { animating = value; }
+    bool IsChangeScreenProcessing() const override { return false; }
+    std::vector<bool>& animationStack() override { return stack; }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Every widget and runtime of the canvas on one screen"};
@@ -105,9 +120,8 @@ int main(int argc, char** argv) {
     }
 
     // No scene manager here: the input gate is open unless a widget's animation holds it.
-    static std::vector<bool> animations;
-    AnimationStack::SetSource([] { return &animations; });
-    InputGate::SetSource({[] { return animations.empty(); }, [] { return animations.empty(); }});
+    static GalleryFlags flags;
+    SceneFlags::SetSource([] { return &flags; });
 
     std::string clipFile = (fs::path(built) / "content/Videos/Splash.webm").string();
     auto open = [&templates, &host, clipFile](const std::string& name) {

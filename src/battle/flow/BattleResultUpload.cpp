@@ -125,8 +125,9 @@ Observable<bool> BattleResultUpload::SendResult(proto::BattleDetail detail, Game
         proto::BattleResultReq request =
             GenerateResult(detail, work->mapWorkData->currentMapInfo->mapId, *temp->battleTempData->key);
         auto answered = std::make_shared<bool>(false);
+        // A call given up after its error popup ends without a reply: nothing to apply, and no failure.
         return BattleFinished(request, TutorialStep())
-            .First()
+            .Take(1)
             .SelectMany([answered, result](const proto::BattleFinishedResp& reply) -> Observable<bool> {
                 *answered = true;
                 std::vector<proto::MessageEntity> messages = ApplyReply(reply, result);

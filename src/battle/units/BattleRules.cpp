@@ -55,9 +55,12 @@ void GameManagerInstance::Rules(BattleConfig& config, BattleScenarioPlayer& play
         }
     });
     int maxEnemyNum = config.maxEnemyNum;
+    // Only the enemy side changes the enemy count: the fleet's own arrival would otherwise find the field empty
+    // and bring the scenario's first wave on at once, whatever its time.
+    auto isEnemy = [](UnitLogic* unit) { return unit->Side() == UnitSide::Enemy; };
     auto changes = SpawningEnemySubject.AsObservable()
-                       .Merge(RegisterUnitSubject.AsObservable())
-                       .Merge(DisposeUnitSubject.AsObservable())
+                       .Merge(RegisterUnitSubject.AsObservable().Where(isEnemy))
+                       .Merge(DisposeUnitSubject.AsObservable().Where(isEnemy))
                        .Select([](UnitLogic*) { return Signal{}; })
                        // Also without a unit event: an empty scenario, or a last command that made no enemy.
                        .Merge(player.ObserveChange());

@@ -8,6 +8,7 @@
 #include "battle/view/EffectSeams.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/AircraftGroupVisual.h"
 #include "core/Log.h"
 #include "engine/animation/skeleton/SkeletonGhost.h"
 #include "engine/scene/Object.h"
@@ -76,11 +77,16 @@ void BattleStage::BeginBattle() {
 }
 
 void BattleStage::PauseAnim(bool paused) {
+    if (pauseAnimState == paused) {
+        return;
+    }
+    pauseAnimState = paused;
     for (const auto& [id, ref] : UnitVisuals) {
         if (UnitVisual* view = ref.Get(); view && view->Anim) {
             view->Anim->SetEnabled(!paused);
         }
     }
+    AircraftGroupVisual::SetAllAnimEnable(!paused);
 }
 
 void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {

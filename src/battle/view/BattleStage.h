@@ -8,6 +8,7 @@
 #include "engine/scene/Reflection.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zorvan {
@@ -38,7 +39,8 @@ public:
 
     /// Replaces the background by an instance of the template.
     void SetBackground(const std::string& templateName);
-    /// Switches every unit view's skeleton off while paused.
+    /// Switches every unit view's skeleton and every plane's animation off while paused; a repeated state changes
+    /// nothing.
     void PauseAnim(bool paused);
 
     // What the simulation asks of its presentation.
@@ -62,6 +64,8 @@ protected:
 
 private:
     CompositeDisposable watches;
+    /// The pause last pushed to the animations; none before the first.
+    std::optional<bool> pauseAnimState;
 };
 
 } // namespace zorvan

@@ -369,8 +369,19 @@ std::vector<std::shared_ptr<AssetObject>> AssetCatalog::MakeXml(AssetPackage& pa
     if (parsed && IsTemplateRoot(document.document_element().name())) {
         return MakeTemplates(package, input);
     }
+    // The pictures a data asset names come from its own package or from one that is mounted.
+    struct PackagePictures final : SpriteSource {
+        AssetCatalog& catalog;
+        AssetPackage& package;
+        PackagePictures(AssetCatalog& catalog, AssetPackage& package) : catalog(catalog), package(package) {}
+        std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
+            return catalog.FindMounted(AssetNames::Norm(name), &package);
+        }
+    } pictures(*this, package);
     std::vector<Diagnostic> diagnostics;
-    std::shared_ptr<DataObject> data = ReadDataAsset(*input.bytes, input.source, diagnostics, *services.registry);
+    std::shared_ptr<DataObject> data =
+        ReadDataAsset(*input.bytes, input.source, diagnostics, *services.registry,
+                      {{std::type_index(typeid(SpriteSource)), static_cast<SpriteSource*>(&pictures)}});
     for (const Diagnostic& diagnostic : diagnostics) {
         Report(diagnostic);
     }

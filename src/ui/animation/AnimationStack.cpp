@@ -1,24 +1,16 @@
 #include "ui/animation/AnimationStack.h"
 
-namespace zorvan {
+#include "ui/animation/SceneFlags.h"
 
+namespace zorvan {
 namespace {
 
-AnimationStack::Source& CurrentSource() {
-    static AnimationStack::Source source;
-    return source;
-}
-
 std::vector<bool>* Stack() {
-    const AnimationStack::Source& source = CurrentSource();
-    return source ? source() : nullptr;
+    SceneFlags* flags = SceneFlags::Current();
+    return flags ? &flags->animationStack() : nullptr;
 }
 
 } // namespace
-
-void AnimationStack::SetSource(Source source) {
-    CurrentSource() = std::move(source);
-}
 
 void AnimationStack::Push() {
     if (std::vector<bool>* stack = Stack()) {

@@ -1,16 +1,10 @@
 #include "ui/widgets/InputGate.h"
 
+#include "framework/rpc/RpcManager.h"
 #include "ui/animation/AnimationStack.h"
+#include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
-namespace {
-
-InputGate::Source& Installed() {
-    static InputGate::Source source;
-    return source;
-}
-
-} // namespace
 
 InputGate::Block& InputGate::Block::operator=(Block&& other) noexcept {
     if (this != &other) {
@@ -28,16 +22,17 @@ void InputGate::Block::Release() {
     }
 }
 
-void InputGate::SetSource(Source source) {
-    Installed() = std::move(source);
-}
-
 bool InputGate::IsInteractable() {
-    return Installed().isInteractable && Installed().isInteractable();
+    if (RpcManager::IsConnecting()) {
+        return false;
+    }
+    SceneFlags* flags = SceneFlags::Current();
+    return flags && !flags->IsAnimating() && !flags->IsChangeScreenProcessing() && flags->animationStack().empty();
 }
 
 bool InputGate::IsInteractableWhenAnimation() {
-    return Installed().isInteractableWhenAnimation && Installed().isInteractableWhenAnimation();
+    SceneFlags* flags = SceneFlags::Current();
+    return flags && !flags->IsAnimating() && flags->animationStack().empty();
 }
 
 InputGate::Block InputGate::Push() {

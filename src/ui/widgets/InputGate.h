@@ -1,23 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 namespace zorvan {
 
-/// The global input gate as the widgets read it. The gate belongs to the scene manager, which lives in a later
-/// layer and fills the source in when the application is wired. Without a source the gate counts as closed, as it
-/// does while no scene manager exists. Animations close it by holding a `Block`: one entry on the animation stack.
+/// The global input gate as the widgets read it: shut while a remote call is in flight, while there is no scene
+/// manager, while a popup or screen animation runs, while a screen changes, and while anything is on the animation
+/// stack (`SceneFlags`). Animations close it by holding a `Block`: one entry on the animation stack.
 class InputGate {
 public:
-    struct Source {
-        /// No call in flight, a scene manager alive, no popup or screen animation, no screen change, nothing on the
-        /// animation stack.
-        std::function<bool()> isInteractable;
-        /// The same without the call and screen-change tests.
-        std::function<bool()> isInteractableWhenAnimation;
-    };
-
     /// One entry on the animation stack, popped when the block is released or dropped, so that an animation whose
     /// owner goes away in the middle still frees input.
     class Block {
@@ -38,8 +29,8 @@ public:
         bool held = false;
     };
 
-    static void SetSource(Source source);
     static bool IsInteractable();
+    /// The gate without the call and screen-change tests, for controls that must work meanwhile.
     static bool IsInteractableWhenAnimation();
     /// Pushes an entry onto the animation stack and hands it out.
     static Block Push();

@@ -120,6 +120,21 @@ TEST_F(Commands, MovesRoundToTheCellAndApplyBeforeSkills) {
     EXPECT_FALSE(ship->IsDisposed());
 }
 
+// A warning or cut-in holds the clock: an order given meanwhile waits and is carried out in the first frame after.
+TEST_F(Commands, AnOrderGivenWhileTheClockIsHeldAppliesAfterwards) {
+    PlayerLogic* ship = Start(AutoPlayType::Manual);
+    Steps(3);
+    LsManager::Skip(FixedPoint(2));
+    const FixedPoint held = Now();
+    CommandCenter::SendMove(ship->UnitId, {FixedPoint(1), 0, FixedPoint(2)}, false);
+    Steps(20);
+    EXPECT_EQ(Now(), held);
+    EXPECT_FALSE(ship->TargetPos) << "nothing moves while the clock stands";
+    std::optional<FixedPoint> ordered = OrderedInto(ship, 2, 3);
+    ASSERT_TRUE(ordered);
+    EXPECT_EQ(*ordered, held + LsManager::DeltaTime);
+}
+
 TEST_F(Commands, ASunkShipTakesNoOrders) {
     PlayerLogic* ship = Start(AutoPlayType::Manual, 2);
     Steps(3);

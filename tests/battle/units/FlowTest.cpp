@@ -133,11 +133,11 @@ TEST_F(Flow, EnemiesEnterAfterTheirDelayAndAClearFieldHurriesTheNext) {
     });
     ASSERT_TRUE(StepUntil([&] { return registered.size() == 2; }));
     ASSERT_EQ(spawned.size(), 2u);
-    // The fleet's arrival is a change of the field, found empty: the first wait is cut to its last second.
-    EXPECT_EQ(spawned[0], FrameAt(10));
-    EXPECT_EQ(spawned[1], FrameAt(10));
-    EXPECT_EQ(registered[0], FrameAt(30));
-    EXPECT_EQ(registered[1], FrameAt(30));
+    // The fleet's own arrival leaves the enemy count alone: the first two keep their 10 s and come in 2 s later.
+    EXPECT_EQ(spawned[0], FrameAt(100));
+    EXPECT_EQ(spawned[1], FrameAt(100));
+    EXPECT_EQ(registered[0], FrameAt(120));
+    EXPECT_EQ(registered[1], FrameAt(120));
 
     // Sunk long before the third is due, the field brings it on within about a second.
     UnitLogic* ship = Manager().PlayerCache.front();

@@ -2,8 +2,16 @@
 #include "core/AtomicFile.h"
 #include "core/FileFaults.h"
 
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 namespace zorvan {
 namespace {
@@ -51,6 +59,20 @@ protected:
         tutorial().hasChangedName = state.hasChangedName;
         tutorial().Save();
     }
+    /// Each record of `now` is whole: its own values are all those of `before` or all those of `after`.
+    static void ExpectWholeRecords(const Snapshot& now, const Snapshot& before, const Snapshot& after,
+                                   const std::string& where) {
+        EXPECT_TRUE(
+            (now.id == before.id && now.token == before.token && now.masterDataVersion == before.masterDataVersion) ||
+            (now.id == after.id && now.token == after.token && now.masterDataVersion == after.masterDataVersion))
+            << where << ": " << now.id << " " << now.token << " " << now.masterDataVersion;
+        EXPECT_TRUE((now.bgmVolume == before.bgmVolume && now.shortCut3 == before.shortCut3) ||
+                    (now.bgmVolume == after.bgmVolume && now.shortCut3 == after.shortCut3))
+            << where;
+        EXPECT_TRUE((now.phase == before.phase && now.hasChangedName == before.hasChangedName) ||
+                    (now.phase == after.phase && now.hasChangedName == after.hasChangedName))
+            << where;
+    }
 };
 
 TEST_F(StoredState, SettingsAccountAndTutorialSurviveARestart) {
@@ -96,23 +118,57 @@ TEST_F(StoredState, AKillInTheMiddleOfASaveLeavesTheOldOrTheNewState) {
             EXPECT_EQ(now, after);
             break;
         }
-        // Each record is whole: its own values are all old or all new.
-        EXPECT_TRUE(
-            (now.id == before.id && now.token == before.token && now.masterDataVersion == before.masterDataVersion) ||
-            (now.id == after.id && now.token == after.token && now.masterDataVersion == after.masterDataVersion))
-            << "step " << step << ": " << now.id << " " << now.token << " " << now.masterDataVersion;
-        EXPECT_TRUE((now.bgmVolume == before.bgmVolume && now.shortCut3 == before.shortCut3) ||
-                    (now.bgmVolume == after.bgmVolume && now.shortCut3 == after.shortCut3))
-            << "step " << step;
-        EXPECT_TRUE((now.phase == before.phase && now.hasChangedName == before.hasChangedName) ||
-                    (now.phase == after.phase && now.hasChangedName == after.hasChangedName))
-            << "step " << step;
+        ExpectWholeRecords(now, before, after, fmt::format("step {}", step));
         sawOld = sawOld || now == before;
         sawMixOfStores = sawMixOfStores || (now.id == after.id && now.bgmVolume == before.bgmVolume);
     }
     EXPECT_GE(step, 9) << "three commits of at least three steps each";
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawMixOfStores) << "the stores commit one after the other";
+}
+
+TEST_F(StoredState, AWriterKilledAtAnyMomentLeavesWholeRecords) {
+    const Snapshot before{"old-id", "old-token", "v1", 40, 800, eTutorialPhase::phase2, false};
+    const Snapshot after{"new-id", "new-token", "v2", 90, 603, eTutorialPhase::End, true};
+    Write(before);
+    std::mt19937 random(11);
+    int changed = 0;
+    for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            // The writer saves the two states in turn until it is killed, telling once the first save is done.
+            ::close(ready[0]);
+            for (int i = 0; i < 200000; ++i) {
+                Write(i % 2 == 0 ? after : before);
+                if (i == 0) {
+                    (void)!::write(ready[1], "x", 1);
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "round " << round;
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+        ASSERT_EQ(::kill(writer, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer ended before it was killed";
+
+        Restart();
+        const Snapshot now = Read();
+        ExpectWholeRecords(now, before, after, fmt::format("round {}", round));
+        changed += now == before ? 0 : 1;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos)
+                << "round " << round << ": " << entry.path();
+        }
+    }
+    EXPECT_GT(changed, 0) << "the writer's saves were seen";
 }
 
 TEST_F(StoredState, AccountSavesKeepThePurchaseUntilItIsSettled) {

@@ -36,6 +36,7 @@
 #include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneBase.h"
+#include "shell/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,7 @@ void BattleScreen::Begin() {
     // The room's order to load is read once, whatever becomes of the battle: the next one plays alone unless the
     // room orders again.
     multiPlayer = LobbyManager::TakeMultiPlayer();
+    tutorial = GameManager::UseTutorial;
     if (Image* black = curtain.Get()) {
         Tweens::Fade(*black, 0, 1.0f).SetOwner(*this);
     }
@@ -119,7 +121,9 @@ void BattleScreen::Begin() {
         }
         return;
     }
-    PlayEntrance();
+    // The battle opens over three rendered frames: the HUD and voices, then the fleet and its entrance, then the
+    // rules; the clock starts when the fleet has come in.
+    OpenBattle();
 }
 
 bool BattleScreen::Load() {
@@ -151,7 +155,8 @@ bool BattleScreen::Load() {
     session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId());
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
-    if (!session->Assets.BattleConfig) {
+    // The tutorial's battle has no stage: its own steps bring the ships and end it.
+    if (!session->Assets.BattleConfig && !session->Manager.IsTutorial) {
         Log::Error("[BattleScreen] the stage {} has no scenario", setup.game->ConfigName);
         return false;
     }
@@ -191,6 +196,12 @@ bool BattleScreen::Load() {
             self->OnFinish(static_cast<int>(result));
         }
     };
+    return true;
+}
+
+void BattleScreen::OpenBattle() {
+    BattleSetup& setup = BattleSetup::Next();
+    UIManagerInstance* hud = UIManagerInstance::Instance();
     hud->Init(setup.autoPlay);
     // The voices and sound effects are the downloaded sound files of the game; the development start has none.
     if (BattleVoiceManager* voices = BattleVoiceManager::Instance(); voices && !standalone) {
@@ -199,14 +210,24 @@ bool BattleScreen::Load() {
     if (hud->DamageStatsCanvas) {
         hud->DamageStatsCanvas->GetObject().SetActive(setup.battleLog);
     }
+    NextOpeningStep(OpeningStep::Fleet);
+}
+
+void BattleScreen::BringFleet() {
     GameManagerInstance& manager = session->Manager;
     if (!manager.IsTutorial) {
-        manager.AutoPlayer = std::make_unique<AutoPlayer>(*hud);
+        manager.AutoPlayer = std::make_unique<AutoPlayer>(*UIManagerInstance::Instance());
         manager.AutoPlayer->Init();
     }
     manager.InitPlayerDeck(*manager.GameData);
+    PlayEntrance();
     GridManager::PlayFadeInAnim();
-    manager.InitBattle();
+    NextOpeningStep(OpeningStep::Rules);
+}
+
+void BattleScreen::SetRules() {
+    session->Manager.InitBattle();
+    Ref<BattleScreen> self(this);
     session->Clock.SetFrameEnd([self] {
         if (self && self->session) {
             self->session->Scenario.Simulate();
@@ -215,8 +236,19 @@ bool BattleScreen::Load() {
             }
         }
     });
-    stage->BeginBattle();
-    return true;
+    if (BattleStage* stage = GetObject().GetComponentInChildren<BattleStage>(true)) {
+        stage->BeginBattle();
+    }
+    NextOpeningStep(OpeningStep::Done);
+    // An entrance with nothing to show may have ended already; the battle starts only once its rules stand.
+    if (entranceOver) {
+        AfterEntrance();
+    }
+}
+
+void BattleScreen::NextOpeningStep(OpeningStep step) {
+    openingStep = step;
+    openingFrame = GetWorld().time.frameCount;
 }
 
 BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConfig* config,
@@ -352,24 +384,30 @@ void BattleScreen::PlayEntrance() {
         if (!self || !self->session) {
             return;
         }
-        GameManagerInstance& manager = self->session->Manager;
-        if (!manager.GameData->SurpriseAttack) {
-            manager.BattleStart();
-            self->started = true;
-            return;
-        }
-        if (UIManagerInstance* hud = UIManager::Instance()) {
-            hud->PlaySurpriseAttackAnim().Subscribe([self](Signal) {
-                if (self && self->session) {
-                    self->session->Manager.BattleStart();
-                    self->started = true;
-                }
-            });
+        self->entranceOver = true;
+        if (self->openingStep == OpeningStep::Done) {
+            self->AfterEntrance();
         }
     });
     entrance.SetOwner(*this);
     // The pause popup holds the entrance as it holds the battle.
     TweenPauseSync::LsSync(entrance);
+}
+
+void BattleScreen::AfterEntrance() {
+    GameManagerInstance& manager = session->Manager;
+    Ref<BattleScreen> self(this);
+    if (!manager.GameData->SurpriseAttack) {
+        manager.BattleStart();
+        return;
+    }
+    if (UIManagerInstance* hud = UIManager::Instance()) {
+        hud->PlaySurpriseAttackAnim().Subscribe([self](Signal) {
+            if (self && self->session) {
+                self->session->Manager.BattleStart();
+            }
+        });
+    }
 }
 
 void BattleScreen::OnFinish(int value) {
@@ -409,8 +447,16 @@ void BattleScreen::OnFinish(int value) {
 
 void BattleScreen::LeaveUnplayable() {
     // Nothing of the battle can be played: the player is told and goes back where the battle came from, the home
-    // port for a two-player battle, which leaves its room.
-    auto leave = [room = multiPlayer] { SortieBattle::GoBack(room); };
+    // port for a two-player battle, which leaves its room, and for the tutorial's, which has no map. A tutorial
+    // request not taken by a battle is spent all the same.
+    GameManager::UseTutorial = false;
+    auto leave = [room = multiPlayer, tutorial = tutorial] {
+        if (!tutorial) {
+            SortieBattle::GoBack(room);
+        } else if (SceneManager* scenes = SceneManager::instance()) {
+            scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
+        }
+    };
     if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
         presenter->ShowErrorPopupWithAction(TextLookup::Get("error0001"), TextLookup::Get("error0002"), leave);
     } else {
@@ -431,6 +477,13 @@ void BattleScreen::Update() {
     // Inside the scene the scene manager hands the back key to the screen.
     if (standalone && Keyboard::Instance().WasPressed(Key::Escape)) {
         UIManager::TogglePopup();
+    }
+    if (openingStep != OpeningStep::Done && GetWorld().time.frameCount > openingFrame) {
+        if (openingStep == OpeningStep::Fleet) {
+            BringFleet();
+        } else if (openingStep == OpeningStep::Rules) {
+            SetRules();
+        }
     }
     session->Clock.RenderedFrame();
 }

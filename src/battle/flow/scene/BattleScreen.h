@@ -93,9 +93,17 @@ private:
     /// The fleet's lines for the battle's voices; a ship without them is listed with none.
     BattleVoiceManager::SerifAssets LoadLines();
     std::shared_ptr<AssetPackage> Mount(const std::string& name);
+    /// The first step of the battle's opening: the HUD and the voices.
+    void OpenBattle();
+    /// The second, a rendered frame later: the auto-battle AI, the fleet and its entrance with the grid's.
+    void BringFleet();
+    /// The third, a frame after that: the scenario and the result rules.
+    void SetRules();
     void PlayEntrance();
+    /// The fleet is in: the surprise attack, if any, then the clock starts.
+    void AfterEntrance();
     void OnFinish(int result);
-    /// The battle cannot be played: an error, then back to the map.
+    /// The battle cannot be played: an error, then back where it came from.
     void LeaveUnplayable();
 
     std::unique_ptr<BattleViewAssets> viewAssets;
@@ -104,9 +112,17 @@ private:
     bool standalone = false;
     /// A two-player battle, as the room ordered it.
     bool multiPlayer = false;
+    /// The first-play tutorial's battle, as the home port asked for it.
+    bool tutorial = false;
     bool begun = false;
     bool failed = false;
-    bool started = false;
+
+    enum class OpeningStep { None, Fleet, Rules, Done };
+    void NextOpeningStep(OpeningStep step);
+    /// The opening step that runs on the next rendered frame after `openingFrame`.
+    OpeningStep openingStep = OpeningStep::None;
+    int64_t openingFrame = 0;
+    bool entranceOver = false;
 };
 
 } // namespace zorvan

@@ -49,10 +49,45 @@ std::optional<SortieSource::StageSettings> MapSortieSource::Stage(int stageId) c
     return StageSettings{info.radarLv, info.hitIncrease, info.buffBonus, info.buffBonusChance, info.airSupreMacy};
 }
 
+namespace {
+
+/// The player's battle settings, as the battle left them, go to the preference store.
+void KeepSettings() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->playerSettingPersistentData) {
+        const BattleSetup& kept = BattleSetup::Next();
+        persistent->playerSettingPersistentData->BattleLog(kept.battleLog);
+        persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(kept.autoPlay));
+    }
+}
+
+/// The player's battle settings as the preference store holds them.
+void TakeSettings(BattleSetup& setup) {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->playerSettingPersistentData) {
+        setup.autoPlay = static_cast<AutoPlayType>(persistent->playerSettingPersistentData->battleMode);
+        setup.battleLog = persistent->playerSettingPersistentData->BattleLog();
+    }
+}
+
+} // namespace
+
 bool SortieBattle::Prepare(BattleSetup& setup) {
+    // The first-play tutorial's battle is entered with no map: it keeps the input's defaults and an empty fleet,
+    // and its own steps bring the ships.
+    if (GameManager::UseTutorial) {
+        setup = BattleSetup{};
+        setup.game = std::make_shared<GameData>();
+        TakeSettings(setup);
+        setup.onLeave = [](GameResult, bool) { LeaveTutorial(); };
+        return true;
+    }
     WorkDataManager* work = WorkDataManager::instance();
     TempDataManager* temp = TempDataManager::instance();
     if (!work || !temp || !work->mapWorkData || !work->mapWorkData->currentMapInfo || !temp->mapTempData) {
+        // No fleet to bring: an empty input, never an earlier battle's.
+        setup = BattleSetup{};
+        setup.game = std::make_shared<GameData>();
         return false;
     }
     const bool multiPlayer = LobbyManager::MultiPlayer;
@@ -61,11 +96,7 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     // No room message names a stage, so both players of a room play the same fixed one.
     const int stageId = multiPlayer ? LobbyManager::TwoPlayerStageId : temp->mapTempData->battleStageId;
     setup.game = BattleInput::ToGameData(map, stageId, nullptr, multiPlayer);
-    if (PersistentDataManager* persistent = PersistentDataManager::instance();
-        persistent && persistent->playerSettingPersistentData) {
-        setup.autoPlay = static_cast<AutoPlayType>(persistent->playerSettingPersistentData->battleMode);
-        setup.battleLog = persistent->playerSettingPersistentData->BattleLog();
-    }
+    TakeSettings(setup);
     // A two-player battle belongs to no sortie: nothing goes to the game server.
     if (!multiPlayer) {
         setup.upload = [](GameManagerInstance& manager, GameResult result) {
@@ -78,14 +109,22 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     return true;
 }
 
+void SortieBattle::LeaveTutorial() {
+    KeepSettings();
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->tutorialPersistentData) {
+        persistent->tutorialPersistentData->currentPhase = eTutorialPhase::phase2;
+        persistent->tutorialPersistentData->Save();
+    }
+    if (SceneManager* scenes = SceneManager::instance()) {
+        scenes->ChangeScreen(ScreenDefine::eScreenId::Port, false, false);
+    }
+}
+
 void SortieBattle::Leave(GameResult result, bool replied, bool multiPlayer) {
     using eScreenId = ScreenDefine::eScreenId;
+    KeepSettings();
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    if (persistent && persistent->playerSettingPersistentData) {
-        const BattleSetup& kept = BattleSetup::Next();
-        persistent->playerSettingPersistentData->BattleLog(kept.battleLog);
-        persistent->playerSettingPersistentData->SetBattleMode(static_cast<int32_t>(kept.autoPlay));
-    }
     if (multiPlayer) {
         GoBack(true);
         return;

@@ -29,9 +29,13 @@ private:
 /// progress and the stage being entered, and what follows the result.
 class SortieBattle {
 public:
-    /// Fills `setup` for the battle of the current map's stage `MapTempData.battleStageId`; false, with nothing
-    /// changed, when no map is in progress. Asset sources are left for the download.
+    /// Fills `setup` for the battle of the current map's stage `MapTempData.battleStageId`, or for the tutorial's
+    /// battle when the next battle is to be the tutorial; false, with an empty input, when no map is in progress.
+    /// Asset sources are left for the download.
     static bool Prepare(BattleSetup& setup);
+    /// After the tutorial's battle, however it ended: the settings are kept, the first-play tutorial moves to its
+    /// second phase and the home port follows.
+    static void LeaveTutorial();
     /// After the result has been shown and uploaded: the battle settings are kept, the result screen's line is
     /// chosen, the tutorial moves on, and the screen changes to the result after a win, else back to the map.
     /// A two-player battle leaves the room and goes to the home port.

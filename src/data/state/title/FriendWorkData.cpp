@@ -19,7 +19,7 @@ FriendWorkData::FriendShip::FriendShip(const proto::FriendShip& ship)
     const proto::ProfileCard* card =
         ship.has_playerprofile() && profile.has_playerinfo() ? &profile.playerinfo() : nullptr;
     if (!ship.has_playerprofile() || !profile.has_shipinfo()) {
-        // Nothing to lend: the entry stays out of every list, but keeps its card.
+        // Nothing to lend: the entry is listed without a ship and keeps its card.
         profileCard.emplace(card, 0, playerLevel);
         isSpecialSupport = ship.specialfriend();
         return;

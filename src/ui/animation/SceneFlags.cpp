@@ -1,4 +1,4 @@
-#include "ui/SceneFlags.h"
+#include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
 namespace {

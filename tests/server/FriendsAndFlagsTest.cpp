@@ -1,0 +1,239 @@
+// Friend requests and their answers, the candidate searches, stories and the support ship, over a real channel.
+
+#include "ServerFixture.h"
+#include "protocol/player/friends.grpc.pb.h"
+#include "protocol/player/ship.grpc.pb.h"
+
+#include <set>
+
+namespace zorvan::testing_server {
+namespace {
+
+class Social : public ServerTest {
+protected:
+    int Friend(const Session& session, const std::string& id, int which) {
+        proto::FriendReq request;
+        request.set_friendid(id);
+        auto stub = proto::Friends::NewStub(channel);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            switch (which) {
+                                            case Request:
+                                                return stub->RequestFriend(&context, request, &reply);
+                                            case Accept:
+                                                return stub->AcceptFriend(&context, request, &reply);
+                                            case Refuse:
+                                                return stub->RefuseFriend(&context, request, &reply);
+                                            default:
+                                                return stub->DeleteFriend(&context, request, &reply);
+                                            }
+                                        })
+            .code;
+    }
+    enum { Request, Accept, Refuse, Delete };
+
+    /// The ids of a list call, or {"code N"} when it failed.
+    template <typename Call>
+    std::set<std::string> List(const Session& session, Call call) {
+        auto stub = proto::Friends::NewStub(channel);
+        Answer<proto::FriendsListResp> answer =
+            Run<proto::FriendsListResp>(&session, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+                return call(*stub, context, reply);
+            });
+        if (answer.code != 0) {
+            return {"code " + std::to_string(answer.code)};
+        }
+        std::set<std::string> ids;
+        for (const proto::FriendShip& entry : answer.reply.ships()) {
+            EXPECT_TRUE(ids.insert(entry.friendid()).second) << entry.friendid() << " twice";
+            EXPECT_TRUE(entry.playerprofile().has_playerinfo());
+        }
+        return ids;
+    }
+    std::set<std::string> Friends(const Session& session) {
+        return List(session, [](auto& stub, auto& context, auto& reply) {
+            return stub.FriendList(&context, proto::EmptyMessage(), &reply);
+        });
+    }
+    std::set<std::string> Waiting(const Session& session) {
+        return List(session, [](auto& stub, auto& context, auto& reply) {
+            return stub.ConfirmList(&context, proto::EmptyMessage(), &reply);
+        });
+    }
+    std::set<std::string> Candidates(const Session& session, int level = 1) {
+        proto::SearchListReq request;
+        request.set_lv(level);
+        return List(session,
+                    [&](auto& stub, auto& context, auto& reply) { return stub.SearchList(&context, request, &reply); });
+    }
+
+    int Story(const Session& session, int32_t storyId, bool read) {
+        proto::StoryReq request;
+        request.set_storyid(storyId);
+        auto stub = proto::Flag::NewStub(channel);
+        if (read) {
+            Answer<proto::ItemEntity> answer =
+                Run<proto::ItemEntity>(&session, [&](grpc::ClientContext& context, proto::ItemEntity& reply) {
+                    return stub->AddReadStory(&context, request, &reply);
+                });
+            EXPECT_EQ(answer.reply.num(), 0) << "no story carries a reward";
+            return answer.code;
+        }
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return stub->AddUnlockStory(&context, request, &reply);
+                                        })
+            .code;
+    }
+};
+
+TEST_F(Social, RequestsAreAnsweredAndFriendshipsKeptFromBothSides) {
+    Session a = NewPlayer("一番");
+    Session b = NewPlayer("二番");
+    Session c = NewPlayer("三番");
+
+    ASSERT_EQ(Friend(a, b.playerId, Request), 0);
+    ASSERT_EQ(Friend(c, b.playerId, Request), 0);
+    EXPECT_EQ(Waiting(b), (std::set<std::string>{a.playerId, c.playerId}));
+    EXPECT_EQ(Waiting(a), std::set<std::string>{});
+    EXPECT_EQ(Friend(a, b.playerId, Accept), 7007) << "only the asked player accepts";
+
+    ASSERT_EQ(Friend(b, a.playerId, Accept), 0);
+    EXPECT_EQ(Friends(a), std::set<std::string>{b.playerId});
+    EXPECT_EQ(Friends(b), std::set<std::string>{a.playerId});
+    EXPECT_EQ(Waiting(b), std::set<std::string>{c.playerId});
+    EXPECT_EQ(Friend(b, a.playerId, Accept), 7007) << "the request is used up";
+    EXPECT_EQ(Friend(a, b.playerId, Request), 7003);
+    ASSERT_EQ(FetchStartData(a).reply.friendids_size(), 1);
+
+    ASSERT_EQ(Friend(b, c.playerId, Refuse), 0);
+    EXPECT_EQ(Waiting(b), std::set<std::string>{});
+    EXPECT_EQ(Friend(b, c.playerId, Refuse), 7007);
+    EXPECT_EQ(Friends(c), std::set<std::string>{});
+
+    ASSERT_EQ(Friend(b, a.playerId, Delete), 0);
+    EXPECT_EQ(Friends(a), std::set<std::string>{});
+    EXPECT_EQ(Friends(b), std::set<std::string>{});
+    EXPECT_EQ(Friend(a, b.playerId, Delete), 7007);
+
+    for (int which : {Accept, Refuse, Delete}) {
+        EXPECT_EQ(Friend(a, a.playerId, which), 3) << which;
+        EXPECT_EQ(Friend(a, "no-such-player", which), 7007) << which;
+    }
+}
+
+TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {
+    Session self = NewPlayer("探す人");
+    Session friendly = NewPlayer("友");
+    Session asker = NewPlayer("頼む人");
+    Session asked = NewPlayer("頼まれた人");
+    Session other = NewPlayer("他人");
+    ASSERT_EQ(Friend(friendly, self.playerId, Request), 0);
+    ASSERT_EQ(Friend(other, self.playerId, Request), 0);
+    auto stub = proto::Friends::NewStub(channel);
+    Answer<proto::AcceptAllResp> all =
+        Run<proto::AcceptAllResp>(&self, [&](grpc::ClientContext& context, proto::AcceptAllResp& reply) {
+            return stub->AcceptAll(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(all.code, 0);
+    EXPECT_EQ(std::set<std::string>(all.reply.friendids().begin(), all.reply.friendids().end()),
+              (std::set<std::string>{friendly.playerId, other.playerId}));
+    EXPECT_EQ(all.reply.errortype(), 0);
+    EXPECT_EQ(Friends(self), (std::set<std::string>{friendly.playerId, other.playerId}));
+    ASSERT_EQ(Friend(self, other.playerId, Delete), 0);
+
+    ASSERT_EQ(Friend(asker, self.playerId, Request), 0);
+    ASSERT_EQ(Friend(self, asked.playerId, Request), 0);
+    std::set<std::string> candidates = Candidates(self);
+    EXPECT_TRUE(candidates.contains(other.playerId));
+    for (const Session* excluded : {&self, &friendly, &asker, &asked}) {
+        EXPECT_FALSE(candidates.contains(excluded->playerId)) << excluded->playerId;
+    }
+    EXPECT_EQ(Candidates(self, 0), std::set<std::string>{"code 3"});
+    EXPECT_EQ(Candidates(self, 99), std::set<std::string>{"code 3"}) << "not the player's level";
+
+    Answer<proto::EmptyMessage> refused =
+        Run<proto::EmptyMessage>(&self, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+            return stub->RefuseAll(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(refused.code, 0);
+    EXPECT_EQ(Waiting(self), std::set<std::string>{});
+    EXPECT_EQ(Waiting(asked), std::set<std::string>{self.playerId}) << "one's own requests stay";
+
+    auto search = [&](const std::string& id) {
+        proto::FriendReq request;
+        request.set_friendid(id);
+        return Run<proto::FriendShip>(&self, [&](grpc::ClientContext& context, proto::FriendShip& reply) {
+            return stub->SearchFriend(&context, request, &reply);
+        });
+    };
+    Answer<proto::FriendShip> found = search(other.playerId);
+    ASSERT_EQ(found.code, 0);
+    EXPECT_EQ(found.reply.name(), "他人");
+    EXPECT_EQ(search(self.playerId).code, 3);
+    EXPECT_EQ(search("x' OR '1'='1").code, 7007);
+}
+
+TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
+    Session session = NewPlayer();
+    EXPECT_EQ(Story(session, 1, false), 0);
+    EXPECT_EQ(Story(session, 2, true), 0) << "read without a separate unlock";
+    EXPECT_EQ(Story(session, 99, false), 3);
+    EXPECT_EQ(Story(session, 0, true), 3);
+
+    auto stories = [&] {
+        std::map<int32_t, std::pair<bool, bool>> states;
+        const proto::InitData data = FetchStartData(session).reply;
+        for (const proto::StoryEntity& story : data.readstory()) {
+            states.emplace(story.storyid(), std::pair{story.isopen(), story.isread()});
+        }
+        return states;
+    };
+    using States = std::map<int32_t, std::pair<bool, bool>>;
+    EXPECT_EQ(stories(), (States{{1, {true, false}}, {2, {true, true}}}));
+    EXPECT_EQ(Story(session, 1, true), 0);
+    EXPECT_EQ(Story(session, 1, false), 0) << "unlocking again keeps it read";
+    Restart();
+    EXPECT_EQ(stories(), (States{{1, {true, true}}, {2, {true, true}}}));
+}
+
+TEST_F(Social, TheSupportShipIsAnOwnedShip) {
+    Session lender = NewPlayer("貸す人");
+    Session borrower = NewPlayer("借りる人");
+    auto set = [&](int32_t shipId) {
+        proto::ShipReq request;
+        request.set_shipid(shipId);
+        return Run<proto::EmptyMessage>(&lender,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Ship::NewStub(channel)->SetSupportShip(&context, request,
+                                                                                                 &reply);
+                                        })
+            .code;
+    };
+    ASSERT_EQ(set(96), 0);
+    EXPECT_EQ(set(7), 3) << "not owned";
+    EXPECT_EQ(set(-1), 3);
+    EXPECT_EQ(FetchStartData(lender).reply.playerprofile().shipinfo().shipid(), 96);
+
+    ASSERT_EQ(Friend(borrower, lender.playerId, Request), 0);
+    ASSERT_EQ(Friend(lender, borrower.playerId, Accept), 0);
+    bool lent = false;
+    proto::UpdateFriendReq request;
+    request.add_friendids(lender.playerId);
+    request.set_lv(1);
+    auto stub = proto::Friends::NewStub(channel);
+    Answer<proto::FriendsListResp> support =
+        Run<proto::FriendsListResp>(&borrower, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+            return stub->UpdateFriendList(&context, request, &reply);
+        });
+    ASSERT_EQ(support.code, 0);
+    for (const proto::FriendShip& entry : support.reply.ships()) {
+        if (entry.friendid() == lender.playerId) {
+            lent = entry.playerprofile().shipinfo().shipid() == 96;
+        }
+    }
+    EXPECT_TRUE(lent) << "a friend lends the chosen ship";
+}
+
+} // namespace
+} // namespace zorvan::testing_server
