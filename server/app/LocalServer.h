@@ -31,7 +31,7 @@ public:
         int port = 50051;           ///< the game server; the client always connects to 50051
         int contentPort = 50052;    ///< the content node
         int roomPort = 50053;       ///< the room relay, in plaintext; beside the game server, so not on 50051
-        int roomBattleId = 1010104; ///< the stage named in the rooms' load order, the one the client plays
+        int roomBattleId = 1030107; ///< the stage named in the rooms' load order, the one the client plays
         std::optional<std::filesystem::path> settingsFile;
         bool newAccountsFinished = true;
         bool testControl = false;
