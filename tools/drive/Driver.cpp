@@ -369,8 +369,12 @@ bool Driver::ScreenPoint(Object& object, float& x, float& y) {
     return true;
 }
 
+bool Driver::IsPoint(const DriveStep::Word& word) {
+    return !word.quoted && word.text.find(',') != std::string::npos && word.text.find('/') == std::string::npos;
+}
+
 bool Driver::ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error) {
-    if (!word.quoted && word.text.find(',') != std::string::npos && word.text.find('/') == std::string::npos) {
+    if (IsPoint(word)) {
         float cx = 0, cy = 0;
         size_t comma = word.text.find(',');
         auto a = std::from_chars(word.text.data(), word.text.data() + comma, cx);
@@ -415,13 +419,24 @@ void Driver::Mouse(unsigned type, float x, float y) {
 
 std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     std::string error;
+    float x = 0, y = 0;
+    if (IsPoint(target)) {
+        // A point names no object: whatever lies there takes the tap, as where labels repeat.
+        if (!ScreenPoint(target, x, y, error)) {
+            return error;
+        }
+        if (auto blocked = WaitForInput(nullptr)) {
+            return blocked;
+        }
+        TapAt(x, y);
+        return std::nullopt;
+    }
     // What is named may work while other input is refused (an error popup's button during a screen change).
     if (auto blocked = WaitForInput(Find(target, error))) {
         return blocked;
     }
     error.clear();
     Object* object = Find(target, error);
-    float x = 0, y = 0;
     if (!object || !ScreenPoint(target, x, y, error)) {
         return error;
     }

@@ -17,7 +17,7 @@ class Object;
 /// the real hit testing, keys and text as keystrokes, and waits run frames on the host's clock. A step fails with
 /// its line; so does any error the game logs meanwhile.
 ///
-///   tap PATH | tap "label"        press and release on it once input is free; fails when something covers it
+///   tap PATH | tap "label" | tap x,y   press and release on it once input is free; fails when something covers it
 ///   drag FROM TO                  FROM and TO are paths, "labels" or x,y in canvas units from the centre
 ///   key NAME                      Escape, Enter, Backspace, Tab, Left, Right, Up, Down
 ///   type "text"                   text as the keyboard or input method commits it
@@ -86,6 +86,8 @@ private:
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
+    /// "x,y" in canvas units from the centre.
+    static bool IsPoint(const DriveStep::Word& word);
     void Mouse(unsigned type, float x, float y);
 
     Host& host;

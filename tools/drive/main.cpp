@@ -4,6 +4,8 @@
 #include "Driver.h"
 #include "Monkey.h"
 #include "app/Client.h"
+#include "battle/flow/scene/BattleScreen.h"
+#include "battle/units/BattleState.h"
 #include "core/EnumNames.h"
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
@@ -36,6 +38,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <poll.h>
+#include <pugixml.hpp>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -365,6 +368,14 @@ public:
         if (step.verb == "damage" && step.words.size() == 1) {
             return Damage(word(0));
         }
+        if (step.verb == "frame" && word(0) == "rate" && step.words.size() == 2) {
+            double rate = 0;
+            if (!ParseSeconds(word(1), rate) || rate < 1) {
+                return "'" + word(1) + "' is no frame rate";
+            }
+            host.GetWorld().time.targetFrameRate = static_cast<int>(rate);
+            return "";
+        }
         if ((step.verb == "keep" || step.verb == "expect") && word(0) == "girl" && step.words.size() == 2) {
             return KeepGirl(step.verb == "keep", word(1));
         }
@@ -611,6 +622,21 @@ private:
     ServerProcess& server;
 };
 
+/// Replaces one value of the client's settings file.
+bool SetSetting(const fs::path& file, const std::string& name, const std::string& value) {
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str())) {
+        return false;
+    }
+    pugi::xml_node setting = document.child("Settings").find_child_by_attribute("Setting", "name", name.c_str());
+    if (!setting) {
+        setting = document.child("Settings").append_child("Setting");
+        setting.append_attribute("name") = name.c_str();
+    }
+    (setting.attribute("value") ? setting.attribute("value") : setting.append_attribute("value")) = value.c_str();
+    return document.save_file(file.c_str(), "  ");
+}
+
 fs::path ProgramFolder() {
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -632,6 +658,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
     app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
+    std::string roomServer;
+    std::string frameHashes;
+    app.add_option("--room-server", roomServer, "the room relay the lobby dials (host:port) in place of its own");
+    app.add_option("--frame-hashes", frameHashes, "write the battle state's hash after every simulated frame here");
     script->excludes(random);
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
@@ -671,6 +701,20 @@ int main(int argc, char** argv) {
     if (!server.Start(settings, error)) {
         fmt::print(stderr, "zorvan-drive: {}\n", error);
         return 1;
+    }
+
+    if (!roomServer.empty() && !SetSetting(settings, "RoomServerAddress", roomServer)) {
+        fmt::print(stderr, "zorvan-drive: the room server cannot be set in {}\n", settings.string());
+        return 1;
+    }
+    std::ofstream hashes;
+    if (!frameHashes.empty()) {
+        hashes.open(frameHashes, std::ios::trunc);
+        if (!hashes) {
+            fmt::print(stderr, "zorvan-drive: {} cannot be written\n", frameHashes);
+            return 1;
+        }
+        BattleScreen::FrameWatch = [&hashes](int frame) { hashes << frame << ' ' << BattleStateHash() << std::endl; };
     }
 
     ClientOptions options;
@@ -749,6 +793,7 @@ int main(int argc, char** argv) {
         }
     }
     client.reset();
+    BattleScreen::FrameWatch = nullptr;
     server.Stop();
     return passed ? 0 : 1;
 }

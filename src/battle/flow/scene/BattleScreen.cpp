@@ -30,6 +30,7 @@
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
+#include "framework/Utility.h"
 #include "framework/loader/LoaderServices.h"
 #include "framework/loader/TaskQueue.h"
 #include "framework/rpc/ErrorPresenter.h"
@@ -47,6 +48,8 @@ namespace zorvan {
 namespace {
 BattleScreen* live = nullptr;
 }
+
+std::function<void(int)> BattleScreen::FrameWatch;
 
 BattleScreen::BattleScreen() = default;
 BattleScreen::~BattleScreen() = default;
@@ -148,8 +151,8 @@ bool BattleScreen::Load() {
     }
     LsRand::SetSeed(setup.seed ? *setup.seed
                                : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    session = std::make_unique<BattleSession>(setup.game, multiPlayer,
-                                              multiPlayer ? LobbyManager::PlayerId() : std::string("local"));
+    // Orders carry the whole device identifier; the room's own commands carry the lobby's shorter, editable id.
+    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId());
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
     // The tutorial's battle has no stage: its own steps bring the ships and end it.
@@ -240,6 +243,9 @@ void BattleScreen::SetRules() {
     session->Clock.SetFrameEnd([self] {
         if (self && self->session) {
             self->session->Scenario.Simulate();
+            if (FrameWatch) {
+                FrameWatch(self->session->Clock.FramesPlayed());
+            }
         }
     });
     if (BattleStage* stage = GetObject().GetComponentInChildren<BattleStage>(true)) {
