@@ -28,10 +28,10 @@ public:
         std::filesystem::path data;    ///< the server's state: the database and the TLS identity
         std::filesystem::path content; ///< the built content to serve
         std::string host = "127.0.0.1";
-        int port = 50051;        ///< the game server; the client always connects to 50051
-        int contentPort = 50052; ///< the content node
-        int roomPort = 50053;    ///< the room relay, in plaintext; beside the game server, so not on 50051
-        int roomBattleId = 1;    ///< the stage that two-player rooms load
+        int port = 50051;           ///< the game server; the client always connects to 50051
+        int contentPort = 50052;    ///< the content node
+        int roomPort = 50053;       ///< the room relay, in plaintext; beside the game server, so not on 50051
+        int roomBattleId = 1030107; ///< the stage named in the rooms' load order, the one the client plays
         std::optional<std::filesystem::path> settingsFile;
         bool newAccountsFinished = true;
         bool testControl = false;

@@ -33,4 +33,22 @@ std::optional<Fault> Faults::Take(std::string_view name) {
     return std::nullopt;
 }
 
+void Faults::Hear(std::string name) {
+    std::lock_guard lock(mutex);
+    heard.push_back(std::move(name));
+}
+
+int Faults::Heard(std::string_view target) {
+    std::lock_guard lock(mutex);
+    bool isPath = target.find('/') != std::string_view::npos;
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const std::string& name) {
+        return isPath ? std::string_view(name).starts_with(target) : name == target;
+    }));
+}
+
+void Faults::ClearHeard() {
+    std::lock_guard lock(mutex);
+    heard.clear();
+}
+
 } // namespace zorvan

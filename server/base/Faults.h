@@ -26,6 +26,7 @@ struct Fault {
 
 /// The faults that tests have set, shared by the game server and the content node. A target names a call as
 /// "Service.Method" (or "*" for every call), or a content path by its leading part, starting with "/".
+/// It also counts what was asked of the server, so that a test can tell how often a call or a file was requested.
 class Faults {
 public:
     void Set(std::string target, Fault fault);
@@ -34,6 +35,13 @@ public:
     /// The fault for `name`, counted as used once; none when no target matches.
     std::optional<Fault> Take(std::string_view name);
 
+    /// Counts one request: a call as "Service.Method", a content request as "GET /path" or "HEAD /path".
+    void Hear(std::string name);
+    /// How many requests were heard since the last `ClearHeard`: those named `target`, or, for a target that holds
+    /// a "/", those that start with it.
+    int Heard(std::string_view target);
+    void ClearHeard();
+
 private:
     struct Entry {
         std::string target;
@@ -41,6 +49,7 @@ private:
     };
     std::mutex mutex;
     std::vector<Entry> entries;
+    std::vector<std::string> heard;
 };
 
 } // namespace zorvan

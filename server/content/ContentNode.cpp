@@ -116,6 +116,7 @@ void ContentNode::Stop() {
 }
 
 void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
+    faults.Hear(request.method + " " + request.path);
     if (std::optional<Fault> fault = faults.Take(request.path)) {
         if (fault->kind == Fault::Kind::Fail) {
             response.status = fault->code;

@@ -12,7 +12,9 @@
 #include "server/game/GameContext.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -20,6 +22,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -111,6 +114,23 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      this->game.faults.Clear();
                      return std::string("ok");
                  }));
+    // Fails unless the server heard `count` requests of `target` (with `method`, for content requests).
+    server->Post("/heard", handle([this](const httplib::Request& request) {
+                     std::string target = Text(request, "target");
+                     if (request.has_param("method")) {
+                         target = Text(request, "method") + " " + target;
+                     }
+                     int expected = Small(request, "count");
+                     int heard = this->game.faults.Heard(target);
+                     if (heard != expected) {
+                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
+                     }
+                     return std::string("ok");
+                 }));
+    server->Post("/heard/clear", handle([this](const httplib::Request&) {
+                     this->game.faults.ClearHeard();
+                     return std::string("ok");
+                 }));
     server->Post("/notice", handle([this](const httplib::Request& request) {
                      this->game.notices.Post(Text(request, "file"), Text(request, "text"));
                      return std::string("ok");
@@ -129,6 +149,11 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          throw BadRequest("finished is true or false");
                      }
                      this->game.options.newAccountsFinished = finished == "true";
+                     return std::string("ok");
+                 }));
+    server->Post("/draws", handle([this](const httplib::Request& request) {
+                     int64_t seed = Integer(request, "seed", -1);
+                     this->game.options.drawSeed = seed < 0 ? -1 : seed;
                      return std::string("ok");
                  }));
     server->Post("/version", handle([this](const httplib::Request& request) {
@@ -162,6 +187,71 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          entries.push_back(nlohmann::json::parse(json));
                      }
                      return entries.dump();
+                 }));
+    server->Post("/sortie", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     std::optional<int32_t> ship;
+                     int32_t hp = 0;
+                     if (request.has_param("ship")) {
+                         ship = Small(request, "ship");
+                         hp = Small(request, "hp");
+                         if (hp < 0 || hp > 1000000) {
+                             throw BadRequest("hp is in millionths, 0 to 1000000");
+                         }
+                     }
+                     std::optional<int32_t> revives;
+                     if (request.has_param("revives")) {
+                         revives = Small(request, "revives");
+                         if (*revives < 0) {
+                             throw BadRequest("revives is not negative");
+                         }
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         std::optional<Sorties::Sortie> sortie = Sorties::Find(db, player);
+                         if (!sortie) {
+                             throw BadRequest("that player has no sortie");
+                         }
+                         bool changed = false;
+                         if (ship && *ship == -1 && !sortie->supportPid.empty()) {
+                             // The borrowed ship keeps its hit points with the sortie.
+                             sortie->supportHp = hp;
+                             changed = true;
+                         } else if (ship) {
+                             if (*ship <= 0 || std::find(sortie->members.begin(), sortie->members.end(), *ship) ==
+                                                   sortie->members.end()) {
+                                 throw BadRequest("the ship is not on the sortie");
+                             }
+                             Sorties::SetShipHp(db, player, *ship, hp);
+                         }
+                         if (revives) {
+                             sortie->revivesLeft = *revives;
+                             changed = true;
+                         }
+                         if (changed) {
+                             Sorties::Save(db, player, *sortie);
+                         }
+                     });
+                     return std::string("ok");
+                 }));
+    server->Post("/item", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t id = Small(request, "id");
+                     int32_t num = Small(request, "num");
+                     if (num < 0) {
+                         throw BadRequest("num is not negative");
+                     }
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     int64_t now = this->game.clock.Now();
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         int32_t held = Inventory::Amount(db, *master, player, id, now);
+                         if (num != held) {
+                             Inventory::Change(db, *master, player, id, num - held, now);
+                         }
+                     });
+                     return std::string("ok");
                  }));
     server->Post("/weather", handle([](const httplib::Request& request) {
                      WeatherOverride weather;

@@ -202,7 +202,9 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
             Players::Update(db, player, "exp", exp);
         }
 
-        std::mt19937_64 random = RandomOf(sortie.battleKey);
+        int64_t fixedSeed = scope.game.options.drawSeed;
+        std::mt19937_64 random =
+            fixedSeed >= 0 ? std::mt19937_64(static_cast<uint64_t>(fixedSeed)) : RandomOf(sortie.battleKey);
         std::vector<proto::ItemEntity> items;
         for (const SortieRules::Drop& drop : SortieRules::DrawDrops(scope.master, *stage, grade, random)) {
             GiveDrop(scope, drop, items);

@@ -57,6 +57,7 @@ std::string SessionHash(const CallScope& scope) {
 
 grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
                         const std::function<void(CallScope&)>& rules) {
+    game.faults.Hear(std::string(method));
     std::optional<Fault> fault = game.faults.Take(method);
     if (fault && fault->kind == Fault::Kind::Fail) {
         Log::Info("[Game] {} fails with {} as a test asked", method, fault->code);

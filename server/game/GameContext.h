@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace zorvan {
 
@@ -16,6 +17,9 @@ struct GameOptions {
     /// New accounts start with the first-play tutorial finished and a starter fleet. Tests may change it while
     /// the server runs.
     std::atomic<bool> newAccountsFinished = true;
+    /// When not negative, every won battle draws its rewards from this seed instead of from its own key, so
+    /// that a test can tell what drops. Only the test control port sets it.
+    std::atomic<int64_t> drawSeed = -1;
 };
 
 /// What every call of the game server shares.

@@ -70,7 +70,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     hostOptions.height = options.height;
     hostOptions.headless = options.headless;
     hostOptions.manualClock = options.manualClock;
-    hostOptions.drawOnlyWhenAsked = options.manualClock;
+    hostOptions.drawOnlyWhenAsked = options.manualClock && !options.drawEveryFrame;
+    hostOptions.nullRenderer = options.nullRenderer;
     host = Host::Create(hostOptions);
     if (!host) {
         throw ClientError("the window, its renderer or the fonts cannot be made (see the log)");
@@ -175,6 +176,23 @@ void Client::MountApplicationPictures() {
         }
         catalog->Mount(package);
         applicationPictures.push_back(std::move(package));
+    }
+    // Packages of the shared look that come with the application, so that the title's popups have their frames
+    // before anything is downloaded.
+    fs::path packages = ApplicationContent::Folder() / "Packages";
+    for (fs::recursive_directory_iterator it(packages, error), end; it != end && !error; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".pkg") {
+            continue;
+        }
+        std::string problem;
+        std::optional<Package> package = Package::Open(it->path(), problem);
+        if (!package) {
+            Log::Warning("[Client] the package {} cannot be read: {}", it->path().string(), problem);
+            continue;
+        }
+        fs::path name = fs::relative(it->path(), packages);
+        name.replace_extension();
+        catalog->MountBuiltIn(AssetPackage::FromPackage(name.generic_string(), std::move(*package)));
     }
 }
 

@@ -20,6 +20,10 @@ struct ClientOptions {
     std::filesystem::path content;
     /// Time in exact frames as fast as the machine allows, drawing only the frames asked for (scripted runs).
     bool manualClock = false;
+    /// Under the manual clock, draw every frame all the same (benchmarks).
+    bool drawEveryFrame = false;
+    /// Draw through the null renderer: everything up to the draw calls is done, nothing reaches a window.
+    bool nullRenderer = false;
     /// Opens this sample stage at once, with the sample fleet, in place of the title (development start).
     std::string battleStage;
     /// After logging in, the two-player lobby instead of the home port (development start).

@@ -22,6 +22,7 @@
 #include "framework/loader/AssetLoaderInstance.h"
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
+#include "framework/util/DevelopmentTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
 #include "game/map/MapTypes.h"
@@ -45,6 +46,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterDataTypes(registry);
     RegisterStateTypes(registry);
     RegisterUIAnimationTypes(registry);
+    RegisterDevelopmentTypes(registry);
     // The framework's managers.
     registry.RegisterOnce<AudioManager>("AudioManager");
     registry.RegisterOnce<ErrorManager>("ErrorManager");

@@ -1,11 +1,13 @@
 #include "app/ClientWiring.h"
 
 #include "app/UIWiring.h"
+#include "core/Disposable.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/StateCalls.h"
 #include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
+#include "framework/GameDefine.h"
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
@@ -99,6 +101,21 @@ void InstallClientWiring() {
     });
 
     InstallUIWiring();
+    // The server tells the stamina counters on every reply; they are the player's own and the items' counts.
+    static Disposable staminaHeaders;
+    staminaHeaders.Dispose();
+    staminaHeaders = RpcManager::ResponseHeaders().Subscribe([](const ResponseHeaderUpdate& update) {
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!work || !work->playerWorkData) {
+            return;
+        }
+        if (update.ap) {
+            work->SyncStamina(GameDefine::AP_ID, update.ap->amount, update.ap->lastUpdate);
+        }
+        if (update.sp) {
+            work->SyncStamina(GameDefine::SP_ID, update.sp->amount, update.sp->lastUpdate);
+        }
+    });
     RpcManager::SetAccountSource([] {
         RpcAccount account;
         PersistentDataManager* persistent = PersistentDataManager::instance();

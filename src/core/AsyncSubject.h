@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HotStream.h"
 #include "core/Observable.h"
-#include "core/ObserverList.h"
 
 namespace zorvan {
 
@@ -26,26 +26,13 @@ public:
     }
     void OnError(std::exception_ptr error) const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->error = error;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnError(error);
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Fail(std::move(error));
     }
     void OnCompleted() const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            live->Finish(subscriber);
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Complete([&](const SubscriberPtr<T>& subscriber) { live->Finish(subscriber); });
     }
 
     bool HasObservers() const { return state->observers->Any(); }
@@ -55,16 +42,16 @@ public:
     Observable<T> AsObservable() const { return *this; }
 
 private:
-    struct State {
+    struct State : detail::HotStream<T> {
         void Subscribe(const SubscriberPtr<T>& subscriber) {
-            if (!stopped)
-                observers->Add(subscriber);
+            if (!this->stopped)
+                this->observers->Add(subscriber);
             else
                 Finish(subscriber);
         }
         void Finish(const SubscriberPtr<T>& subscriber) {
-            if (error) {
-                subscriber->OnError(error);
+            if (this->error) {
+                subscriber->OnError(this->error);
                 return;
             }
             if (value) {
@@ -74,10 +61,7 @@ private:
             subscriber->OnCompleted();
         }
 
-        std::shared_ptr<detail::ObserverList<T>> observers = std::make_shared<detail::ObserverList<T>>();
         std::optional<T> value;
-        bool stopped = false;
-        std::exception_ptr error;
     };
 
     explicit AsyncSubject(std::shared_ptr<State> state)

@@ -2,6 +2,7 @@
 
 #include "core/TimeSpan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,8 +56,16 @@ public:
     TimeSpan TimeOfDay() const;
 
     DateTime Add(TimeSpan span) const;
-    DateTime AddSeconds(std::int64_t seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
-    DateTime AddDays(std::int64_t days) const { return Add(TimeSpan::FromDays(days)); }
+    /// Past the calendar's ends these give its first or last instant, as `Add` does; an offset read from outside
+    /// may be that far off.
+    DateTime AddSeconds(std::int64_t seconds) const {
+        constexpr std::int64_t limit = MaxTicks / TimeSpan::TicksPerSecond;
+        return Add(TimeSpan::FromSeconds(std::clamp(seconds, -limit, limit)));
+    }
+    DateTime AddDays(std::int64_t days) const {
+        constexpr std::int64_t limit = MaxTicks / TimeSpan::TicksPerDay;
+        return Add(TimeSpan::FromDays(std::clamp(days, -limit, limit)));
+    }
     DateTime operator+(TimeSpan span) const { return Add(span); }
     DateTime operator-(TimeSpan span) const { return Add(-span); }
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }

@@ -43,15 +43,35 @@ void AppendFraction(std::string& out, std::int64_t ticksOfSecond, std::size_t di
 }
 
 // Reads a quoted literal starting at the quote `format[i]`; false when it is not closed.
-bool AppendQuoted(std::string& out, std::string_view format, std::size_t& i) {
-    char quote = format[i];
-    std::size_t end = format.find(quote, i + 1);
-    if (end == std::string_view::npos) {
-        return false;
+enum class Literal { None, Read, Malformed };
+
+// The literal forms that dates and time spans share: quoted text, a backslash escape, and the "%" that lets a lone
+// letter stand as a custom format. Moves `i` past what it reads.
+Literal ReadLiteral(std::string& out, std::string_view format, std::size_t& i) {
+    switch (format[i]) {
+    case '\'':
+    case '"': {
+        const std::size_t end = format.find(format[i], i + 1);
+        if (end == std::string_view::npos) {
+            return Literal::Malformed;
+        }
+        out.append(format.substr(i + 1, end - i - 1));
+        i = end + 1;
+        return Literal::Read;
     }
-    out.append(format.substr(i + 1, end - i - 1));
-    i = end + 1;
-    return true;
+    case '\\':
+        if (i + 1 >= format.size()) {
+            return Literal::Malformed;
+        }
+        out += format[i + 1];
+        i += 2;
+        return Literal::Read;
+    case '%':
+        i += 1;
+        return Literal::Read;
+    default:
+        return Literal::None;
+    }
 }
 
 void AppendOffset(std::string& out, std::int64_t offsetSeconds, std::size_t width) {
@@ -79,6 +99,12 @@ std::optional<std::string> CustomDateTime(const DateTime& time, std::string_view
     std::string out;
     const std::int64_t ticksOfSecond = time.Ticks() % TimeSpan::TicksPerSecond;
     for (std::size_t i = 0; i < format.size();) {
+        if (const Literal literal = ReadLiteral(out, format, i); literal != Literal::None) {
+            if (literal == Literal::Malformed) {
+                return std::nullopt;
+            }
+            continue;
+        }
         const char c = format[i];
         const std::size_t n = RunLength(format, i);
         switch (c) {
@@ -139,22 +165,6 @@ std::optional<std::string> CustomDateTime(const DateTime& time, std::string_view
         case 'g':
             out += "西暦";
             break;
-        case '\'':
-        case '"':
-            if (!AppendQuoted(out, format, i)) {
-                return std::nullopt;
-            }
-            continue;
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return std::nullopt;
-            }
-            out += format[i + 1];
-            i += 2;
-            continue;
-        case '%':
-            i += 1;
-            continue;
         default:
             out.append(n, c);
             break;
@@ -208,6 +218,12 @@ std::optional<std::string> CustomTimeSpan(const TimeSpan& span, std::string_view
     const std::int64_t magnitude = Magnitude(ticks);
     const TimeSpan positive = TimeSpan::FromTicks(magnitude);
     for (std::size_t i = 0; i < format.size();) {
+        if (const Literal literal = ReadLiteral(out, format, i); literal != Literal::None) {
+            if (literal == Literal::Malformed) {
+                return std::nullopt;
+            }
+            continue;
+        }
         const char c = format[i];
         const std::size_t n = RunLength(format, i);
         switch (c) {
@@ -232,22 +248,6 @@ std::optional<std::string> CustomTimeSpan(const TimeSpan& span, std::string_view
             }
             AppendFraction(out, magnitude % TimeSpan::TicksPerSecond, n, c == 'F');
             break;
-        case '\'':
-        case '"':
-            if (!AppendQuoted(out, format, i)) {
-                return std::nullopt;
-            }
-            continue;
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return std::nullopt;
-            }
-            out += format[i + 1];
-            i += 2;
-            continue;
-        case '%':
-            i += 1;
-            continue;
         default:
             out.append(n, c);
             break;

@@ -1,9 +1,13 @@
 #include "core/Log.h"
 
+#include "core/LogListeners.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <vector>
 
 namespace zorvan {
 namespace {
@@ -13,6 +17,8 @@ struct LogState {
     std::FILE* file = nullptr;
     LogLevel level = LogLevel::Info;
     std::function<void(LogLevel, std::string_view)> sink;
+    std::map<int, std::function<void(LogLevel, std::string_view)>> listeners;
+    int nextListener = 0;
 };
 
 LogState& State() {
@@ -43,6 +49,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         errorCount.fetch_add(1, std::memory_order_relaxed);
     }
     std::function<void(LogLevel, std::string_view)> sink;
+    std::vector<std::function<void(LogLevel, std::string_view)>> listeners;
     {
         LogState& state = State();
         std::lock_guard lock(state.mutex);
@@ -59,9 +66,16 @@ void Log::Write(LogLevel level, std::string_view message) {
             std::fflush(state.file);
         }
         sink = state.sink;
+        listeners.reserve(state.listeners.size());
+        for (const auto& [id, listener] : state.listeners) {
+            listeners.push_back(listener);
+        }
     }
     if (sink) {
         sink(level, message);
+    }
+    for (const auto& listener : listeners) {
+        listener(level, message);
     }
 }
 
@@ -102,6 +116,20 @@ void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.sink = std::move(sink);
+}
+
+int LogListeners::Add(std::function<void(LogLevel, std::string_view)> listener) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    int id = ++state.nextListener;
+    state.listeners[id] = std::move(listener);
+    return id;
+}
+
+void LogListeners::Remove(int id) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.erase(id);
 }
 
 } // namespace zorvan

@@ -2,6 +2,8 @@
 
 #include "core/Observable.h"
 
+#include <optional>
+
 namespace zorvan {
 
 namespace detail {
@@ -16,6 +18,18 @@ auto ForwardCompleted(const SubscriberPtr<T>& down) {
     return [down] { down->OnCompleted(); };
 }
 
+/// Calls an operator's function on `value`. What it throws becomes `down`'s error, and the result is then empty.
+template <typename Down, typename F, typename V>
+auto Guarded(const Down& down, const F& function, const V& value)
+    -> std::optional<std::invoke_result_t<const F&, const V&>> {
+    try {
+        return function(value);
+    } catch (...) {
+        down->OnError(std::current_exception());
+        return std::nullopt;
+    }
+}
+
 } // namespace detail
 
 template <typename T>
@@ -25,14 +39,8 @@ Observable<std::invoke_result_t<F, const T&>> Observable<T>::Select(F selector) 
     return Observable<U>([source = *this, selector](const SubscriberPtr<U>& down) {
         down->Add(source.Subscribe(
             [down, selector](const T& value) {
-                std::optional<U> mapped;
-                try {
-                    mapped.emplace(selector(value));
-                } catch (...) {
-                    down->OnError(std::current_exception());
-                    return;
-                }
-                down->OnNext(*mapped);
+                if (std::optional<U> mapped = detail::Guarded(down, selector, value))
+                    down->OnNext(*mapped);
             },
             detail::ForwardError(down), detail::ForwardCompleted(down)));
     });
@@ -44,14 +52,7 @@ Observable<T> Observable<T>::Where(F predicate) const {
     return Observable([source = *this, predicate](const SubscriberPtr<T>& down) {
         down->Add(source.Subscribe(
             [down, predicate](const T& value) {
-                bool pass = false;
-                try {
-                    pass = predicate(value);
-                } catch (...) {
-                    down->OnError(std::current_exception());
-                    return;
-                }
-                if (pass)
+                if (detail::Guarded(down, predicate, value).value_or(false))
                     down->OnNext(value);
             },
             detail::ForwardError(down), detail::ForwardCompleted(down)));
@@ -69,14 +70,7 @@ Observable<T> Observable<T>::First(F predicate) const {
     return Observable([source = *this, predicate](const SubscriberPtr<T>& down) {
         down->Add(source.Subscribe(
             [down, predicate](const T& value) {
-                bool match = false;
-                try {
-                    match = predicate(value);
-                } catch (...) {
-                    down->OnError(std::current_exception());
-                    return;
-                }
-                if (!match)
+                if (!detail::Guarded(down, predicate, value).value_or(false))
                     return;
                 down->OnNext(value);
                 down->OnCompleted();
@@ -126,14 +120,10 @@ Observable<T> Observable<T>::TakeWhile(F predicate) const {
     return Observable([source = *this, predicate](const SubscriberPtr<T>& down) {
         down->Add(source.Subscribe(
             [down, predicate](const T& value) {
-                bool pass = false;
-                try {
-                    pass = predicate(value);
-                } catch (...) {
-                    down->OnError(std::current_exception());
+                const std::optional<bool> pass = detail::Guarded(down, predicate, value);
+                if (!pass)
                     return;
-                }
-                if (pass)
+                if (*pass)
                     down->OnNext(value);
                 else
                     down->OnCompleted();

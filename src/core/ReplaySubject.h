@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HotStream.h"
 #include "core/Observable.h"
-#include "core/ObserverList.h"
 
 #include <deque>
 #include <limits>
@@ -32,40 +32,24 @@ public:
             live->values.pop_front();
             ++live->dropped;
         }
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnNext(value);
-            return true;
-        });
+        live->Emit(value);
     }
     void OnError(std::exception_ptr error) const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->error = error;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnError(error);
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Fail(std::move(error));
     }
     void OnCompleted() const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnCompleted();
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Complete();
     }
 
     bool HasObservers() const { return state->observers->Any(); }
     Observable<T> AsObservable() const { return *this; }
 
 private:
-    struct State {
+    struct State : detail::HotStream<T> {
         explicit State(size_t bufferSize) : bufferSize(std::max<size_t>(bufferSize, 1)) {}
 
         void Subscribe(const SubscriberPtr<T>& subscriber) {
@@ -79,20 +63,12 @@ private:
                 T value = values[position - dropped];
                 subscriber->OnNext(value);
             }
-            if (!stopped)
-                observers->Add(subscriber);
-            else if (error)
-                subscriber->OnError(error);
-            else
-                subscriber->OnCompleted();
+            this->Join(subscriber);
         }
 
-        std::shared_ptr<detail::ObserverList<T>> observers = std::make_shared<detail::ObserverList<T>>();
         std::deque<T> values;
         size_t bufferSize;
         size_t dropped = 0;
-        bool stopped = false;
-        std::exception_ptr error;
     };
 
     explicit ReplaySubject(std::shared_ptr<State> state)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HotStream.h"
 #include "core/Observable.h"
-#include "core/ObserverList.h"
 
 namespace zorvan {
 
@@ -24,35 +24,18 @@ public:
     // Each takes a local reference to the state, so an observer may destroy the subject while it is notified.
     void OnNext(T value) const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnNext(value);
-            return true;
-        });
+        if (!live->stopped)
+            live->Emit(value);
     }
     void OnError(std::exception_ptr error) const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->error = error;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnError(error);
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Fail(std::move(error));
     }
     void OnCompleted() const {
         auto live = state;
-        if (live->stopped)
-            return;
-        live->stopped = true;
-        live->observers->ForEach([&](const SubscriberPtr<T>& subscriber) {
-            subscriber->OnCompleted();
-            return true;
-        });
-        live->observers->Release();
+        if (!live->stopped)
+            live->Complete();
     }
 
     bool HasObservers() const { return state->observers->Any(); }
@@ -60,19 +43,8 @@ public:
     Observable<T> AsObservable() const { return *this; }
 
 private:
-    struct State {
-        std::shared_ptr<detail::ObserverList<T>> observers = std::make_shared<detail::ObserverList<T>>();
-        bool stopped = false;
-        std::exception_ptr error;
-
-        void Subscribe(const SubscriberPtr<T>& subscriber) {
-            if (!stopped)
-                observers->Add(subscriber);
-            else if (error)
-                subscriber->OnError(error);
-            else
-                subscriber->OnCompleted();
-        }
+    struct State : detail::HotStream<T> {
+        void Subscribe(const SubscriberPtr<T>& subscriber) { this->Join(subscriber); }
     };
 
     explicit Subject(std::shared_ptr<State> state)

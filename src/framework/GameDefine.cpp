@@ -29,6 +29,8 @@ struct BuildSettings {
     std::string webHost;
     std::string weatherEndpoint;
     std::string weatherAppKey;
+    std::string trackingAppId;
+    std::string trackingAppKey;
     std::string applicationVersion;
     std::string persistentDataPath;
 };
@@ -77,6 +79,9 @@ BuildSettings Build(const Settings& settings) {
     s.webHost = WithoutTrailingSlash(settings.GetString("WebHost"));
     s.weatherEndpoint = WithoutTrailingSlash(settings.GetString("WeatherEndpoint"));
     s.weatherAppKey = settings.GetString("WeatherAppKey");
+    // The tracking service's pair of this store build: the Amazon store's own, or the one of all other builds.
+    s.trackingAppId = settings.GetString(s.isAmazon ? "AmazonTrackingAppId" : "TrackingAppId");
+    s.trackingAppKey = settings.GetString(s.isAmazon ? "AmazonTrackingAppKey" : "TrackingAppKey");
     s.applicationVersion = settings.GetString("AppVersion");
     s.persistentDataPath = settings.GetString("PersistentDataPath");
     return s;
@@ -291,6 +296,14 @@ const std::string& GameDefine::WeatherEndpoint() {
 
 const std::string& GameDefine::WeatherAppKey() {
     return Current().weatherAppKey;
+}
+
+const std::string& GameDefine::TrackingAppId() {
+    return Current().trackingAppId;
+}
+
+const std::string& GameDefine::TrackingAppKey() {
+    return Current().trackingAppKey;
 }
 
 std::string GameDefine::MaintenanceUrl(int64_t clientTimeStamp) {

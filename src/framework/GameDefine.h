@@ -151,6 +151,10 @@ public:
     /// when the settings name none, and the port then keeps its default weather.
     static const std::string& WeatherEndpoint();
     static const std::string& WeatherAppKey();
+    /// The install and payment tracking service's app id and app key for this store build ("TrackingAppId" and
+    /// "TrackingAppKey", or their "Amazon" pair on the Amazon store); empty when the settings name none.
+    static const std::string& TrackingAppId();
+    static const std::string& TrackingAppKey();
     static std::string MaintenanceUrl(int64_t clientTimeStamp);
     static std::string ReviewUrl(int64_t clientTimeStamp);
     static std::string CDN();

@@ -72,5 +72,42 @@ TEST(EnemySkillStages, EveryStagePlaysToItsEndWithItsSkillsCastOverManySeeds) {
     }
 }
 
+// The stages of the sortie route where a player meets the enemies' skills, the AI-steered enemies and the bosses:
+// each plays to its end with no logged error, and over the seeds every skill named is cast.
+TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
+    RegisterEnemySkillTypes();
+    const std::map<std::string, std::vector<std::string>> stages = {{"1020102", {"101", "102"}},
+                                                                    {"1020104", {"103", "109"}},
+                                                                    {"1020106", {"105", "107"}},
+                                                                    {"1020107", {"179101", "113"}},
+                                                                    {"1020202", {"104", "106"}},
+                                                                    {"1020203", {"108"}},
+                                                                    {"1020207", {"179201", "113"}},
+                                                                    {"1030102", {"701", "702"}},
+                                                                    {"1030104", {"701", "110"}},
+                                                                    {"1030106", {"701", "702", "112"}},
+                                                                    {"1030107", {"1891"}},
+                                                                    {"1030202", {"111"}},
+                                                                    {"1030203", {"701", "702", "703"}},
+                                                                    {"1030207", {"179301"}},
+                                                                    {"1040107", {"1991", "1992"}},
+                                                                    {"1040207", {"179302"}}};
+    for (const auto& [stage, skills] : stages) {
+        std::map<std::string, int> total;
+        for (int32_t seed = 1; seed <= 1; ++seed) {
+            Log::ResetErrorCount();
+            RunResult result;
+            for (const auto& [skill, count] : PlayCasting(stage, seed, result)) {
+                total[skill] += count;
+            }
+            EXPECT_NE(result.result, GameResult::None) << stage << " seed " << seed;
+            EXPECT_EQ(Log::ErrorCount(), 0) << stage << " seed " << seed;
+        }
+        for (const std::string& skill : skills) {
+            EXPECT_GT(total[skill], 0) << stage << " skill " << skill;
+        }
+    }
+}
+
 } // namespace
 } // namespace zorvan

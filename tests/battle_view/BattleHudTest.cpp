@@ -163,7 +163,10 @@ namespace zorvan {
 namespace {
 
 TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
-    Seconds(4);
+    // Until the first wave has come in, at its scenario time.
+    for (int second = 0; second < 30 && GameManager::EnemyUnits().empty(); ++second) {
+        Seconds(1);
+    }
     std::vector<UnitLogic*> enemies;
     for (const auto& [id, unit] : GameManager::EnemyUnits()) {
         enemies.push_back(unit);
@@ -182,6 +185,7 @@ TEST_F(BattleHudTest, AWinSlowsTimeBlowsUpTheRestAndSailsOffAfterATap) {
     Seconds(1.5);
     ASSERT_TRUE(Hud().ResultImage->GetObject().Find("Tap")->ActiveSelf()) << "the tap is awaited";
     Hud().ResultImage->GetObject().GetComponent<Button>()->Click();
+    EXPECT_FALSE(Hud().ResultImage->GetObject().Find("Tap")->ActiveSelf()) << "no more tap is asked for";
     Object* fleet = BattleStage::Instance()->PlayerUnitsRoot.Get();
     Seconds(0.8);
     EXPECT_GT(fleet->transform.LocalPosition().x, 1.0f) << "the fleet sails off";

@@ -5,6 +5,8 @@
 #include "battle/view/BattleStage.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/components/Camera.h"
 
 namespace zorvan {
 
@@ -26,6 +28,14 @@ TEST_F(BattleSceneTest, TheDevelopmentStartOpensAPlayableBattle) {
         UnitVisual* view = UnitVisual::Get(unit);
         ASSERT_NE(view, nullptr) << unit->Name;
         EXPECT_TRUE(view->HasAnim) << unit->Name;
+    }
+    // The interface is drawn once, by its own camera: through a world camera a canvas's pictures, laid out in
+    // hundreds of units, would spread across the sea.
+    for (Camera* camera : GetWorld().FindObjectsOfType<Camera>()) {
+        for (Canvas* canvas : GetWorld().FindObjectsOfType<Canvas>()) {
+            EXPECT_EQ(camera->cullingMask & (1u << canvas->cameraLayer), 0u)
+                << camera->GetObject().Path() << " draws " << canvas->GetObject().Path();
+        }
     }
     Shot("started");
     Seconds(6);

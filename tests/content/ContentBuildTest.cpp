@@ -215,6 +215,39 @@ TEST_F(ContentFixture, ChecksNameTheRowOrTemplateAtFault) {
     EXPECT_NE(warnings.find("Ship/{0}/OssaUnits_{0} exists yet; 2 rows"), std::string::npos) << warnings;
 }
 
+TEST_F(ContentFixture, BattleAssetsThatRowsNameAreEntriesOfTheirFolderPackage) {
+    layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Battle/Data/{1}" files="battle/Battle/*/*.xml"/>
+  <Package name="Battle/Data/{1}/{2}" files="battle/Battle/*/*/*.xml"/>
+</Content>
+)";
+    Write(source / "battle/Battle/AI/Skirmisher.xml", "<EnemyAI/>");
+    Write(source / "battle/Battle/Skill/Enemy/701.xml", "<EnemySkill/>");
+    const std::map<std::string, std::string> cells = {
+        {"Id", "1"},           {"ShipId", "9001"},      {"AIType", "Skirmisher"},
+        {"Addon", "Boss1891"}, {"ActiveSkill1", "701"}, {"ActiveSkill2", "702"}};
+    std::string row;
+    for (const TableSchema& schema : MasterSchemas()) {
+        if (schema.name != "Enemy") {
+            continue;
+        }
+        for (const TableSchema::Column& column : schema.columns) {
+            auto cell = cells.find(column.name);
+            row += (row.empty() ? "" : ",") + (cell != cells.end() ? cell->second : std::string("0"));
+        }
+    }
+    tables["Enemy"] += row + "\n";
+    std::string errors = All(Build().errors);
+    for (const char* expected : {"content/tables/Enemy.csv:2: the battle asset Battle/Skill/Enemy/702 is missing",
+                                 "content/tables/Enemy.csv:2: the battle asset Battle/Addon/Boss1891 is missing"}) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+    for (const char* present : {"Battle/AI/Skirmisher is missing", "Battle/Skill/Enemy/701 is missing"}) {
+        EXPECT_EQ(errors.find(present), std::string::npos) << present << " in\n" << errors;
+    }
+}
+
 TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
     layout = R"(<Content>
   <Tables folder="tables"/>

@@ -54,6 +54,10 @@ TEST(DateTime, CalendarAndUnixSeconds) {
     EXPECT_FALSE(DateTime::FromParts(2024, 1, 1, 24));
     EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
     EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
+    // A server clock that is wildly off gives an offset whose ticks do not fit in 64 bits.
+    EXPECT_EQ(At(2024, 1, 1).AddSeconds(2266033513440), DateTime::MaxValue());
+    EXPECT_EQ(At(2024, 1, 1).AddSeconds(INT64_MIN), DateTime::MinValue());
+    EXPECT_EQ(At(2024, 1, 1).AddDays(INT64_MAX), DateTime::MaxValue());
     DateTime t = At(2024, 3, 1, 10, 20, 30, 400);
     EXPECT_EQ(t.Year() * 10000 + t.Month() * 100 + t.Day(), 20240301);
     EXPECT_EQ(t.Hour() * 10000 + t.Minute() * 100 + t.Second(), 102030);

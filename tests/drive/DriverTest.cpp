@@ -88,9 +88,14 @@ TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) 
 }
 
 TEST_F(DriverTest, BlockedInputAndLoggedErrorsFailTheStep) {
-    Driver blocked(*host, {.inputBlocked = [](const Object*) { return true; }});
+    // A tap waits for blocked input to free, and fails when it stays blocked.
+    int blockedFrames = 3;
+    Driver waited(*host, {.inputBlocked = [&](const Object*) { return blockedFrames-- > 0; }});
+    EXPECT_TRUE(Play("tap \"Start\"", waited)) << waited.Failure();
+    EXPECT_LT(blockedFrames, 0);
+    Driver blocked(*host, {.inputBlocked = [](const Object*) { return true; }, .inputWaitSeconds = 0.2});
     EXPECT_FALSE(Play("tap \"Start\"", blocked));
-    EXPECT_EQ(blocked.Failure(), "journey.txt:1: input is blocked");
+    EXPECT_EQ(blocked.Failure().substr(0, 32), "journey.txt:1: input is blocked\n");
 
     Driver driver(*host, {.extra = [](const DriveStep& step) -> std::optional<std::string> {
         if (step.verb != "break") {

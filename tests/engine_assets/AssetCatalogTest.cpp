@@ -145,6 +145,24 @@ TEST_F(AssetCatalogTest, AtlasGivesItsSpritesAsSubAssets) {
     EXPECT_TRUE(problems.empty());
 }
 
+TEST_F(AssetCatalogTest, ABuiltInPackageAnswersWhileNoDownloadedOneIsMounted) {
+    catalog.MountBuiltIn(Pack("UI/Common", {{"common.atlas", atlasText}, {"common_0.png", Png(32, 16)}}));
+    EXPECT_TRUE(catalog.HasBuiltIn("ui/COMMON"));
+    auto builtIn = catalog.FindSprite("ui/common/item_frame_gold");
+    ASSERT_TRUE(builtIn) << "found before anything is mounted";
+    {
+        auto downloaded = Pack("ui/common", {{"item_frame_gold.png", Png(4, 4)}, {"other.png", Png(2, 2)}});
+        catalog.Mount(downloaded);
+        auto other = catalog.FindSprite("ui/common/other");
+        ASSERT_TRUE(other) << "the downloaded package comes first";
+        EXPECT_EQ(other->pixelSize, glm::vec2(2, 2));
+        catalog.Unmount("ui/common");
+    }
+    EXPECT_FALSE(catalog.FindSprite("ui/common/other"));
+    EXPECT_TRUE(catalog.FindSprite("ui/common/button_main")) << "the built-in one is back once the other is gone";
+    EXPECT_TRUE(problems.empty());
+}
+
 // A data asset's pictures come from its own package, loaded or not, and from mounted ones; a missing one is refused.
 TEST_F(AssetCatalogTest, DataAssetsNamePictures) {
     auto common = Pack("UI/Common", {{"common.atlas", atlasText}, {"common_0.png", Png(32, 16)}});

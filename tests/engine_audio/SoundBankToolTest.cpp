@@ -83,6 +83,23 @@ TEST(SoundBankToolTest, BuiltBankPlaysOnTheManualOutput) {
     EXPECT_EQ(hum.TimeMs(), 2100);
     EXPECT_EQ(ends, 1);
 
+    // A length floor pads a short cue with silence at its end, and leaves a looping one as it is.
+    ASSERT_EQ(RunProgram({tool, "--quiet", "--out", dir.string(), "--name", "Padded", "--min-length", "1.5",
+                          (dir / "Tiny.xml").string()}),
+              0);
+    auto padded = engine.RegisterCueSheet("Padded", (dir / "Padded.acb").string(), (dir / "Padded.awb").string());
+    ASSERT_TRUE(padded);
+    EXPECT_TRUE(padded->FindCue("Hum")->loop);
+    beep.SetCueSheet("Padded");
+    beep.Play(4);
+    engine.Advance(1.2);
+    MainQueue::Instance().Drain();
+    EXPECT_EQ(beep.Status(), SoundStatus::Playing) << "the floor holds the short cue past its notes";
+    engine.Advance(0.5);
+    MainQueue::Instance().Drain();
+    EXPECT_EQ(beep.Status(), SoundStatus::PlayEnd);
+
+    engine.RemoveCueSheet("Padded");
     engine.RemoveCueSheet("Tiny");
     engine.Close();
     fs::remove_all(dir);

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/ClipRect.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/ShapeMask.h"
 #include "engine/scene/World.h"
 
 namespace zorvan {
@@ -74,6 +75,24 @@ TEST_F(ImageDrawTest, FillAndClipCutThePicture) {
     frame = Draw();
     EXPECT_TRUE(test::Near(At(frame, 32, 32), {1, 1, 1, 1}));
     EXPECT_TRUE(test::Near(At(frame, 32 + 10, 32), {0, 1, 0, 1})) << "outside the clip the gauge shows";
+}
+
+TEST_F(ImageDrawTest, AShapeMaskShowsItsChildrenOnlyOverItsOwnPicture) {
+    Object& root = canvas->GetObject();
+    // The frame, a grey 16 by 16 square, holds a face far larger than itself.
+    Image& frame = AddImage(root, {0, 0}, {16, 16}, {0.5f, 0.5f, 0.5f, 1});
+    frame.GetObject().AddComponent<ShapeMask>();
+    Image& face = AddImage(frame.GetObject(), {0, 0}, {60, 60}, {1, 0, 0, 1});
+    AddImage(root, {-20, 0}, {8, 8}, {0, 0, 1, 1});
+    Bitmap picture = Draw();
+    EXPECT_TRUE(test::Near(At(picture, 32 - 4, 32), {1, 0, 0, 1})) << "inside the shape";
+    EXPECT_TRUE(test::Near(At(picture, 32 + 20, 32), {0, 0, 0, 1})) << "outside it nothing of the face";
+    EXPECT_TRUE(test::Near(At(picture, 32 - 20, 32), {0, 0, 1, 1})) << "a later sibling draws unmasked";
+
+    frame.GetObject().GetComponent<ShapeMask>()->showShape = false;
+    face.color = {0, 1, 0, 1};
+    picture = Draw();
+    EXPECT_TRUE(test::Near(At(picture, 32 - 4, 32), {0, 1, 0, 1}));
 }
 
 } // namespace

@@ -67,11 +67,20 @@ TEST(GameDefine, Addresses) {
 
 TEST(GameDefine, AmazonBuilds) {
     MemorySettings amazon = Nodes();
+    amazon.Set("TrackingAppId", "111");
+    amazon.Set("TrackingAppKey", "0123456789abcdef0123456789abcdef");
+    amazon.Set("AmazonTrackingAppId", "222");
+    amazon.Set("AmazonTrackingAppKey", "fedcba9876543210fedcba9876543210");
+    GameDefine::Configure(amazon);
+    EXPECT_EQ(GameDefine::TrackingAppId(), "111");
+    EXPECT_EQ(GameDefine::TrackingAppKey(), "0123456789abcdef0123456789abcdef");
     amazon.Set("AppIdentifier", "jp.zorvan.amazon");
     GameDefine::Configure(amazon);
     EXPECT_TRUE(GameDefine::IsAmazon());
     EXPECT_EQ(GameDefine::ReviewPostfix(), "amazon");
     EXPECT_EQ(GameDefine::AppUrl(), "https://amazon.test/zorvan");
+    EXPECT_EQ(GameDefine::TrackingAppId(), "222") << "the Amazon store's own pair";
+    EXPECT_EQ(GameDefine::TrackingAppKey(), "fedcba9876543210fedcba9876543210");
 }
 
 TEST(GameDefine, SoundFilesStayInTheSoundFolder) {

@@ -5,23 +5,17 @@
 #include "data/state/fleet/DeckTempData.h"
 #include "data/state/fleet/DeckWorkData.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextTypes.h"
 #include "framework/TextLookup.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/fleet/FormationScreen.h"
 #include "game/fleet/ShipFormationPlateHandler.h"
 #include "game/fleet/ShipFormationPlateSlotHandler.h"
-#include "ui/UITypes.h"
-#include "ui/animation/UIAnimationTypes.h"
-#include "ui/items/UIItemTypes.h"
+#include "support/SceneTemplates.h"
 #include "ui/widgets/InputGate.h"
-#include "ui/widgets/UIWidgetTypes.h"
 #include "ui_animation/FakeSceneFlags.h"
 
 #include <cstdlib>
@@ -32,20 +26,6 @@
 
 namespace zorvan {
 
-/// Any picture name finds a plain picture, so that the real templates build without packages.
-struct FleetPictures final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
-
 /// The state fixture with an open input gate, owned ships 1 to 4, and the formation screen's eight slots holding
 /// the real formation plates, built from the content's templates.
 class FleetFixture : public StateFixture {
@@ -54,20 +34,11 @@ protected:
         StateFixture::SetUp();
         world->time.targetFrameRate = 0;
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterCanvasTypes(registry);
-        RegisterInputTypes(registry);
-        RegisterTextTypes(registry);
-        RegisterUIAnimationTypes(registry);
-        RegisterUIWidgetTypes(registry);
-        RegisterUITypes(registry);
-        RegisterUIItemTypes(registry);
+        RegisterInterfaceTypes(registry);
         RegisterStateTypes(registry);
         RegisterFleetTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
-        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/Fleet.xml"));
+        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "Fleet.xml"}));
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
         for (int id = 1; id <= 4; ++id) {
             work->shipWorkData->AddShip(Ship(id));
@@ -123,7 +94,7 @@ protected:
         return dynamic_cast<ShipFormationPlateHandler*>(Slot(slot).Plate());
     }
 
-    FleetPictures pictures;
+    AnyPicture pictures;
     TemplateLibrary templates{TypeRegistry::Instance()};
     testing::FakeSceneFlags flags;
     std::vector<bool>& stack = flags.stack;

@@ -3,6 +3,9 @@
 #include "FleetFixture.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/title/FriendWorkData.h"
+#include "game/fleet/DeckPopupManager.h"
+#include "game/fleet/DeckScreen.h"
+#include "game/fleet/ExpeditionConditionPopup.h"
 
 namespace zorvan {
 namespace {
@@ -106,12 +109,40 @@ TEST_F(FleetFixture, EveryFleetTemplateBuilds) {
                            "Fleet/DeckListPlate",
                            "Fleet/BattleFormationPlate",
                            "Fleet/FilterFrame",
-                           "Fleet/ShipFilter"};
+                           "Fleet/ShipFilter",
+                           "Fleet/ConditionFrame",
+                           "Fleet/ExpeditionCondition"};
     for (const char* name : names) {
         for (const Diagnostic& diagnostic : templates.Check(*world, name)) {
             ADD_FAILURE() << name << ": line " << diagnostic.line << ": " << diagnostic.message;
         }
     }
+}
+
+// An expedition fleet's condition button opens the conditions out of it: an absent condition is a masked empty
+// line, and the back key closes that frame before anything else.
+TEST_F(FleetFixture, TheExpeditionConditionsShowOnePerLineAndTheBackKeyClosesThem) {
+    Object* deck = templates.Instantiate(*world, "Screens/MaintenanceRoom/Deck", &world->CreateObject("DeckRoot"));
+    ASSERT_TRUE(deck);
+    DeckScreen* screen = deck->GetComponent<DeckScreen>();
+    ASSERT_TRUE(screen && screen->_popupManager && screen->_conditionButton);
+    DeckPopupManager& popups = *screen->_popupManager;
+    popups.OpenExpeditionConditionPopup({"旗艦がLv10以上"}, *screen->_conditionButton);
+    Frames(30);
+    ASSERT_TRUE(popups.singlePopupFrame && popups.singlePopupFrame->isOpen);
+    ExpeditionConditionPopup* content = popups._expeditionConditionScript.Get();
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->_conditionTexts.size(), 3u);
+    EXPECT_EQ(content->_conditionTexts[0]->text, "旗艦がLv10以上");
+    EXPECT_FALSE(content->_conditionMask[0]->ActiveSelf());
+    for (size_t line : {1u, 2u}) {
+        EXPECT_EQ(content->_conditionTexts[line]->text, "");
+        EXPECT_TRUE(content->_conditionMask[line]->ActiveSelf());
+    }
+    EXPECT_TRUE(popups.ClosePopup());
+    Frames(30);
+    EXPECT_FALSE(popups.singlePopupFrame->isOpen);
+    EXPECT_FALSE(popups.ClosePopup());
 }
 
 } // namespace

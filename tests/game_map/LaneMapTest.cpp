@@ -5,13 +5,10 @@
 #include "data/state/story/TutorialPersistentData.h"
 #include "data/state/title/FriendWorkData.h"
 #include "engine/animation/AnimationTypes.h"
-#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/Image.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextTypes.h"
 #include "framework/TextLookup.h"
 #include "game/map/BossPointHandler.h"
 #include "game/map/CrosshairPlayer.h"
@@ -29,32 +26,15 @@
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
-#include "ui/UITypes.h"
+#include "support/SceneTemplates.h"
 #include "ui/animation/AnimationStack.h"
 #include "ui/animation/SceneFlags.h"
-#include "ui/animation/UIAnimationTypes.h"
-#include "ui/items/UIItemTypes.h"
-#include "ui/widgets/UIWidgetTypes.h"
 
 #include <cstdlib>
 #include <map>
 
 namespace zorvan {
 namespace {
-
-/// Any picture name finds a plain picture, so that the real templates build without packages.
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
 
 /// Map 10 of the state tests' master data: start 100 (path 101), red 101 (path "102,x,103"), boss 102; and a
 /// generator without a row.
@@ -103,23 +83,13 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterCanvasTypes(registry);
-        RegisterInputTypes(registry);
-        RegisterTextTypes(registry);
+        RegisterInterfaceTypes(registry);
         RegisterAnimationTypes(registry);
-        RegisterUIAnimationTypes(registry);
-        RegisterUIWidgetTypes(registry);
-        RegisterUITypes(registry);
-        RegisterUIItemTypes(registry);
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);
         RegisterMapTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        for (const char* file : {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}) {
-            ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
-        }
+        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}));
         ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });

@@ -4,20 +4,16 @@
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
 #include "data/state/story/TutorialPersistentData.h"
-#include "engine/canvas/CanvasTypes.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextTypes.h"
 #include "framework/TextLookup.h"
 #include "game/port/PortTypes.h"
 #include "game/port/SerifAssets.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
-#include "ui/UITypes.h"
-#include "ui/animation/UIAnimationTypes.h"
+#include "support/SceneTemplates.h"
 
 #include <cstdlib>
 #include <map>
@@ -26,20 +22,6 @@
 
 namespace zorvan {
 
-/// Any picture name finds a plain picture, so that the real templates build without packages.
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
-
 /// The state fixture with a scene manager, the home port's templates (and the interface's, which they build on),
 /// the first-play tutorial finished, texts that read as their keys, and line assets served from memory.
 class PortFixture : public StateFixture {
@@ -47,19 +29,12 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterCanvasTypes(registry);
-        RegisterInputTypes(registry);
-        RegisterTextTypes(registry);
-        RegisterUIAnimationTypes(registry);
-        RegisterUITypes(registry);
+        RegisterInterfaceTypes(registry);
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);
         RegisterPortTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/UI.xml"));
-        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/Port.xml"));
+        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "Port.xml"}));
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
         manager = &world->CreateObject("SceneManager").AddComponent<SceneManager>();

@@ -167,6 +167,17 @@ TEST_F(Secretary, SilentScreensDisableHerAndHerTapsThere) {
     EXPECT_EQ(Said(), "");
 }
 
+TEST_F(Secretary, ADragToAPanelThatIsNotThereLeavesHerOnHerIcon) {
+    Arrive(Id::Port);
+    LetItEnd();
+    secretary->OpenZazudavCanvas();
+    Wait(1);
+    EXPECT_FALSE(secretary->isFullScreenMode);
+    EXPECT_EQ(secretary->status.Value(), State::Idel);
+    EXPECT_TRUE(secretary->zazudavRoot->GetObject().ActiveSelf()) << "she does not slide away";
+    EXPECT_FALSE(manager->secretaryBackKey()) << "the back key stays the screen's";
+}
+
 TEST(ZazudavNavigator, SortsADragByItsDirectionWithYUp) {
     using Selection = ZazudavNavigator::eSelection;
     struct Case {

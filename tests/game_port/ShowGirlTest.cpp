@@ -90,6 +90,22 @@ TEST_F(ShowGirl, TheSameGirlsComeBackAfterARestartWithinTheHour) {
     }
 }
 
+TEST_F(ShowGirl, WithFewerShipsThanPicksTheStoredGirlsStillComeBack) {
+    // Four ships fill the four menus and leave the spare empty; that empty place calls for no new draw.
+    work->shipWorkData->shipDic.erase(96);
+    ShowGirlController& first = Start();
+    OrderedMap<int32_t, int32_t> before = first.nowShowGirlList;
+    ASSERT_FALSE(before.contains(-1));
+    world->Destroy(first.GetObject());
+    Frame();
+    Restart();
+    SetNow(now + 1800);
+    ShowGirlController& second = Start();
+    for (int32_t menu : Menus) {
+        EXPECT_EQ(second.nowShowGirlList.at(menu), before.at(menu)) << menu;
+    }
+}
+
 TEST_F(ShowGirl, ARedrawNeverGivesAMenuItsStoredGirl) {
     ShowGirlController& girl = Start();
     for (int round = 0; round < 20; ++round) {

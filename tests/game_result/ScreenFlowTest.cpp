@@ -8,12 +8,9 @@
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/StoryWorkData.h"
 #include "data/state/title/PlayerWorkData.h"
-#include "engine/canvas/CanvasTypes.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextTypes.h"
 #include "framework/TextLookup.h"
 #include "game/map/result/BattleResultScreen.h"
 #include "game/map/result/ResultTypes.h"
@@ -23,10 +20,7 @@
 #include "shell/NavigationCalls.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
-#include "ui/UITypes.h"
-#include "ui/animation/UIAnimationTypes.h"
-#include "ui/items/UIItemTypes.h"
-#include "ui/widgets/UIWidgetTypes.h"
+#include "support/SceneTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +29,6 @@
 
 namespace zorvan {
 namespace {
-
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
 
 using eScreenId = ScreenDefine::eScreenId;
 
@@ -64,21 +45,11 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterCanvasTypes(registry);
-        RegisterInputTypes(registry);
-        RegisterTextTypes(registry);
-        RegisterUIAnimationTypes(registry);
-        RegisterUIWidgetTypes(registry);
-        RegisterUITypes(registry);
-        RegisterUIItemTypes(registry);
+        RegisterInterfaceTypes(registry);
         RegisterShellTypes(registry);
         RegisterResultTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        for (const char* file : {"UI.xml", "UIItems.xml", "BattleResult.xml", "NewShip.xml"}) {
-            ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
-        }
+        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "BattleResult.xml", "NewShip.xml"}));
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
         world->RegisterScene("_blank", [](World&, Scene&) {});

@@ -2,24 +2,18 @@
 
 #include "core/Log.h"
 #include "data/model/ShipData.h"
-#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "engine/text/TextTypes.h"
 #include "game/map/result/BattleResultScreen.h"
 #include "game/map/result/ResultTypes.h"
 #include "game/map/result/ShipExpPlateHandler.h"
 #include "game/map/result/UpperGroupHandler.h"
 #include "game/shop/ShipDropAnimation.h"
 #include "shell/ShellTypes.h"
-#include "ui/UITypes.h"
-#include "ui/animation/UIAnimationTypes.h"
-#include "ui/items/UIItemTypes.h"
-#include "ui/widgets/UIWidgetTypes.h"
+#include "support/SceneTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -31,40 +25,16 @@
 namespace zorvan {
 namespace {
 
-/// Any picture name finds a plain picture, so that the templates build without packages.
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
-
 // The result's templates build with every reference the code reads bound.
 TEST(ResultTemplates, BuildWithTheirPartsBound) {
     TypeRegistry& registry = TypeRegistry::Instance();
-    RegisterCanvasTypes(registry);
-    RegisterInputTypes(registry);
-    RegisterTextTypes(registry);
-    RegisterUIAnimationTypes(registry);
-    RegisterUIWidgetTypes(registry);
-    RegisterUITypes(registry);
-    RegisterUIItemTypes(registry);
+    RegisterInterfaceTypes(registry);
     RegisterShellTypes(registry);
     RegisterResultTypes(registry);
     AnyPicture pictures;
     TemplateLibrary templates(registry);
     templates.Provide<SpriteSource>(&pictures);
-    const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-    ASSERT_TRUE(source);
-    for (const char* file : {"UI.xml", "UIItems.xml", "BattleResult.xml", "NewShip.xml"}) {
-        ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
-    }
+    ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "BattleResult.xml", "NewShip.xml"}));
     Log::ResetErrorCount();
     ManualClock clock;
     World world(clock);

@@ -5,22 +5,16 @@
 #include "data/state/StateTypes.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/assets/AssetObject.h"
-#include "engine/canvas/CanvasTypes.h"
-#include "engine/input/InputTypes.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/text/TextTypes.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoaderInstance.h"
 #include "game/friends/FriendsTypes.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
-#include "ui/UITypes.h"
-#include "ui/animation/UIAnimationTypes.h"
-#include "ui/items/UIItemTypes.h"
-#include "ui/widgets/UIWidgetTypes.h"
+#include "support/SceneTemplates.h"
 
 #include <cstdlib>
 #include <map>
@@ -29,24 +23,6 @@
 #include <vector>
 
 namespace zorvan {
-
-/// Any picture name finds a plain picture, so that the real templates build without packages; a list of names is
-/// no picture, as in the game.
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        if (name.find(';') != std::string::npos) {
-            return nullptr;
-        }
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
 
 /// The state fixture with a scene manager, the interface's and the ship and friend templates, texts that read as
 /// their keys, the first-play tutorial finished, and picture loads that wait until the test answers them. The
@@ -84,22 +60,12 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterCanvasTypes(registry);
-        RegisterInputTypes(registry);
-        RegisterTextTypes(registry);
-        RegisterUIAnimationTypes(registry);
-        RegisterUIWidgetTypes(registry);
-        RegisterUITypes(registry);
-        RegisterUIItemTypes(registry);
+        RegisterInterfaceTypes(registry);
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);
         RegisterFriendsTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        const char* source = std::getenv("ZORVAN_SOURCE_DIR");
-        ASSERT_TRUE(source);
-        for (const char* file : {"UI.xml", "UIItems.xml", "Ships.xml", "Friends.xml"}) {
-            ASSERT_TRUE(templates.AddFile(std::string(source) + "/content/scenes/" + file)) << file;
-        }
+        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "Ships.xml", "Friends.xml"}));
         // Screen changes pass through the blank scene into scenes that show nothing here.
         ASSERT_TRUE(templates.AddText(R"(<Templates>
             <Template name="_blank"><Object name="Blank"><BlankScene/></Object></Template>

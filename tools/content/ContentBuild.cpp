@@ -11,9 +11,11 @@
 #include "ToolRunner.h"
 #include "core/Log.h"
 #include "platform/Crypto.h"
+#include "platform/Package.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvan::content {
@@ -127,9 +129,9 @@ ContentBuild::Report ContentBuild::Run() {
         }
         std::string key =
             fmt::format("{}:{}", sound ? "sound" : "clip", fs::relative(output, options.out, code).generic_string());
-        std::string inputs =
-            Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n", key, toolHash(*program), recipeHash->ToHex(), name))
-                .ToHex();
+        std::string inputs = Crypto::ContentHash(fmt::format("{} 1\n{}\n{}\n{}\n{}\n", key, toolHash(*program),
+                                                             recipeHash->ToHex(), name, recipe.minLength))
+                                 .ToHex();
         if (state.Find(key, inputs) && fs::is_regular_file(output, code)) {
             ++report.toolsSkipped;
             return;
@@ -141,6 +143,9 @@ ContentBuild::Report ContentBuild::Run() {
             command.insert(command.end(), {"--out", folder.string()});
             if (!recipe.name.empty()) {
                 command.insert(command.end(), {"--name", recipe.name});
+            }
+            if (!recipe.minLength.empty()) {
+                command.insert(command.end(), {"--min-length", recipe.minLength});
             }
             command.push_back(recipePath.string());
         } else {
@@ -207,6 +212,27 @@ ContentBuild::Report ContentBuild::Run() {
     report.packages = packages.Packages().size();
     report.packagesRebuilt = packages.RebuiltCount();
     report.manifestWritten = packages.ManifestRewritten();
+    for (const ContentLayout::PackageRule& rule : layout->packages) {
+        if (!rule.application) {
+            continue;
+        }
+        const std::string name = Package::NormalizeName(rule.name);
+        auto built = std::find_if(packages.Packages().begin(), packages.Packages().end(),
+                                  [&](const BuiltPackage& package) { return package.name == name; });
+        if (built == packages.Packages().end()) {
+            continue;
+        }
+        fs::path to = options.out / "Packages" / (rule.name + ".pkg");
+        std::error_code copied;
+        fs::create_directories(to.parent_path(), copied);
+        if (!copied) {
+            fs::copy_file(options.out / "Bundle" / built->actualName, to, fs::copy_options::overwrite_existing, copied);
+        }
+        if (copied) {
+            errors.push_back({layout->file, rule.line,
+                              fmt::format("{} cannot come with the application: {}", rule.name, copied.message())});
+        }
+    }
 
     // The checks.
     if (packed) {
@@ -217,6 +243,9 @@ ContentBuild::Report ContentBuild::Run() {
         built.soundFolder = soundFolder;
         for (const BuiltPackage& package : packages.Packages()) {
             built.packages.insert(package.name);
+            for (const auto& [entry, source] : package.sources) {
+                built.entries[package.name].insert(entry);
+            }
         }
         CheckTables(*tables, built, errors, report.warnings);
     }

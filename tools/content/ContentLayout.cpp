@@ -38,31 +38,23 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
         diagnostics.push_back({shownName, 0, "cannot be read: " + code.message()});
         return std::nullopt;
     }
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
-    auto lineStarts = BuildContext::LineStarts(*text);
-    auto lineOf = [&](ptrdiff_t offset) {
-        return static_cast<int>(std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(offset)) -
-                                lineStarts->begin());
-    };
-    if (!parsed) {
-        diagnostics.push_back(
-            {shownName, lineOf(parsed.offset), std::string("not well-formed XML: ") + parsed.description()});
+    std::unique_ptr<XmlText> xml = XmlText::Parse(*text, shownName, diagnostics);
+    if (!xml) {
         return std::nullopt;
     }
     size_t before = diagnostics.size();
     ContentLayout layout;
     layout.file = shownName;
-    pugi::xml_node root = document.document_element();
+    pugi::xml_node root = xml->Root();
     if (std::string_view(root.name()) != "Content") {
-        diagnostics.push_back({shownName, lineOf(root.offset_debug()), "expected Content"});
+        diagnostics.push_back({shownName, xml->LineOf(root), "expected Content"});
         return std::nullopt;
     }
     auto relative = [&](const pugi::xml_node& node, const char* attribute, bool required) {
         std::string value = node.attribute(attribute).value();
         if (value.empty() ? required : !IsSafeRelativePath(value)) {
-            diagnostics.push_back({shownName, lineOf(node.offset_debug()),
-                                   std::string(attribute) + " needs a path inside the source folder"});
+            diagnostics.push_back(
+                {shownName, xml->LineOf(node), std::string(attribute) + " needs a path inside the source folder"});
         }
         return value;
     };
@@ -71,13 +63,16 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             continue;
         }
         std::string_view kind = node.name();
-        int line = lineOf(node.offset_debug());
+        int line = xml->LineOf(node);
         if (kind == "Art") {
             layout.artSource = relative(node, "source", true);
             layout.artLine = line;
         } else if (kind == "Sound" || kind == "Clip") {
             Tool tool{relative(node, "recipe", true), node.attribute("folder").value(), node.attribute("name").value(),
-                      line};
+                      line, node.attribute("minLength").value()};
+            if (!tool.minLength.empty() && (kind != "Sound" || node.attribute("minLength").as_double(-1) <= 0)) {
+                diagnostics.push_back({shownName, line, "minLength is a number of seconds above 0, for a Sound"});
+            }
             if (!tool.folder.empty() && !IsSafeRelativePath(tool.folder)) {
                 diagnostics.push_back({shownName, line, "folder needs a path inside the output"});
             }
@@ -103,6 +98,7 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             rule.depends = Words(node.attribute("depends").value());
             rule.atlas = std::string_view(node.attribute("atlas").value()) == "true";
             rule.keepPixels = std::string_view(node.attribute("keepPixels").value()) == "true";
+            rule.application = std::string_view(node.attribute("application").value()) == "true";
             if (rule.name.empty() || rule.files.empty()) {
                 diagnostics.push_back({shownName, line, "a Package needs a name and files"});
             }
@@ -114,7 +110,7 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             for (pugi::xml_node sprite : node.children("Sprite")) {
                 SpriteSettings settings;
                 settings.name = sprite.attribute("name").value();
-                settings.line = lineOf(sprite.offset_debug());
+                settings.line = xml->LineOf(sprite);
                 auto numbers = [&](const char* attribute, float* out, int count) {
                     pugi::xml_attribute value = sprite.attribute(attribute);
                     if (!value) {
@@ -144,6 +140,9 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             }
             if (!rule.sprites.empty() && !rule.atlas) {
                 diagnostics.push_back({shownName, line, "sprite settings need atlas=\"true\""});
+            }
+            if (rule.application && rule.name.find('{') != std::string::npos) {
+                diagnostics.push_back({shownName, line, "a package that comes with the application has one name"});
             }
             layout.packages.push_back(std::move(rule));
         } else {

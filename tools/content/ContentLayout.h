@@ -33,12 +33,15 @@ namespace zorvan::content {
 /// output ("@out/"); a `*` stands for any part of one path segment. Every `*` is captured, in order, as {1}, {2}
 /// and so on in `name`, so one rule can make one package per matched file. A package holds its files under their
 /// own names; an atlas package packs its pictures into pages instead, cut by an atlas named after the package.
+/// A package with `application="true"` (one without captures) also comes with the application.
 struct ContentLayout {
     struct Tool {
         std::string recipe;
         std::string folder;
         std::string name;
         int line = 0;
+        /// Sounds only: the shortest a cue may last, in seconds, as text; empty for no floor.
+        std::string minLength;
     };
     struct SpriteSettings {
         std::string name;
@@ -53,6 +56,8 @@ struct ContentLayout {
         std::vector<std::string> depends;
         bool atlas = false;
         bool keepPixels = false;
+        /// A copy also comes with the application, as "Packages/<name>.pkg".
+        bool application = false;
         std::vector<SpriteSettings> sprites;
         int line = 0;
     };

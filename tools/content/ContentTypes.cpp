@@ -7,6 +7,7 @@
 #include "data/state/StateTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
+#include "framework/util/DevelopmentTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -21,6 +22,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     // The interface layer's tweens and animations.
     RegisterUIAnimationTypes(registry);
+    RegisterDevelopmentTypes(registry);
     // The game's data assets.
     RegisterDataTypes(registry);
     // The state's data assets: the ships' lines.

@@ -257,6 +257,22 @@ private:
         }
     }
 
+    /// A battle asset by its path ("Battle/AI/Skirmisher"): the battle reads it as an entry of its folder's data
+    /// package ("Battle/Data/AI", entry "Skirmisher.xml").
+    void NeedBattleData(const Table& table, const Row& row, const std::string& path) {
+        constexpr std::string_view root = "Battle/";
+        const size_t slash = path.rfind('/');
+        const std::string folder = path.substr(root.size(), slash - root.size());
+        const std::string package = AssetNames::Norm("Battle/Data/" + folder);
+        auto found = content.entries.find(package);
+        if (found != content.entries.end() && found->second.count(AssetNames::Norm(path.substr(slash + 1) + ".xml"))) {
+            return;
+        }
+        errors.push_back({table.file, row.line,
+                          fmt::format("the battle asset {} is missing: no {}.xml in the package Battle/Data/{}", path,
+                                      path.substr(slash + 1), folder)});
+    }
+
     void CheckPackages() {
         auto each = [&](const char* tableName, const std::function<void(const Table&, const Row&)>& check) {
             const Table* table = tables.Find(tableName);
@@ -303,8 +319,7 @@ private:
                 NeedPackage(table, row, "SkillIcons/{0}", "SkillIcons/" + table.Text(row, "Icon"));
             }
             if (table.Int(row, "BattleSkillId") != 0) {
-                NeedPackage(table, row, "Battle/Skill/Player/{0}",
-                            fmt::format("Battle/Skill/Player/{}", table.Int(row, "BattleSkillId")));
+                NeedBattleData(table, row, fmt::format("Battle/Skill/Player/{}", table.Int(row, "BattleSkillId")));
             }
         });
         each("ShipStrength", [&](const Table& table, const Row& row) {
@@ -349,16 +364,16 @@ private:
             // without one are allowed. Its battle figure is loaded without that leniency.
             NeedPackage(table, row, "Ship/{0}/OssaUnits_{0}", fmt::format("Ship/{0}/OssaUnits_{0}", ship));
             if (!Blank(table.Text(row, "AIType"))) {
-                NeedPackage(table, row, "Battle/AI/{0}", "Battle/AI/" + table.Text(row, "AIType"));
+                NeedBattleData(table, row, "Battle/AI/" + table.Text(row, "AIType"));
             }
             if (!Blank(table.Text(row, "Addon"))) {
-                NeedPackage(table, row, "Battle/Addon/{0}", "Battle/Addon/" + table.Text(row, "Addon"));
+                NeedBattleData(table, row, "Battle/Addon/" + table.Text(row, "Addon"));
             }
             for (int i = 1; i <= 9; ++i) {
                 for (const char* column : {"ActiveSkill", "PassiveSkill"}) {
                     int64_t skill = table.Int(row, fmt::format("{}{}", column, i));
                     if (skill != 0) {
-                        NeedPackage(table, row, "Battle/Skill/Enemy/{0}", fmt::format("Battle/Skill/Enemy/{}", skill));
+                        NeedBattleData(table, row, fmt::format("Battle/Skill/Enemy/{}", skill));
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include "engine/scene/BuildContext.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace zorvan::content {
 struct BuiltContent {
     /// Package names as the game asks for them, lower-cased.
     std::set<std::string> packages;
+    /// The entries of each package by its name, both lower-cased.
+    std::map<std::string, std::set<std::string>> entries;
     /// The folder of the sound files ("Sound" of the output).
     std::filesystem::path soundFolder;
 };
@@ -23,7 +26,8 @@ struct BuiltContent {
 /// - every id that a row refers to names a row of the table it refers to (0 is none), composite ids included
 ///   (a ship's growth curve up to its highest level, the ten levels of each equipment rarity);
 /// - every asset package that a row implies exists: a ship's pictures, icons and models, item, equipment, skill
-///   and package icons, maps, harbors, scenarios, banners, battle backgrounds, enemy behaviours and add-ons;
+///   and package icons, maps, harbors, scenarios, banners, battle backgrounds; and every battle asset that a row
+///   names (a skill, an enemy's behaviour or add-on) is an entry of its folder's battle data package;
 /// - every sound file that the sound catalogue downloads, or that a row plays, exists.
 /// A failure is an error at the row's file and line. A kind of package that the content has none of at all
 /// (a whole art form not made yet) is one warning instead, naming how many rows wait for it.

@@ -11,6 +11,8 @@
 #include "engine/host/Host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <charconv>
@@ -44,6 +46,15 @@ bool ParseSeconds(const std::string& text, double& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+/// CPU seconds spent, user and system together, by this process (`RUSAGE_SELF`) or by the calling thread, which is
+/// the game's main thread (`RUSAGE_THREAD`).
+double CpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 bool IsWithin(const Object* node, const Object* ancestor) {
     for (; node; node = node->Parent()) {
         if (node == ancestor) {
@@ -69,10 +80,16 @@ bool Driver::Frame() {
 
 bool Driver::Play(const std::vector<DriveStep>& steps, const std::string& file) {
     Log::ResetErrorCount();
-    for (const DriveStep& step : steps) {
+    auto expectsError = [](const DriveStep& step) {
+        return step.verb == "expect" && !step.words.empty() && step.words[0].text == "error";
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DriveStep& step = steps[i];
         Log::Info("[Drive] {}:{}: {}", file, step.line, step.source);
         std::optional<std::string> error = Run(step);
-        if (!error && Log::ErrorCount() > 0) {
+        // An error that the next step expects is that step's to judge.
+        bool judgedNext = i + 1 < steps.size() && expectsError(steps[i + 1]);
+        if (!error && Log::ErrorCount() > 0 && !judgedNext) {
             error = "the game logged an error";
         }
         if (error) {
@@ -88,6 +105,53 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     auto word = [&](size_t i) { return i < words.size() ? words[i].text : std::string(); };
     if (step.verb == "tap" && words.size() == 1) {
         return Tap(words[0]);
+    }
+    if (step.verb == "tap" && words.size() == 2 && word(1) == "twice") {
+        // A quick double tap: the second follows in the next frame, whether or not the first blocked input.
+        std::string error;
+        float x = 0, y = 0;
+        if (auto failed = Tap(words[0])) {
+            return failed;
+        }
+        if (!ScreenPoint(words[0], x, y, error)) {
+            return error;
+        }
+        TapAt(x, y);
+        return std::nullopt;
+    }
+    if (step.verb == "tap" && words.size() == 5 && word(1) == "until" && word(2) == "text") {
+        const std::string count = word(4);
+        int times = 0;
+        auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
+        if (error != std::errc() || end != count.data() + count.size() || times < 1) {
+            return "'" + count + "' is not a number of taps";
+        }
+        return TapUntilText(words[0], word(3), times);
+    }
+    if (step.verb == "expect" && (words.size() == 2 || words.size() == 3) && word(0) == "error") {
+        double seconds = 10;
+        if (words.size() == 3 && !ParseSeconds(word(2), seconds)) {
+            return "'" + word(2) + "' is not a number of seconds";
+        }
+        if (!hooks.newErrors) {
+            return "this game does not tell its errors";
+        }
+        std::string wanted = word(1);
+        bool seen = false;
+        auto logged = [&] {
+            for (const std::string& error : hooks.newErrors()) {
+                seen = seen || error.find(wanted) != std::string::npos;
+            }
+            return seen;
+        };
+        if (auto error = WaitFor(logged, seconds, "the error \"" + wanted + "\"")) {
+            return error;
+        }
+        Log::ResetErrorCount();
+        return std::nullopt;
+    }
+    if (step.verb == "measure" && words.size() == 1) {
+        return Measure(word(0));
     }
     if (step.verb == "drag" && words.size() == 2) {
         return Drag(words[0], words[1]);
@@ -159,6 +223,16 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
         }
         return std::nullopt;
     }
+    if (step.verb == "expect" && words.size() == 2 && word(0) == "input") {
+        if (word(1) != "blocked" && word(1) != "free") {
+            return "input is blocked or free, not " + word(1);
+        }
+        bool blocked = hooks.inputBlocked && hooks.inputBlocked(nullptr);
+        if (blocked != (word(1) == "blocked")) {
+            return std::string("input is ") + (blocked ? "blocked" : "free");
+        }
+        return std::nullopt;
+    }
     if (step.verb == "shot" && words.size() == 1) {
         bool written = false;
         host.RequestScreenshot(word(0), [&](bool ok) { written = ok; });
@@ -177,14 +251,80 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     return "unknown step '" + step.source + "'";
 }
 
+std::optional<std::string> Driver::TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times) {
+    auto shown = [&] {
+        auto texts = VisibleTexts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(wanted) != std::string::npos; });
+    };
+    for (int i = 0; i < times; ++i) {
+        if (auto error = Tap(target)) {
+            return error;
+        }
+        double until = host.GetWorld().time.unscaledTime + 8;
+        while (host.GetWorld().time.unscaledTime < until) {
+            if (shown()) {
+                return std::nullopt;
+            }
+            if (!Frame()) {
+                return "the game ended while waiting for \"" + wanted + "\"";
+            }
+        }
+    }
+    return std::to_string(times) + " taps on " + target.text + " never showed \"" + wanted + "\"\n" + Dump();
+}
+
+std::optional<std::string> Driver::Measure(const std::string& name) {
+    const long long frames = host.GetWorld().time.frameCount;
+    const auto now = std::chrono::steady_clock::now();
+    if (name == "start") {
+        measureStart = MeasureStart{CpuSeconds(RUSAGE_SELF), CpuSeconds(RUSAGE_THREAD), now, frames};
+        return std::nullopt;
+    }
+    if (!measureStart) {
+        return "'measure " + name + "' needs a 'measure start' before it";
+    }
+    const double cpu = CpuSeconds(RUSAGE_SELF) - measureStart->cpu;
+    const double mainCpu = CpuSeconds(RUSAGE_THREAD) - measureStart->mainCpu;
+    const double wall = std::chrono::duration<double>(now - measureStart->wall).count();
+    // One "name value unit" a line, as the benchmarks print.
+    fmt::print("{0}_cpu {1:.3f} s\n{0}_main_thread_cpu {2:.3f} s\n{0}_wall {3:.3f} s\n{0}_frames {4} frames\n", name,
+               cpu, mainCpu, wall, frames - measureStart->frames);
+    std::fflush(stdout);
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
-    double until = host.GetWorld().time.unscaledTime + seconds;
+    const double start = host.GetWorld().time.unscaledTime;
+    const double until = start + seconds;
     while (!done()) {
         if (host.GetWorld().time.unscaledTime >= until) {
             return "waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what + " in vain\n" + Dump();
         }
         if (!Frame()) {
             return "the game ended while waiting for " + what;
+        }
+    }
+    // The game's own time, so that a journey also shows how long its screens take.
+    Log::Info("[Drive] {} after {:.3f} s", what, host.GetWorld().time.unscaledTime - start);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::WaitForInput(const Object* target) {
+    if (!hooks.inputBlocked) {
+        return std::nullopt;
+    }
+    // Held by reference: the frames below may destroy what is tapped, which then waits as any input does.
+    Ref<Object> held(const_cast<Object*>(target));
+    // A player waits out a loading screen or a call in flight. Downloads and calls take real time, which the
+    // manual clock does not follow, so the limit is on the wall clock.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(hooks.inputWaitSeconds);
+    while (hooks.inputBlocked(held.Get())) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return "input is blocked\n" + Dump();
+        }
+        if (!Frame()) {
+            return "the game ended while input was blocked";
         }
     }
     return std::nullopt;
@@ -236,8 +376,12 @@ bool Driver::ScreenPoint(Object& object, float& x, float& y) {
     return true;
 }
 
+bool Driver::IsPoint(const DriveStep::Word& word) {
+    return !word.quoted && word.text.find(',') != std::string::npos && word.text.find('/') == std::string::npos;
+}
+
 bool Driver::ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error) {
-    if (!word.quoted && word.text.find(',') != std::string::npos && word.text.find('/') == std::string::npos) {
+    if (IsPoint(word)) {
         float cx = 0, cy = 0;
         size_t comma = word.text.find(',');
         auto a = std::from_chars(word.text.data(), word.text.data() + comma, cx);
@@ -282,13 +426,26 @@ void Driver::Mouse(unsigned type, float x, float y) {
 
 std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     std::string error;
-    Object* object = Find(target, error);
     float x = 0, y = 0;
+    if (IsPoint(target)) {
+        // A point names no object: whatever lies there takes the tap, as where labels repeat.
+        if (!ScreenPoint(target, x, y, error)) {
+            return error;
+        }
+        if (auto blocked = WaitForInput(nullptr)) {
+            return blocked;
+        }
+        TapAt(x, y);
+        return std::nullopt;
+    }
+    // What is named may work while other input is refused (an error popup's button during a screen change).
+    if (auto blocked = WaitForInput(Find(target, error))) {
+        return blocked;
+    }
+    error.clear();
+    Object* object = Find(target, error);
     if (!object || !ScreenPoint(target, x, y, error)) {
         return error;
-    }
-    if (hooks.inputBlocked && hooks.inputBlocked(object)) {
-        return "input is blocked";
     }
     // The tap must reach what was named: a label through the button it sits on, or the object itself.
     Object* hit = host.Events().Raycast({x, y});
@@ -323,11 +480,11 @@ void Driver::PressKey(int key) {
 std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const DriveStep::Word& to) {
     std::string error;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (auto blocked = WaitForInput(nullptr)) {
+        return blocked;
+    }
     if (!ScreenPoint(from, x0, y0, error) || !ScreenPoint(to, x1, y1, error)) {
         return error;
-    }
-    if (hooks.inputBlocked && hooks.inputBlocked(nullptr)) {
-        return "input is blocked";
     }
     DragBetween(x0, y0, x1, y1);
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "DriveScript.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ class Object;
 /// the real hit testing, keys and text as keystrokes, and waits run frames on the host's clock. A step fails with
 /// its line; so does any error the game logs meanwhile.
 ///
-///   tap PATH | tap "label"        press and release on it; fails when something covers it or input is blocked
+///   tap PATH | tap "label" | tap x,y   press and release on it once input is free; fails when something covers it
 ///   drag FROM TO                  FROM and TO are paths, "labels" or x,y in canvas units from the centre
 ///   key NAME                      Escape, Enter, Backspace, Tab, Left, Right, Up, Down
 ///   type "text"                   text as the keyboard or input method commits it
@@ -24,6 +25,11 @@ class Object;
 ///   wait text "..." [SECONDS]     until a visible label shows it (60 s at most unless given)
 ///   wait screen NAME [SECONDS]    until the game reports that screen
 ///   expect text "..."             fails unless a visible label shows it now
+///   tap PATH until text "..." N   taps up to N times, each time waiting up to 8 s for the text to show
+///   expect error "..." [SECONDS] the step before it makes the game log this error (within 10 s unless given);
+///                                 that error then does not fail the journey
+///   measure start | measure NAME  prints the CPU seconds (of the process and of the game's thread), the wall
+///                                 seconds and the frames since `measure start`
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
 /// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
@@ -35,6 +41,10 @@ public:
         /// Whether the game refuses input right now (a call in flight, a screen change): a tap on `target`, or any
         /// input when it is null.
         std::function<bool(const Object* target)> inputBlocked;
+        /// Real seconds a tap or a drag waits for blocked input to free before it fails.
+        double inputWaitSeconds = 60;
+        /// The errors the game logged since the last call, oldest first.
+        std::function<std::vector<std::string>()> newErrors;
         /// Runs a step the driver does not know: "" when done, an error, or nothing when the verb is unknown too.
         std::function<std::optional<std::string>(const DriveStep&)> extra;
     };
@@ -68,15 +78,29 @@ private:
     std::optional<std::string> Run(const DriveStep& step);
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
+    std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
+    std::optional<std::string> Measure(const std::string& name);
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
+    /// Runs frames while input is blocked; an error when it stays blocked for long.
+    std::optional<std::string> WaitForInput(const Object* target);
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
+    /// "x,y" in canvas units from the centre.
+    static bool IsPoint(const DriveStep::Word& word);
     void Mouse(unsigned type, float x, float y);
 
     Host& host;
     Hooks hooks;
     std::string failure;
+    /// Where `measure start` began: CPU seconds of this process, the wall clock and the frame count.
+    struct MeasureStart {
+        double cpu = 0;
+        double mainCpu = 0;
+        std::chrono::steady_clock::time_point wall;
+        long long frames = 0;
+    };
+    std::optional<MeasureStart> measureStart;
 };
 
 } // namespace zorvan

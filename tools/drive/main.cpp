@@ -4,6 +4,8 @@
 #include "Driver.h"
 #include "Monkey.h"
 #include "app/Client.h"
+#include "battle/flow/scene/BattleScreen.h"
+#include "battle/units/BattleState.h"
 #include "core/EnumNames.h"
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
@@ -11,14 +13,19 @@
 #include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/PersistentDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
+#include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
 #include "framework/Utility.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/port/SecretarySetup.h"
+#include "game/port/ShowGirlController.h"
+#include "game/port/ZazudavController.h"
+#include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
@@ -31,6 +38,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <poll.h>
+#include <pugixml.hpp>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,6 +53,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -271,6 +280,38 @@ bool ParseSeconds(const std::string& text, double& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+/// Reads the errors that the client's log file gained since the last look.
+class LogTail {
+public:
+    explicit LogTail(fs::path file) : file(std::move(file)) {}
+
+    std::vector<std::string> NewErrors() {
+        std::vector<std::string> errors;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            return errors;
+        }
+        in.seekg(read);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (in.eof()) {
+                // A line still being written is read again next time.
+                break;
+            }
+            read += static_cast<std::streamoff>(line.size()) + 1;
+            // "HH:MM:SS.mmm error   message"
+            if (line.size() > 13 && line.compare(13, 6, "error ") == 0) {
+                errors.push_back(line.substr(13));
+            }
+        }
+        return errors;
+    }
+
+private:
+    fs::path file;
+    std::streamoff read = 0;
+};
+
 /// The steps of this game that the driver itself does not know.
 class GameSteps {
 public:
@@ -294,6 +335,19 @@ public:
             return WaitFor([&] { return static_cast<int>(KerzoRoot::Phase()) >= static_cast<int>(*wanted); }, seconds,
                            "the phase " + word(1));
         }
+        if (step.verb == "expect" && word(0) == "music" && step.words.size() == 2) {
+            AudioManager* audio = AudioManager::instance();
+            SoundSource* source = audio ? audio->BgmSource() : nullptr;
+            if (!source) {
+                return std::string("there is no audio manager");
+            }
+            const bool playing = source->Status() == SoundStatus::Playing || source->Status() == SoundStatus::Prep;
+            if (audio->PrevBGM().value_or("") != word(1) || !playing) {
+                return fmt::format("the music is \"{}\"{}, not {}", audio->PrevBGM().value_or(""),
+                                   playing ? "" : " (not playing)", word(1));
+            }
+            return "";
+        }
         if (step.verb == "restart" && step.words.empty()) {
             KerzoRoot* root = KerzoRoot::instance();
             if (!root) {
@@ -314,10 +368,68 @@ public:
         if (step.verb == "damage" && step.words.size() == 1) {
             return Damage(word(0));
         }
+        if (step.verb == "frame" && word(0) == "rate" && step.words.size() == 2) {
+            double rate = 0;
+            if (!ParseSeconds(word(1), rate) || rate < 1) {
+                return "'" + word(1) + "' is no frame rate";
+            }
+            host.GetWorld().time.targetFrameRate = static_cast<int>(rate);
+            return "";
+        }
+        if ((step.verb == "keep" || step.verb == "expect") && word(0) == "girl" && step.words.size() == 2) {
+            return KeepGirl(step.verb == "keep", word(1));
+        }
         return std::nullopt;
     }
 
 private:
+    /// Remembers the show girl on show as `name` (none counts too, but never the secretary), or checks that the one
+    /// on show now is the one kept.
+    std::string KeepGirl(bool keep, const std::string& name) {
+        ShowGirlController* girl = ShowGirlController::instance();
+        ZazudavController* secretary = ZazudavController::instance();
+        SceneManager* manager = SceneManager::instance();
+        if (!girl || !manager) {
+            return "there is no show girl";
+        }
+        // Who should stand here by the current draw, and then the wait until the room shows her (or nobody).
+        auto pick = [girl](int32_t screenId) {
+            auto found = girl->nowShowGirlList.find(screenId);
+            return found == girl->nowShowGirlList.end() ? 0 : found->second;
+        };
+        int32_t shipId = pick(static_cast<int32_t>(manager->currentScreenId));
+        if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
+            shipId = pick(-1);
+        }
+        auto shows = [girl, shipId] {
+            Object* shown = girl->showGirlGraphic.Get();
+            bool visible = shown && shown->ActiveInHierarchy();
+            return shipId == 0 ? !visible : visible && girl->currentShowGirlId == shipId;
+        };
+        std::optional<std::string> error = WaitFor(shows, 10, "the room to show ship " + std::to_string(shipId));
+        if (error && !error->empty()) {
+            return *error;
+        }
+        if (keep) {
+            if (shipId != 0 && secretary && shipId == secretary->currentZazudavId) {
+                return "the show girl is the secretary, ship " + std::to_string(shipId);
+            }
+            keptGirls[name] = shipId;
+            Log::Info("[Drive] the show girl kept as {} is ship {}", name, shipId);
+            return "";
+        }
+        auto kept = keptGirls.find(name);
+        if (kept == keptGirls.end()) {
+            return "no show girl was kept as " + name;
+        }
+        if (kept->second != shipId) {
+            return fmt::format("the show girl is ship {}, not ship {} as before", shipId, kept->second);
+        }
+        return "";
+    }
+
+    std::map<std::string, int32_t> keptGirls;
+
     /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would.
     static std::string Damage(const std::string& name) {
         if (!IsSafeRelativePath(name)) {
@@ -471,8 +583,17 @@ private:
             if (equals == std::string::npos || equals == 0) {
                 return "'" + pair + "' is no name=value";
             }
-            query +=
-                (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(pair.substr(equals + 1));
+            std::string value = pair.substr(equals + 1);
+            // "me" names the player the client has logged in as.
+            if (value == "me") {
+                PersistentDataManager* persistent = PersistentDataManager::instance();
+                if (!persistent || !persistent->accountPersistentData ||
+                    persistent->accountPersistentData->id.empty()) {
+                    return std::string("the client has no player yet");
+                }
+                value = persistent->accountPersistentData->id;
+            }
+            query += (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(value);
         }
         if (auto refused = server.Control(what, query)) {
             return refused;
@@ -481,7 +602,8 @@ private:
     }
 
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
-        double until = host.GetWorld().time.unscaledTime + seconds;
+        const double start = host.GetWorld().time.unscaledTime;
+        const double until = start + seconds;
         while (!done()) {
             if (host.GetWorld().time.unscaledTime >= until) {
                 return fmt::format("waited {} s for {} in vain\n{}", static_cast<int>(seconds), what, driver->Dump());
@@ -490,6 +612,7 @@ private:
                 return "the game ended while waiting for " + what;
             }
         }
+        Log::Info("[Drive] {} after {:.3f} s", what, host.GetWorld().time.unscaledTime - start);
         return "";
     }
 
@@ -498,6 +621,21 @@ private:
     Host& host;
     ServerProcess& server;
 };
+
+/// Replaces one value of the client's settings file.
+bool SetSetting(const fs::path& file, const std::string& name, const std::string& value) {
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str())) {
+        return false;
+    }
+    pugi::xml_node setting = document.child("Settings").find_child_by_attribute("Setting", "name", name.c_str());
+    if (!setting) {
+        setting = document.child("Settings").append_child("Setting");
+        setting.append_attribute("name") = name.c_str();
+    }
+    (setting.attribute("value") ? setting.attribute("value") : setting.append_attribute("value")) = value.c_str();
+    return document.save_file(file.c_str(), "  ");
+}
 
 fs::path ProgramFolder() {
     std::error_code error;
@@ -520,6 +658,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
     app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
+    std::string roomServer;
+    std::string frameHashes;
+    app.add_option("--room-server", roomServer, "the room relay the lobby dials (host:port) in place of its own");
+    app.add_option("--frame-hashes", frameHashes, "write the battle state's hash after every simulated frame here");
     script->excludes(random);
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
@@ -561,6 +703,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!roomServer.empty() && !SetSetting(settings, "RoomServerAddress", roomServer)) {
+        fmt::print(stderr, "zorvan-drive: the room server cannot be set in {}\n", settings.string());
+        return 1;
+    }
+    std::ofstream hashes;
+    if (!frameHashes.empty()) {
+        hashes.open(frameHashes, std::ios::trunc);
+        if (!hashes) {
+            fmt::print(stderr, "zorvan-drive: {} cannot be written\n", frameHashes);
+            return 1;
+        }
+        BattleScreen::FrameWatch = [&hashes](int frame) { hashes << frame << ' ' << BattleStateHash() << std::endl; };
+    }
+
     ClientOptions options;
     options.settingsFile = settings;
     options.profile = temp.path / "profile";
@@ -586,7 +742,8 @@ int main(int argc, char** argv) {
     Driver::Hooks hooks;
     hooks.currentScreen = []() -> std::optional<std::string> {
         SceneManager* manager = SceneManager::instance();
-        if (!manager || KerzoRoot::Phase() != eInitPhase::Final) {
+        // A screen still loading is not shown yet: its id is set when the change begins.
+        if (!manager || KerzoRoot::Phase() != eInitPhase::Final || manager->isChangeScreenProcessing) {
             return std::nullopt;
         }
         return EnumToString(manager->currentScreenId);
@@ -601,6 +758,9 @@ int main(int argc, char** argv) {
                                                     : !SceneManager::IsInteractable();
     };
     hooks.extra = [&game](const DriveStep& step) { return game.Run(step); };
+    hooks.newErrors = [log = LogTail(PlatformFolders::Resolve(options.profile).state / "zorvan.log")]() mutable {
+        return log.NewErrors();
+    };
     Driver driver(client->GetHost(), hooks);
     game.driver = &driver;
 
@@ -633,6 +793,7 @@ int main(int argc, char** argv) {
         }
     }
     client.reset();
+    BattleScreen::FrameWatch = nullptr;
     server.Stop();
     return passed ? 0 : 1;
 }

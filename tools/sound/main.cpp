@@ -50,7 +50,8 @@ Level Measure(const Buffer& buffer) {
     return level;
 }
 
-Buffer RenderCue(const SheetRecipe& sheet, const CueRecipe& cue) {
+/// `minLength`: a cue of no length of its own lasts at least this long, silent after its notes.
+Buffer RenderCue(const SheetRecipe& sheet, const CueRecipe& cue, double minLength) {
     Buffer buffer;
     buffer.sampleRate = sheet.sampleRate;
     double span = 0;
@@ -61,7 +62,7 @@ Buffer RenderCue(const SheetRecipe& sheet, const CueRecipe& cue) {
     for (const Effect& effect : cue.effects) {
         tail += EffectTail(effect);
     }
-    double length = cue.length.value_or(span);
+    double length = cue.length.value_or(std::max(span, cue.loop ? 0.0 : minLength));
     buffer.Resize(static_cast<size_t>(std::ceil((std::max(length, span) + tail) * sheet.sampleRate)));
     for (const Note& note : cue.notes) {
         RenderNote(sheet.instruments.at(note.instrument), note, buffer);
@@ -82,7 +83,7 @@ Buffer RenderCue(const SheetRecipe& sheet, const CueRecipe& cue) {
         buffer.right.resize(frames);
         return buffer;
     }
-    if (!cue.length) {
+    if (!cue.length && length <= span) {
         double peak = 0;
         for (size_t i = 0; i < buffer.Frames(); ++i) {
             peak = std::max({peak, std::abs(buffer.left[i]), std::abs(buffer.right[i])});
@@ -144,14 +145,14 @@ void WriteWav(const std::string& path, const Wave& wave) {
 }
 
 int Build(const std::string& recipePath, const std::string& outDir, const std::string& wavDir, const std::string& name,
-          bool quiet) {
+          double minLength, bool quiet) {
     SheetRecipe sheet = ReadRecipe(recipePath);
     if (!name.empty()) {
         sheet.name = name;
     }
     CueSheetContent content;
     for (const CueRecipe& cue : sheet.cues) {
-        Buffer buffer = RenderCue(sheet, cue);
+        Buffer buffer = RenderCue(sheet, cue, minLength);
         Level before = Measure(buffer);
         if (before.peakDb <= -119) {
             throw std::runtime_error(fmt::format("{}:{}: cue {} is silent", recipePath, cue.line, cue.id));
@@ -205,11 +206,14 @@ int main(int argc, char** argv) {
     std::string out = ".";
     std::string wav;
     std::string name;
+    double minLength = 0;
     bool quiet = false;
     app.add_option("recipes", recipes, "recipe files (.xml)")->required()->check(CLI::ExistingFile);
     app.add_option("--out", out, "folder for the .acb and .awb files");
     app.add_option("--wav", wav, "also write every cue as a .wav file into this folder, to listen to");
     app.add_option("--name", name, "build the sheet under this name instead of the recipe's (one recipe only)");
+    app.add_option("--min-length", minLength,
+                   "every cue without a length of its own lasts at least this many seconds, silent at its end");
     app.add_flag("--quiet", quiet, "print nothing but errors");
     CLI11_PARSE(app, argc, argv);
     if (!name.empty() && recipes.size() != 1) {
@@ -222,7 +226,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(wav);
         }
         for (const std::string& recipe : recipes) {
-            zorvan::soundbank::Build(recipe, out, wav, name, quiet);
+            zorvan::soundbank::Build(recipe, out, wav, name, minLength, quiet);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zorvan-soundbank: %s\n", error.what());

@@ -167,6 +167,12 @@ void LobbyManager::Connect() {
     auto connection = std::make_unique<Connection>();
     connection->channel = grpc::CreateChannel(self->serverAddress, grpc::InsecureChannelCredentials());
     connection->client = proto::LockStep::NewStub(connection->channel);
+    // Opening a call waits for its first message to go out, which an unreachable host would hold up for the whole
+    // connection timeout: the calls start with their first write instead, on the writers' threads, and the channel
+    // starts connecting now so that the lobby can show when it is up.
+    connection->commandContext.set_initial_metadata_corked(true);
+    connection->frameContext.set_initial_metadata_corked(true);
+    connection->channel->GetState(true);
     connection->commandCall = connection->client->CommandStream(&connection->commandContext);
     connection->syncCall = connection->client->SyncFrame(&connection->frameContext);
     connection->commands =

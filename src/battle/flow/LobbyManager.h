@@ -29,8 +29,9 @@ public:
     /// Set when the relay orders a load. The battle takes it as it starts (`TakeMultiPlayer`), so that the next
     /// sortie plays alone again.
     static bool MultiPlayer;
-    /// The stage of every two-player battle.
-    static constexpr int TwoPlayerStageId = 1;
+    /// The stage of every two-player battle: a boss stage of the campaign whose boss calls up escorts, and whose
+    /// enemies are all in the master.
+    static constexpr int TwoPlayerStageId = 1030107;
     /// `MultiPlayer`, which is then cleared; outside a two-player battle the player's team is the host's again.
     static bool TakeMultiPlayer();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "data/ShipType.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Pool.h"
 
@@ -70,6 +71,8 @@ public:
     /// Ship id to the ship's own cut-in template; an entry without a template falls back to the common one.
     OrderedMap<int, std::string> CutIns;
     std::map<std::string, std::shared_ptr<VideoClip>> Videos;
+    /// The HP bars' badge of each ship type; a type may have none.
+    std::map<ShipType, std::shared_ptr<const SpriteAsset>> ShipTypeIcons;
 
 private:
     World& world;

@@ -104,15 +104,23 @@ void UIManagerInstance::ShowResultLayer(const std::string& clip, const std::stri
 
 Observable<Signal> UIManagerInstance::WaitForTap() {
     resultTap = std::make_shared<Subject<Signal>>();
+    Ref<Object> hint;
     if (ResultImage) {
-        if (Object* hint = ResultImage->GetObject().Find("Tap")) {
-            hint->SetActive(true);
+        if (Object* found = ResultImage->GetObject().Find("Tap")) {
+            found->SetActive(true);
+            hint = Ref<Object>(found);
         }
     }
     if (ResultImage) {
         auto tap = resultTap;
         if (auto* button = ResultImage->GetObject().GetComponent<Button>()) {
-            button->onClick.AddListener([tap] { tap->OnNext(Signal{}); });
+            // Once tapped, the hint has said what it had to.
+            button->onClick.AddListener([tap, hint] {
+                if (Object* shown = hint.Get()) {
+                    shown->SetActive(false);
+                }
+                tap->OnNext(Signal{});
+            });
         }
     }
     return resultTap->AsObservable().First();

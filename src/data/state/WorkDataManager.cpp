@@ -64,6 +64,24 @@ WorkDataManager::OnRecieveItemEntities(const google::protobuf::RepeatedPtrField<
     return messages;
 }
 
+void WorkDataManager::SyncStamina(int32_t itemId, int32_t amount, int64_t lastUpdate) {
+    if (!playerWorkData) {
+        return;
+    }
+    if (itemId == GameDefine::AP_ID) {
+        playerWorkData->lastUpdateDateTimeAP = lastUpdate;
+        playerWorkData->ap.Set(amount);
+    } else if (itemId == GameDefine::SP_ID) {
+        playerWorkData->lastUpdateDateTimeSP = lastUpdate;
+        playerWorkData->sp.Set(amount);
+    } else {
+        return;
+    }
+    if (itemWorkData) {
+        itemWorkData->SyncItemAmount(itemId, amount);
+    }
+}
+
 void WorkDataManager::ApplyItem(const proto::ItemEntity& entry, std::vector<proto::MessageEntity>& messages) {
     switch (static_cast<GameDefine::eAwardType>(entry.type())) {
     case GameDefine::eAwardType::Equipment:

@@ -59,6 +59,9 @@ public:
     /// ships brought.
     std::vector<proto::MessageEntity>
     OnRecieveItemEntities(const google::protobuf::RepeatedPtrField<proto::ItemEntity>& items);
+    /// What a reply's headers say of AP (`GameDefine::AP_ID`) or SP (`GameDefine::SP_ID`): the time of the
+    /// server's last update first, then the counter, then the item's amount. Nothing before `Initialize`.
+    void SyncStamina(int32_t itemId, int32_t amount, int64_t lastUpdate);
     /// On the sortie of the map in progress, else on a running or finished expedition, else idle.
     eShipState GetShipState(int32_t shipId) const;
     bool IsInDeck(int32_t shipId) const;

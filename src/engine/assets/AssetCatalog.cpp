@@ -176,6 +176,17 @@ void AssetCatalog::Unmount(std::string_view packageName) {
     mounted.erase(AssetNames::Norm(packageName));
 }
 
+void AssetCatalog::MountBuiltIn(std::shared_ptr<AssetPackage> package) {
+    if (package) {
+        std::string name = package->Name();
+        builtIn[name] = std::move(package);
+    }
+}
+
+bool AssetCatalog::HasBuiltIn(std::string_view packageName) const {
+    return builtIn.count(AssetNames::Norm(packageName)) != 0;
+}
+
 const std::vector<std::shared_ptr<AssetObject>>& AssetCatalog::Make(AssetPackage& package, const std::string& entry) {
     if (const auto* made = package.Made(entry)) {
         return *made;
@@ -483,6 +494,11 @@ std::shared_ptr<const SpriteAsset> AssetCatalog::FindMounted(const std::string& 
             package = std::shared_ptr<AssetPackage>(std::shared_ptr<AssetPackage>(), also);
         } else if (auto it = mounted.find(packageName); it != mounted.end()) {
             package = it->second.lock();
+        }
+        if (!package) {
+            if (auto it = builtIn.find(packageName); it != builtIn.end()) {
+                package = it->second;
+            }
         }
         if (!package) {
             continue;

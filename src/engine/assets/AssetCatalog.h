@@ -79,6 +79,11 @@ public:
     /// holder lets go.
     void Mount(const std::shared_ptr<AssetPackage>& package, std::string_view asName = {});
     void Unmount(std::string_view packageName);
+    /// A package that comes with the application and lives as long as the catalog. Its pictures are found
+    /// whenever no downloaded package of its name is mounted, so that what is shown before the first download
+    /// has them too.
+    void MountBuiltIn(std::shared_ptr<AssetPackage> package);
+    bool HasBuiltIn(std::string_view packageName) const;
 
     std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override;
 
@@ -124,6 +129,7 @@ private:
     Services services;
     std::map<std::string, Reader> readers;
     std::map<std::string, std::weak_ptr<AssetPackage>> mounted;
+    std::map<std::string, std::shared_ptr<AssetPackage>> builtIn;
     /// Template files already in the library, by package and entry, with their content hash.
     std::set<std::string> addedTemplateFiles;
     /// Values of template attributes that may name pictures, not yet found.

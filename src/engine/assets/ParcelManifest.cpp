@@ -65,21 +65,13 @@ std::shared_ptr<ParcelManifest> ParcelManifest::Build(std::vector<Parcel> list, 
 
 std::shared_ptr<ParcelManifest> ParcelManifest::Read(const std::string& text, const std::string& source,
                                                      std::vector<Diagnostic>& diagnostics) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    auto lineStarts = BuildContext::LineStarts(text);
-    auto lineOf = [&](ptrdiff_t offset) {
-        return static_cast<int>(std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(offset)) -
-                                lineStarts->begin());
-    };
-    if (!parsed) {
-        diagnostics.push_back(
-            {source, lineOf(parsed.offset), std::string("not well-formed XML: ") + parsed.description()});
+    std::unique_ptr<XmlText> xml = XmlText::Parse(text, source, diagnostics);
+    if (!xml) {
         return nullptr;
     }
-    pugi::xml_node root = document.document_element();
+    pugi::xml_node root = xml->Root();
     if (std::string_view(root.name()) != "ParcelManifest") {
-        diagnostics.push_back({source, lineOf(root.offset_debug()), "expected ParcelManifest"});
+        diagnostics.push_back({source, xml->LineOf(root), "expected ParcelManifest"});
         return nullptr;
     }
     auto manifest = std::make_shared<ParcelManifest>();
@@ -89,7 +81,7 @@ std::shared_ptr<ParcelManifest> ParcelManifest::Read(const std::string& text, co
         parcel.name = node.attribute("name").value();
         std::optional<Hash128> hash = Hash128::FromHex(node.attribute("hash").value());
         if (parcel.name.empty() || !hash) {
-            diagnostics.push_back({source, lineOf(node.offset_debug()), "a Parcel needs a name and a 32-digit hash"});
+            diagnostics.push_back({source, xml->LineOf(node), "a Parcel needs a name and a 32-digit hash"});
             continue;
         }
         parcel.hash = *hash;
@@ -97,8 +89,7 @@ std::shared_ptr<ParcelManifest> ParcelManifest::Read(const std::string& text, co
             parcel.dependencies.emplace_back(dependency.attribute("name").value());
         }
         if (manifest->index.count(parcel.name)) {
-            diagnostics.push_back(
-                {source, lineOf(node.offset_debug()), "the package " + parcel.name + " is listed twice"});
+            diagnostics.push_back({source, xml->LineOf(node), "the package " + parcel.name + " is listed twice"});
             continue;
         }
         manifest->index.emplace(parcel.name, manifest->parcels.size());
@@ -108,7 +99,7 @@ std::shared_ptr<ParcelManifest> ParcelManifest::Read(const std::string& text, co
         for (pugi::xml_node dependency : node.children("Dependency")) {
             if (!manifest->index.count(dependency.attribute("name").value())) {
                 diagnostics.push_back(
-                    {source, lineOf(dependency.offset_debug()),
+                    {source, xml->LineOf(dependency),
                      std::string("the dependency ") + dependency.attribute("name").value() + " is not listed"});
             }
         }

@@ -28,21 +28,13 @@ std::string Numbers(const float* values, int count) {
 
 std::optional<SpriteAtlasFile> SpriteAtlasFile::Read(const std::string& text, const std::string& source,
                                                      std::vector<Diagnostic>& diagnostics) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    auto lineStarts = BuildContext::LineStarts(text);
-    auto lineOf = [&](ptrdiff_t offset) {
-        return static_cast<int>(std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(offset)) -
-                                lineStarts->begin());
-    };
-    if (!parsed) {
-        diagnostics.push_back(
-            {source, lineOf(parsed.offset), std::string("not well-formed XML: ") + parsed.description()});
+    std::unique_ptr<XmlText> xml = XmlText::Parse(text, source, diagnostics);
+    if (!xml) {
         return std::nullopt;
     }
-    pugi::xml_node root = document.document_element();
+    pugi::xml_node root = xml->Root();
     if (std::string_view(root.name()) != "Atlas") {
-        diagnostics.push_back({source, lineOf(root.offset_debug()), "expected Atlas"});
+        diagnostics.push_back({source, xml->LineOf(root), "expected Atlas"});
         return std::nullopt;
     }
     size_t before = diagnostics.size();
@@ -54,7 +46,7 @@ std::optional<SpriteAtlasFile> SpriteAtlasFile::Read(const std::string& text, co
         }
         std::string_view value = TrimText(attribute.value());
         if (value != "true" && value != "false") {
-            diagnostics.push_back({source, lineOf(node.offset_debug()), std::string(name) + " must be true or false"});
+            diagnostics.push_back({source, xml->LineOf(node), std::string(name) + " must be true or false"});
         }
         return value == "true";
     };
@@ -62,14 +54,14 @@ std::optional<SpriteAtlasFile> SpriteAtlasFile::Read(const std::string& text, co
         Page page;
         page.file = pageNode.attribute("file").value();
         if (page.file.empty()) {
-            diagnostics.push_back({source, lineOf(pageNode.offset_debug()), "a Page needs a file"});
+            diagnostics.push_back({source, xml->LineOf(pageNode), "a Page needs a file"});
         }
         page.options.linear = flag(pageNode, "linear", true);
         page.options.repeat = flag(pageNode, "repeat", false);
         page.options.keepPixels = flag(pageNode, "keepPixels", false);
         for (pugi::xml_node node : pageNode.children("Sprite")) {
             Region region;
-            int line = lineOf(node.offset_debug());
+            int line = xml->LineOf(node);
             region.name = node.attribute("name").value();
             if (region.name.empty()) {
                 diagnostics.push_back({source, line, "a Sprite needs a name"});

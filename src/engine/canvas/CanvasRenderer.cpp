@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ClipRect.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/ShapeMask.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ struct Walk {
         if (CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
             alpha = group->ignoreParentGroups ? group->Alpha() : alpha * group->Alpha();
         }
+        ShapeMask* shape = node.GetComponent<ShapeMask>();
+        bool masking = canvas && alpha > 0 && shape && shape->IsActiveAndEnabled();
+        if (masking) {
+            list.BeginStencilMask(shape->showShape, shape->alphaClip);
+        }
         if (canvas && alpha > 0) {
             CanvasDraw draw{list,
                             node.transform.LocalToWorld(),
@@ -44,6 +50,9 @@ struct Walk {
                 }
             }
         }
+        if (masking) {
+            list.EndMaskShape();
+        }
         ClipRect* clip = node.GetComponent<ClipRect>();
         RectTransform* rect = node.GetComponent<RectTransform>();
         bool clipping = clip && clip->IsActiveAndEnabled() && rect;
@@ -56,6 +65,9 @@ struct Walk {
         }
         if (clipping) {
             list.PopRectMask();
+        }
+        if (masking) {
+            list.PopStencilMask();
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "engine/canvas/PolyLine.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
+#include "engine/canvas/ShapeMask.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
@@ -26,6 +27,7 @@ void RegisterCanvasTypes(TypeRegistry& registry) {
     registry.RegisterOnce<Canvas>("Canvas");
     registry.RegisterOnce<CanvasGroup>("CanvasGroup");
     registry.RegisterOnce<ClipRect>("ClipRect");
+    registry.RegisterOnce<ShapeMask>("ShapeMask");
     registry.RegisterOnce<Graphic>("Graphic");
     registry.RegisterOnce<Image>("Image");
     registry.RegisterOnce<PolyLine>("PolyLine");

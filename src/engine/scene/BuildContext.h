@@ -23,6 +23,20 @@ struct Diagnostic {
     std::string Text() const { return file + ":" + std::to_string(line) + ": " + message; }
 };
 
+/// An XML text, parsed, that can tell on which line each of its nodes stands.
+struct XmlText {
+    pugi::xml_document document;
+    std::shared_ptr<const std::vector<size_t>> lineStarts;
+
+    /// Parses `text`. One that is not well-formed adds a diagnostic naming `source` and the line, and gives null.
+    static std::unique_ptr<XmlText> Parse(const std::string& text, const std::string& source,
+                                          std::vector<Diagnostic>& diagnostics);
+    /// The line, from 1, at `offset` in the text; 0 for an unknown offset.
+    int LineOf(ptrdiff_t offset) const;
+    int LineOf(const pugi::xml_node& node) const { return LineOf(node.offset_debug()); }
+    pugi::xml_node Root() const { return document.document_element(); }
+};
+
 /// What a field reader knows while a template or data asset is read: where it is, which object it fills, and
 /// the services that turn names into things (sprites, fonts, other assets). References to objects and bindings to
 /// methods are resolved after the whole tree exists.

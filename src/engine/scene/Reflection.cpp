@@ -38,14 +38,37 @@ std::vector<std::string> TypeRegistry::Names() const {
     return names;
 }
 
-void BuildContext::At(const pugi::xml_node& node) {
-    ptrdiff_t offset = node.offset_debug();
+namespace {
+
+int LineAt(const std::vector<size_t>* lineStarts, ptrdiff_t offset) {
     if (!lineStarts || offset < 0) {
-        line = 0;
-        return;
+        return 0;
     }
     auto after = std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(offset));
-    line = static_cast<int>(after - lineStarts->begin());
+    return static_cast<int>(after - lineStarts->begin());
+}
+
+} // namespace
+
+std::unique_ptr<XmlText> XmlText::Parse(const std::string& text, const std::string& source,
+                                        std::vector<Diagnostic>& diagnostics) {
+    auto parsed = std::make_unique<XmlText>();
+    parsed->lineStarts = BuildContext::LineStarts(text);
+    const pugi::xml_parse_result result = parsed->document.load_buffer(text.data(), text.size());
+    if (!result) {
+        diagnostics.push_back(
+            {source, parsed->LineOf(result.offset), std::string("not well-formed XML: ") + result.description()});
+        return nullptr;
+    }
+    return parsed;
+}
+
+int XmlText::LineOf(ptrdiff_t offset) const {
+    return LineAt(lineStarts.get(), offset);
+}
+
+void BuildContext::At(const pugi::xml_node& node) {
+    line = LineAt(lineStarts.get(), node.offset_debug());
 }
 
 BuildContext::SourceText BuildContext::Enter(std::string newFile,

@@ -41,40 +41,29 @@ bool TemplateLibrary::AddFile(const std::string& path) {
 }
 
 bool TemplateLibrary::AddText(const std::string& text, const std::string& source) {
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size());
-    if (!parsed) {
-        int line = 1;
-        for (ptrdiff_t i = 0; i < parsed.offset && i < static_cast<ptrdiff_t>(text.size()); ++i) {
-            line += text[static_cast<size_t>(i)] == '\n';
-        }
-        loadDiagnostics.push_back({source, line, std::string("not well-formed XML: ") + parsed.description()});
+    std::shared_ptr<XmlText> xml = XmlText::Parse(text, source, loadDiagnostics);
+    if (!xml) {
         return false;
     }
     bool ok = true;
-    auto lineStarts = BuildContext::LineStarts(text);
-    auto lineOf = [&](const pugi::xml_node& node) {
-        auto after = std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(node.offset_debug()));
-        return static_cast<int>(after - lineStarts->begin());
-    };
     auto take = [&](const pugi::xml_node& node) {
         std::string kind = node.name();
         std::string name = node.attribute("name").value();
         auto& table = kind == "Template" ? templates : styles;
         if (kind != "Template" && kind != "Style") {
-            loadDiagnostics.push_back({source, lineOf(node), "expected Template or Style, not " + kind});
+            loadDiagnostics.push_back({source, xml->LineOf(node), "expected Template or Style, not " + kind});
             ok = false;
         } else if (name.empty()) {
-            loadDiagnostics.push_back({source, lineOf(node), kind + " without a name"});
+            loadDiagnostics.push_back({source, xml->LineOf(node), kind + " without a name"});
             ok = false;
         } else if (table.count(name)) {
-            loadDiagnostics.push_back({source, lineOf(node), kind + " '" + name + "' is defined twice"});
+            loadDiagnostics.push_back({source, xml->LineOf(node), kind + " '" + name + "' is defined twice"});
             ok = false;
         } else {
-            table[name] = Source{document, source, lineStarts, node};
+            table[name] = Source{xml, source, node};
         }
     };
-    pugi::xml_node root = document->document_element();
+    pugi::xml_node root = xml->Root();
     if (std::string(root.name()) == "Templates") {
         for (pugi::xml_node node : root.children()) {
             if (node.type() == pugi::node_element) {
@@ -150,7 +139,7 @@ Object* TemplateLibrary::Build(World& world, const std::string& name, Object* pa
         return nullptr;
     }
     const Source& source = it->second;
-    auto outer = context.Enter(source.file, source.lineStarts);
+    auto outer = context.Enter(source.file, source.text->lineStarts);
     pugi::xml_node objectNode = source.node.child("Object");
     Object* result = nullptr;
     if (!objectNode) {
@@ -314,7 +303,7 @@ void TemplateLibrary::ApplyStyle(const std::string& styleName, const std::string
     if (!part) {
         return; // a style may describe other component types only
     }
-    auto outer = context.Enter(it->second.file, it->second.lineStarts);
+    auto outer = context.Enter(it->second.file, it->second.text->lineStarts);
     ReadFields(type, instance, part, context);
     context.Leave(std::move(outer));
 }

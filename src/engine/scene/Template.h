@@ -66,9 +66,9 @@ public:
 
 private:
     struct Source {
-        std::shared_ptr<pugi::xml_document> document;
+        /// Keeps the parsed file alive for `node`.
+        std::shared_ptr<const XmlText> text;
         std::string file;
-        std::shared_ptr<const std::vector<size_t>> lineStarts;
         pugi::xml_node node;
     };
 

@@ -239,17 +239,16 @@ Observable<std::shared_ptr<AssetPackage>> AssetLoaderInstance::GetParcelCore(con
     }
     std::string address = RootUrl + EscapeUrlPath(actualName);
     Hash128 hash = Manifest->HashOf(actualName);
-    RequestPtr request = hash.IsZero() ? WebRequest::GetParcel(address)
-                                       : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true);
-    // Templates name a package's pictures by the package's name, which its file name extends by the hash.
-    std::string mountName = ParcelManifest::BaseName(actualName, hash);
-    if (mountName == actualName) {
-        mountName.clear();
-    }
+    // The package is called by the name the game asks for, without the hash that its file name adds, so that
+    // templates name its pictures, and what is read from it is shelved, under that name.
+    std::string packageName = ParcelManifest::BaseName(actualName, hash);
+    RequestPtr request = hash.IsZero()
+                             ? WebRequest::GetParcel(address, packageName)
+                             : WebRequest::GetParcel(address, hash, AssetLoader::CacheName(address), true, packageName);
     return ExtensionMethods::LoadParcel(ExtensionMethods::SendAsObservable(request), true)
-        .Do([mountName](const std::shared_ptr<AssetPackage>& package) {
+        .Do([](const std::shared_ptr<AssetPackage>& package) {
             if (AssetCatalog* catalog = LoaderServices::Catalog()) {
-                catalog->Mount(package, mountName);
+                catalog->Mount(package);
             }
         });
 }

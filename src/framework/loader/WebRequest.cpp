@@ -47,19 +47,22 @@ std::shared_ptr<WebRequest> WebRequest::GetFile(std::string url, std::filesystem
     return made;
 }
 
-std::shared_ptr<WebRequest> WebRequest::GetParcel(std::string url) {
+std::shared_ptr<WebRequest> WebRequest::GetParcel(std::string url, std::string packageName) {
     auto made = Get(std::move(url));
     made->kind = Kind::Parcel;
     made->open = true;
+    made->packageName = std::move(packageName);
     return made;
 }
 
-std::shared_ptr<WebRequest> WebRequest::GetParcel(std::string url, Hash128 hash, std::string cacheName, bool open) {
+std::shared_ptr<WebRequest> WebRequest::GetParcel(std::string url, Hash128 hash, std::string cacheName, bool open,
+                                                  std::string packageName) {
     auto made = Get(std::move(url));
     made->kind = Kind::CachedParcel;
     made->hash = hash;
     made->cacheName = std::move(cacheName);
     made->open = open;
+    made->packageName = std::move(packageName);
     return made;
 }
 
@@ -114,7 +117,8 @@ void WebRequest::FinishParcel() {
         auto bytes = std::make_shared<const std::string>(transfer->Response().body);
         std::optional<Package> package = Package::FromBytes(bytes, request.url, error);
         if (package) {
-            parcel = AssetPackage::FromPackage(PackageCache::KeyName(request.url), std::move(*package));
+            parcel = AssetPackage::FromPackage(packageName.empty() ? PackageCache::KeyName(request.url) : packageName,
+                                               std::move(*package));
         }
         parcelError = error;
         return;
@@ -133,7 +137,7 @@ void WebRequest::FinishParcel() {
     if (open) {
         std::optional<Package> package = cache->Open(cacheName, hash, error);
         if (package) {
-            parcel = AssetPackage::FromPackage(cacheName, std::move(*package));
+            parcel = AssetPackage::FromPackage(packageName.empty() ? cacheName : packageName, std::move(*package));
         }
         parcelError = error;
     }

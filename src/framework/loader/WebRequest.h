@@ -25,11 +25,13 @@ public:
     static std::shared_ptr<WebRequest> Head(std::string url);
     /// The body of a successful reply goes to `tempPath`, which is left for the caller to move.
     static std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path tempPath);
-    /// A package read into memory and opened, not cached.
-    static std::shared_ptr<WebRequest> GetParcel(std::string url);
+    /// A package read into memory and opened, not cached. The opened package is called `packageName`, the name
+    /// that the game asks for it by; without one it takes the name of its address.
+    static std::shared_ptr<WebRequest> GetParcel(std::string url, std::string packageName = {});
     /// A package kept in the package cache under `cacheName` and `hash`; with `open` it is opened from the cache
-    /// once there.
-    static std::shared_ptr<WebRequest> GetParcel(std::string url, Hash128 hash, std::string cacheName, bool open);
+    /// once there, and called `packageName` (the cache name when none is given).
+    static std::shared_ptr<WebRequest> GetParcel(std::string url, Hash128 hash, std::string cacheName, bool open,
+                                                 std::string packageName = {});
 
     /// What goes out; headers may be set before sending.
     HttpRequest request;
@@ -67,6 +69,7 @@ private:
     Kind kind = Kind::Plain;
     Hash128 hash;
     std::string cacheName;
+    std::string packageName;
     bool open = false;
 
     bool sent = false;

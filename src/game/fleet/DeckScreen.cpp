@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
+#include "game/fleet/DeckPopupManager.h"
 #include "game/fleet/FleetPlateCommon.h"
 #include "game/fleet/FleetRules.h"
 #include "game/fleet/ShipDeckListGridAdapter.h"
@@ -27,7 +28,6 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
-#include "ui/items/FilterPopupManager.h"
 
 #include <algorithm>
 
@@ -45,6 +45,7 @@ void DeckScreen::Reflect(TypeBuilder<DeckScreen>& type) {
         .Field("_costPanel", &DeckScreen::_costPanel)
         .Field("_costText", &DeckScreen::_costText)
         .Field("_conditionPanel", &DeckScreen::_conditionPanel)
+        .Field("_conditionButton", &DeckScreen::_conditionButton)
         .Field("_filterText", &DeckScreen::_filterText)
         .Field("_filterButton", &DeckScreen::_filterButton)
         .Field("_orderText", &DeckScreen::_orderText)
@@ -55,7 +56,8 @@ void DeckScreen::Reflect(TypeBuilder<DeckScreen>& type) {
         .Field("_shipDeckPlateTemplate", &DeckScreen::_shipDeckPlateTemplate)
         .Method("OpenFilterPopup", &DeckScreen::OpenFilterPopup)
         .Method("SetOrder", &DeckScreen::SetOrder)
-        .Method("OnClickSwitchShowType", &DeckScreen::OnClickSwitchShowType);
+        .Method("OnClickSwitchShowType", &DeckScreen::OnClickSwitchShowType)
+        .Method("OpenExpeditionConditionPopup", &DeckScreen::OpenExpeditionConditionPopup);
 }
 
 namespace {
@@ -329,7 +331,7 @@ void DeckScreen::SetFilter() {
 }
 
 void DeckScreen::OpenFilterPopup() {
-    FilterPopupManager* popups = _popupManager.Get();
+    DeckPopupManager* popups = _popupManager.Get();
     RectTransform* origin = _filterButton.Get();
     auto filter = Filter();
     if (!popups || !origin || !filter) {
@@ -350,7 +352,21 @@ void DeckScreen::OpenFilterPopup() {
                 persistent->filterPersistentData->SaveDeckListSort(static_cast<int32_t>(param->sort));
             }
         },
-        *origin, filter, 0);
+        *origin, filter);
+}
+
+void DeckScreen::OpenExpeditionConditionPopup() {
+    DeckPopupManager* popups = _popupManager.Get();
+    RectTransform* origin = _conditionButton.Get();
+    CommonTempData* common = Common();
+    if (!popups || !origin) {
+        return;
+    }
+    std::vector<std::string> texts;
+    if (common && common->expeditionConditionTexts) {
+        texts = *common->expeditionConditionTexts;
+    }
+    popups->OpenExpeditionConditionPopup(texts, *origin);
 }
 
 void DeckScreen::SetOrder() {
@@ -460,7 +476,7 @@ void DeckScreen::Leave(eScreenId screenId) {
 }
 
 void DeckScreen::OnPressBackKey() {
-    if (FilterPopupManager* popups = _popupManager.Get(); popups && popups->ClosePopup()) {
+    if (DeckPopupManager* popups = _popupManager.Get(); popups && popups->ClosePopup()) {
         return;
     }
     if (!IsFormationMode()) {

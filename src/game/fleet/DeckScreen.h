@@ -13,7 +13,7 @@
 
 namespace zorvan {
 
-class FilterPopupManager;
+class DeckPopupManager;
 class Image;
 class Label;
 class RectTransform;
@@ -40,12 +40,13 @@ public:
     Ref<Object> _costPanel;
     Ref<Label> _costText;
     Ref<Object> _conditionPanel;
+    Ref<RectTransform> _conditionButton;
     Ref<Label> _filterText;
     Ref<RectTransform> _filterButton;
     Ref<Label> _orderText;
     Ref<RectTransform> _orderArrow;
     Ref<Label> _showTypeLabel;
-    Ref<FilterPopupManager> _popupManager;
+    Ref<DeckPopupManager> _popupManager;
     std::shared_ptr<const SpriteAsset> _subSlotFrame;
     ItemTemplate _shipDeckPlateTemplate;
     std::map<int32_t, Ref<TutorialPlayer>> tutorialPlayers;
@@ -56,6 +57,8 @@ public:
     void OpenFilterPopup();
     void SetOrder();
     void OnClickSwitchShowType();
+    /// The expedition's conditions, out of the condition button.
+    void OpenExpeditionConditionPopup();
 
     /// A listed ship tapped: into the first free slot.
     void AddToDeck(int32_t shipId);

@@ -1,6 +1,8 @@
 #include "game/fleet/FleetTypes.h"
 
+#include "game/fleet/DeckPopupManager.h"
 #include "game/fleet/DeckScreen.h"
+#include "game/fleet/ExpeditionConditionPopup.h"
 #include "game/fleet/FleetShipParts.h"
 #include "game/fleet/FormationScreen.h"
 #include "game/fleet/ShipBattleFormationPlateHandler.h"
@@ -33,6 +35,8 @@ void RegisterFleetTypes(TypeRegistry& registry) {
     registry.RegisterOnce<TeamSelectToggleHandler>("TeamSelectToggleHandler");
     registry.RegisterOnce<FormationScreen>("FormationScreen");
     registry.RegisterOnce<DeckScreen>("DeckScreen");
+    registry.RegisterOnce<ExpeditionConditionPopup>("ExpeditionConditionPopup");
+    registry.RegisterOnce<DeckPopupManager>("DeckPopupManager");
 }
 
 } // namespace zorvan

@@ -614,7 +614,7 @@ void MapHandler::SendMoveToRequest(int32_t pointId) {
                 if (code != static_cast<int>(Error::ErrorType::Battle_Map_Timeout)) {
                     return;
                 }
-                MapDialogs::ConfirmLeftOnly(TextLookup::Get(info.errorMessage), [] {
+                MapDialogs::ConfirmLeftOnly(info.errorMessage, [] {
                     if (SceneManager* scenes = SceneManager::instance()) {
                         scenes->ChangeScreen(ScreenDefine::eScreenId::Port);
                     }

@@ -260,7 +260,7 @@ void MapScreen::BattleStart() {
 
 void MapScreen::OnBattleTimeout() {
     ErrorInfo info = Error::GetErrorInfo(static_cast<int>(Error::ErrorType::Battle_Map_Timeout), std::nullopt);
-    MapDialogs::ConfirmLeftOnly(TextLookup::Get(info.errorMessage), [] {
+    MapDialogs::ConfirmLeftOnly(info.errorMessage, [] {
         if (SceneManager* scenes = SceneManager::instance()) {
             scenes->ChangeScreen(ScreenDefine::eScreenId::Port);
         }

@@ -75,6 +75,7 @@ void ResourcesUI::StartObserve() {
         LoadIcon(*this, resourcesIcon[slot], ItemIds[slot]);
     }
     PlayerWorkData* player = Counters();
+    counters.Clear();
     if (!player) {
         return;
     }
@@ -85,8 +86,8 @@ void ResourcesUI::StartObserve() {
             self->Write(0, work->itemWorkData->GetDiamondAmount());
         }
     };
-    player->paidDiamond.Subscribe(diamonds).AddTo(Lifetime());
-    player->freeDiamond.Subscribe(diamonds).AddTo(Lifetime());
+    player->paidDiamond.Subscribe(diamonds).AddTo(counters);
+    player->freeDiamond.Subscribe(diamonds).AddTo(counters);
     auto slot = [self](size_t index) {
         return [self, index](int32_t value) {
             if (self) {
@@ -94,9 +95,9 @@ void ResourcesUI::StartObserve() {
             }
         };
     };
-    player->coin.Subscribe(slot(1)).AddTo(Lifetime());
-    player->sp.Subscribe(slot(2)).AddTo(Lifetime());
-    player->ap.Subscribe(slot(3)).AddTo(Lifetime());
+    player->coin.Subscribe(slot(1)).AddTo(counters);
+    player->sp.Subscribe(slot(2)).AddTo(counters);
+    player->ap.Subscribe(slot(3)).AddTo(counters);
 }
 
 void ResourcesUI::OnClickDiamondShop() {
@@ -215,35 +216,35 @@ void ExtraResourcesUI::Start() {
 }
 
 void ExtraResourcesUI::StartObserve() {
-    if (observing) {
+    WorkDataManager* work = WorkDataManager::instance();
+    std::shared_ptr<PlayerWorkData> current = work ? work->playerWorkData : nullptr;
+    if (!current || observed.lock() == current) {
         return;
     }
-    observing = true;
+    observed = current;
+    counters.Clear();
     LoadIcon(*this, SPIcon, GameDefine::SP_ID);
     LoadIcon(*this, APIcon, GameDefine::AP_ID);
-    PlayerWorkData* player = Counters();
-    if (!player) {
-        return;
-    }
+    PlayerWorkData* player = current.get();
     Ref<ExtraResourcesUI> self(this);
     player->sp
         .Subscribe([self](int32_t value) {
-            PlayerWorkData* counters = Counters();
-            if (self && counters) {
-                Show(value, counters->MaxSP(), self->SPProgressBar1.Get(), self->SPProgressBar2.Get(),
+            PlayerWorkData* now = Counters();
+            if (self && now) {
+                Show(value, now->MaxSP(), self->SPProgressBar1.Get(), self->SPProgressBar2.Get(),
                      self->SPProgressLabel1.Get(), self->SPProgressLabel2.Get(), self->SPUpdateLabel.Get());
             }
         })
-        .AddTo(Lifetime());
+        .AddTo(counters);
     player->ap
         .Subscribe([self](int32_t value) {
-            PlayerWorkData* counters = Counters();
-            if (self && counters) {
-                Show(value, counters->MaxAP(), self->APProgressBar1.Get(), self->APProgressBar2.Get(),
+            PlayerWorkData* now = Counters();
+            if (self && now) {
+                Show(value, now->MaxAP(), self->APProgressBar1.Get(), self->APProgressBar2.Get(),
                      self->APProgressLabel1.Get(), self->APProgressLabel2.Get(), self->APUpdateLabel.Get());
             }
         })
-        .AddTo(Lifetime());
+        .AddTo(counters);
 }
 
 void ExtraResourcesUI::TurnOn() {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/CompositeDisposable.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
 
+#include <memory>
 #include <vector>
 
 namespace zorvan {
 
+class PlayerWorkData;
 class UITweenSequence;
 
 /// The resource bar of the base UI layer: diamonds, coins, SP and AP, with two ways into the crystal shop.
@@ -20,7 +23,7 @@ public:
     std::vector<Ref<Image>> resourcesIcon;
     std::vector<Ref<Label>> resourcesNum;
 
-    /// Loads the icons and follows the player's counters from now on.
+    /// Loads the icons and follows the player's counters from now on; after a new login, the new counters.
     void StartObserve();
     void OnClickDiamondShop();
     void OnClickResourceShop();
@@ -32,6 +35,8 @@ public:
 private:
     void OnClickShop(int tableType);
     void Write(size_t slot, int value);
+    /// The subscriptions to the counters of the login now followed.
+    CompositeDisposable counters;
 };
 
 /// The fold-out panel of the two recovering resources, SP and AP: a bar up to the maximum, a second bar for what
@@ -78,7 +83,9 @@ private:
     /// What shows and hides: the panel's frame.
     Object& Panel();
     bool open = false;
-    bool observing = false;
+    /// The counters followed: each login builds new ones, and the panel then follows those.
+    std::weak_ptr<PlayerWorkData> observed;
+    CompositeDisposable counters;
 };
 
 } // namespace zorvan

@@ -76,6 +76,7 @@ void ShowGirlController::Start() {
 
 void ShowGirlController::OnDestroy() {
     listening.Dispose();
+    statusListening.Dispose();
     draws.Dispose();
 }
 
@@ -88,13 +89,12 @@ void ShowGirlController::ShowGraphic(bool show) {
 void ShowGirlController::InitShowGirl() {
     InitShowGirlList();
     Ref<ShowGirlController> self(this);
-    status
-        .Subscribe([self](eStatus next) {
-            if (self) {
-                self->OnStatus(next);
-            }
-        })
-        .AddTo(listening);
+    // The road runs again after a restart: she follows her status once, not once per road.
+    statusListening.Set(status.Subscribe([self](eStatus next) {
+        if (self) {
+            self->OnStatus(next);
+        }
+    }));
 }
 
 Observable<Signal> ShowGirlController::LoadSerifs(std::vector<int32_t> shipIds) {
@@ -138,6 +138,18 @@ void ShowGirlController::InitShowGirlList() {
         }
         queued.push_back(shipId);
     }
+    // With fewer ships than picks a stored draw always leaves a place empty (the spare first). A draw that already
+    // stands every owned ship somewhere is kept, so that a restart within the hour shows the same girls; only a
+    // draw that left a ship out is drawn again.
+    if (redraw && !LeavesAShipOut(nowShowGirlList)) {
+        redraw = false;
+        queued.clear();
+        for (const auto& [screenId, shipId] : nowShowGirlList) {
+            if (shipId != 0) {
+                queued.push_back(shipId);
+            }
+        }
+    }
     if (redraw) {
         PickUp(true);
     }
@@ -155,6 +167,19 @@ void ShowGirlController::InitShowGirlList() {
                 }
             })
         .AddTo(draws);
+}
+
+bool ShowGirlController::LeavesAShipOut(const OrderedMap<int32_t, int32_t>& picks) {
+    WorkDataManager* work = WorkDataManager::instance();
+    if (!work || !work->shipWorkData) {
+        return true;
+    }
+    for (const auto& [shipId, ship] : work->shipWorkData->shipDic) {
+        if (std::none_of(picks.begin(), picks.end(), [&](const auto& entry) { return entry.second == shipId; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ShowGirlController::StartHourlyDraw() {

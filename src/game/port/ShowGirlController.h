@@ -70,6 +70,8 @@ protected:
 
 private:
     void InitShowGirlList();
+    /// Whether some owned ship is no pick of `picks`.
+    static bool LeavesAShipOut(const OrderedMap<int32_t, int32_t>& picks);
     void StartHourlyDraw();
     void OnStatus(eStatus next);
     void ShowGraphic(bool show);
@@ -78,6 +80,7 @@ private:
     Observable<Signal> LoadSerifs(std::vector<int32_t> shipIds);
 
     CompositeDisposable listening;
+    SerialDisposable statusListening;
     SerialDisposable pictureLoad;
     SerialDisposable voiceEnd;
     SerialDisposable hourly;

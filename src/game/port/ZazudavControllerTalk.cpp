@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
@@ -238,12 +239,18 @@ void ZazudavController::SwitchTalkMode(bool isFullZazudav) {
 }
 
 void ZazudavController::OpenZazudavCanvas() {
+    if (!panel) {
+        // Without a panel to open she would leave for good, and the back key with her: she stays on her icon.
+        Log::Warning("[Zazudav] there is no full panel to open");
+        if (AudioManager* audio = AudioManager::instance()) {
+            audio->PlaySE(SoundDefine::eSE::ClickError);
+        }
+        return;
+    }
     isFullScreenMode = true;
     PlayZazudavIconAnimation(false, {});
     SwitchTalkMode(true);
-    if (panel) {
-        panel->LoadAsync();
-    }
+    panel->LoadAsync();
 }
 
 void ZazudavController::OnPushBackKey() {

@@ -5,10 +5,12 @@
 #include "data/UILanguage.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/input/Keyboard.h"
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
 #include "framework/loader/AssetLoader.h"
+#include "framework/loader/LoaderServices.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/title/ChangeNamePopup.h"
 #include "game/title/TitleScreen.h"
@@ -242,7 +244,8 @@ void TitlePopupManager::OpenSupport() {
 }
 
 void TitlePopupManager::WhenLookReady(std::function<void(TitlePopupManager&)> open) {
-    if (CommonUIAssets::IsLoaded()) {
+    AssetCatalog* catalog = J::LoaderServices::Catalog();
+    if (CommonUIAssets::IsLoaded() || (catalog && catalog->HasBuiltIn(CommonUIAssets::Packages[0]))) {
         open(*this);
         return;
     }

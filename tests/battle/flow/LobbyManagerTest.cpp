@@ -5,8 +5,12 @@
 #include "engine/scene/World.h"
 #include "server/room/RoomServer.h"
 
+#include <arpa/inet.h>
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -158,6 +162,33 @@ TEST_F(LobbyManagerTest, DisconnectForgetsTheRoomAndAJoinFindsNone) {
     EXPECT_EQ(LobbyManager::RoomInfo().players_size(), 0);
     EXPECT_EQ(LobbyManager::Channel(), nullptr);
     watch.Dispose();
+}
+
+TEST_F(LobbyManagerTest, AHostThatNeverAnswersHoldsUpNeitherConnectNorDisconnect) {
+    // A port that takes connections and never speaks, as a host behind a dead link would.
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    bound.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof bound;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&bound), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size), 0);
+    LobbyManager::SetServerAddress("127.0.0.1:" + std::to_string(ntohs(bound.sin_port)));
+
+    auto started = std::chrono::steady_clock::now();
+    LobbyManager::Connect();
+    LobbyManager::SendCreateRoom();
+    LobbyManager::SendRoomReady();
+    LobbyManager::SendSetShip(1, 96);
+    Frames(3);
+    EXPECT_NE(LobbyManager::Channel(), nullptr);
+    EXPECT_NE(LobbyManager::Channel()->GetState(false), GRPC_CHANNEL_READY);
+    LobbyManager::Disconnect();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "the game thread waited";
+    EXPECT_EQ(LobbyManager::Channel(), nullptr);
+    close(listener);
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/SkillRangeLine.h"
+#include "battle/view/UnitVisual.h"
+#include "battle/view/effects/HpBar.h"
 #include "battle/view/effects/MissileVisual.h"
 #include "battle/view/enemies/EnemySkillViews.h"
+#include "engine/animation/skeleton/SkeletonGhost.h"
+#include "engine/canvas/Image.h"
 
 #include <set>
 
@@ -112,6 +116,65 @@ TEST_F(EnemySkillViews, TheBossWarnsItsRowAndItsBombsLandCellByCell) {
     EXPECT_GT(CountNamed(GetWorld(), "EnemyMissileHit") + CountNamed(GetWorld(), "EnemyMissileMiss"), 0);
     Shot("boss-row-bombing");
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheBossDashLeavesFadingCopiesOfItsBodyOnlyWhileItDashes) {
+    Open("108");
+    SkeletonGhost* ghost = nullptr;
+    for (int i = 0; i < 300 && !ghost; ++i) {
+        Seconds(0.1);
+        for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+            UnitVisual* view = UnitVisual::Get(unit);
+            if (view && view->Body && view->Body->GetComponent<SkeletonGhost>()) {
+                ghost = view->Body->GetComponent<SkeletonGhost>();
+            }
+        }
+    }
+    ASSERT_NE(ghost, nullptr) << "the dashing boss's body has a trail";
+    EXPECT_FALSE(ghost->Enabled()) << "off until a dash";
+    size_t most = 0;
+    bool offAgain = false;
+    for (int i = 0; i < 900 && !(most > 0 && offAgain); ++i) {
+        Frames(1);
+        most = std::max(most, ghost->CopyCount());
+        offAgain = most > 0 && !ghost->Enabled();
+        if (ghost->CopyCount() == 6) {
+            Shot("boss-dash");
+        }
+    }
+    EXPECT_GT(most, 2u) << "a dash leaves copies behind";
+    EXPECT_TRUE(offAgain) << "and the trail goes off when the boss has arrived";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheMultiPartBossWearsTheBossBadgeAndItsPartsNone) {
+    Open("152");
+    for (int i = 0; i < 200 && !(GameManager::Instance() && GameManager::EnemyUnits().size() >= 3); ++i) {
+        Seconds(0.1);
+    }
+    Seconds(1);
+    int bodies = 0;
+    int parts = 0;
+    for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+        UnitVisual* view = UnitVisual::Get(unit);
+        HpBar* bar = view ? view->HpBar.Get() : nullptr;
+        Image* badge = bar ? bar->shipType.Get() : nullptr;
+        if (!badge) {
+            continue;
+        }
+        // The body is enemy 1991 (its name keeps the number through its changes of body); the rest are its parts.
+        if (unit->Name.find("#1991 ") != std::string::npos) {
+            ++bodies;
+            ASSERT_TRUE(badge->Enabled() && badge->sprite) << unit->Name;
+            EXPECT_EQ(badge->sprite->name, "Boss") << unit->Name;
+        } else {
+            ++parts;
+            EXPECT_FALSE(badge->Enabled()) << unit->Name << ": a part shows no badge";
+        }
+    }
+    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(parts, 2) << "the two hands";
+    Shot("boss-badge");
 }
 
 TEST_F(EnemySkillViews, TheBossMissilesFlyOntoTheirCellsAndGoBack) {

@@ -41,6 +41,27 @@ protected:
     }
 };
 
+TEST_F(ItemGrant, ReplyHeadersSetTheTimeBeforeTheCounterAndTheItem) {
+    google::protobuf::Map<int32_t, int32_t> owned;
+    owned[GameDefine::AP_ID] = 101;
+    owned[GameDefine::SP_ID] = 50;
+    work->itemWorkData->OnLoadItems(owned);
+    std::vector<std::pair<int32_t, int64_t>> seen;
+    Disposable watching = work->playerWorkData->ap.Subscribe(
+        [&](int32_t ap) { seen.emplace_back(ap, work->playerWorkData->lastUpdateDateTimeAP); });
+    seen.clear();
+    work->SyncStamina(GameDefine::AP_ID, 120, Start - 100);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(120, Start - 100)) << "the time is in place when the bar moves";
+    EXPECT_EQ(work->itemWorkData->GetItemAmount(GameDefine::AP_ID), 120);
+    work->SyncStamina(GameDefine::SP_ID, 48, Start);
+    EXPECT_EQ(work->playerWorkData->sp.Value(), 48);
+    EXPECT_EQ(work->playerWorkData->lastUpdateDateTimeSP, Start);
+    EXPECT_EQ(work->itemWorkData->GetItemAmount(GameDefine::SP_ID), 48);
+    work->SyncStamina(1201, 5, Start);
+    EXPECT_EQ(work->playerWorkData->coin.Value(), 0) << "only AP and SP come in headers";
+}
+
 TEST_F(ItemGrant, ShipsComeFirstAndBringTheirMessages) {
     // The piece is fitted to the ship granted after it: it only finds the ship because ships go first.
     auto messages = Grant({Piece("u1", 1), Entity(GameDefine::eAwardType::Item, 1201, 100),

@@ -1,5 +1,6 @@
 #include "LoaderFixture.h"
 #include "core/InvalidOperationError.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/canvas/Image.h"
 #include "framework/loader/NetworkException.h"
 #include "framework/util/UtilityGraphics.h"
@@ -111,6 +112,26 @@ TEST_F(AssetLoaderTest, NamesAndLookups) {
     Await(AssetLoader::Load("Ship/9999"), &unknown);
     EXPECT_EQ(What(unknown), "Parcel not found. ship/9999");
     EXPECT_EQ(AssetEntry("UI/Common", std::nullopt, typeid(TextAsset)).ToString(), "ui/common<TextAsset>common");
+}
+
+TEST_F(AssetLoaderTest, APackageBearsTheNameItIsAskedBy) {
+    // Whatever is read from a package is shelved under the package's name, so a downloaded one must not be called
+    // by its file name with the hash, nor by its cache name; neither when fetched nor when read back from the cache.
+    for (int start = 0; start < 2; ++start) {
+        if (start == 1) {
+            Restart();
+        }
+        LoadTheManifest();
+        for (const std::string name : {"Ship/1001", "plain"}) {
+            std::shared_ptr<BundleReference> reference;
+            Disposable held =
+                AssetLoader::GetParcelWithDependencies(name).Subscribe([&](const auto& r) { reference = r; });
+            ASSERT_TRUE(RunUntil([&] { return reference != nullptr; })) << name;
+            ASSERT_TRUE(reference->Bundle);
+            EXPECT_EQ(reference->Bundle->Name(), AssetNames::Norm(name)) << "start " << start;
+            reference->Dispose();
+        }
+    }
 }
 
 TEST_F(AssetLoaderTest, PackagesAreSharedAndCountedUntilASceneChange) {

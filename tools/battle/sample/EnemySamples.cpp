@@ -1,71 +1,39 @@
 #include "EnemySamples.h"
 
 #include "SampleMaster.h"
+#include "core/Log.h"
+
+#include <utility>
+#include <vector>
 
 namespace zorvan {
 
-namespace {
-
-Enemy Row(int id, int shipId, EnemyType kind, ShipType type, ArmorType armor, int hp, int gunPower,
-          std::initializer_list<int> weapons, std::initializer_list<int> skills, const char* ai, const char* addon) {
-    Enemy enemy;
-    enemy.Id = id;
-    enemy.ShipId = shipId;
-    enemy.EnemyType = kind;
-    enemy.ShipType = type;
-    enemy.ArmorType = armor;
-    enemy.ShipSize = ShipSize::Medium;
-    enemy.BodySizeX = 1;
-    enemy.BodySizeZ = 1;
-    enemy.Hp = hp;
-    enemy.AircraftHp = 600;
-    enemy.GunPower = gunPower;
-    enemy.TorpedoPower = 60;
-    enemy.AntiAirPower = 40;
-    enemy.AntiAirRange = AntiAirRange::Fore;
-    enemy.AAHitRate = 400;
-    enemy.MoveSpeed = 800;
-    enemy.HitRate = 550;
-    enemy.DodgeRate = 100;
-    enemy.CritRate = 50;
-    enemy.CritResistRate = 50;
-    enemy.AIType = ai;
-    enemy.Addon = addon;
-    int* weapon[] = {&enemy.Weapon1, &enemy.Weapon2, &enemy.Weapon3, &enemy.Weapon4, &enemy.Weapon5};
-    int i = 0;
-    for (int id : weapons) {
-        *weapon[i++] = id;
-    }
-    int* skill[] = {&enemy.ActiveSkill1, &enemy.ActiveSkill2, &enemy.ActiveSkill3};
-    i = 0;
-    for (int id : skills) {
-        *skill[i++] = id;
-    }
-    return enemy;
-}
-
-} // namespace
-
 void EnemySamples::AddTo(MemoryMaster& rows) {
     using SM = SampleMaster;
-    const Enemy enemies[] = {
-        // A destroyer that charges the front and strikes ahead of itself, and a cruiser that keeps its distance.
-        Row(Skirmisher, 9001, EnemyType::Mob, ShipType::DD, ArmorType::Light, 380, 45,
-            {SM::EnemySmallGun, SM::EnemyTorpedoes}, {701}, "Skirmisher", ""),
-        Row(Lurker, 9002, EnemyType::Elite, ShipType::CA, ArmorType::Medium, 850, 65, {SM::EnemyLargeGun}, {702, 703},
-            "Lurker", ""),
-        // The leviathan calls escorts and, beaten to half, surfaces as the monarch.
-        Row(Leviathan, 9101, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 3200, 100, {SM::EnemyHeavyGun},
-            {1891, 1892}, "", "Boss1891"),
-        Row(Monarch, 9102, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 2400, 110, {SM::EnemyHeavyGun},
-            {1893, 1892}, "", "Boss1892"),
-        // The citadel sleeps behind its two hands and its guard, which shield and do not fire.
-        Row(Citadel, 9103, EnemyType::Boss, ShipType::BB, ArmorType::Heavy, 2200, 45, {SM::EnemyHeavyGun},
-            {1991, 1992, 1993}, "", "Boss1991"),
-        Row(CitadelHand, 9005, EnemyType::Elite, ShipType::CA, ArmorType::Heavy, 700, 0, {}, {}, "", ""),
-        Row(CitadelGuard, 9004, EnemyType::Elite, ShipType::DD, ArmorType::Heavy, 500, 0, {}, {}, "", ""),
+    // The enemies are the content's own rows, but the sample rows have none of the content's guns: these carry
+    // the sample's enemy guns in their place.
+    const std::pair<int, std::vector<int>> guns[] = {
+        {Skirmisher, {SM::EnemySmallGun, SM::EnemyTorpedoes}},
+        {Lurker, {SM::EnemyLargeGun}},
+        {Leviathan, {SM::EnemyHeavyGun}},
+        {Monarch, {SM::EnemyHeavyGun}},
+        {Citadel, {SM::EnemyHeavyGun}},
     };
-    for (const Enemy& enemy : enemies) {
+    for (const auto& [id, weapons] : guns) {
+        auto found = rows.Enemies.find(id);
+        if (found == rows.Enemies.end()) {
+            Log::Error("[EnemySamples] the content has no enemy {}", id);
+            continue;
+        }
+        Enemy enemy = *found->second;
+        int* weapon[] = {&enemy.Weapon1, &enemy.Weapon2, &enemy.Weapon3, &enemy.Weapon4, &enemy.Weapon5};
+        for (int* slot : weapon) {
+            *slot = 0;
+        }
+        int i = 0;
+        for (int gun : weapons) {
+            *weapon[i++] = gun;
+        }
         MemoryMaster::Put(rows.Enemies, enemy);
     }
     for (int shipId : {9005, 9101, 9102, 9103}) {

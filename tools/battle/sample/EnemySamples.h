@@ -4,8 +4,9 @@
 
 namespace zorvan {
 
-/// The sample enemies that bring their own behaviour: ships steered by AI assets, and the bosses with their
-/// add-ons, escorts and parts (ids 700 to 999 and 1800 to 1999).
+/// What the sample rows add for the enemies that bring their own behaviour (ships steered by AI assets, and the
+/// bosses with their add-ons, escorts and parts; their rows are the content's): the sample's guns in place of the
+/// content's, the bosses' motion delays and the development stages 150 to 152.
 class EnemySamples {
 public:
     enum Ids {

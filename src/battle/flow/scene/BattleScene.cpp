@@ -1,17 +1,15 @@
 #include "battle/flow/scene/BattleScene.h"
 
+#include "battle/flow/PreloadManager.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/flow/scene/SortieBattle.h"
-#include "battle/units/BattleConfig.h"
-#include "battle/units/Define.h"
 #include "core/InvalidOperationError.h"
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/assets/AssetPackage.h"
-#include "engine/scene/DataAsset.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/loader/NetworkException.h"
 #include "platform/Package.h"
@@ -114,12 +112,16 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         std::string error;
         return found->second->Read(place->second, error);
     };
-    std::shared_ptr<BattleConfig> config;
-    if (std::optional<std::string> text = setup.source(Define::BattleConfigPath(setup.game->ConfigName))) {
-        std::vector<Diagnostic> diagnostics;
-        config = ReadDataAssetAs<BattleConfig>(*text, setup.game->ConfigName, diagnostics);
+    // The figures of the scenario's enemies and of those they bring in later: summons, a boss's next body and its
+    // parts. The look-up reads the data only; the battle loads it again for itself.
+    std::vector<std::string> names;
+    {
+        BattleAssets found;
+        PreloadManager(found, setup.source).LoadBattleConfig(setup.game->ConfigName);
+        names =
+            BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies, &found.EnemyShipIds).Names();
     }
-    for (const std::string& name : BattleViewPackages::Of(*setup.game, config.get(), setup.bodies).Names()) {
+    for (const std::string& name : names) {
         co_await Fetch(self, name);
         if (!self) {
             co_return;

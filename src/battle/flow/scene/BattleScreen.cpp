@@ -30,6 +30,7 @@
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
+#include "framework/Utility.h"
 #include "framework/loader/LoaderServices.h"
 #include "framework/loader/TaskQueue.h"
 #include "framework/rpc/ErrorPresenter.h"
@@ -47,6 +48,8 @@ namespace zorvan {
 namespace {
 BattleScreen* live = nullptr;
 }
+
+std::function<void(int)> BattleScreen::FrameWatch;
 
 BattleScreen::BattleScreen() = default;
 BattleScreen::~BattleScreen() = default;
@@ -148,8 +151,8 @@ bool BattleScreen::Load() {
     }
     LsRand::SetSeed(setup.seed ? *setup.seed
                                : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    session = std::make_unique<BattleSession>(setup.game, multiPlayer,
-                                              multiPlayer ? LobbyManager::PlayerId() : std::string("local"));
+    // Orders carry the whole device identifier; the room's own commands carry the lobby's shorter, editable id.
+    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId());
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
     // The tutorial's battle has no stage: its own steps bring the ships and end it.
@@ -188,6 +191,18 @@ bool BattleScreen::Load() {
     context.Templates = templates;
     context.EffectPool = &viewAssets->PoolOf(std::string());
     context.SelectedUnit = [] { return UIManager::CurrentUnit(); };
+    context.Picture = [](const std::string& name) -> std::shared_ptr<const SpriteAsset> {
+        AssetCatalog* catalog = J::LoaderServices::Catalog();
+        return catalog ? catalog->FindSprite(name) : nullptr;
+    };
+    context.ShipTypeIcon = [](ShipType type) -> std::shared_ptr<const SpriteAsset> {
+        BattleViewAssets* assets = BattleViewAssets::Instance();
+        if (!assets) {
+            return nullptr;
+        }
+        auto found = assets->ShipTypeIcons.find(type);
+        return found != assets->ShipTypeIcons.end() ? found->second : nullptr;
+    };
     Ref<BattleScreen> self(this);
     session->Manager.OnFinish = [self](GameResult result) {
         if (self) {
@@ -229,6 +244,9 @@ void BattleScreen::SetRules() {
     session->Clock.SetFrameEnd([self] {
         if (self && self->session) {
             self->session->Scenario.Simulate();
+            if (FrameWatch) {
+                FrameWatch(self->session->Clock.FramesPlayed());
+            }
         }
     });
     if (BattleStage* stage = GetObject().GetComponentInChildren<BattleStage>(true)) {
@@ -353,15 +371,21 @@ void BattleScreen::LoadViewAssets() {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }
+    // The HP bars' badges, by the ship types' short names, on the effect sheet with the rest of a bar.
+    const std::pair<const char*, ShipType> types[] = {{"DD", ShipType::DD}, {"CL", ShipType::CL}, {"CA", ShipType::CA},
+                                                      {"BC", ShipType::BC}, {"BB", ShipType::BB}, {"CV", ShipType::CV}};
     for (const char* shared : BattleViewPackages::Shared) {
         auto package = Mount(shared);
-        // The cut-in's animator graph goes on its shelf, where the cut-in templates find it by name.
-        if (package && catalog && std::string(shared) == "Battle/CutIn") {
-            auto graph = catalog->Load<AnimatorGraph>(*package, "CutIn");
-            // A downloaded package bears its cache's name; the templates ask for the graph by the package's.
-            if (graph && BattleSetup::Next().packagesMounted) {
-                AnimatorGraphShelf::Instance().Add(AssetCatalog::FullName(shared, "CutIn"), graph);
+        if (package && catalog && std::string(shared) == "Battle/Effect") {
+            for (const auto& [name, type] : types) {
+                if (auto icon = catalog->FindSprite(std::string(shared) + "/" + name)) {
+                    viewAssets->ShipTypeIcons[type] = icon;
+                }
             }
+        }
+        // Reading the cut-in's animator graph puts it on its shelf, where the cut-in templates find it by name.
+        if (package && catalog && std::string(shared) == "Battle/CutIn") {
+            catalog->Load<AnimatorGraph>(*package, "CutIn");
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "shell/ScreenBase.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,6 +57,10 @@ public:
     bool Failed() const { return failed; }
 
     static BattleScreen* Instance();
+
+    /// Called at the end of every simulated frame of every battle with the number of frames played, for tools that
+    /// compare two devices' battles frame by frame.
+    static std::function<void(int framesPlayed)> FrameWatch;
 
     /// No in or out animation.
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;

@@ -5,7 +5,9 @@
 #include "battle/units/UnitLogic.h"
 #include "battle/view/EffectSeams.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/EffectPool.h"
+#include "battle/view/effects/HpBar.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -94,7 +96,17 @@ void BossViews::Awake() {
             }
             break;
         case Kind::HideShipTypeImage:
+            if (zorvan::HpBar* bar = view ? view->HpBar.Get() : nullptr) {
+                bar->SetShipTypeIcon(nullptr);
+            }
+            break;
         case Kind::ShipTypeIcon:
+            if (zorvan::HpBar* bar = view ? view->HpBar.Get() : nullptr) {
+                auto& find = BattleViewContext::Current().Picture;
+                if (auto icon = find ? find(notice.name) : nullptr) {
+                    bar->SetShipTypeIcon(icon);
+                }
+            }
             break;
         }
     }));

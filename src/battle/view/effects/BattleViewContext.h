@@ -48,6 +48,8 @@ public:
     std::function<UnitLogic*()> SelectedUnit;
     /// The icon of a ship type, or null.
     std::function<std::shared_ptr<const SpriteAsset>(ShipType)> ShipTypeIcon;
+    /// A picture of the battle's packages by its full name ("Battle/Effect/Boss"), or null.
+    std::function<std::shared_ptr<const SpriteAsset>(const std::string&)> Picture;
 
     /// Replaces the background scene by a new one made from `templateName`.
     void SetBackground(World& world, const std::string& templateName);

@@ -33,6 +33,13 @@ UnitVisualLink* HpBar::Unit() const {
     return unitView ? unit : nullptr;
 }
 
+void HpBar::SetShipTypeIcon(std::shared_ptr<const SpriteAsset> icon) {
+    if (shipType) {
+        shipType->SetEnabled(icon != nullptr);
+        shipType->sprite = std::move(icon);
+    }
+}
+
 void HpBar::Init(UnitVisualLink& visual, bool isFriend) {
     unit = &visual;
     unitView = Ref<Component>(&visual.ViewComponent());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CompositeDisposable.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Reflection.h"
@@ -42,6 +43,8 @@ public:
 
     /// Binds the bar to a unit's view.
     void Init(UnitVisualLink& visual, bool isFriend);
+    /// Shows `icon` in the ship-type badge in place of the unit's own; null hides the badge's picture.
+    void SetShipTypeIcon(std::shared_ptr<const SpriteAsset> icon);
     void SetBurn(bool value);
     void SetFlood(bool value);
     /// Back to the pool, once, while it is out.

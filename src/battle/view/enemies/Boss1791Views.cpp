@@ -9,6 +9,7 @@
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/MissileVisual.h"
 #include "battle/view/effects/ViewRandom.h"
+#include "battle/view/enemies/DashGhost.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/scene/Object.h"
 
@@ -198,6 +199,7 @@ void Visual179302::Reflect(TypeBuilder<Visual179302>& type) {
 }
 
 void RegisterBoss1791ViewTypes(TypeRegistry& registry) {
+    registry.RegisterOnce<DashGhost>("DashGhost");
     registry.RegisterOnce<Visual179101>("Visual179101");
     registry.RegisterOnce<Visual179201>("Visual179201");
     registry.RegisterOnce<Visual179301>("Visual179301");

@@ -17,18 +17,13 @@ namespace zorvan {
 template <typename T, typename Read>
 std::shared_ptr<T> ReadXmlAsset(const std::string& text, const std::string& source, std::vector<Diagnostic>& errors,
                                 Read read) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    auto lineStarts = BuildContext::LineStarts(text);
-    if (!parsed) {
-        auto after = std::upper_bound(lineStarts->begin(), lineStarts->end(), static_cast<size_t>(parsed.offset));
-        errors.push_back({source, static_cast<int>(after - lineStarts->begin()),
-                          std::string("not well-formed XML: ") + parsed.description()});
+    std::unique_ptr<XmlText> xml = XmlText::Parse(text, source, errors);
+    if (!xml) {
         return nullptr;
     }
     BuildContext context(TypeRegistry::Instance(), source);
-    context.Enter(source, lineStarts);
-    pugi::xml_node root = document.document_element();
+    context.Enter(source, xml->lineStarts);
+    pugi::xml_node root = xml->Root();
     context.At(root);
     std::shared_ptr<T> result = read(root, context);
     if (!context.diagnostics.empty()) {
