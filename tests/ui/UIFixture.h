@@ -10,6 +10,7 @@
 #include "engine/text/TextTypes.h"
 #include "framework/RecordingPresenter.h"
 #include "framework/TextLookup.h"
+#include "support/SceneTemplates.h"
 #include "ui/UITypes.h"
 #include "ui/items/UIItemTypes.h"
 #include "ui/widgets/UIWidgetTypes.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace zorvan {
-
-/// Any picture name finds a plain 128-pixel picture, so that the real templates build without packages.
-struct AnyPicture final : SpriteSource {
-    std::map<std::string, std::shared_ptr<SpriteAsset>> made;
-    std::shared_ptr<const SpriteAsset> FindSprite(const std::string& name) override {
-        auto& sprite = made[name];
-        if (!sprite) {
-            sprite = std::make_shared<SpriteAsset>();
-            sprite->name = name;
-            sprite->pixelSize = {128, 128};
-        }
-        return sprite;
-    }
-};
 
 /// A world at 30 frames a second on a manual clock, the application's interface templates, scene flags of its
 /// own, texts that read as their keys, and a presenter that counts restarts.
