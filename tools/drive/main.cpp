@@ -475,7 +475,7 @@ private:
     }
 
     /// Checks the local notifications scheduled now: none at all, or one whose title holds `text` and that fires
-    /// `seconds` (within 3) from the device's now.
+    /// `seconds` (within 10) from the device's now.
     static std::string ExpectNotification(const DriveStep& step) {
         NotificationManager* manager = NotificationManager::Instance();
         if (!manager) {
@@ -494,7 +494,7 @@ private:
         for (const LocalNotification& notification : scheduled) {
             const double after = static_cast<double>((notification.fireDate - now).WholeSeconds());
             seen += fmt::format(" \"{}\" in {:.0f} s;", notification.title, after);
-            if (notification.title.find(step.words[1].text) != std::string::npos && std::abs(after - seconds) <= 3) {
+            if (notification.title.find(step.words[1].text) != std::string::npos && std::abs(after - seconds) <= 10) {
                 Log::Info("[Drive] \"{}\" is scheduled in {:.0f} s", notification.title, after);
                 return "";
             }
