@@ -95,7 +95,11 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
         if (assets->HasCore("BrokenCutIn")) {
             for (const auto& [shipId, picture] : assets->ShipBrokenImages) {
                 if (picture) {
-                    BrokenCutIns[shipId] = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                    auto cutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                    if (cutIn->Animator) {
+                        cutIn->Animator->GetObject().name = std::to_string(shipId) + " Broken";
+                    }
+                    BrokenCutIns[shipId] = std::move(cutIn);
                 }
             }
         }
