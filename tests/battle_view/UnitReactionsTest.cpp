@@ -1,10 +1,14 @@
 #include "BattleClient.h"
 #include "battle/units/AttackInfo.h"
+#include "battle/units/Burning.h"
 #include "battle/units/DamageInfo.h"
+#include "battle/units/Flooding.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitStatus.h"
+#include "battle/view/UnitVisual.h"
 #include "battle/view/effects/DamageText.h"
+#include "battle/view/effects/HpBar.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 
@@ -15,8 +19,8 @@ namespace zorvan {
 
 namespace {
 
-/// The damage and heal numbers over a ship in the running sample battle.
-class UnitNumbersTest : public BattleClient {
+/// What a ship's view shows of what befalls it in the running sample battle: numbers and status icons.
+class UnitReactionsTest : public BattleClient {
 protected:
     void SetUp() override {
         BattleClient::SetUp();
@@ -64,7 +68,7 @@ protected:
     UnitLogic* ship = nullptr;
 };
 
-TEST_F(UnitNumbersTest, FiveHitsInOneFrameShowFiveNumbersOverHalfASecondAndOtherBlowsNone) {
+TEST_F(UnitReactionsTest, FiveHitsInOneFrameShowFiveNumbersOverHalfASecondAndOtherBlowsNone) {
     // Odd sums that no shot of the battle itself deals.
     for (int i = 0; i < 5; ++i) {
         ship->TakeDamageSubject.OnNext(Blow(7771));
@@ -87,7 +91,7 @@ TEST_F(UnitNumbersTest, FiveHitsInOneFrameShowFiveNumbersOverHalfASecondAndOther
     EXPECT_EQ(Showing("0"), 0);
 }
 
-TEST_F(UnitNumbersTest, HealsWithinATenthOfASecondShowOneNumberRoundedUp) {
+TEST_F(UnitReactionsTest, HealsWithinATenthOfASecondShowOneNumberRoundedUp) {
     ship->Status->Hp.Set(ship->Status->MaxHp.Value() - FixedPoint(50));
     for (FixedPoint amount : {FixedPoint(5) / FixedPoint(2), FixedPoint(5) / FixedPoint(4)}) {
         auto heal = std::make_shared<HealInfo>();
@@ -100,6 +104,24 @@ TEST_F(UnitNumbersTest, HealsWithinATenthOfASecondShowOneNumberRoundedUp) {
     EXPECT_EQ(Showing("+4"), 1);
     EXPECT_EQ(Showing("+3"), 0);
     EXPECT_EQ(Showing("+2"), 0);
+}
+
+TEST_F(UnitReactionsTest, AFireAndAFloodLightTheirIconsOnTheBarUntilTheyEnd) {
+    HpBar* bar = UnitVisual::Get(ship)->HpBar.Get();
+    ASSERT_TRUE(bar && bar->burn && bar->flood);
+    EXPECT_FALSE(bar->burn->Enabled());
+    EXPECT_FALSE(bar->flood->Enabled());
+    ship->Effect->Apply(std::make_shared<Burning>(FixedPoint(1), FixedPoint(1), nullptr));
+    ship->Effect->Apply(std::make_shared<Flooding>(FixedPoint(1), nullptr));
+    Frames(1);
+    EXPECT_TRUE(bar->burn->Enabled());
+    EXPECT_TRUE(bar->flood->Enabled());
+    // The fire lasts a second, the flood five.
+    Seconds(2);
+    EXPECT_FALSE(bar->burn->Enabled());
+    EXPECT_TRUE(bar->flood->Enabled());
+    Seconds(4);
+    EXPECT_FALSE(bar->flood->Enabled());
 }
 
 } // namespace
