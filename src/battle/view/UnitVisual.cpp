@@ -181,7 +181,8 @@ void UnitVisual::PlaceHpAnchor() {
         return;
     }
     // The HP bar stands just over the figure as the camera sees it: lifted along the body's up, which faces the
-    // camera, so that it neither slides sideways toward the screen's edges nor floats high over a low hull.
+    // camera, so that it neither slides sideways toward the screen's edges nor floats high over a low hull. The
+    // template's height is the most, so that a towering figure keeps its bar on the screen.
     float lift = (anchor->transform.Position() - GetObject().transform.Position()).y;
     if (SkeletonPlayer* player = body->GetComponent<SkeletonPlayer>(); player && player->Valid()) {
         std::optional<float> top;
@@ -194,7 +195,7 @@ void UnitVisual::PlaceHpAnchor() {
             }
         }
         if (top) {
-            lift = *top + HpAnchorMargin;
+            lift = std::min(lift, *top + HpAnchorMargin);
         }
     }
     anchor->transform.SetPosition(body->transform.TransformPoint({0, lift, 0}));
