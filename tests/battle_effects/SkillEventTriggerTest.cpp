@@ -39,14 +39,21 @@ TEST_F(SkillEventTriggerTest, ADelayedTriggerReactsThatMuchBattleTimeLaterAndAnU
         trigger.Type = SkillEventTriggerType::Position;
         trigger.Delay = c.delay;
         std::vector<SkillEventData> seen;
-        Disposable watch = trigger.Observe(&skill).Subscribe([&](const SkillEventData& data) { seen.push_back(data); });
-        skill.points->OnNext(FixedVector(3, 0, 1));
+        bool endedAfterTheValue = false;
+        auto points = std::make_shared<Subject<FixedVector>>();
+        skill.points = points;
+        Disposable watch = trigger.Observe(&skill).Subscribe([&](const SkillEventData& data) { seen.push_back(data); },
+                                                             {}, [&] { endedAfterTheValue = seen.size() == 1; });
+        points->OnNext(FixedVector(3, 0, 1));
+        points->OnCompleted();
         Frames(c.framesBefore);
         if (c.framesBefore > 0) {
             EXPECT_TRUE(seen.empty()) << c.delay.ToFloat();
+            EXPECT_FALSE(endedAfterTheValue);
             Frames(1);
         }
         ASSERT_EQ(seen.size(), 1u) << c.delay.ToFloat();
+        EXPECT_TRUE(endedAfterTheValue) << c.delay.ToFloat();
         EXPECT_EQ(seen[0].Skill, &skill);
         ASSERT_TRUE(seen[0].TargetPos.has_value());
         EXPECT_EQ(*seen[0].TargetPos, FixedVector(3, 0, 1));

@@ -10,6 +10,7 @@
 #include "battle/view/UnitPlate.h"
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/FlagshipHp.h"
 
 namespace zorvan {
 
@@ -71,6 +72,24 @@ TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {
         Frames(1);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"MANUAL", "SEMI", "AUTO", "MANUAL"}));
+}
+
+TEST_F(BattleHudTest, TheHudShowsTheBaseLosingHpWithTheDangerPictureAndADrainingTrail) {
+    FlagshipHp* flagship = Hud().FlagshipHp.Get();
+    ASSERT_TRUE(flagship && flagship->Bar && flagship->Burn && flagship->Ship);
+    EXPECT_FLOAT_EQ(flagship->Bar->fillAmount, 1);
+    ASSERT_TRUE(flagship->Ship->sprite);
+    EXPECT_EQ(flagship->Ship->sprite->name, "flagship");
+    GameManager::Live().PlayerBaseHp.Set(25);
+    Frames(1);
+    EXPECT_FLOAT_EQ(flagship->Bar->fillAmount, 0.25f);
+    ASSERT_TRUE(flagship->Ship->sprite);
+    EXPECT_EQ(flagship->Ship->sprite->name, "flagshipdanger");
+    // The trail drains at 0.3 a second: three quarters in 2.5 s.
+    Seconds(1.25);
+    EXPECT_NEAR(flagship->Burn->fillAmount, 0.625f, 0.02f);
+    Seconds(1.35);
+    EXPECT_FLOAT_EQ(flagship->Burn->fillAmount, 0.25f);
 }
 
 TEST_F(BattleHudTest, TheInputBlockCounterMayGoBelowZero) {

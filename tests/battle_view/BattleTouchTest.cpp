@@ -4,6 +4,7 @@
 #include "battle/units/GridMethods.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
+#include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/GridRenderer.h"
 #include "battle/view/SelectMark.h"
@@ -151,6 +152,17 @@ TEST_F(BattleTouchTest, RetreatIsRefusedAtHalfHitPointsAndWorksBelow) {
     EXPECT_TRUE(ship->IsDisposed());
     Seconds(1);
     Shot("retreat");
+}
+
+TEST_F(BattleTouchTest, ABoundFrameLiesOnItsTilesFromTheLowCorner) {
+    Object& frame = GetWorld().CreateObject("Frame");
+    auto& renderer = frame.AddComponent<GridBoundRenderer>();
+    renderer.Set(GridBound(1, 3, 0, 1));
+    BattleGridView* grid = BattleGridView::Instance();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(frame.Parent(), grid->TileObject(1, 0));
+    EXPECT_EQ(frame.transform.LocalPosition(), glm::vec3(-0.5f, -0.5f, 0));
+    EXPECT_EQ(frame.transform.LocalScale(), glm::vec3(3, 2, 1)) << "three columns by two rows";
 }
 
 } // namespace

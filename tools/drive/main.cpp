@@ -1,6 +1,7 @@
 // zorvan-drive: plays a journey against the real client, which runs in this process against a local server of
 // its own (fresh data, a temporary profile, loopback only). See tests/journeys/README.md for the steps.
 
+#include "BattleSteps.h"
 #include "Driver.h"
 #include "Monkey.h"
 #include "app/Client.h"
@@ -334,7 +335,7 @@ private:
 /// The steps of this game that the driver itself does not know.
 class GameSteps {
 public:
-    GameSteps(Host& host, ServerProcess& server) : host(host), server(server) {}
+    GameSteps(Host& host, ServerProcess& server) : host(host), server(server), battle(host, driver) {}
 
     Driver* driver = nullptr;
     /// The built content the client runs with.
@@ -408,7 +409,7 @@ public:
         if ((step.verb == "keep" || step.verb == "expect") && word(0) == "girl" && step.words.size() == 2) {
             return KeepGirl(step.verb == "keep", word(1));
         }
-        return std::nullopt;
+        return battle.Run(step);
     }
 
 private:
@@ -692,6 +693,7 @@ private:
 
     Host& host;
     ServerProcess& server;
+    BattleSteps battle;
 };
 
 /// Replaces one value of the client's settings file.
@@ -730,6 +732,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
     app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
+    std::string battleStage;
+    app.add_option("--battle-stage", battleStage, "the game opens a battle on this sample stage with the sample fleet");
     std::string roomServer;
     std::string frameHashes;
     app.add_option("--room-server", roomServer, "the room relay the lobby dials (host:port) in place of its own");
@@ -796,6 +800,7 @@ int main(int argc, char** argv) {
     options.manualClock = !show;
     options.content = content;
     options.lobby = lobby;
+    options.battleStage = battleStage;
     Log::ResetErrorCount();
     std::unique_ptr<Client> client;
     try {

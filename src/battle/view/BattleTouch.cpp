@@ -8,6 +8,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "framework/rpc/RpcManager.h"
+#include "ui/animation/SceneFlags.h"
+#include "ui/widgets/InputGate.h"
 
 #include <limits>
 
@@ -19,7 +22,12 @@ void BattleTouch::Reflect(TypeBuilder<BattleTouch>& type) {
 
 bool BattleTouch::InputAccepted() {
     UIManagerInstance* hud = UIManager::Instance();
-    return !hud || hud->BlockInputCounter <= 0;
+    if (hud && hud->BlockInputCounter > 0) {
+        return false;
+    }
+    // Inside the game the interface's own gate holds too (a call in flight, a screen or popup animating); a
+    // battle opened on its own, with no screens around it, has only its HUD.
+    return SceneFlags::Current() ? InputGate::IsInteractable() : !RpcManager::IsConnecting();
 }
 
 std::optional<glm::vec3> BattleTouch::WaterPoint(glm::vec2 screen) {

@@ -26,7 +26,7 @@ public:
     float tapDistance = 24;
     float tapDuration = 0.5f;
 
-    /// Whether touches give orders now; false while the interface is busy.
+    /// Whether touches give orders now; false while the HUD blocks input or the interface is busy.
     static bool InputAccepted();
     /// Where the ray of a screen point meets the sea, or none above the horizon.
     static std::optional<glm::vec3> WaterPoint(glm::vec2 screen);

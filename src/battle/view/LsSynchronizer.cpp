@@ -34,6 +34,7 @@ void LsSynchronizer::OnEnable() {
         return;
     }
     SetEnable(!LsManager::Paused());
+    settle = true;
     Ref<LsSynchronizer> self(this);
     cancel = LsManager::IsPaused().Subscribe([self](bool paused) {
         if (self) {
@@ -44,6 +45,16 @@ void LsSynchronizer::OnEnable() {
 
 void LsSynchronizer::OnDisable() {
     cancel.Dispose();
+    settle = false;
+}
+
+void LsSynchronizer::LateUpdate() {
+    if (settle) {
+        settle = false;
+        if (LsManager::Instance() && LsManager::Paused()) {
+            SetEnable(false);
+        }
+    }
 }
 
 void LsSynchronizer::SetEnable(bool value) {
@@ -58,7 +69,10 @@ void LsSynchronizer::SetEnable(bool value) {
             continue;
         }
         if (!value) {
-            target->Pause();
+            // A system that has finished stays finished: only a running one is paused.
+            if (target->IsPlaying()) {
+                target->Pause();
+            }
         } else if (target->IsPaused()) {
             // Only what was frozen runs on; a finished system stays finished.
             target->Resume();

@@ -33,9 +33,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     Disposable cancel;
+    /// The parts under it are enabled after it and start by themselves; the pause is laid on them once more at
+    /// the end of the frame in which it was enabled.
+    bool settle = false;
     std::vector<bool> wasPlaying;
 };
 

@@ -37,13 +37,23 @@ Observable<SkillEventData> FlatMap(const Observable<T>& source, F map) {
 Observable<SkillEventData> ViewDelay(Observable<SkillEventData> source, FixedPoint delay) {
     return Observable<SkillEventData>([source, delay](const SubscriberPtr<SkillEventData>& down) {
         auto alive = std::make_shared<bool>(true);
-        Disposable watch = source.Subscribe([down, delay, alive](const SkillEventData& value) {
-            LsObservable::LocalTimer(delay, FixedPoint::Zero).Subscribe([down, value, alive](int32_t) {
-                if (*alive) {
-                    down->OnNext(value);
-                }
+        Disposable watch = source.Subscribe(
+            [down, delay, alive](const SkillEventData& value) {
+                LsObservable::LocalTimer(delay, FixedPoint::Zero).Subscribe([down, value, alive](int32_t) {
+                    if (*alive) {
+                        down->OnNext(value);
+                    }
+                });
+            },
+            [down](std::exception_ptr error) { down->OnError(error); },
+            // The end comes after what is still on its way: as late as the last value.
+            [down, delay, alive] {
+                LsObservable::LocalTimer(delay, FixedPoint::Zero).Subscribe([down, alive](int32_t) {
+                    if (*alive) {
+                        down->OnCompleted();
+                    }
+                });
             });
-        });
         down->Add(Disposable([alive, watch]() mutable {
             *alive = false;
             watch.Dispose();

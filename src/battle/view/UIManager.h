@@ -26,6 +26,7 @@ class BattleViewAssets;
 
 class Animator;
 class CutIn;
+class FlagshipHp;
 class UnitPlate;
 class UnitSwap;
 
@@ -37,6 +38,8 @@ class UIManagerInstance : public Component, public AutoPlayHud {
 public:
     Ref<UnitPlate> Plate;
     Ref<UnitSwap> Swap;
+    /// The player base's HP on the HUD.
+    Ref<zorvan::FlagshipHp> FlagshipHp;
     /// The damage statistics panel; its on/off state is whether the statistics show.
     Ref<Canvas> DamageStatsCanvas;
     Ref<Object> SurpriseAttack;

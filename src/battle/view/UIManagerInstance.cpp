@@ -18,6 +18,7 @@
 #include "battle/view/effects/CameraShake.h"
 #include "battle/view/effects/CutIn.h"
 #include "battle/view/effects/CutInReplacer.h"
+#include "battle/view/effects/FlagshipHp.h"
 #include "core/Log.h"
 #include "data/master/Ship.h"
 #include "engine/animation/Animator.h"
@@ -37,6 +38,7 @@ UIManagerInstance* live = nullptr;
 void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
     type.Field("Plate", &UIManagerInstance::Plate)
         .Field("Swap", &UIManagerInstance::Swap)
+        .Field("FlagshipHp", &UIManagerInstance::FlagshipHp)
         .Field("DamageStatsCanvas", &UIManagerInstance::DamageStatsCanvas)
         .Field("SurpriseAttack", &UIManagerInstance::SurpriseAttack)
         .Field("Mask", &UIManagerInstance::Mask)
@@ -93,7 +95,11 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
         if (assets->HasCore("BrokenCutIn")) {
             for (const auto& [shipId, picture] : assets->ShipBrokenImages) {
                 if (picture) {
-                    BrokenCutIns[shipId] = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                    auto cutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("BrokenCutIn"), picture);
+                    if (cutIn->Animator) {
+                        cutIn->Animator->GetObject().name = std::to_string(shipId) + " Broken";
+                    }
+                    BrokenCutIns[shipId] = std::move(cutIn);
                 }
             }
         }
@@ -108,6 +114,9 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
     InitButtons(storedMode);
     if (auto* shake = GetObject().GetComponent<CameraShake>()) {
         shake->Init();
+    }
+    if (zorvan::FlagshipHp* flagship = FlagshipHp.Get()) {
+        flagship->Init();
     }
     if (UnitPlate* plate = Plate.Get()) {
         plate->Init();

@@ -79,8 +79,8 @@ void UnitSwap::LateUpdate() {
     if (!view || !stage || !stage->MainCamera || !rect) {
         return;
     }
-    glm::vec3 anchor = view->BodyAnchor ? view->BodyAnchor->GetObject().transform.Position()
-                                        : view->GetObject().transform.Position() + glm::vec3(0, 0.5f, 0);
+    glm::vec3 anchor = (view->BodyAnchor ? view->BodyAnchor->GetObject() : view->GetObject()).transform.Position() +
+                       stage->MainCamera->GetObject().transform.Rotation() * anchorOffset;
     glm::ivec2 screen = Canvas::DefaultScreenSize();
     glm::vec2 pixel = stage->MainCamera->WorldToScreen(anchor, screen);
     glm::vec2 viewport{pixel.x / screen.x, 1 - pixel.y / screen.y};

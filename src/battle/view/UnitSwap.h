@@ -18,7 +18,10 @@ public:
     void Swap();
     UnitLogic* Current() const { return current; }
 
-    static void Reflect(TypeBuilder<UnitSwap>& type) {}
+    /// Where over the candidate's body the marker stands, in world units: up from the body's bone at the water.
+    glm::vec3 anchorOffset{0, 0.6f, 0};
+
+    static void Reflect(TypeBuilder<UnitSwap>& type) { type.Field("anchorOffset", &UnitSwap::anchorOffset); }
 
 protected:
     void Start() override;

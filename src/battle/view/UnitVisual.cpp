@@ -20,6 +20,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace zorvan {
@@ -91,6 +93,7 @@ void UnitVisual::Init(UnitLogic& logic, bool isFriend) {
         }
     }
     CreateBody();
+    PlaceHpAnchor();
     if (HasAnim) {
         auto bind = [&](Ref<BoneFollower>& anchor, const char* bone) {
             if (!anchor) {
@@ -169,6 +172,33 @@ void UnitVisual::CreateBody() {
         Anim = Ref<SkeletonPlayer>(&body.AddComponent<SkeletonPlayer>());
         HasAnim = false;
     }
+}
+
+void UnitVisual::PlaceHpAnchor() {
+    Object* anchor = HpAnchorObject.Get();
+    Object* body = Body.Get();
+    if (!anchor || !body) {
+        return;
+    }
+    // The HP bar stands just over the figure as the camera sees it: lifted along the body's up, which faces the
+    // camera, so that it neither slides sideways toward the screen's edges nor floats high over a low hull. The
+    // template's height is the most, so that a towering figure keeps its bar on the screen.
+    float lift = (anchor->transform.Position() - GetObject().transform.Position()).y;
+    if (SkeletonPlayer* player = body->GetComponent<SkeletonPlayer>(); player && player->Valid()) {
+        std::optional<float> top;
+        for (const SkeletonDrawItem& item : player->DrawItems()) {
+            for (glm::vec2 corner :
+                 {glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f)}) {
+                glm::vec3 world(item.world * glm::vec4(corner * item.size, 0, 1));
+                float y = body->transform.InverseTransformPoint(world).y;
+                top = top ? std::max(*top, y) : y;
+            }
+        }
+        if (top) {
+            lift = std::min(lift, *top + HpAnchorMargin);
+        }
+    }
+    anchor->transform.SetPosition(body->transform.TransformPoint({0, lift, 0}));
 }
 
 void UnitVisual::CreateTrail() {

@@ -65,6 +65,9 @@ public:
     /// Ended when the unit dies; its skill views are in it.
     CompositeDisposable disposeOnDie;
 
+    /// How far over the top of its figure a unit's HP bar stands, in world units.
+    static constexpr float HpAnchorMargin = 0.05f;
+
     /// The secondary gun muzzles: the objects under `BodyAnchor` named "SubAnchor...", in hierarchy order.
     std::vector<Object*> SubAnchors() const;
 
@@ -103,6 +106,7 @@ protected:
 private:
     void CreateBody();
     void CreateTrail();
+    void PlaceHpAnchor();
     void InitAnim();
     void MoveVisualize();
     void AnimVisualize();

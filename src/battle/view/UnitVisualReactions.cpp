@@ -332,18 +332,22 @@ void UnitVisual::InitNumbers() {
             }
         })
         .AddTo(subscriptions);
-    // One number a tenth of a second at most, in the order the blows came, and none while the battle is held.
-    auto lastSample = std::make_shared<double>(-1);
+    // One number a tenth of a second at most, in the order the blows came, and none while the battle is held: the
+    // rendered frames are sampled on a steady beat of a tenth of a second from the set-up, so that the beat does
+    // not slip by a frame whenever a tenth is not a whole number of frames.
+    constexpr double beat = 0.1;
+    auto nextSample = std::make_shared<double>(GetWorld().time.unscaledTime + beat);
     LsObservable::EveryVisualize()
-        .Subscribe([self, lastSample](int32_t) {
+        .Subscribe([self, nextSample](int32_t) {
             if (!self) {
                 return;
             }
             double now = self->GetWorld().time.unscaledTime;
-            if (*lastSample >= 0 && now - *lastSample < 0.1) {
+            // A hair of slack for the sum of frame times that falls a rounding error short of the beat.
+            if (now + 1e-6 < *nextSample) {
                 return;
             }
-            *lastSample = now;
+            *nextSample += beat * std::floor((now + 1e-6 - *nextSample) / beat + 1);
             if (self->damageQueue.empty()) {
                 return;
             }

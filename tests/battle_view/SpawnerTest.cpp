@@ -1,0 +1,73 @@
+#include "battle/view/Spawner.h"
+
+#include "BattleClient.h"
+#include "battle/units/GameManager.h"
+#include "battle/view/BattleViewAssets.h"
+#include "battle/view/UIManager.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Pool.h"
+
+namespace zorvan {
+
+namespace {
+
+/// Handles on pooled views in the running sample battle.
+class SpawnerTest : public BattleClient {
+protected:
+    void SetUp() override {
+        BattleClient::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        Open("1");
+        Seconds(3);
+        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        name = BattleViewAssets::Instance()->Core("GridMove");
+        ASSERT_FALSE(name.empty());
+        pool = &BattleViewAssets::Instance()->PoolOf(name);
+    }
+    bool Out(const Spawner& spawner) { return spawner.Transform() && pool->IsSpawned(*spawner.Transform()); }
+
+    std::string name;
+    Pool* pool = nullptr;
+};
+
+TEST_F(SpawnerTest, AHandleReturnsItsInstanceOnceAndNeverOneSpawnedAgainForAnother) {
+    Spawner first(name);
+    ASSERT_TRUE(first && Out(first));
+    Object* instance = first.Transform();
+    // Someone else returns it and it goes out again to a new user.
+    pool->Despawn(*instance);
+    Spawner second(name);
+    ASSERT_EQ(second.Transform(), instance) << "the pool hands out the instance it just got back";
+    EXPECT_EQ(second.State(), first.State() + 2);
+    first.Despawn();
+    EXPECT_TRUE(Out(second)) << "the old handle leaves the new user's instance alone";
+    EXPECT_FALSE(first.IsSpawned());
+    second.Despawn();
+    EXPECT_FALSE(Out(second));
+    Spawner third(name);
+    ASSERT_EQ(third.Transform(), instance);
+    second.Despawn();
+    EXPECT_TRUE(Out(third)) << "a second return of one handle does nothing";
+    third.Despawn(FixedPoint::Zero);
+    EXPECT_FALSE(Out(third)) << "no delay returns it inside the call";
+}
+
+TEST_F(SpawnerTest, ADelayedReturnCountsBattleTimeAndWaitsWhileTheBattleIsPaused) {
+    Spawner spawner(name);
+    ASSERT_TRUE(Out(spawner));
+    spawner.Despawn(FixedPoint(3) / FixedPoint(10));
+    Seconds(0.2);
+    EXPECT_TRUE(Out(spawner));
+    UIManager::OpenPopup();
+    Seconds(1);
+    EXPECT_TRUE(Out(spawner)) << "the pause popup holds the battle's clock";
+    UIManager::ClosePopup();
+    Seconds(0.3);
+    EXPECT_FALSE(Out(spawner));
+}
+
+} // namespace
+
+} // namespace zorvan

@@ -1,0 +1,129 @@
+#include "BattleClient.h"
+#include "battle/units/AttackInfo.h"
+#include "battle/units/Burning.h"
+#include "battle/units/DamageInfo.h"
+#include "battle/units/Flooding.h"
+#include "battle/units/GameManager.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/units/UnitStatus.h"
+#include "battle/view/UnitVisual.h"
+#include "battle/view/effects/DamageText.h"
+#include "battle/view/effects/HpBar.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvan {
+
+namespace {
+
+/// What a ship's view shows of what befalls it in the running sample battle: numbers and status icons.
+class UnitReactionsTest : public BattleClient {
+protected:
+    void SetUp() override {
+        BattleClient::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        Open("1");
+        Seconds(3);
+        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        ship = GameManager::PlayerUnits().begin()->second;
+    }
+
+    /// A blow on the ship; `hit` false is a miss.
+    DamageInfoPtr Blow(int damage, bool hit = true, bool dot = false) {
+        auto attack = std::make_shared<AttackInfo>();
+        attack->Target = ship;
+        attack->DamageType = DamageType::MediumAP;
+        attack->IsHit = hit;
+        attack->IsDot = dot;
+        auto info = std::make_shared<DamageInfo>(attack);
+        info->Damage = damage;
+        return info;
+    }
+
+    /// The texts of the numbers showing now, in no particular order.
+    std::vector<std::string> Numbers() {
+        std::vector<std::string> shown;
+        for (DamageText* text : GetWorld().FindObjectsOfType<DamageText>()) {
+            if (Label* label = text->GetObject().GetComponent<Label>();
+                label && text->GetObject().ActiveInHierarchy()) {
+                shown.push_back(label->text);
+            }
+        }
+        return shown;
+    }
+
+    int Showing(const std::string& text) {
+        int count = 0;
+        for (const std::string& shown : Numbers()) {
+            count += shown == text;
+        }
+        return count;
+    }
+
+    UnitLogic* ship = nullptr;
+};
+
+TEST_F(UnitReactionsTest, FiveHitsInOneFrameShowFiveNumbersOverHalfASecondAndOtherBlowsNone) {
+    // Odd sums that no shot of the battle itself deals.
+    for (int i = 0; i < 5; ++i) {
+        ship->TakeDamageSubject.OnNext(Blow(7771));
+    }
+    ship->TakeDamageSubject.OnNext(Blow(7772, false));
+    ship->TakeDamageSubject.OnNext(Blow(7773, true, true));
+    ship->TakeDamageSubject.OnNext(Blow(0));
+    std::vector<int> seen;
+    for (int frame = 0; frame < 18; ++frame) {
+        Frames(1);
+        seen.push_back(Showing("7771"));
+    }
+    // One a tenth of a second at most, so the fifth comes only in the last tenth of the half second.
+    EXPECT_LE(seen[1], 1);
+    EXPECT_LE(seen[8], 3);
+    EXPECT_EQ(seen[14], 5) << "after half a second";
+    EXPECT_EQ(seen[17], 5) << "and no more";
+    EXPECT_EQ(Showing("7772"), 0);
+    EXPECT_EQ(Showing("7773"), 0);
+    EXPECT_EQ(Showing("0"), 0);
+}
+
+TEST_F(UnitReactionsTest, HealsWithinATenthOfASecondShowOneNumberRoundedUp) {
+    ship->Status->Hp.Set(ship->Status->MaxHp.Value() - FixedPoint(50));
+    for (FixedPoint amount : {FixedPoint(5) / FixedPoint(2), FixedPoint(5) / FixedPoint(4)}) {
+        auto heal = std::make_shared<HealInfo>();
+        heal->Source = ship;
+        heal->Target = ship;
+        heal->Value = amount;
+        heal->Apply();
+    }
+    Seconds(0.3);
+    EXPECT_EQ(Showing("+4"), 1);
+    EXPECT_EQ(Showing("+3"), 0);
+    EXPECT_EQ(Showing("+2"), 0);
+}
+
+TEST_F(UnitReactionsTest, AFireAndAFloodLightTheirIconsOnTheBarUntilTheyEnd) {
+    HpBar* bar = UnitVisual::Get(ship)->HpBar.Get();
+    ASSERT_TRUE(bar && bar->burn && bar->flood);
+    EXPECT_FALSE(bar->burn->Enabled());
+    EXPECT_FALSE(bar->flood->Enabled());
+    ship->Effect->Apply(std::make_shared<Burning>(FixedPoint(1), FixedPoint(1), nullptr));
+    ship->Effect->Apply(std::make_shared<Flooding>(FixedPoint(1), nullptr));
+    Frames(1);
+    EXPECT_TRUE(bar->burn->Enabled());
+    EXPECT_TRUE(bar->flood->Enabled());
+    // The fire lasts a second, the flood five.
+    Seconds(2);
+    EXPECT_FALSE(bar->burn->Enabled());
+    EXPECT_TRUE(bar->flood->Enabled());
+    Seconds(4);
+    EXPECT_FALSE(bar->flood->Enabled());
+}
+
+} // namespace
+
+} // namespace zorvan
