@@ -16,7 +16,7 @@ public:
     static Mouse& Instance();
 
     bool IsHeld(MouseButton button) const { return held[static_cast<size_t>(button)]; }
-    /// This frame's movement in axis units: a tenth of a screen pixel each, x to the right, y up.
+    /// This frame's movement in axis units, one for every ten screen pixels, x to the right, y up.
     glm::vec2 Movement() const { return movement; }
     /// This frame's wheel steps: positive when turned away from the user, negative towards.
     float Wheel() const { return wheel; }

@@ -219,6 +219,24 @@ TEST_F(AssetLoaderTest, DownloadListsEachPackageOnceAndWaitsWithoutAManifest) {
     EXPECT_EQ(Text("ship/1001"), "a ship") << "loaded on demand from the preset address";
 }
 
+// The manifest comes from the network: a package name that would climb out of the package root is neither
+// downloaded nor loaded, and the names beside it still are.
+TEST_F(AssetLoaderTest, APackageNameThatClimbsOutOfTheRootIsRefused) {
+    Publish({{"../outside", "escaped", {}}, {"plain", "no hash suffix", {}}});
+    LoadTheManifest();
+    ASSERT_TRUE(AssetLoader::ManifestContains(actual["../outside"]));
+    std::vector<std::shared_ptr<BatchDownloader>> batch = Await(AssetLoader::Download({"../outside", "plain"}));
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0]->Count(), 1) << "only the plain package is fetched";
+
+    std::exception_ptr refused;
+    Await(loader->GetParcel(actual["../outside"]), &refused);
+    EXPECT_EQ(What(refused), "Refused package name \"" + actual["../outside"] + "\"");
+    EXPECT_EQ(server.CountUnder("GET", "/cdn0/Bundle/.."), 0);
+    EXPECT_TRUE(loader->BundleCaches().empty()) << "the refusal leaves no waiting entry";
+    EXPECT_EQ(Text("plain"), "no hash suffix");
+}
+
 TEST_F(AssetLoaderTest, ImagesLoadedIntoPictures) {
     // A one-pixel picture, as the content build packs icons.
     static const std::string pixel(
