@@ -54,6 +54,19 @@ TEST_F(CutIns, CutInsAskedForWhileOnePlaysPlayOneAfterAnotherEachAfterItsOwnExit
     EXPECT_FALSE(CutIn::IsPlaying());
 }
 
+TEST_F(CutIns, OneCutInAskedForTwiceWhileAnotherPlaysPlaysTwiceAndCallsBoth) {
+    CutIn warning(world, "Battle/Core/WarningCutIn");
+    CutIn skill(world, "Battle/Core/CommonCutIn_BB");
+    std::vector<int> ended;
+    warning.Play();
+    skill.Play([&] { ended.push_back(1); });
+    skill.Play([&] { ended.push_back(2); });
+    for (int frame = 0; frame < 300 && ended.size() < 2; ++frame) {
+        Render();
+    }
+    EXPECT_EQ(ended, (std::vector<int>{1, 2}));
+}
+
 TEST_F(CutIns, ACutInWhoseHudIsGoneNoLongerBlocksTheNext) {
     auto gone = std::make_unique<CutIn>(world, "Battle/Core/WarningCutIn");
     gone->Play();

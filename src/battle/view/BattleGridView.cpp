@@ -43,9 +43,7 @@ BattleGridView::BattleGridView() = default;
 BattleGridView::~BattleGridView() = default;
 
 void BattleGridView::Reflect(TypeBuilder<BattleGridView>& type) {
-    type.Field("DefaultColor", &BattleGridView::DefaultColor)
-        .Field("MovableColor", &BattleGridView::MovableColor)
-        .Field("FadeDuration", &BattleGridView::FadeDuration);
+    type.Field("DefaultColor", &BattleGridView::DefaultColor).Field("MovableColor", &BattleGridView::MovableColor);
 }
 
 BattleGridView* BattleGridView::Instance() {
@@ -112,22 +110,33 @@ void BattleGridView::PlayFadeIn() {
     animating = true;
     fadeTween.Kill();
     Ref<BattleGridView> self(this);
-    auto apply = [self](float a) {
+    auto paint = [self](glm::vec4 value) {
         if (!self) {
             return;
         }
         for (auto& [cell, sprite] : self->tiles) {
             if (sprite) {
-                sprite->color = self->DefaultColor.WithAlpha(self->DefaultColor.a * a);
+                sprite->color = Color{value.r, value.g, value.b, value.a};
             }
         }
     };
-    apply(0);
-    fadeTween = Tweens::Float(0.0f, 1.0f, FadeDuration, apply).SetOwner(*this).OnComplete([self] {
-        if (self) {
-            self->animating = false;
+    auto vec = [](Color c) { return glm::vec4(c.r, c.g, c.b, c.a); };
+    paint(glm::vec4(0));
+    Sequence entrance = Tweens::NewSequence(GetWorld());
+    entrance.Append(Tweens::Color(glm::vec4(0), vec(MovableColor), 0.5f, paint));
+    entrance.AppendWait(1.0);
+    entrance.Append(Tweens::Color(vec(MovableColor), vec(DefaultColor), 0.5f, paint));
+    entrance.SetOwner(*this);
+    entrance.OnComplete([self] {
+        if (!self) {
+            return;
+        }
+        self->animating = false;
+        for (auto& look : self->looks) {
+            look->UseDefaultSprite();
         }
     });
+    fadeTween = entrance;
 }
 
 void BattleGridView::ShowMovableRange() {

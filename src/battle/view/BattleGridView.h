@@ -15,13 +15,13 @@ namespace zorvan {
 
 class SpriteRenderer;
 
-/// How the grid looks: a tile on the water for each cell, made when it wakes, faded in at the battle's start, and
-/// lit over the player's parkable cells while a ship is dragged. It never touches the grid's simulation.
+/// How the grid looks: a tile on the water for each cell, made when it wakes, flashed in at the battle's start (up
+/// to the movable look, a second held, then down to the normal look), and lit over the player's parkable cells
+/// while a ship is dragged. It never touches the grid's simulation.
 class BattleGridView : public Component, public IGridLooks {
 public:
     Color DefaultColor{1, 1, 1, 0.16f};
     Color MovableColor{0, 1, 1, 0.42f};
-    float FadeDuration = 0.6f;
 
     BattleGridView();
     ~BattleGridView() override;

@@ -2,6 +2,7 @@
 
 #include "battle/view/AimingController.h"
 #include "battle/view/BattleGridView.h"
+#include "battle/view/BattleSky.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/BattleTouch.h"
 #include "battle/view/Despawner.h"
@@ -39,6 +40,7 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     registry.RegisterOnce<TrailRenderer>("TrailRenderer");
     registry.RegisterOnce<LineRenderer>("LineRenderer");
     registry.RegisterOnce<SeaSurface>("SeaSurface");
+    registry.RegisterOnce<BattleSky>("BattleSky");
     registry.RegisterOnce<ViewSprite>("ViewSprite");
     registry.RegisterOnce<ViewImage>("ViewImage");
     // Pools and the pause.

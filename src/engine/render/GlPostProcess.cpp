@@ -101,6 +101,9 @@ GlProgram& GlRenderer::Builtin(Program which) {
         switch (which) {
         case Program::Sprite:
             break;
+        case Program::ClippedSprite:
+            fragment = ClippingFragmentBody(), name = "clipped sprite";
+            break;
         case Program::Occupancy:
             fragment = kOccupancyFragment, name = "occupancy";
             break;

@@ -252,7 +252,7 @@ void GlRenderer::DrawBatches(const RenderPass& pass, glm::ivec2 offset, bool occ
         else if (batch.material && batch.material->shader)
             program = static_cast<GlProgram*>(batch.material->shader.get());
         else
-            program = &Builtin(Program::Sprite);
+            program = &Builtin(batch.alphaClip > 0 ? Program::ClippedSprite : Program::Sprite);
         if (program != current) {
             glUseProgram(program->id);
             glUniformMatrix4fv(program->Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -35,7 +35,7 @@ protected:
     std::shared_ptr<Shader> HollowMaskShader() override;
 
 private:
-    enum class Program { Sprite, Occupancy, Bright, Blur, Composite, Count };
+    enum class Program { Sprite, ClippedSprite, Occupancy, Bright, Blur, Composite, Count };
 
     void BindTarget(const RenderTarget* target);
     void DrawBatches(const RenderPass& pass, glm::ivec2 offset, bool occupancy);

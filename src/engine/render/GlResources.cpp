@@ -135,6 +135,15 @@ const char* StandardVertexBody() {
 }
 
 const char* StandardFragmentBody() {
+    // No discard: a shader that may drop fragments is much slower on software rasterizers and loses early depth
+    // tests on graphics cards, so the dropping variant is kept for the items that clip.
+    return R"(void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+}
+
+const char* ClippingFragmentBody() {
     return R"(void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
     if (c.a < u_alphaClip)

@@ -60,5 +60,7 @@ std::shared_ptr<GlProgram> BuildGlProgram(const std::shared_ptr<bool>& alive, co
 /// The standard stages, without the headers that `BuildGlProgram` adds.
 const char* StandardVertexBody();
 const char* StandardFragmentBody();
+/// The standard fragment stage that drops fragments whose alpha is below `u_alphaClip`.
+const char* ClippingFragmentBody();
 
 } // namespace zorvan

@@ -17,6 +17,7 @@
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CutIn.h"
+#include "battle/view/effects/DamageStats.h"
 #include "core/Log.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
@@ -417,15 +418,23 @@ void BattleScreen::AfterEntrance() {
     GameManagerInstance& manager = session->Manager;
     Ref<BattleScreen> self(this);
     if (!manager.GameData->SurpriseAttack) {
-        manager.BattleStart();
+        StartBattle();
         return;
     }
     if (UIManagerInstance* hud = UIManager::Instance()) {
         hud->PlaySurpriseAttackAnim().Subscribe([self](Signal) {
             if (self && self->session) {
-                self->session->Manager.BattleStart();
+                self->StartBattle();
             }
         });
+    }
+}
+
+void BattleScreen::StartBattle() {
+    session->Manager.BattleStart();
+    // The statistics panel counts from the moment the fleet is registered.
+    if (DamageStats* stats = GetObject().GetComponentInChildren<DamageStats>(true)) {
+        stats->Init();
     }
 }
 

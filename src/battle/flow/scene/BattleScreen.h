@@ -102,6 +102,8 @@ private:
     void PlayEntrance();
     /// The fleet is in: the surprise attack, if any, then the clock starts.
     void AfterEntrance();
+    /// The clock starts, and the statistics with it.
+    void StartBattle();
     void OnFinish(int result);
     /// The battle cannot be played: an error, then back where it came from.
     void LeaveUnplayable();

@@ -46,7 +46,7 @@ CutIn::CutIn(World& world, const std::string& templateName, std::shared_ptr<cons
 
 CutIn::~CutIn() {
     // The waits refer to this cut-in; they end with it.
-    wait.Dispose();
+    waits.Dispose();
     exit.Dispose();
 }
 
@@ -64,19 +64,19 @@ void CutIn::Play(std::function<void()> callback) {
         Start(std::move(callback));
         return;
     }
-    wait.Dispose();
     auto pending = std::make_shared<std::function<void()>>(std::move(callback));
     auto self = this;
     Ref<zorvan::Animator> alive = Animator;
     // Checked once per rendered frame: the first check that finds no cut-in playing starts this one.
-    wait = Rx::EveryFrame(Scheduler::Unscaled())
-               .Where([](int64_t) { return !IsPlaying(); })
-               .First()
-               .Subscribe([self, alive, pending](int64_t) {
-                   if (alive) {
-                       self->Start(std::move(*pending));
-                   }
-               });
+    Rx::EveryFrame(Scheduler::Unscaled())
+        .Where([](int64_t) { return !IsPlaying(); })
+        .First()
+        .Subscribe([self, alive, pending](int64_t) {
+            if (alive) {
+                self->Start(std::move(*pending));
+            }
+        })
+        .AddTo(waits);
 }
 
 void CutIn::Start(std::function<void()> callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompositeDisposable.h"
 #include "core/Disposable.h"
 #include "core/FixedPoint.h"
 #include "engine/render/SpriteAsset.h"
@@ -47,7 +48,8 @@ public:
 private:
     void Start(std::function<void()> callback);
 
-    Disposable wait;
+    /// Every call that waits for its turn keeps its own wait, so that none of their callbacks is lost.
+    CompositeDisposable waits;
     Disposable exit;
 };
 

@@ -35,6 +35,10 @@ std::string FormatFigures(const std::string& format, double value, double share)
 }
 
 void DamageStatsItem::Awake() {
+    FindParts();
+}
+
+void DamageStatsItem::FindParts() {
     Object& self = GetObject();
     if (!Bar) {
         if (Object* found = self.Find("BarBg/Bar")) {
@@ -54,13 +58,16 @@ void DamageStatsItem::Awake() {
 }
 
 void DamageStatsItem::SetUnit(UnitLogic* unit) {
+    // The panel is made while hidden, before its items wake.
+    FindParts();
     Unit = unit;
     if (Bar && unit && unit->Status) {
         glm::vec4 colour = ShipTypeClass::ToColor(unit->Status->ShipType);
         Bar->color = Color{colour.r, colour.g, colour.b, colour.a};
     }
     if (NameText && unit) {
-        NameText->SetText(IsFriend(unit) ? "(S) " + unit->Name : unit->Name);
+        std::string name = unit->Status && unit->Status->ShipMaster ? unit->Status->ShipMaster->ShipName : unit->Name;
+        NameText->SetText(IsFriend(unit) ? "(S) " + name : name);
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void FindParts();
 };
 
 /// The figures of a format: "{0:Fn}" is `value` with n decimals, "{1:Pn}" is `share` as a percentage with n
