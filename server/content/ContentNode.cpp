@@ -116,8 +116,8 @@ void ContentNode::Stop() {
 }
 
 void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
-    faults.Hear(request.method + " " + request.path);
-    if (std::optional<Fault> fault = faults.Take(request.path)) {
+    int64_t number = faults.Hear(request.method + " " + request.path);
+    if (std::optional<Fault> fault = faults.Take(request.path, number)) {
         if (fault->kind == Fault::Kind::Fail) {
             response.status = fault->code;
             return;
@@ -125,7 +125,10 @@ void ContentNode::Serve(const httplib::Request& request, httplib::Response& resp
         if (fault->kind == Fault::Kind::Stall) {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->stallMilliseconds));
         }
-        if (fault->kind == Fault::Kind::Cut) {
+        if (fault->kind == Fault::Kind::Hold) {
+            faults.Hold(fault->stallMilliseconds);
+        }
+        if (fault->kind == Fault::Kind::Cut || fault->kind == Fault::Kind::Hold) {
             ServeFile(request, response, true);
             return;
         }
