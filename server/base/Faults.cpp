@@ -11,9 +11,9 @@ void Faults::Set(std::string target, Fault fault) {
     entries.push_back({std::move(target), fault});
 }
 
-void Faults::SetNth(int64_t number, Fault call, Fault content) {
+void Faults::SetNth(int64_t number, Fault call, Fault content, bool callsOnly) {
     std::lock_guard lock(mutex);
-    nth = Nth{requests + number, call, content, {}};
+    nth = Nth{(callsOnly ? calls : requests) + number, call, content, callsOnly, {}};
 }
 
 void Faults::Clear() {
@@ -35,7 +35,8 @@ std::optional<Fault> Faults::Take(std::string_view name, int64_t number) {
     }
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         bool isPath = !it->target.empty() && it->target.front() == '/';
-        bool matches = isPath ? name.starts_with(it->target) : (it->target == name || (it->target == "*" && !isContent));
+        bool matches =
+            isPath ? name.starts_with(it->target) : (it->target == name || (it->target == "*" && !isContent));
         if (!matches) {
             continue;
         }
@@ -50,8 +51,14 @@ std::optional<Fault> Faults::Take(std::string_view name, int64_t number) {
 
 int64_t Faults::Hear(std::string name) {
     std::lock_guard lock(mutex);
+    bool isCall = !name.starts_with("GET ") && !name.starts_with("HEAD ");
     heard.push_back(std::move(name));
-    return ++requests;
+    ++requests;
+    calls += isCall ? 1 : 0;
+    if (nth && nth->callsOnly) {
+        return isCall ? calls : 0;
+    }
+    return requests;
 }
 
 int Faults::Heard(std::string_view target) {

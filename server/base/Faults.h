@@ -34,8 +34,8 @@ class Faults {
 public:
     void Set(std::string target, Fault fault);
     /// A fault for the `nth` request heard from now on, whatever it is: `call` when it is a call, `content` when it
-    /// is a content request. It replaces the one set before.
-    void SetNth(int64_t nth, Fault call, Fault content);
+    /// is a content request; with `callsOnly` the nth call, downloads not counted. It replaces the one set before.
+    void SetNth(int64_t nth, Fault call, Fault content, bool callsOnly = false);
     /// Clears every fault and lets held answers go.
     void Clear();
 
@@ -43,7 +43,7 @@ public:
     std::optional<Fault> Take(std::string_view name, int64_t number);
 
     /// Counts one request: a call as "Service.Method", a content request as "GET /path" or "HEAD /path". Returns its
-    /// number, counted from 1 since the server started.
+    /// number for `Take`, counted from 1 since the server started (calls alone while the nth fault counts calls).
     int64_t Hear(std::string name);
     /// How many requests were heard since the last `ClearHeard`: those named `target`, or, for a target that holds
     /// a "/", those that start with it.
@@ -68,6 +68,7 @@ private:
         int64_t number = 0;
         Fault call;
         Fault content;
+        bool callsOnly = false;
         std::string hit;
     };
     std::mutex mutex;
@@ -77,6 +78,7 @@ private:
     int holding = 0;
     int64_t releases = 0;
     int64_t requests = 0;
+    int64_t calls = 0;
     std::vector<std::string> heard;
 };
 

@@ -108,8 +108,9 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                      Fault fault;
                      fault.kind = Kind(Text(request, "kind"));
                      if (request.has_param("nth")) {
-                         // The nth request from now, a call or a content request: a refusal is "unavailable"
-                         // (or `code`) for a call and 503 (or `http`) for a download.
+                         // The nth request from now, a call or a content request (or the nth call with
+                         // only=calls): a refusal is "unavailable" (or `code`) for a call and 503 (or `http`) for a
+                         // download.
                          int64_t nth = Integer(request, "nth");
                          if (nth < 1) {
                              throw BadRequest("nth counts from 1");
@@ -121,7 +122,11 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          Fault content = fault;
                          fault.code = Small(request, "code", 14);
                          content.code = Small(request, "http", 503);
-                         this->game.faults.SetNth(nth, fault, content);
+                         std::string only = request.has_param("only") ? Text(request, "only") : "";
+                         if (!only.empty() && only != "calls") {
+                             throw BadRequest("only counts calls or everything");
+                         }
+                         this->game.faults.SetNth(nth, fault, content, only == "calls");
                          return std::string("ok");
                      }
                      fault.code = Small(request, "code",

@@ -2,7 +2,6 @@
 // server may fail at any moment and the steps cannot be known beforehand.
 
 #include "Driver.h"
-
 #include "core/Log.h"
 #include "engine/host/Host.h"
 

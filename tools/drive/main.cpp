@@ -649,8 +649,7 @@ private:
         if (held != stored) {
             return fmt::format("the client holds\n  {}\nand the server\n  {}", held.dump(), stored.dump());
         }
-        fmt::print("state: {} ships and {} items as the server has them\n", held["ships"].size(),
-                   held["items"].size());
+        fmt::print("state: {} ships and {} items as the server has them\n", held["ships"].size(), held["items"].size());
         std::fflush(stdout);
         return "";
     }
