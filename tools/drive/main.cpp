@@ -3,6 +3,7 @@
 
 #include "Driver.h"
 #include "Monkey.h"
+#include "WindowlessReplay.h"
 #include "app/Client.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/units/BattleState.h"
@@ -715,6 +716,10 @@ int main(int argc, char** argv) {
     std::string frameHashes;
     app.add_option("--room-server", roomServer, "the room relay the lobby dials (host:port) in place of its own");
     app.add_option("--frame-hashes", frameHashes, "write the battle state's hash after every simulated frame here");
+    std::string replayContent;
+    app.add_option("--replay-check", replayContent,
+                   "afterwards play the first battle's frames again without views, its battle data read from this "
+                   "folder, and compare the state on every frame");
     std::string outsideSettings;
     int outsideControlPort = 0;
     std::string keptProfile;
@@ -784,7 +789,19 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "zorvan-drive: {} cannot be written\n", frameHashes);
             return 1;
         }
-        BattleScreen::FrameWatch = [&hashes](int frame) { hashes << frame << ' ' << BattleStateHash() << std::endl; };
+    }
+    WindowlessReplay replay;
+    if (!replayContent.empty()) {
+        replay.Record();
+    }
+    if (!frameHashes.empty() || !replayContent.empty()) {
+        BattleScreen::FrameWatch = [&hashes, &replay](int frame) {
+            std::string hash = BattleStateHash();
+            if (hashes.is_open()) {
+                hashes << frame << ' ' << hash << std::endl;
+            }
+            replay.FrameHash(frame, hash);
+        };
     }
 
     ClientOptions options;
@@ -865,6 +882,15 @@ int main(int argc, char** argv) {
     }
     client.reset();
     BattleScreen::FrameWatch = nullptr;
+    if (passed && !replayContent.empty()) {
+        int compared = 0;
+        if (std::optional<std::string> differs = replay.Replay(replayContent, compared)) {
+            fmt::print(stderr, "zorvan-drive: the windowless replay differs: {}\n", *differs);
+            passed = false;
+        } else {
+            fmt::print("replay: the same state on all {} frames without views\n", compared);
+        }
+    }
     server.Stop();
     return passed ? 0 : 1;
 }
