@@ -77,6 +77,22 @@ std::vector<std::string> Faults::HeardList() {
 void Faults::ClearHeard() {
     std::lock_guard lock(mutex);
     heard.clear();
+    mostAnswering = answering;
+}
+
+void Faults::BeginAnswer() {
+    std::lock_guard lock(mutex);
+    mostAnswering = std::max(mostAnswering, ++answering);
+}
+
+void Faults::EndAnswer() {
+    std::lock_guard lock(mutex);
+    --answering;
+}
+
+int Faults::MostAtOnce() {
+    std::lock_guard lock(mutex);
+    return mostAnswering;
 }
 
 std::string Faults::NthState() {

@@ -58,6 +58,11 @@ public:
     /// Holds the calling request's answer until `Release` or `Clear`, or `milliseconds` at most.
     void Hold(int64_t milliseconds);
     void Release();
+    /// A content request being answered, from `BeginAnswer` to `EndAnswer`, for the most that ran at one time.
+    void BeginAnswer();
+    void EndAnswer();
+    /// The most content requests answered at one time since the last `ClearHeard`.
+    int MostAtOnce();
 
 private:
     struct Entry {
@@ -80,6 +85,8 @@ private:
     int64_t requests = 0;
     int64_t calls = 0;
     std::vector<std::string> heard;
+    int answering = 0;
+    int mostAnswering = 0;
 };
 
 } // namespace zorvan
