@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,8 @@ struct Fault {
         Stall, ///< wait `stallMilliseconds`, then answer normally
         Cut,   ///< do the work, then drop the answer: a call is cancelled, a download stops half way
         Raise, ///< raise the master data version first, as a release during the call would (calls only)
+        Hold,  ///< do the work, then hold the answer until the test lets it go (at most `stallMilliseconds`), then
+               ///< drop it: the moment at which a test kills the client
     };
     Kind kind = Kind::Fail;
     int code = 0;
@@ -30,18 +33,31 @@ struct Fault {
 class Faults {
 public:
     void Set(std::string target, Fault fault);
+    /// A fault for the `nth` request heard from now on, whatever it is: `call` when it is a call, `content` when it
+    /// is a content request; with `callsOnly` the nth call, downloads not counted. It replaces the one set before.
+    void SetNth(int64_t nth, Fault call, Fault content, bool callsOnly = false);
+    /// Clears every fault and lets held answers go.
     void Clear();
 
-    /// The fault for `name`, counted as used once; none when no target matches.
-    std::optional<Fault> Take(std::string_view name);
+    /// The fault for `name`, heard as request `number`, counted as used once; none when no target matches.
+    std::optional<Fault> Take(std::string_view name, int64_t number);
 
-    /// Counts one request: a call as "Service.Method", a content request as "GET /path" or "HEAD /path".
-    void Hear(std::string name);
+    /// Counts one request: a call as "Service.Method", a content request as "GET /path" or "HEAD /path". Returns its
+    /// number for `Take`, counted from 1 since the server started (calls alone while the nth fault counts calls).
+    int64_t Hear(std::string name);
     /// How many requests were heard since the last `ClearHeard`: those named `target`, or, for a target that holds
     /// a "/", those that start with it.
     int Heard(std::string_view target);
+    /// The requests heard since the last `ClearHeard`, oldest first.
+    std::vector<std::string> HeardList();
     void ClearHeard();
 
+    /// What became of the fault for the nth request: "none" when none is set, "waiting" until its request comes,
+    /// then "hit NAME", or "held NAME" while its answer is held.
+    std::string NthState();
+    /// Holds the calling request's answer until `Release` or `Clear`, or `milliseconds` at most.
+    void Hold(int64_t milliseconds);
+    void Release();
     /// A content request being answered, from `BeginAnswer` to `EndAnswer`, for the most that ran at one time.
     void BeginAnswer();
     void EndAnswer();
@@ -53,8 +69,21 @@ private:
         std::string target;
         Fault fault;
     };
+    struct Nth {
+        int64_t number = 0;
+        Fault call;
+        Fault content;
+        bool callsOnly = false;
+        std::string hit;
+    };
     std::mutex mutex;
+    std::condition_variable released;
     std::vector<Entry> entries;
+    std::optional<Nth> nth;
+    int holding = 0;
+    int64_t releases = 0;
+    int64_t requests = 0;
+    int64_t calls = 0;
     std::vector<std::string> heard;
     int answering = 0;
     int mostAnswering = 0;

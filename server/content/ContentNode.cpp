@@ -116,7 +116,7 @@ void ContentNode::Stop() {
 }
 
 void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
-    faults.Hear(request.method + " " + request.path);
+    int64_t number = faults.Hear(request.method + " " + request.path);
     // Counted while the handler runs, a stall included: what a test needs to see how many requests overlap.
     struct Answering {
         Faults& faults;
@@ -125,7 +125,7 @@ void ContentNode::Serve(const httplib::Request& request, httplib::Response& resp
         Answering(const Answering&) = delete;
         Answering& operator=(const Answering&) = delete;
     } answering(faults);
-    if (std::optional<Fault> fault = faults.Take(request.path)) {
+    if (std::optional<Fault> fault = faults.Take(request.path, number)) {
         if (fault->kind == Fault::Kind::Fail) {
             response.status = fault->code;
             return;
@@ -133,7 +133,10 @@ void ContentNode::Serve(const httplib::Request& request, httplib::Response& resp
         if (fault->kind == Fault::Kind::Stall) {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->stallMilliseconds));
         }
-        if (fault->kind == Fault::Kind::Cut) {
+        if (fault->kind == Fault::Kind::Hold) {
+            faults.Hold(fault->stallMilliseconds);
+        }
+        if (fault->kind == Fault::Kind::Cut || fault->kind == Fault::Kind::Hold) {
             ServeFile(request, response, true);
             return;
         }

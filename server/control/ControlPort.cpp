@@ -16,6 +16,7 @@
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
 #include "server/game/Sorties.h"
+#include "server/game/Stamina.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -78,7 +79,10 @@ Fault::Kind Kind(const std::string& name) {
     if (name == "raise") {
         return Fault::Kind::Raise;
     }
-    throw BadRequest("kind is fail, stall, cut or raise");
+    if (name == "hold") {
+        return Fault::Kind::Hold;
+    }
+    throw BadRequest("kind is fail, stall, cut, raise or hold");
 }
 
 } // namespace
@@ -105,6 +109,28 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
     server->Post("/fault", handle([this](const httplib::Request& request) {
                      Fault fault;
                      fault.kind = Kind(Text(request, "kind"));
+                     if (request.has_param("nth")) {
+                         // The nth request from now, a call or a content request (or the nth call with
+                         // only=calls): a refusal is "unavailable" (or `code`) for a call and 503 (or `http`) for a
+                         // download.
+                         int64_t nth = Integer(request, "nth");
+                         if (nth < 1) {
+                             throw BadRequest("nth counts from 1");
+                         }
+                         if (fault.kind == Fault::Kind::Raise) {
+                             throw BadRequest("the nth request cannot raise the version");
+                         }
+                         fault.stallMilliseconds = Integer(request, "ms", fault.kind == Fault::Kind::Hold ? 60000 : 0);
+                         Fault content = fault;
+                         fault.code = Small(request, "code", 14);
+                         content.code = Small(request, "http", 503);
+                         std::string only = request.has_param("only") ? Text(request, "only") : "";
+                         if (!only.empty() && only != "calls") {
+                             throw BadRequest("only counts calls or everything");
+                         }
+                         this->game.faults.SetNth(nth, fault, content, only == "calls");
+                         return std::string("ok");
+                     }
                      fault.code = Small(request, "code",
                                         fault.kind == Fault::Kind::Fail ? std::nullopt : std::optional<int64_t>(0));
                      fault.stallMilliseconds = Integer(request, "ms", 0);
@@ -114,6 +140,12 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                  }));
     server->Post("/faults/clear", handle([this](const httplib::Request&) {
                      this->game.faults.Clear();
+                     return std::string("ok");
+                 }));
+    // What became of the fault for the nth request: none, waiting, "hit NAME" or "held NAME".
+    server->Post("/fault/nth", handle([this](const httplib::Request&) { return this->game.faults.NthState(); }));
+    server->Post("/fault/release", handle([this](const httplib::Request&) {
+                     this->game.faults.Release();
                      return std::string("ok");
                  }));
     // Fails unless the server heard `count` requests of `target` (with `method`, for content requests).
@@ -128,6 +160,14 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                          throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
                      }
                      return std::string("ok");
+                 }));
+    // The requests heard since the start or the last clear, a line each, oldest first.
+    server->Post("/heard/list", handle([this](const httplib::Request&) {
+                     std::string list;
+                     for (const std::string& name : this->game.faults.HeardList()) {
+                         list += name + "\n";
+                     }
+                     return list;
                  }));
     server->Post("/heard/together", handle([this](const httplib::Request& request) {
                      int expected = Small(request, "count");
@@ -310,6 +350,28 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                          }
                      });
                      return std::string("ok");
+                 }));
+    // What a player owns, for a test to compare with what the client shows: each ship's level and experience, and
+    // every item held but the two counters that grow with time.
+    server->Post("/state", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     int64_t now = this->game.clock.Now();
+                     nlohmann::json state = {{"ships", nlohmann::json::object()}, {"items", nlohmann::json::object()}};
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         for (const proto::ShipStatus& ship : Inventory::Ships(db, player)) {
+                             state["ships"][std::to_string(ship.shipid())] = {ship.lv(), ship.exp()};
+                         }
+                         for (auto [id, amount] : Inventory::Items(db, *master, player, now)) {
+                             if (id != Stamina::ApId && id != Stamina::SpId && amount != 0) {
+                                 state["items"][std::to_string(id)] = amount;
+                             }
+                         }
+                     });
+                     return state.dump();
                  }));
     server->Post("/weather", handle([](const httplib::Request& request) {
                      WeatherOverride weather;

@@ -126,6 +126,13 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
         if (std::optional<Sorties::Sortie> running = Sorties::Find(db, player)) {
             // A sortie whose time ran out answers so, and ends; the next try begins the new one.
             Sorties::Require(db, player, running->mapId, scope.now);
+            // The same start asked for again, its answer lost on the way: nothing has happened since, so it is
+            // answered as it was the first time.
+            if (running->mapId == mapId && running->currentStage == start.id && running->battleStage == 0 &&
+                running->deckId == request->deckid() && running->supportPid == request->friendid()) {
+                *response = Sorties::MapState(db, scope.master, player, mapId);
+                return;
+            }
             NotSatisfied(fmt::format("a sortie is in progress on map {}", running->mapId));
         }
         if (!Sorties::Unlocked(db, scope.master, player, mapId, scope.now)) {

@@ -57,8 +57,8 @@ std::string SessionHash(const CallScope& scope) {
 
 grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
                         const std::function<void(CallScope&)>& rules) {
-    game.faults.Hear(std::string(method));
-    std::optional<Fault> fault = game.faults.Take(method);
+    int64_t number = game.faults.Hear(std::string(method));
+    std::optional<Fault> fault = game.faults.Take(method, number);
     if (fault && fault->kind == Fault::Kind::Fail) {
         Log::Info("[Game] {} fails with {} as a test asked", method, fault->code);
         return StatusWithCode(fault->code, "failed as a test asked");
@@ -127,7 +127,11 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     for (const auto& [key, value] : headers) {
         context->AddInitialMetadata(key, value);
     }
-    if (fault && fault->kind == Fault::Kind::Cut) {
+    if (fault && fault->kind == Fault::Kind::Hold) {
+        Log::Info("[Game] {} held as a test asked", method);
+        game.faults.Hold(fault->stallMilliseconds);
+    }
+    if (fault && (fault->kind == Fault::Kind::Cut || fault->kind == Fault::Kind::Hold)) {
         // The work is done and kept; the answer never arrives, as when the connection drops at that moment.
         Log::Info("[Game] {} cut off as a test asked", method);
         context->TryCancel();

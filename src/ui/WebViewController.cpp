@@ -1,6 +1,7 @@
 #include "ui/WebViewController.h"
 
 #include "core/Log.h"
+#include "data/UILanguage.h"
 #include "framework/loader/LoaderServices.h"
 #include "platform/HttpClient.h"
 
@@ -163,6 +164,10 @@ void WebViewController::LoadURL(const std::string& url) {
         Label* label = self->pageText.Get();
         if (answer.networkError || answer.code != 200) {
             Log::Warning("[WebView] the page {} did not load ({})", url, answer.code);
+            // An empty page would read as a page with nothing to say.
+            if (label) {
+                label->SetText(ZorvanUtility::GetUILanuage(TextId::error0006));
+            }
             return;
         }
         if (label) {

@@ -40,6 +40,7 @@ TEST_F(ErrorTest, Classification) {
         const char* message;
         Type type;
     } cases[] = {
+        {"Production", 1, "通信エラー", "error0006", Type::NeedRetry},
         {"Production", 4, "通信エラー", "error0004", Type::NeedRetry},
         {"Production", 14, "通信エラー", "error0006", Type::NeedRetry},
         {"Production", 16, "通信エラー", "error0007", Type::BackToTitle},

@@ -2,7 +2,8 @@
 """Two clients in one two-player battle: a relay of its own, then two zorvan-drive processes, the host on auto at
 the default frame rate and the guest by hand at 30 frames a second (two-players/*.journey). Once the battle runs the
 relay is held for a second, so that both clients run out of frames and catch up. Passes when both journeys pass,
-both clients stopped and started again, and both played the same state on every frame that both played.
+both clients stopped and started again, both played the same state on every frame that both played, and each
+client's battle, played again from its recorded frames without views, came to the same state on every frame.
 
     two-players.py ZORVAN_SERVER ZORVAN_DRIVE CONTENT_FOLDER
 """
@@ -17,6 +18,8 @@ import tempfile
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
+# The battle data that the windowless replay of each client's battle reads.
+BATTLE_CONTENT = HERE.parent.parent / "content" / "battle"
 STALL_AFTER_FRAMES = 80
 FRAMES_AT_LEAST = 150
 
@@ -58,7 +61,8 @@ def main(server_program, drive_program, content):
         def start(role):
             log = open(folder / f"{role}.log", "w")
             drive = subprocess.Popen([drive_program, "--show", "--lobby", "--room-server", relay, "--frame-hashes",
-                                      str(folder / f"{role}.hashes"), str(HERE / "two-players" / f"{role}.journey")],
+                                      str(folder / f"{role}.hashes"), "--replay-check", str(BATTLE_CONTENT),
+                                      str(HERE / "two-players" / f"{role}.journey")],
                                      stdout=log, stderr=subprocess.STDOUT, env=env, cwd=folder)
             drives.append((role, drive))
 
@@ -95,6 +99,11 @@ def main(server_program, drive_program, content):
             stop = log.find("[LsManager] Stop")
             if stop < 0 or "[LsManager] Start" not in log[stop:]:
                 raise SystemExit(f"two-players: the {role} did not stop and start again when the relay was held")
+        for role in ("host", "guest"):
+            replayed = re.search(r"replay: the same state on all (\d+) frames", (folder / f"{role}.log").read_text())
+            if not replayed or int(replayed.group(1)) < FRAMES_AT_LEAST:
+                raise SystemExit(f"two-players: the {role}'s battle was not replayed without views")
+            print(f"two-players: the {role}'s windowless replay agrees on all {replayed.group(1)} frames")
         print(f"two-players: the same state on all {both} frames that both played")
         passed = True
     finally:

@@ -8,6 +8,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 namespace zorvan::testing_server {
 namespace {
 
@@ -58,6 +61,47 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     int64_t before = FetchStartData(session).reply.servertime();
     ASSERT_EQ(Post("/clock?offset=86400"), 200);
     EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 86400, 5);
+}
+
+TEST_F(ControlPortTest, FailsTheNthRequestHoldsAnAnswerAndTellsWhatAPlayerOwns) {
+    Session session = NewPlayer();
+    auto ask = [&](const std::string& path) {
+        httplib::Result result = control->Post(path.c_str());
+        return result ? result->body : std::string("no answer");
+    };
+    EXPECT_EQ(ask("/fault/nth"), "none");
+    ASSERT_EQ(Post("/fault?nth=2&kind=fail&only=calls"), 200);
+    EXPECT_EQ(FetchStartData(session).code, 0);
+    EXPECT_EQ(ask("/fault/nth"), "waiting");
+    EXPECT_EQ(FetchStartData(session).code, 14) << "the second call from now is refused as unavailable";
+    EXPECT_EQ(ask("/fault/nth"), "hit Profile.FetchGameStartData");
+    EXPECT_EQ(FetchStartData(session).code, 0) << "and only that one";
+    EXPECT_EQ(Post("/fault?nth=0&kind=fail"), 400);
+    EXPECT_EQ(Post("/fault?nth=1&kind=raise"), 400);
+
+    // A held answer: the work is done, the answer waits until the test lets it go, and then never arrives.
+    ASSERT_EQ(Post("/fault?nth=1&kind=hold"), 200);
+    int heldCode = 0;
+    std::thread call([&] { heldCode = FetchStartData(session).code; });
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ask("/fault/nth").starts_with("held ") && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(ask("/fault/nth"), "held Profile.FetchGameStartData");
+    ASSERT_EQ(Post("/fault/release"), 200);
+    call.join();
+    EXPECT_NE(heldCode, 0);
+
+    // What the player owns, as the client must show it: ships with level and experience, items but AP and SP.
+    nlohmann::json state = nlohmann::json::parse(ask("/state?player=" + session.playerId));
+    proto::InitData start = FetchStartData(session).reply;
+    ASSERT_EQ(state["ships"].size(), static_cast<size_t>(start.ships_size()));
+    for (const proto::ShipStatus& ship : start.ships()) {
+        EXPECT_EQ(state["ships"][std::to_string(ship.shipid())], nlohmann::json({ship.lv(), ship.exp()}));
+    }
+    EXPECT_EQ(state["items"]["1201"], start.itemmap().at(1201));
+    EXPECT_FALSE(state["items"].contains("1401"));
+    EXPECT_EQ(Post("/state?player=nobody"), 400);
 }
 
 TEST_F(ServerTest, SeededPlayersLendSupportShips) {

@@ -197,7 +197,11 @@ TEST_F(Sortie, BeginsAtAStartPointAndMovesOnlyAlongThePaths) {
     EXPECT_TRUE(map.stageinfos().contains(Boss));
     EXPECT_EQ(std::vector<int32_t>(map.passedstageids().begin(), map.passedstageids().end()),
               std::vector<int32_t>{Home});
-    EXPECT_EQ(Begin(Lane, Home).code, 2001) << "one sortie at a time";
+    // The same start again, as after an answer lost on the way, is answered as the first; any other is refused.
+    Answer<proto::MapInfoResp> again = Begin(Lane, Home);
+    ASSERT_EQ(again.code, 0) << "the same start asked for again";
+    EXPECT_EQ(again.reply.starttime(), map.starttime());
+    EXPECT_EQ(Begin(NextLane, 10101).code, 2001) << "one sortie at a time";
 
     EXPECT_EQ(Move(Boss).code, 2001) << "not a neighbour of the start";
     EXPECT_EQ(Move(Red).code, 2001) << "a battle point is reached by its battle";
@@ -207,6 +211,7 @@ TEST_F(Sortie, BeginsAtAStartPointAndMovesOnlyAlongThePaths) {
     EXPECT_EQ(moved.reply.currentstage(), Yellow);
     EXPECT_EQ(moved.reply.passedstageids_size(), 2);
     EXPECT_EQ(Move(Home).code, 2001) << "paths lead one way";
+    EXPECT_EQ(Begin(Lane, Home).code, 2001) << "once the fleet has moved, a start is a second sortie";
 }
 
 TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {

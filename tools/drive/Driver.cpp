@@ -86,9 +86,31 @@ bool Driver::Play(const std::vector<DriveStep>& steps, const std::string& file) 
     for (size_t i = 0; i < steps.size(); ++i) {
         const DriveStep& step = steps[i];
         Log::Info("[Drive] {}:{}: {}", file, step.line, step.source);
-        std::optional<std::string> error = Run(step);
+        std::optional<std::string> error;
+        if (step.verb == "until") {
+            size_t end = i + 1;
+            while (end < steps.size() && steps[end].verb != "end") {
+                ++end;
+            }
+            if (end == steps.size()) {
+                error = "an 'until' without its 'end'";
+            } else {
+                error = PlayRules(step, std::vector<DriveStep>(steps.begin() + static_cast<long>(i) + 1,
+                                                               steps.begin() + static_cast<long>(end)));
+                i = end;
+            }
+        } else {
+            error = Run(step);
+        }
         // An error that the next step expects is that step's to judge.
         bool judgedNext = i + 1 < steps.size() && expectsError(steps[i + 1]);
+        if (!error && Log::ErrorCount() > 0 && toleratesErrors && hooks.newErrors) {
+            for (const std::string& logged : hooks.newErrors()) {
+                fmt::print("logged: {}\n", logged);
+            }
+            std::fflush(stdout);
+            Log::ResetErrorCount();
+        }
         if (!error && Log::ErrorCount() > 0 && !judgedNext) {
             error = "the game logged an error";
         }

@@ -35,6 +35,13 @@ class Object;
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
 /// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
+///
+///   until CONDITION [SECONDS]     plays the rules up to `end` until the condition holds (600 real seconds at most):
+///   when CONDITION do STEP        each turn the first rule whose condition holds plays its step, as a player who
+///   end                           reacts to what the screen shows; a step that fails is tried again later
+/// A condition is `screen NAME`, `text "..."` (a visible label holds it), `label "..."` (a visible label reads just
+/// that) or `object PATH` (active on the screen),
+/// each may follow `not`, and several join with `and`.
 class Driver {
 public:
     struct Hooks {
@@ -56,6 +63,9 @@ public:
     /// Plays every step; false at the first failure, whose text `Failure()` gives ("file:line: ...").
     bool Play(const std::vector<DriveStep>& steps, const std::string& file);
     const std::string& Failure() const { return failure; }
+    /// Errors the game logs are printed instead of failing the journey: for runs in which the server is told to
+    /// misbehave, where the game may rightly log what went wrong.
+    void TolerateErrors(bool tolerate) { toleratesErrors = tolerate; }
 
     /// Texts of the labels a player can see now, top of the screen first.
     std::vector<std::string> VisibleTexts();
@@ -78,6 +88,10 @@ public:
 
 private:
     std::optional<std::string> Run(const DriveStep& step);
+    /// Plays the rules of an `until` block (DriveRules.cpp).
+    std::optional<std::string> PlayRules(const DriveStep& until, const std::vector<DriveStep>& rules);
+    /// Whether a condition holds now; `error` tells a condition that cannot be read.
+    bool Holds(const std::vector<DriveStep::Word>& condition, std::string& error);
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
     /// A finger put down on a target and kept there until `Release`, as a player holds a button.
@@ -98,6 +112,7 @@ private:
     Host& host;
     Hooks hooks;
     std::string failure;
+    bool toleratesErrors = false;
     /// Where `measure start` began: CPU seconds of this process, the wall clock and the frame count.
     struct MeasureStart {
         double cpu = 0;

@@ -4,6 +4,7 @@
 #include "BattleSteps.h"
 #include "Driver.h"
 #include "Monkey.h"
+#include "WindowlessReplay.h"
 #include "app/Client.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/units/BattleState.h"
@@ -15,6 +16,7 @@
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
 #include "framework/AudioManager.h"
@@ -40,6 +42,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <pugixml.hpp>
 #include <signal.h>
@@ -116,6 +119,10 @@ public:
     /// shows a certificate of a root of its own, which the client's settings do not name; the next start without
     /// it brings the first certificate back.
     bool Restart(bool newCertificate, std::string& error) {
+        if (attached) {
+            error = "the server is not the driver's own";
+            return false;
+        }
         if (pid > 0) {
             error = "the server is running";
             return false;
@@ -153,8 +160,14 @@ public:
 
     bool Running() const { return pid > 0; }
 
+    /// Steers a server that someone else started, through its test control port; it is neither stopped nor started.
+    void Attach(int port) {
+        controlPort = port;
+        attached = true;
+    }
+
     /// A request to the test control port; nothing when it was answered with "ok" or a body, else the reason.
-    std::optional<std::string> Control(const std::string& path, const std::string& query) {
+    std::optional<std::string> Control(const std::string& path, const std::string& query, std::string* body = nullptr) {
         if (controlPort <= 0) {
             return "the server's control port is not open";
         }
@@ -167,6 +180,9 @@ public:
         }
         if (answer->status != 200) {
             return fmt::format("the server refused /{}: {} {}", path, answer->status, answer->body);
+        }
+        if (body) {
+            *body = answer->body;
         }
         return std::nullopt;
     }
@@ -281,6 +297,7 @@ private:
     int output = -1;
     int contentPort = 0;
     int controlPort = 0;
+    bool attached = false;
 };
 
 std::string Encode(const std::string& text) {
@@ -643,6 +660,9 @@ private:
             server.Stop();
             return "";
         }
+        if (what == "state" && step.words.size() == 1) {
+            return SameState();
+        }
         if (what == "start" && step.words.size() == 1) {
             return server.Restart(false, error) ? "" : error;
         }
@@ -671,6 +691,40 @@ private:
         if (auto refused = server.Control(what, query)) {
             return refused;
         }
+        return "";
+    }
+
+    /// Compares the ships (level and experience) and items the client holds with what the server has stored for
+    /// its player, the two counters that grow with time left out.
+    std::string SameState() {
+        PersistentDataManager* persistent = PersistentDataManager::instance();
+        WorkDataManager* work = WorkDataManager::instance();
+        if (!persistent || !persistent->accountPersistentData || persistent->accountPersistentData->id.empty() ||
+            !work || !work->isInitialized() || !work->shipWorkData || !work->itemWorkData) {
+            return "the client has no player's data yet";
+        }
+        std::string body;
+        if (auto refused = server.Control("state", "player=" + Encode(persistent->accountPersistentData->id), &body)) {
+            return *refused;
+        }
+        nlohmann::json stored = nlohmann::json::parse(body, nullptr, false);
+        if (stored.is_discarded()) {
+            return "the server's state is no JSON: " + body;
+        }
+        nlohmann::json held = {{"ships", nlohmann::json::object()}, {"items", nlohmann::json::object()}};
+        for (const auto& ship : work->shipWorkData->GetShipList()) {
+            held["ships"][std::to_string(ship->shipId)] = {ship->level, ship->exp};
+        }
+        for (const auto& [id, item] : work->itemWorkData->itemDic) {
+            if (id != GameDefine::AP_ID && id != GameDefine::SP_ID && item->amount != 0) {
+                held["items"][std::to_string(id)] = item->amount;
+            }
+        }
+        if (held != stored) {
+            return fmt::format("the client holds\n  {}\nand the server\n  {}", held.dump(), stored.dump());
+        }
+        fmt::print("state: {} ships and {} items as the server has them\n", held["ships"].size(), held["items"].size());
+        std::fflush(stdout);
         return "";
     }
 
@@ -738,6 +792,19 @@ int main(int argc, char** argv) {
     std::string frameHashes;
     app.add_option("--room-server", roomServer, "the room relay the lobby dials (host:port) in place of its own");
     app.add_option("--frame-hashes", frameHashes, "write the battle state's hash after every simulated frame here");
+    std::string replayContent;
+    app.add_option("--replay-check", replayContent,
+                   "afterwards play the first battle's frames again without views, its battle data read from this "
+                   "folder, and compare the state on every frame");
+    std::string outsideSettings;
+    int outsideControlPort = 0;
+    std::string keptProfile;
+    bool tolerateErrors = false;
+    app.add_option("--settings", outsideSettings,
+                   "play against a server started elsewhere, with the client's settings file it wrote");
+    app.add_option("--control-port", outsideControlPort, "that server's test control port (on 127.0.0.1)");
+    app.add_option("--profile", keptProfile, "the client's profile folder, kept after the run (else a fresh one)");
+    app.add_flag("--tolerate-errors", tolerateErrors, "print the errors the game logs instead of failing on them");
     script->excludes(random);
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
@@ -774,7 +841,15 @@ int main(int argc, char** argv) {
     ServerProcess server(bin / "zorvan-server", temp.path, content);
     std::string error;
     fs::path settings = temp.path / "settings.xml";
-    if (!server.Start(settings, error)) {
+    if (!outsideSettings.empty()) {
+        std::error_code copied;
+        fs::copy_file(outsideSettings, settings, copied);
+        if (copied || outsideControlPort <= 0) {
+            fmt::print(stderr, "zorvan-drive: --settings needs a readable file and --control-port\n");
+            return 1;
+        }
+        server.Attach(outsideControlPort);
+    } else if (!server.Start(settings, error)) {
         fmt::print(stderr, "zorvan-drive: {}\n", error);
         return 1;
     }
@@ -790,12 +865,24 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "zorvan-drive: {} cannot be written\n", frameHashes);
             return 1;
         }
-        BattleScreen::FrameWatch = [&hashes](int frame) { hashes << frame << ' ' << BattleStateHash() << std::endl; };
+    }
+    WindowlessReplay replay;
+    if (!replayContent.empty()) {
+        replay.Record();
+    }
+    if (!frameHashes.empty() || !replayContent.empty()) {
+        BattleScreen::FrameWatch = [&hashes, &replay](int frame) {
+            std::string hash = BattleStateHash();
+            if (hashes.is_open()) {
+                hashes << frame << ' ' << hash << std::endl;
+            }
+            replay.FrameHash(frame, hash);
+        };
     }
 
     ClientOptions options;
     options.settingsFile = settings;
-    options.profile = temp.path / "profile";
+    options.profile = keptProfile.empty() ? temp.path / "profile" : fs::path(keptProfile);
     options.headless = !show;
     options.manualClock = !show;
     options.content = content;
@@ -839,6 +926,7 @@ int main(int argc, char** argv) {
         return log.NewErrors();
     };
     Driver driver(client->GetHost(), hooks);
+    driver.TolerateErrors(tolerateErrors);
     game.driver = &driver;
 
     bool passed = false;
@@ -871,6 +959,15 @@ int main(int argc, char** argv) {
     }
     client.reset();
     BattleScreen::FrameWatch = nullptr;
+    if (passed && !replayContent.empty()) {
+        int compared = 0;
+        if (std::optional<std::string> differs = replay.Replay(replayContent, compared)) {
+            fmt::print(stderr, "zorvan-drive: the windowless replay differs: {}\n", *differs);
+            passed = false;
+        } else {
+            fmt::print("replay: the same state on all {} frames without views\n", compared);
+        }
+    }
     server.Stop();
     return passed ? 0 : 1;
 }

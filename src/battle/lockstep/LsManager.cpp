@@ -171,7 +171,12 @@ void LsManager::SetStopwatch(Stopwatch value) {
     stopwatch = std::move(value);
 }
 
+std::function<void(const proto::GameFrame*)> LsManager::PlayedFrameWatch;
+
 void LsManager::NextFrame(const proto::GameFrame* frame) {
+    if (PlayedFrameWatch) {
+        PlayedFrameWatch(frame);
+    }
     ++framesPlayed;
     if (skip.Value() >= 1) {
         // Held: the inputs wait for the next simulated frame, and a seed is lost.

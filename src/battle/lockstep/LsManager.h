@@ -79,6 +79,8 @@ public:
 
     /// Plays one frame; `frame` may be null (a local frame without inputs).
     void NextFrame(const proto::GameFrame* frame);
+    /// Sees every frame that a manager plays, before it is played: for tools that record a battle to replay it.
+    static std::function<void(const proto::GameFrame* frame)> PlayedFrameWatch;
     /// One fixed step of the engine, `stepSeconds` of real time long: runs every loop once.
     void FixedStep(float stepSeconds);
     /// The visualize phase of a rendered frame, unless paused.

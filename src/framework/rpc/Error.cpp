@@ -104,6 +104,9 @@ ErrorInfo Error::GetErrorInfo(std::exception_ptr failure, const std::optional<Me
 ErrorInfo Error::GetErrorInfo(int code, const std::optional<Metadata>& meta) {
     if (code < 1000) {
         switch (code) {
+        case 1:
+            // Cancelled by the server after the call may have done its work: only asking again tells.
+            return {T("error0003"), T("error0006"), Type::NeedRetry};
         case 4:
             return {T("error0003"), T("error0004"), Type::NeedRetry};
         case 12:

@@ -51,6 +51,7 @@ BattleScreen* live = nullptr;
 }
 
 std::function<void(int)> BattleScreen::FrameWatch;
+std::function<void(const BattleSetup&)> BattleScreen::LoadWatch;
 
 BattleScreen::BattleScreen() = default;
 BattleScreen::~BattleScreen() = default;
@@ -137,6 +138,9 @@ bool BattleScreen::Load() {
         return false;
     }
     BattleMaster::Use(setup.master);
+    if (LoadWatch) {
+        LoadWatch(setup);
+    }
     viewAssets = std::make_unique<BattleViewAssets>(GetWorld(), *templates);
     // The templates the unit views, the HUD and touch cannot do without.
     static const std::set<std::string> required = {

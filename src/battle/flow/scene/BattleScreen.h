@@ -17,6 +17,7 @@ namespace zorvan {
 class AssetPackage;
 class BattleConfig;
 class BattleSession;
+struct BattleSetup;
 class BattleViewAssets;
 class GameData;
 
@@ -61,6 +62,8 @@ public:
     /// Called at the end of every simulated frame of every battle with the number of frames played, for tools that
     /// compare two devices' battles frame by frame.
     static std::function<void(int framesPlayed)> FrameWatch;
+    /// Called with the battle's input as a battle loads, before anything of it is played.
+    static std::function<void(const BattleSetup& setup)> LoadWatch;
 
     /// No in or out animation.
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
