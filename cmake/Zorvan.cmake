@@ -9,6 +9,14 @@ function(zorvan_library name dir)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# zorvan_sanitizer_defaults(TARGET)
+#   In a sanitized build, gives the program the runtime defaults of cmake/SanitizerDefaults.cpp.
+function(zorvan_sanitizer_defaults name)
+    if(ZORVAN_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+    endif()
+endfunction()
+
 # zorvan_tests(NAME DIR [DEPS ...])
 #   One GoogleTest program of the .cpp files in DIR, registered with CTest.
 function(zorvan_tests name dir)
@@ -18,6 +26,7 @@ function(zorvan_tests name dir)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    zorvan_sanitizer_defaults(${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "ZORVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVAN_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -28,6 +37,7 @@ function(zorvan_program name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    zorvan_sanitizer_defaults(${name})
 endfunction()
 
 # zorvan_bench(NAME DIR [DEPS ...])
