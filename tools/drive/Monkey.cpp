@@ -14,14 +14,40 @@ namespace zorvan {
 
 Monkey::Monkey(Driver& driver, Host& host, Hooks hooks) : driver(driver), host(host), hooks(std::move(hooks)) {}
 
+bool Monkey::Expected(const std::string& error) {
+    auto has = [&](const char* part) { return error.find(part) != std::string::npos; };
+    // A screen with no scene of its own, or whose template is in no package of the content.
+    return (has("[BlankScene]") && has("has no scene to load")) ||
+           (has("cannot be shown: its template") && has("could not be loaded: Parcel not found."));
+}
+
+bool Monkey::ErrorsExpected() {
+    if (Log::ErrorCount() == 0) {
+        return true;
+    }
+    std::vector<std::string> errors = hooks.newErrors ? hooks.newErrors() : std::vector<std::string>{};
+    if (errors.empty()) {
+        failure = "the game logged an error";
+        return false;
+    }
+    for (const std::string& error : errors) {
+        if (!Expected(error)) {
+            failure = "the game logged: " + error;
+            return false;
+        }
+    }
+    passed.insert(passed.end(), errors.begin(), errors.end());
+    Log::ResetErrorCount();
+    return true;
+}
+
 bool Monkey::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!driver.Frame()) {
             failure = "the game ended";
             return false;
         }
-        if (Log::ErrorCount() > 0) {
-            failure = "the game logged an error";
+        if (!ErrorsExpected()) {
             return false;
         }
         double now = host.GetWorld().time.unscaledTime;
@@ -47,6 +73,9 @@ bool Monkey::Run(const Options& options) {
     };
     blockedLimit = options.blockedSeconds;
     Log::ResetErrorCount();
+    if (hooks.newErrors) {
+        hooks.newErrors();
+    }
     glm::ivec2 size = host.ScreenSize();
     auto anywhere = [&](float& x, float& y) {
         x = static_cast<float>(between(0, size.x - 1));
@@ -97,10 +126,7 @@ bool Monkey::Run(const Options& options) {
         if (!action.empty()) {
             Log::Info("[Monkey] {}: {}", step + 1, action);
         }
-        if (Log::ErrorCount() > 0 || !Frames(pause)) {
-            if (failure.empty()) {
-                failure = "the game logged an error";
-            }
+        if (!ErrorsExpected() || !Frames(pause)) {
             failure = fmt::format("step {} ({}): {}", step + 1, action, failure);
             return false;
         }
