@@ -83,5 +83,19 @@ TEST_F(MonkeyTest, LetsOnlyScreensThatDoNotExistPass) {
     }
 }
 
+TEST_F(MonkeyTest, FailsWhenNothingTakesTapsAndNothingIsInFlight) {
+    button->GetObject().SetActive(false);
+    bool loading = true;
+    Driver driver(*host, {});
+    Monkey::Hooks hooks = Hooks();
+    hooks.busy = [&] { return loading; };
+    Monkey monkey(driver, *host, hooks);
+    EXPECT_TRUE(monkey.Run({.steps = 30, .seed = 1, .blockedSeconds = 0.5})) << "a screen change is under way";
+    loading = false;
+    EXPECT_FALSE(monkey.Run({.steps = 300, .seed = 1, .blockedSeconds = 0.5}));
+    EXPECT_NE(monkey.Failure().find("nothing has taken taps for 0 s with nothing in flight"), std::string::npos)
+        << monkey.Failure();
+}
+
 } // namespace
 } // namespace zorvan

@@ -51,13 +51,15 @@ bool Monkey::Frames(int count) {
             return false;
         }
         double now = host.GetWorld().time.unscaledTime;
-        bool stuck = hooks.inputBlocked && hooks.inputBlocked() && !(hooks.busy && hooks.busy());
+        bool blocked = hooks.inputBlocked && hooks.inputBlocked();
+        bool stuck = (blocked || nothingToTap) && !(hooks.busy && hooks.busy());
         if (!stuck) {
             blockedSince = -1;
         } else if (blockedSince < 0) {
             blockedSince = now;
         } else if (now - blockedSince > blockedLimit) {
-            failure = fmt::format("input has stayed blocked for {:.0f} s with nothing in flight\n{}", blockedLimit,
+            failure = fmt::format("{} for {:.0f} s with nothing in flight\n{}",
+                                  blocked ? "input has stayed blocked" : "nothing has taken taps", blockedLimit,
                                   driver.Dump());
             return false;
         }
@@ -82,6 +84,8 @@ bool Monkey::Run(const Options& options) {
         y = static_cast<float>(between(0, size.y - 1));
     };
     for (int step = 0; step < options.steps; ++step) {
+        // A screen that offers nothing to press leaves the player stuck as surely as blocked input does.
+        nothingToTap = driver.Tappables().empty();
         int roll = between(0, 99);
         std::string action;
         float x = 0, y = 0, x1 = 0, y1 = 0;

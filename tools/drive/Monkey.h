@@ -12,8 +12,9 @@ class Host;
 
 /// Plays at random, as an impatient player would: taps what takes taps and anywhere else, drags, presses the back
 /// key, loses and regains focus, and waits now and then. It fails on a logged error, or when input stays blocked
-/// for `blockedSeconds` of game time while nothing is in flight to unblock it. A screen that the game does not have
-/// yet is the one error it lets pass: the game says so in a popup that the player can close.
+/// for `blockedSeconds` of game time, or nothing takes taps for as long, while nothing is in flight to end it. A screen
+/// that the game does not have yet is the one error it lets pass: the game says so in a popup that the player can
+/// close.
 class Monkey {
 public:
     struct Hooks {
@@ -52,6 +53,7 @@ private:
     std::string failure;
     std::vector<std::string> passed;
     double blockedSince = -1;
+    bool nothingToTap = false;
     double blockedLimit = 30;
 };
 
