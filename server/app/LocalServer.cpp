@@ -65,15 +65,17 @@ void LocalServer::Start() {
 
     gameServer = std::make_unique<GameServer>(*game);
     gamePort = gameServer->Start(options.host, options.port, tls);
+    // New releases of packages (a test's) go beside the server's data, never into the content folder.
+    const std::filesystem::path releases = options.data / "releases";
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
-        [this] { return versions.DataVersion(master->Current()->version); });
+        [this] { return versions.DataVersion(master->Current()->version); }, releases);
     contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices);
     contentPort = contentNode->Start(options.host, options.contentPort);
     roomServer = std::make_unique<RoomServer>(options.roomBattleId);
     roomPort = roomServer->Start(options.host, options.roomPort);
     if (options.testControl) {
-        control = std::make_unique<ControlPort>(*game);
+        control = std::make_unique<ControlPort>(*game, PackageRelease(options.content, releases));
         controlPort = control->Start(options.controlPort);
     }
     if (options.settingsFile) {
@@ -119,6 +121,11 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"RoomServerAddress", fmt::format("{}:{}", UrlHost(ClientHost()), roomPort)},
         {"WeatherEndpoint", node},
         {"WeatherAppKey", weatherAppKey},
+        // The install tracking service's pairs of a sample store build; no such service answers here.
+        {"TrackingAppId", "10001"},
+        {"TrackingAppKey", "5f0c8a3e91d24b7a8e6f1c2d3b4a5968"},
+        {"AmazonTrackingAppId", "10002"},
+        {"AmazonTrackingAppKey", "a1b2c3d4e5f60718293a4b5c6d7e8f90"},
         {"RootCertificates", rootCertificate},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };

@@ -49,6 +49,22 @@ int Faults::Heard(std::string_view target) {
 void Faults::ClearHeard() {
     std::lock_guard lock(mutex);
     heard.clear();
+    mostAnswering = answering;
+}
+
+void Faults::BeginAnswer() {
+    std::lock_guard lock(mutex);
+    mostAnswering = std::max(mostAnswering, ++answering);
+}
+
+void Faults::EndAnswer() {
+    std::lock_guard lock(mutex);
+    --answering;
+}
+
+int Faults::MostAtOnce() {
+    std::lock_guard lock(mutex);
+    return mostAnswering;
 }
 
 } // namespace zorvan

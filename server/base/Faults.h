@@ -42,6 +42,12 @@ public:
     int Heard(std::string_view target);
     void ClearHeard();
 
+    /// A content request being answered, from `BeginAnswer` to `EndAnswer`, for the most that ran at one time.
+    void BeginAnswer();
+    void EndAnswer();
+    /// The most content requests answered at one time since the last `ClearHeard`.
+    int MostAtOnce();
+
 private:
     struct Entry {
         std::string target;
@@ -50,6 +56,8 @@ private:
     std::mutex mutex;
     std::vector<Entry> entries;
     std::vector<std::string> heard;
+    int answering = 0;
+    int mostAnswering = 0;
 };
 
 } // namespace zorvan

@@ -46,8 +46,9 @@ std::filesystem::path Join(std::string_view first, std::span<const std::string_v
 } // namespace
 
 ContentLayout::ContentLayout(std::filesystem::path root, std::function<std::string()> appVersion,
-                             std::function<std::string()> dataVersion)
-    : root(std::move(root)), appVersion(std::move(appVersion)), dataVersion(std::move(dataVersion)) {}
+                             std::function<std::string()> dataVersion, std::filesystem::path overlay)
+    : root(std::move(root)), overlay(std::move(overlay)), appVersion(std::move(appVersion)),
+      dataVersion(std::move(dataVersion)) {}
 
 std::optional<std::filesystem::path> ContentLayout::Resolve(std::string_view requestPath) const {
     std::optional<std::vector<std::string_view>> found = Segments(requestPath);
@@ -78,8 +79,18 @@ std::optional<std::filesystem::path> ContentLayout::Resolve(std::string_view req
 }
 
 std::optional<std::filesystem::path> ContentLayout::Inside(const std::filesystem::path& relative) const {
+    if (!overlay.empty()) {
+        if (std::optional<std::filesystem::path> released = Within(overlay, relative)) {
+            return released;
+        }
+    }
+    return Within(root, relative);
+}
+
+std::optional<std::filesystem::path> ContentLayout::Within(const std::filesystem::path& folder,
+                                                           const std::filesystem::path& relative) {
     std::error_code error;
-    std::filesystem::path base = std::filesystem::canonical(root, error);
+    std::filesystem::path base = std::filesystem::canonical(folder, error);
     if (error) {
         return std::nullopt;
     }

@@ -19,11 +19,12 @@ namespace zorvan {
 ///     /web/<path>                      Web/<path> (news, FAQ, legal notice and gacha rate pages)
 ///
 /// <env> is Develop, QA or Production; the versions must be the ones the server announces now, since the node
-/// holds no other. Query strings play no part.
+/// holds no other. Query strings play no part. A file of the overlay folder, when one is given, stands in for the
+/// content folder's file of the same place: that is where new releases of packages go (`PackageRelease`).
 class ContentLayout {
 public:
     ContentLayout(std::filesystem::path root, std::function<std::string()> appVersion,
-                  std::function<std::string()> dataVersion);
+                  std::function<std::string()> dataVersion, std::filesystem::path overlay = {});
 
     /// The file for a decoded request path, or none. A path with an empty, "." or ".." segment, or a file that
     /// resolves outside the folder (through a link), is none; so is a folder.
@@ -35,8 +36,11 @@ public:
 
 private:
     std::optional<std::filesystem::path> Inside(const std::filesystem::path& relative) const;
+    static std::optional<std::filesystem::path> Within(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& relative);
 
     std::filesystem::path root;
+    std::filesystem::path overlay;
     std::function<std::string()> appVersion;
     std::function<std::string()> dataVersion;
 };

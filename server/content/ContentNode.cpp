@@ -117,6 +117,14 @@ void ContentNode::Stop() {
 
 void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
     faults.Hear(request.method + " " + request.path);
+    // Counted while the handler runs, a stall included: what a test needs to see how many requests overlap.
+    struct Answering {
+        Faults& faults;
+        explicit Answering(Faults& faults) : faults(faults) { faults.BeginAnswer(); }
+        ~Answering() { faults.EndAnswer(); }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+    } answering(faults);
     if (std::optional<Fault> fault = faults.Take(request.path)) {
         if (fault->kind == Fault::Kind::Fail) {
             response.status = fault->code;

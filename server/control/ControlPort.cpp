@@ -82,7 +82,8 @@ Fault::Kind Kind(const std::string& name) {
 
 } // namespace
 
-ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_unique<httplib::Server>()) {
+ControlPort::ControlPort(GameContext& game, PackageRelease releases)
+    : game(game), releases(std::move(releases)), server(std::make_unique<httplib::Server>()) {
     auto handle = [](auto body) {
         return [body](const httplib::Request& request, httplib::Response& response) {
             try {
@@ -126,6 +127,24 @@ ControlPort::ControlPort(GameContext& game) : game(game), server(std::make_uniqu
                          throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
                      }
                      return std::string("ok");
+                 }));
+    server->Post("/heard/together", handle([this](const httplib::Request& request) {
+                     int expected = Small(request, "count");
+                     int most = this->game.faults.MostAtOnce();
+                     if (most != expected) {
+                         throw BadRequest(
+                             fmt::format("at most {} content requests ran at once, not {}", most, expected));
+                     }
+                     return std::string("ok");
+                 }));
+    server->Post("/release", handle([this](const httplib::Request& request) {
+                     try {
+                         return this->releases.Release(Text(request, "package"));
+                     } catch (const BadRequest&) {
+                         throw;
+                     } catch (const std::runtime_error& refused) {
+                         throw BadRequest(refused.what());
+                     }
                  }));
     server->Post("/heard/clear", handle([this](const httplib::Request&) {
                      this->game.faults.ClearHeard();

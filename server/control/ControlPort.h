@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/content/HttpListener.h"
+#include "server/content/PackageRelease.h"
 
 #include <memory>
 #include <string>
@@ -29,11 +30,15 @@ struct GameContext;
 ///     /ban?player=P&until=U                    suspend until Unix time U, for good with -1, lift with 0
 ///     /weather?code=C&wind=W[&temp=T]          the weather query answers condition C, wind W m/s and T degrees
 ///                                              Celsius (default: the day's own) until /weather/clear
+///     /release?package=P                       a new release of asset package P (`PackageRelease`); answers
+///                                              its new name on the content node
+///     /heard/together?count=N                  fails unless the most content requests answered at one time,
+///                                              since the start or /heard/clear, was N
 ///
 /// Answers are 200 with "ok" or a JSON body, or 400 with the reason.
 class ControlPort {
 public:
-    explicit ControlPort(GameContext& game);
+    ControlPort(GameContext& game, PackageRelease releases);
     ~ControlPort();
     ControlPort(const ControlPort&) = delete;
     ControlPort& operator=(const ControlPort&) = delete;
@@ -44,6 +49,7 @@ public:
 
 private:
     GameContext& game;
+    PackageRelease releases;
     std::unique_ptr<httplib::Server> server;
     std::unique_ptr<HttpListener> listener;
 };

@@ -4,33 +4,15 @@
 #include "framework/rpc/ErrorPresenter.h"
 #include "shell/GameTemplates.h"
 #include "shell/KerzoRoot.h"
-#include "shell/SceneManager.h"
+#include "shell/SceneManagerFlags.h"
 #include "ui/BaseUIErrorPresenter.h"
 #include "ui/CommonUIAssets.h"
 #include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
-namespace {
-
-/// The live scene manager's flags: the one way the interface layer reads them.
-class SceneManagerFlags final : public SceneFlags {
-public:
-    bool IsAnimating() const override { return Manager().isAnimating(); }
-    void SetAnimating(bool value) override { Manager().isAnimating(value); }
-    bool IsChangeScreenProcessing() const override { return Manager().isChangeScreenProcessing; }
-    std::vector<bool>& animationStack() override { return Manager().animationStack; }
-
-private:
-    static SceneManager& Manager() { return *SceneManager::instance(); }
-};
-
-} // namespace
 
 void InstallUIWiring() {
-    SceneFlags::SetSource([]() -> SceneFlags* {
-        static SceneManagerFlags flags;
-        return SceneManager::instance() ? &flags : nullptr;
-    });
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
     ErrorPresenter::Set(std::make_shared<BaseUIErrorPresenter>([] {
         if (KerzoRoot* root = KerzoRoot::instance()) {
             root->Restart();

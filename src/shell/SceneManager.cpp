@@ -4,10 +4,11 @@
 #include "engine/input/Keyboard.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/ErrorPresenter.h"
-#include "framework/rpc/RpcManager.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneBase.h"
+#include "shell/SceneManagerFlags.h"
 #include "ui/BaseUIBridge.h"
+#include "ui/widgets/InputGate.h"
 
 #include <optional>
 
@@ -158,16 +159,11 @@ void SceneManager::ShowError(std::function<void()> then) {
 }
 
 bool SceneManager::IsInteractable() {
-    if (RpcManager::IsConnecting()) {
-        return false;
-    }
-    SceneManager* manager = instance();
-    return manager && !manager->_isAnimating && !manager->isChangeScreenProcessing && manager->animationStack.empty();
+    return InputGate::IsInteractable(SceneManagerFlags::Live());
 }
 
 bool SceneManager::IsInteractableWhenAnimation() {
-    SceneManager* manager = instance();
-    return manager && !manager->_isAnimating && manager->animationStack.empty();
+    return InputGate::IsInteractableWhenAnimation(SceneManagerFlags::Live());
 }
 
 void SceneManager::Update() {
@@ -175,7 +171,8 @@ void SceneManager::Update() {
         return;
     }
     if (BaseUIBridge* ui = BaseUIBridge::Current()) {
-        if (ui->CloseItemDetailPopup() || ui->CloseRootPopup()) {
+        // Open help pages are closed before the screen is left.
+        if (ui->CloseItemDetailPopup() || ui->CloseRootPopup() || ui->CloseScreenTutorialPopup()) {
             return;
         }
     }

@@ -59,7 +59,8 @@ public:
     /// nowhere to go).
     void ScreenFailed(eScreenId failed);
 
-    /// The input gate: no call in flight, a scene manager alive, no popup or screen animation, no screen change.
+    /// The input gate (`InputGate`) over this manager's flags: no call in flight, a scene manager alive, no popup or
+    /// screen animation, no screen change.
     static bool IsInteractable();
     /// The gate without the call and screen-change tests.
     static bool IsInteractableWhenAnimation();

@@ -276,6 +276,15 @@ bool BaseUI::CloseRootPopup() {
     return ClosePopup();
 }
 
+bool BaseUI::CloseScreenTutorialPopup() {
+    TutorialPaginationPopupBase* pages = tutorialPaginationPopup.Get();
+    if (!pages || !pages->GetObject().ActiveSelf()) {
+        return false;
+    }
+    pages->Close();
+    return true;
+}
+
 bool BaseUI::CloseItemDetailPopup() {
     ItemDetailPopupManagerBase* details = itemDetailPopupManager.Get();
     return details && details->ClosePopup();

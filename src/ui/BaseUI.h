@@ -131,6 +131,7 @@ public:
     void UseUICamera(Canvas& canvas) override;
     bool CloseItemDetailPopup() override;
     bool CloseRootPopup() override;
+    bool CloseScreenTutorialPopup() override;
 
     static void Reflect(TypeBuilder<BaseUI>& type);
 

@@ -50,6 +50,8 @@ public:
     virtual bool CloseItemDetailPopup() = 0;
     /// Closes the open popup of the game root's popup manager; false when none was open.
     virtual bool CloseRootPopup() = 0;
+    /// Closes the screen's help pages; false when they were not open.
+    virtual bool CloseScreenTutorialPopup() = 0;
 };
 
 } // namespace zorvan

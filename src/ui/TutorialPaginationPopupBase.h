@@ -16,6 +16,8 @@ public:
     /// The pages to show, from page 1; hides the popup.
     virtual void SetImages(const std::vector<std::shared_ptr<const SpriteAsset>>& sprites) = 0;
     virtual void Open() = 0;
+    /// Plays the closing animation, then hides the popup.
+    virtual void Close() = 0;
 };
 
 } // namespace zorvan

@@ -1,8 +1,10 @@
 // The content node over HTTP: the client's addresses, entity tags, HEAD, and nothing outside the folder.
 
 #include "ServerFixture.h"
+#include "platform/Package.h"
 #include "server/base/Versions.h"
 #include "server/content/ContentLayout.h"
+#include "server/content/PackageRelease.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -118,6 +120,42 @@ TEST_F(ContentNodeTest, TestFaultsFailStallAndCutDownloads) {
     faults.Set("/web/", Fault{Fault::Kind::Stall, 0, 1500});
     client->set_read_timeout(0, 300000);
     EXPECT_FALSE(client->Get("/web/news_forgame.html"));
+}
+
+TEST_F(ContentNodeTest, ANewReleaseOfOnePackageRenamesItAndItsUsesAndKeepsTheContentFolder) {
+    const std::string manifest = R"(<ParcelManifest>
+  <Parcel name="ui/baseui_0123" hash="0123"><Dependency name="ui/icons_ab9f"/></Parcel>
+  <Parcel name="ui/icons_ab9f" hash="ab9f"/>
+</ParcelManifest>)";
+    PackageWriter writer;
+    writer.Add("parcelmanifest.manifest", manifest);
+    std::string error;
+    ASSERT_TRUE(writer.Write(content / "Bundle/Parcels", error)) << error;
+    Write(content / "Bundle/ui/icons_ab9f", "icons");
+    const std::string before = client->Get(Bundle("Parcels"))->get_header_value("ETag");
+
+    PackageRelease releases(content, options.data / "releases");
+    EXPECT_EQ(releases.Release("UI/Icons"), "ui/icons_bca0");
+    httplib::Result renamed = client->Get(Bundle("ui/icons_bca0"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->status, 200);
+    EXPECT_EQ(renamed->body, "icons");
+    httplib::Result listed = client->Get(Bundle("Parcels"));
+    ASSERT_TRUE(listed);
+    EXPECT_NE(listed->get_header_value("ETag"), before) << "the list itself is new";
+    std::optional<Package> served =
+        Package::FromBytes(std::make_shared<const std::string>(listed->body), "Parcels", error);
+    ASSERT_TRUE(served) << error;
+    std::string text = served->Read("parcelmanifest.manifest", error).value_or("");
+    EXPECT_NE(text.find(R"(<Parcel name="ui/icons_bca0" hash="bca0")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(<Dependency name="ui/icons_bca0")"), std::string::npos) << "its users need it anew";
+    EXPECT_NE(text.find(R"(<Parcel name="ui/baseui_0123" hash="0123")"), std::string::npos) << "others stay";
+    EXPECT_EQ(releases.Release("ui/icons"), "ui/icons_cdb1") << "a second release builds on the first";
+    EXPECT_EQ(client->Get(Bundle("ui/icons_cdb1"))->status, 200);
+    EXPECT_EQ(client->Get(Bundle("ui/icons_ab9f"))->status, 200) << "the content folder is left as it was";
+    for (const char* bad : {"ui/none", "../ui/icons", ""}) {
+        EXPECT_THROW(releases.Release(bad), std::runtime_error) << bad;
+    }
 }
 
 TEST_F(ContentNodeTest, AnswersTheWeatherQuery) {

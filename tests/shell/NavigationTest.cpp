@@ -124,11 +124,16 @@ TEST_F(NavigationTest, TheBackKeyGoesToPopupsAndTheSecretaryBeforeTheScreen) {
     FakeBaseUI& ui = *BaseUI();
     ui.itemDetailOpen = true;
     ui.rootPopupOpen = true;
+    ui.tutorialPagesOpen = true;
     PressBack();
     EXPECT_FALSE(ui.itemDetailOpen);
     EXPECT_TRUE(ui.rootPopupOpen) << "one key closes one popup";
     PressBack();
     EXPECT_FALSE(ui.rootPopupOpen);
+    EXPECT_TRUE(ui.tutorialPagesOpen);
+    PressBack();
+    EXPECT_FALSE(ui.tutorialPagesOpen);
+    EXPECT_EQ(Manager().currentScreenId, Id::ShipList) << "the help pages close before the screen is left";
     int secretary = 0;
     Manager().secretaryBackKey = [&] { return ++secretary == 1; };
     PressBack();

@@ -77,6 +77,7 @@ public:
     std::vector<std::string> calls;
     bool itemDetailOpen = false;
     bool rootPopupOpen = false;
+    bool tutorialPagesOpen = false;
     std::function<void()> backPanel;
 
     static void Reflect(TypeBuilder<FakeBaseUI>& type) {}
@@ -114,6 +115,7 @@ public:
     void UseUICamera(Canvas&) override { calls.push_back("UICamera"); }
     bool CloseItemDetailPopup() override { return std::exchange(itemDetailOpen, false); }
     bool CloseRootPopup() override { return std::exchange(rootPopupOpen, false); }
+    bool CloseScreenTutorialPopup() override { return std::exchange(tutorialPagesOpen, false); }
 
     bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 

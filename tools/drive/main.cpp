@@ -19,6 +19,7 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
+#include "framework/NotificationManager.h"
 #include "framework/Utility.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
@@ -34,6 +35,7 @@
 #include "ui/widgets/CommonButton.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -47,6 +49,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,10 +111,26 @@ public:
         return false;
     }
 
-    /// Starts it again after `Stop`, on the same address and ports, with the same data.
-    bool Restart(std::string& error) {
+    /// Starts it again after `Stop`, on the same address and ports, with the same data. With `newCertificate` it
+    /// shows a certificate of a root of its own, which the client's settings do not name; the next start without
+    /// it brings the first certificate back.
+    bool Restart(bool newCertificate, std::string& error) {
         if (pid > 0) {
             error = "the server is running";
+            return false;
+        }
+        const fs::path tls = data / "server" / "tls";
+        const fs::path kept = data / "server" / "tls-kept";
+        std::error_code moved;
+        if (newCertificate && !fs::exists(kept, moved)) {
+            // Without its certificate files the server makes new ones, under a new root.
+            fs::rename(tls, kept, moved);
+        } else if (!newCertificate && fs::exists(kept, moved)) {
+            fs::remove_all(tls, moved);
+            fs::rename(kept, tls, moved);
+        }
+        if (moved) {
+            error = "the server's certificate cannot be swapped: " + moved.message();
             return false;
         }
         return Launch(data / "settings-again.xml", std::to_string(contentPort), error);
@@ -362,6 +381,16 @@ public:
         if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
             return DeviceTime(word(1));
         }
+        if (step.verb == "focus" && step.words.size() == 1 && (word(0) == "lost" || word(0) == "back")) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = word(0) == "lost" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+            host.Inject(event);
+            return Frame() ? "" : "the game ended";
+        }
+        if (step.verb == "expect" && word(0) == "notification" && step.words.size() >= 2) {
+            return ExpectNotification(step);
+        }
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
         }
@@ -445,8 +474,48 @@ private:
         return out ? "" : "cannot write " + file.string();
     }
 
-    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now and runs on from there.
+    /// Checks the local notifications scheduled now: none at all, or one whose title holds `text` and that fires
+    /// `seconds` (within 10) from the device's now.
+    static std::string ExpectNotification(const DriveStep& step) {
+        NotificationManager* manager = NotificationManager::Instance();
+        if (!manager) {
+            return "there is no notification manager";
+        }
+        const std::vector<LocalNotification>& scheduled = manager->Service().Scheduled();
+        if (step.words.size() == 2 && step.words[1].text == "none") {
+            return scheduled.empty() ? "" : fmt::format("{} notifications are scheduled", scheduled.size());
+        }
+        double seconds = 0;
+        if (step.words.size() != 3 || !ParseSeconds(step.words[2].text, seconds)) {
+            return std::string("expect notification \"TEXT\" SECONDS, or expect notification none");
+        }
+        const DateTime now = Utility::DeviceUtcNow().ToLocalTime();
+        std::string seen;
+        for (const LocalNotification& notification : scheduled) {
+            const double after = static_cast<double>((notification.fireDate - now).WholeSeconds());
+            seen += fmt::format(" \"{}\" in {:.0f} s;", notification.title, after);
+            if (notification.title.find(step.words[1].text) != std::string::npos && std::abs(after - seconds) <= 10) {
+                Log::Info("[Drive] \"{}\" is scheduled in {:.0f} s", notification.title, after);
+                return "";
+            }
+        }
+        return fmt::format("no \"{}\" in {} s is scheduled:{}", step.words[1].text, seconds,
+                           seen.empty() ? " nothing is" : seen);
+    }
+
+    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now, or so that it runs `text`
+    /// ("+S" or "-S") seconds off the real clock; it runs on from there.
     static std::string DeviceTime(const std::string& text) {
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+            int64_t off = 0;
+            auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), off);
+            if (error != std::errc() || end != text.data() + text.size()) {
+                return "'" + text + "' is no number of seconds";
+            }
+            const int64_t shift = text[0] == '-' ? -off : off;
+            Utility::SetDeviceClock([shift] { return DateTime::FromUnixSeconds(std::time(nullptr) + shift); });
+            return "";
+        }
         int hour = -1;
         int minute = -1;
         if (std::sscanf(text.c_str(), "%d:%d", &hour, &minute) != 2 || hour < 0 || hour > 23 || minute < 0 ||
@@ -574,7 +643,10 @@ private:
             return "";
         }
         if (what == "start" && step.words.size() == 1) {
-            return server.Restart(error) ? "" : error;
+            return server.Restart(false, error) ? "" : error;
+        }
+        if (what == "start" && step.words.size() == 2 && step.words[1].text == "certificate=new") {
+            return server.Restart(true, error) ? "" : error;
         }
         std::string query;
         for (size_t i = 1; i < step.words.size(); ++i) {

@@ -268,7 +268,7 @@ void Animator::Advance(float seconds) {
         layer.fresh = false;
         if (const AnimClip* clip = ClipOf(i)) {
             float length = clip->length;
-            if (!clip->loop || length <= 0) {
+            if (!Loops(*clip) || length <= 0) {
                 if (before < length || fresh) {
                     FireEvents(i, *clip, before, std::min(layer.time, length), fresh);
                 }
@@ -335,6 +335,15 @@ void Animator::Advance(float seconds) {
     }
 }
 
+void Animator::SetClipLoop(std::string_view clip, bool loop) {
+    loopChoices.insert_or_assign(std::string(clip), loop);
+}
+
+bool Animator::Loops(const AnimClip& clip) const {
+    auto chosen = loopChoices.find(clip.name);
+    return chosen != loopChoices.end() ? chosen->second : clip.loop;
+}
+
 void Animator::Sample(int layer) {
     const AnimClip* clip = ClipOf(layer);
     if (!clip) {
@@ -343,7 +352,7 @@ void Animator::Sample(int layer) {
     float at = layers[layer].time;
     if (clip->length <= 0) {
         at = 0;
-    } else if (clip->loop) {
+    } else if (Loops(*clip)) {
         at = std::fmod(at, clip->length);
     } else {
         at = std::min(at, clip->length);

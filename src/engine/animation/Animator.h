@@ -7,7 +7,9 @@
 #include "engine/scene/Reflection.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
 
     /// Moves a layer (-1: the first layer that has the state) to the state at once, `normalizedTime` into its clip.
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
+    /// Plays the clip of that name looping, or once, from now on, whatever its file says: for users that share one
+    /// clip and choose how it plays.
+    void SetClipLoop(std::string_view clip, bool loop);
     void SetLayerWeight(int layer, float weight);
     float GetLayerWeight(int layer) const;
     int LayerCount() const { return static_cast<int>(layers.size()); }
@@ -104,9 +109,12 @@ private:
     bool Holds(const AnimatorGraph::Transition& transition, int layer) const;
     void Sample(int layer);
     void FireEvents(int layer, const AnimClip& clip, float from, float to, bool inclusive);
+    bool Loops(const AnimClip& clip) const;
 
     std::vector<float> values;
     std::vector<LayerState> layers;
+    /// Clips told to loop or not by `SetClipLoop`, by name.
+    std::map<std::string, bool, std::less<>> loopChoices;
     uint64_t generation = 0;
     /// The graph the parameters and layers were built from.
     std::shared_ptr<const AnimatorGraph> active;

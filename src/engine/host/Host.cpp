@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/components/WorldRenderer.h"
@@ -66,6 +67,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
     host->renderHandler = host->world->AddPhaseHandler(World::Phase::Render, [self] { self->Draw(); });
     host->world->AddPhaseHandler(World::Phase::EndFrame, [self, headless] {
         Keyboard::Instance().EndFrame();
+        Mouse::Instance().EndFrame();
         if (headless && self->audioOpen) {
             AudioEngine::Instance().Advance(self->world->time.unscaledDeltaTime);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
@@ -58,6 +59,19 @@ int FingerPointer(SDL_FingerID finger) {
     return 1 + static_cast<int>(static_cast<uint64_t>(finger) % 1000);
 }
 
+std::optional<MouseButton> ButtonOf(uint8_t button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Primary;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Secondary;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SdlInput::SdlInput(World& world, EventSystem& events) : world(world), events(events) {
@@ -74,17 +88,30 @@ bool SdlInput::Handle(const SDL_Event& event) {
         world.Quit();
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        if (event.button.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
+        if (auto button = ButtonOf(event.button.button)) {
+            Mouse::Instance().Press(*button);
+        }
+        if (event.button.button == SDL_BUTTON_LEFT) {
             events.PointerDown(0, mouse(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        if (event.button.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
+        if (auto button = ButtonOf(event.button.button)) {
+            Mouse::Instance().Release(*button);
+        }
+        if (event.button.button == SDL_BUTTON_LEFT) {
             events.PointerUp(0, mouse(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            Mouse::Instance().Move(mouse(event.motion.xrel, event.motion.yrel));
             events.PointerMove(0, mouse(event.motion.x, event.motion.y));
         }
         break;
@@ -92,6 +119,7 @@ bool SdlInput::Handle(const SDL_Event& event) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Mouse::Instance().Scroll(event.wheel.preciseY * flip);
         events.Scroll(mouse(x, y), glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip);
         break;
     }
@@ -125,6 +153,7 @@ bool SdlInput::Handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             events.CancelAll();
             Keyboard::Instance().Reset();
+            Mouse::Instance().Reset();
             world.SetFocused(false);
             world.SetPaused(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||

@@ -10,8 +10,9 @@ class EventSystem;
 class World;
 
 /// Turns the window's events into game input: mouse and touch into pointer events (touch fingers count from 1,
-/// the mouse is pointer 0), the wheel into scrolls, keys and text into the keyboard, and focus changes into the
-/// world's focus and pause. Positions are in drawable pixels, so high-DPI windows hit where they draw.
+/// the mouse is pointer 0), the mouse's buttons, movement and wheel also into `Mouse`, the wheel into scrolls, keys
+/// and text into the keyboard, and focus changes into the world's focus and pause. Positions are in drawable
+/// pixels, so high-DPI windows hit where they draw.
 class SdlInput {
 public:
     SdlInput(World& world, EventSystem& events);

@@ -1,6 +1,8 @@
 #include "framework/util/DevelopmentTypes.h"
 
+#include "framework/util/Animate360.h"
 #include "framework/util/BuildFontSource.h"
+#include "framework/util/CameraCtrl.h"
 #include "framework/util/HarborHelper.h"
 #include "framework/util/HeldComponents.h"
 #include "framework/util/PartyLaunch.h"
@@ -17,6 +19,8 @@ void RegisterDevelopmentTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ScreenLogger>("ScreenLogger");
     registry.RegisterOnce<PartyLaunch>("PartyLaunch");
     registry.RegisterOnce<ScaleTouchSender>("ScaleTouchSender");
+    registry.RegisterOnce<CameraCtrl>("CameraCtrl");
+    registry.RegisterOnce<Animate360>("Animate360");
     registry.RegisterOnce<AccountLoginPopup>("AccountLoginPopup");
     registry.RegisterOnce<GachaResultPopup>("GachaResultPopup");
     registry.RegisterOnce<TestCompression>("TestCompression");

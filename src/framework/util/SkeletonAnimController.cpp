@@ -89,6 +89,8 @@ void SkeletonAnimController::Play(const std::string& _animname, bool _isloop) {
     found->isComplete = false;
     const std::shared_ptr<const AnimClip>& clip = found->AnimationDat;
     if (Animator* animator = BakeAnimator.Get(); animator && clip) {
+        // The clip may be shared with other sets and templates; the animator plays it as this call asks.
+        animator->SetClipLoop(clip->name, _isloop);
         animator->Play(clip->name);
     }
     const double length = clip ? clip->length : 0.0;

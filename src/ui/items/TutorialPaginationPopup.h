@@ -39,7 +39,7 @@ public:
     void Init() override;
     void SetImages(const std::vector<std::shared_ptr<const SpriteAsset>>& sprites) override;
     void Open() override;
-    void Close();
+    void Close() override;
     void NextPage();
     void PreviousPage();
     void SwitchPage(bool isNext);

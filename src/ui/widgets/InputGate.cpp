@@ -23,15 +23,18 @@ void InputGate::Block::Release() {
 }
 
 bool InputGate::IsInteractable() {
-    if (RpcManager::IsConnecting()) {
-        return false;
-    }
-    SceneFlags* flags = SceneFlags::Current();
-    return flags && !flags->IsAnimating() && !flags->IsChangeScreenProcessing() && flags->animationStack().empty();
+    return IsInteractable(SceneFlags::Current());
 }
 
 bool InputGate::IsInteractableWhenAnimation() {
-    SceneFlags* flags = SceneFlags::Current();
+    return IsInteractableWhenAnimation(SceneFlags::Current());
+}
+
+bool InputGate::IsInteractable(SceneFlags* flags) {
+    return !RpcManager::IsConnecting() && IsInteractableWhenAnimation(flags) && !flags->IsChangeScreenProcessing();
+}
+
+bool InputGate::IsInteractableWhenAnimation(SceneFlags* flags) {
     return flags && !flags->IsAnimating() && flags->animationStack().empty();
 }
 

@@ -4,6 +4,8 @@
 
 namespace zorvan {
 
+class SceneFlags;
+
 /// The global input gate as the widgets read it: shut while a remote call is in flight, while there is no scene
 /// manager, while a popup or screen animation runs, while a screen changes, and while anything is on the animation
 /// stack (`SceneFlags`). Animations close it by holding a `Block`: one entry on the animation stack.
@@ -32,6 +34,9 @@ public:
     static bool IsInteractable();
     /// The gate without the call and screen-change tests, for controls that must work meanwhile.
     static bool IsInteractableWhenAnimation();
+    /// The same two rules over the given flags; null stands for no scene manager.
+    static bool IsInteractable(SceneFlags* flags);
+    static bool IsInteractableWhenAnimation(SceneFlags* flags);
     /// Pushes an entry onto the animation stack and hands it out.
     static Block Push();
     /// The same, shared, for completions that several callbacks may run.

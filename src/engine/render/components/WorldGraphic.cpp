@@ -14,7 +14,15 @@ ItemStyle WorldGraphic::Style(const char* name) const {
     style.layer = static_cast<uint32_t>(GetObject().layer) & 31u;
     style.sortLayer = sortingLayer;
     style.order = sortingOrder;
+    style.material = material;
     return style;
+}
+
+Material& WorldGraphic::GetMaterial() {
+    if (!material) {
+        material = std::make_shared<Material>(nullptr, GetObject().name);
+    }
+    return *material;
 }
 
 } // namespace zorvan

@@ -15,10 +15,18 @@ public:
 
     virtual void Draw(DrawList& list) = 0;
 
+    /// The material this graphic draws with, made on first use with the standard shader: its values (a light
+    /// direction, texture offsets) are this graphic's own. Until it is asked for, the graphic draws without one.
+    Material& GetMaterial();
+    const std::shared_ptr<Material>& SharedMaterial() const { return material; }
+
     static void Reflect(TypeBuilder<WorldGraphic>& type);
 
 protected:
     ItemStyle Style(const char* name) const;
+
+private:
+    std::shared_ptr<Material> material;
 };
 
 } // namespace zorvan
