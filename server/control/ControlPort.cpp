@@ -9,6 +9,7 @@
 #include "server/content/MasterData.h"
 #include "server/content/WeatherOverride.h"
 #include "server/game/Accounts.h"
+#include "server/game/Fleets.h"
 #include "server/game/GameContext.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
@@ -225,12 +226,27 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                              throw BadRequest("revives is not negative");
                          }
                      }
+                     std::optional<int32_t> stage;
+                     if (request.has_param("stage")) {
+                         stage = Small(request, "stage");
+                     }
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
                      this->game.state.Transaction([&](Database& db) {
                          std::optional<Sorties::Sortie> sortie = Sorties::Find(db, player);
                          if (!sortie) {
                              throw BadRequest("that player has no sortie");
                          }
                          bool changed = false;
+                         if (stage) {
+                             // The fleet stands on that point of its map as if it had fought its way there.
+                             const MasterSnapshot::Point* point = master->FindPoint(*stage);
+                             if (point == nullptr || point->laneId != sortie->mapId) {
+                                 throw BadRequest("the point is not on the sortie's map");
+                             }
+                             sortie->currentStage = *stage;
+                             Sorties::Pass(db, player, sortie->mapId, *stage);
+                             changed = true;
+                         }
                          if (ship && *ship == -1 && !sortie->supportPid.empty()) {
                              // The borrowed ship keeps its hit points with the sortie.
                              sortie->supportHp = hp;
@@ -249,6 +265,29 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                          if (changed) {
                              Sorties::Save(db, player, *sortie);
                          }
+                     });
+                     return std::string("ok");
+                 }));
+    server->Post("/cleared", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t lane = Small(request, "lane");
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     if (master->FindLane(lane) == nullptr) {
+                         throw BadRequest("no such lane");
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         // The lane and every lane before it on its road, as if each boss had been beaten.
+                         std::vector<int32_t> seen;
+                         for (const MasterSnapshot::Lane* at = master->FindLane(lane);
+                              at != nullptr && std::find(seen.begin(), seen.end(), at->id) == seen.end();
+                              at = master->FindLane(at->dependency)) {
+                             seen.push_back(at->id);
+                             Sorties::Clear(db, *master, player, at->id);
+                         }
+                         Fleets::AddExpeditionFleets(db, *master, player);
                      });
                      return std::string("ok");
                  }));

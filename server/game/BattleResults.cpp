@@ -215,11 +215,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
 
         sortie.currentStage = stage->id;
         Sorties::Pass(db, player, sortie.mapId, stage->id);
-        if (stage->kind == Point::Boss && !Sorties::IsCleared(db, player, sortie.mapId)) {
-            Sorties::Touch(db, scope.master, player, sortie.mapId);
-            DatabaseStatement clear = db.Prepare("UPDATE maps SET is_clear = 1 WHERE player_id = ? AND map_id = ?");
-            clear.Bind(1, player).Bind(2, int64_t{sortie.mapId});
-            clear.Step();
+        if (stage->kind == Point::Boss && Sorties::Clear(db, scope.master, player, sortie.mapId)) {
             // A first clear may open expedition harbors; their fleets come with it.
             Fleets::AddExpeditionFleets(db, scope.master, player);
         }

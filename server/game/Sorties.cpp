@@ -188,6 +188,17 @@ bool IsCleared(Database& db, std::string_view player, int32_t mapId) {
     return statement.Step() && statement.Int64(0) != 0;
 }
 
+bool Clear(Database& db, const MasterSnapshot& master, std::string_view player, int32_t mapId) {
+    if (IsCleared(db, player, mapId)) {
+        return false;
+    }
+    Touch(db, master, player, mapId);
+    DatabaseStatement clear = db.Prepare("UPDATE maps SET is_clear = 1 WHERE player_id = ? AND map_id = ?");
+    clear.Bind(1, Owned(player)).Bind(2, int64_t{mapId});
+    clear.Step();
+    return true;
+}
+
 void Touch(Database& db, const MasterSnapshot& master, std::string_view player, int32_t mapId) {
     const MasterSnapshot::Lane* lane = master.FindLane(mapId);
     DatabaseStatement insert =

@@ -60,6 +60,8 @@ std::vector<int32_t> Passed(Database& db, std::string_view player, int32_t mapId
 /// Marks a point passed; true when it was not before.
 bool Pass(Database& db, std::string_view player, int32_t mapId, int32_t stageId);
 bool IsCleared(Database& db, std::string_view player, int32_t mapId);
+/// Marks the map cleared; true when it was not before.
+bool Clear(Database& db, const MasterSnapshot& master, std::string_view player, int32_t mapId);
 /// Makes sure the player has a record of the map.
 void Touch(Database& db, const MasterSnapshot& master, std::string_view player, int32_t mapId);
 /// Whether the player may begin the lane now: it is open by its period and day, and it depends on no lane or on

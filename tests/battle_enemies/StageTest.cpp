@@ -109,5 +109,26 @@ TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
     }
 }
 
+// The enemies' figures time their motions: a boss's shots leave at its attack motion's event.
+TEST(EnemySkillStages, EnemiesTakeTheMotionTimingsOfTheirFigures) {
+    ContentFolder content(ZORVAN_BATTLE_CONTENT);
+    std::map<int, FixedPoint> attackDelays;
+    RunOptions options;
+    options.stage = "1040107";
+    options.seed = 1;
+    options.maxFrames = 400;
+    options.frameHashes = true;
+    options.onFrameHash = [&](int, const std::string&) {
+        for (const auto& [id, unit] : GameManager::EnemyUnits()) {
+            attackDelays[unit->Status->ShipId] = unit->Status->AttackDelay;
+        }
+    };
+    Log::ResetErrorCount();
+    RunBattle(content, options);
+    Log::ResetErrorCount();
+    ASSERT_TRUE(attackDelays.contains(9103)) << "the multi-part boss came out";
+    EXPECT_NEAR(attackDelays[9103].ToDouble(), 0.5, 1e-6) << "the boss figure's attack event, not the default 0.3";
+}
+
 } // namespace
 } // namespace zorvan

@@ -2,8 +2,12 @@
 #include "battle/passive/AttackModifierEffect.h"
 #include "battle/passive/AttributeEffect.h"
 #include "battle/passive/Aura.h"
+#include "battle/skills/CarrierSkills.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/UnitMethods.h"
+
+#include <optional>
+#include <vector>
 
 namespace zorvan {
 namespace {
@@ -87,6 +91,40 @@ TEST_F(Effects, AttackModifiersCompoundAndAFilterNeedsItsUnit) {
     EXPECT_NEAR(attack(enemy).ToDouble(), 144, 1e-6);
     // An attack at a point passes the unfiltered ones and fails the filter on the unit it does not have.
     EXPECT_NEAR(attack(nullptr).ToDouble(), 144, 1e-6);
+}
+
+TEST_F(Effects, AModifierForCarriersLeavesALineBombingOfADestroyerAsItIs) {
+    // No modifier, one for every target, one for carriers only.
+    std::vector<double> powers;
+    std::vector<double> marks;
+    for (int filter : {0, 1, 2}) {
+        session.reset();
+        PlayerLogic* carrier = AddSkillShip(3, 1, R"(<CVLineBombing InitialCooldown="0"/>)", {}, ShipType::CV);
+        AddEnemy(EnemyId, 6, 1);
+        Frames(1);
+        if (filter != 0) {
+            auto effect = std::make_shared<CauseAttackModifierEffect>(std::nullopt, false, EffectGroup::None, carrier);
+            effect->SetPowerModifier(FixedPoint(2) / 10);
+            effect->SetShipTypeFlag(filter == 2 ? std::optional(ShipTypeFlag::CV) : std::nullopt);
+            carrier->Effect->Apply(effect);
+        }
+        auto* skill = dynamic_cast<IObserveAttackInfo*>(carrier->ActiveSkills.at(0).get());
+        std::vector<AttackInfoPtr> points;
+        std::vector<AttackInfoPtr> strikes;
+        skill->ObserveAttackInfo(0).Subscribe([&](const AttackInfoPtr& a) { points.push_back(a); });
+        skill->ObserveAttackInfo(1).Subscribe([&](const AttackInfoPtr& a) { strikes.push_back(a); });
+        carrier->ActiveSkills[0]->Cast();
+        Frames(15);
+        // The marks at points carry no unit, and the strike has its target.
+        ASSERT_EQ(points.size(), 6u);
+        ASSERT_EQ(strikes.size(), 1u);
+        powers.push_back(strikes[0]->Power.ToDouble());
+        marks.push_back(points[0]->Power.ToDouble());
+    }
+    EXPECT_NEAR(powers[1], powers[0] * 1.2, 1e-6);
+    EXPECT_NEAR(powers[2], powers[0], 1e-6);
+    // A mark without a unit fails the carrier filter too.
+    EXPECT_NEAR(marks[2], marks[0], 1e-6);
 }
 
 TEST_F(Effects, AnAuraReachesFriendsOnTheNeighbouringCellsOnly) {

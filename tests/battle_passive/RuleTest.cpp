@@ -4,6 +4,10 @@
 #include "battle/units/DamageInfo.h"
 #include "battle/units/UnitMethods.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace zorvan {
 namespace {
 
@@ -29,6 +33,46 @@ TEST_F(Rules, AnIntervalHealsTheLowestRatioAllyEveryThreeSecondsAndNeverAboveIts
     EXPECT_EQ(healed, (std::vector<int>{activated + 30, activated + 60}));
     EXPECT_EQ(hurt->Status->Hp.Value(), hurt->Status->MaxHp.Value());
     (void)healer;
+}
+
+TEST_F(Rules, HitsStackGunPowerUpToThreeTimesAndTheLevelScalesIt) {
+    struct Case {
+        int level;
+        double step;
+    };
+    for (Case c : {Case{0, 0.1}, Case{10, 0.2}}) {
+        session.reset();
+        PlayerLogic* ship = AddSkillShip(0, 1, "", R"(<GeneralPassive>
+            <ParamList><Param Value="0.1" UpgradeByLevel="true"/><Param Value="1"/></ParamList>
+            <TriggerList><GPTrigger TriggerType="CauseDamage">
+              <ConditionList><GPCondition ConditionType="FilterDamageInfo" DamageInfoFilter="Hit"/></ConditionList>
+              <ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21" AttrValue="0" HasDuration="true"
+                  Duration="1" Stackable="true" InitStack="1" MaxStack="3"/></ActionList>
+            </GPTrigger></TriggerList></GeneralPassive>)",
+                                         ShipType::BB, c.level);
+        UnitLogic* enemy = AddEnemy(EnemyId, 5, 1);
+        Frames(1);
+        // The ship's own guns stay silent; only the hits below count.
+        ship->SetGCD(FixedPoint(100), true);
+        UnitStatus::Item& gun = *ship->Status->GunPower;
+        const FixedPoint before = gun.GetModifier();
+        std::vector<double> raised;
+        for (int i = 0; i < 4; ++i) {
+            auto procedure = AttackInfo::NewProcedure();
+            procedure->SetSource(ship).SetTarget(enemy).SetDamageType(DamageType::Special).SetPower(100);
+            procedure->SetDelay(0).SetIsHit(true);
+            procedure->Apply();
+            raised.push_back((gun.GetModifier() - before).ToDouble());
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(raised[i], c.step * std::min(i + 1, 3), 1e-6) << c.level << " " << i;
+        }
+        // All three stacks go exactly a second after the last hit renewed them.
+        Frames(9);
+        EXPECT_NEAR((gun.GetModifier() - before).ToDouble(), 3 * c.step, 1e-6);
+        Frames(1);
+        EXPECT_EQ(gun.GetModifier(), before);
+    }
 }
 
 TEST_F(Rules, ABuffBelowAThresholdGoesOffAtTheFirstEventAfterAHeal) {
@@ -91,9 +135,17 @@ TEST_F(Rules, RulesThatApplyEachOtherAreStoppedOnceAndTheBattleGoesOn) {
     ship->PassiveSkills[0]->Name = "Battle/Skill/Player/7";
     std::vector<int> fired;
     Passive(ship)->ObserveTrigger().Subscribe([&](int index) { fired.push_back(index); });
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
     Frames(1);
+    Log::SetSink(nullptr);
     expectedErrors = 1;
-    EXPECT_EQ(Log::ErrorCount(), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Applying loop detected. Skill[Battle/Skill/Player/7].Trigger[0].Action[0]");
     EXPECT_EQ(fired, (std::vector<int>{0, 1, 0}));
     Frames(5);
 }

@@ -1,6 +1,7 @@
 #include "SkillFixture.h"
 #include "battle/skills/ArmourPiercingSkills.h"
 #include "battle/skills/MultiShoot.h"
+#include "battle/units/AnimData.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/BulletInfo.h"
 #include "battle/units/UnitMethods.h"
@@ -43,6 +44,62 @@ TEST_F(GunSkills, FocusAPFiresThreeSureArmourPiercingHitsThreeTenthsApart) {
         EXPECT_EQ(attack.Power, ship->Status->GunPower->Final());
     }
     EXPECT_EQ(skill->FinalCooldown(), FixedPoint(24));
+}
+
+TEST_F(GunSkills, FocusAPIsReadyAtTwelveSecondsWithATargetAndItsCutInHoldsTheBattle) {
+    struct Case {
+        bool enemy;
+        bool cutIns;
+        int lateFrames;
+        int heldFrames;
+        double cooldown;
+    };
+    // A cut-in of 1.5 s and an attack motion whose event comes 0.4 s in: 19 held frames, or 4 with cut-ins off.
+    for (Case c : {Case{true, true, 0, 19, 24}, Case{true, true, 40, 19, 20}, Case{true, false, 0, 4, 24},
+                   Case{false, true, 0, 0, 0}}) {
+        session.reset();
+        Session().Assets.SkillCutInLength = FixedPoint(3) / FixedPoint(2);
+        Manager().ShowPlayerCutIns = c.cutIns;
+        PlayerLogic* ship = AddSkillShip(0, 1, R"(<FocusAP/>)");
+        ship->Status->SetAnimData(std::make_shared<const AnimData>(std::vector<AnimationTiming>{
+            {UnitAnimMotionClass::ToName(UnitAnimMotion::Attack), FixedPoint::One, true, FixedPoint(4) / 10}}));
+        // The ship joins the battle at the next frame, and its skill's first cooldown starts there.
+        FixedPoint start = LsManager::FrameTime();
+        Frames(111);
+        auto* skill = Active<FocusAP>(ship);
+        UnitLogic* enemy = c.enemy ? AddEnemy(EnemyId, 4, 1) : nullptr;
+        Frames(8);
+        EXPECT_FALSE(skill->IsCooldownReady());
+        Frames(1);
+        EXPECT_NEAR((LsManager::FrameTime() - start).ToDouble(), 12, 1e-6);
+        EXPECT_TRUE(skill->IsCooldownReady());
+        EXPECT_EQ(skill->CanCast(), c.enemy) << "it needs its gun's target";
+        if (!c.enemy) {
+            continue;
+        }
+        Frames(c.lateFrames);
+        auto shots = Record(skill);
+        FixedPoint cast = LsManager::FrameTime();
+        int before = Session().Clock.FramesPlayed();
+        ASSERT_TRUE(TryCast(skill, false));
+        EXPECT_NEAR(skill->CurrentCooldown().ToDouble(), c.cooldown, 1e-6) << c.lateFrames;
+        // The battle stands still while the cut-in and the motion play.
+        FixedPoint hp = enemy->Status->Hp.Value();
+        while (shots->empty() && Session().Clock.FramesPlayed() - before < 30) {
+            EXPECT_EQ(LsManager::FrameTime(), cast);
+            EXPECT_EQ(enemy->Status->Hp.Value(), hp);
+            Frames(1);
+        }
+        ASSERT_EQ(shots->size(), 1u);
+        EXPECT_EQ(Session().Clock.FramesPlayed() - before, c.heldFrames) << c.cutIns;
+        EXPECT_EQ((*shots)[0].time, cast);
+        Frames(6);
+        ASSERT_EQ(shots->size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ((*shots)[i].time - (*shots)[0].time, FixedPoint(static_cast<int>(i) * 3) * FixedPoint::Tenth);
+            EXPECT_TRUE((*shots)[i].attack->IsHit);
+        }
+    }
 }
 
 TEST_F(GunSkills, TheBaseVolleyUsesTheDefaultWeaponsDamageType) {
@@ -108,6 +165,32 @@ TEST_F(GunSkills, SpreadAPStrikesTheBlockAheadOnceAndShowsItsShells) {
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ((*shells)[i]->IsHit, hits[i]) << i;
     }
+}
+
+TEST_F(GunSkills, SpreadAPStrikesABossOnceWhateverCellsItCovers) {
+    Enemy row = EnemyRow(2, ShipType::BB, ArmorType::Heavy, 100000);
+    row.EnemyType = EnemyType::Boss;
+    row.BodySizeX = 1;
+    row.BodySizeZ = 2;
+    MemoryMaster::Put(rows.Enemies, row);
+    PlayerLogic* ship = AddSkillShip(0, 0, R"(<SpreadAP InitialCooldown="0"/>)");
+    // Two rows tall, over rows 0 and 1.
+    UnitLogic* boss = AddEnemy(2, 4, 0);
+    Frames(1);
+    auto* skill = Active<SpreadAP>(ship);
+    auto shots = Record(skill);
+    std::vector<BulletInfoPtr> shells;
+    skill->ObserveBulletInfo().Subscribe([&](const BulletInfoPtr& b) { shells.push_back(b); });
+    ASSERT_TRUE(TryCast(skill, false));
+    Frames(3);
+    ASSERT_EQ(shots->size(), 1u);
+    EXPECT_EQ((*shots)[0].attack->Target, boss);
+    // Both cells of the boss in the near wave show as hits.
+    ASSERT_EQ(shells.size(), 4u);
+    EXPECT_TRUE(shells[0]->IsHit);
+    EXPECT_TRUE(shells[1]->IsHit);
+    EXPECT_FALSE(shells[2]->IsHit);
+    EXPECT_FALSE(shells[3]->IsHit);
 }
 
 TEST_F(GunSkills, RapidShootFiresIntoAnEmptyBoxOnlyWhenAllowed) {

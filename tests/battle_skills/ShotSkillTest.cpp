@@ -6,10 +6,13 @@
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/BulletColliderLogic.h"
 #include "battle/units/BulletInfo.h"
+#include "battle/units/DamageInfo.h"
 #include "battle/units/TorpedoLogic.h"
 #include "battle/units/UnitMethods.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zorvan {
 namespace {
@@ -49,6 +52,33 @@ TEST_F(ShotSkills, ColliderWavesFanOutAtOnceOrOneByOne) {
     }
 }
 
+TEST_F(ShotSkills, TheDefaultWavesStrikeOnlyTheFirstShipInTheirWay) {
+    PlayerLogic* ship = AddSkillShip(0, 1, R"(<ColliderShoot InitialCooldown="0"/>)");
+    UnitLogic* front = AddEnemy(EnemyId, 3, 1);
+    UnitLogic* behind = AddEnemy(EnemyId, 4, 1);
+    Frames(1);
+    auto* skill = Active<ColliderShoot>(ship);
+    std::map<FixedPoint, int> waves;
+    skill->ObserveBulletInfo().Subscribe([&](const BulletInfoPtr&) { ++waves[LsManager::FrameTime()]; });
+    std::map<UnitLogic*, int> struck;
+    for (UnitLogic* enemy : {front, behind}) {
+        // The ship's gun fires high explosive; the skill's shells are armour piercing.
+        enemy->TakeDamageSubject.Subscribe([&struck, enemy](const DamageInfoPtr& d) {
+            struck[enemy] += d->DamageType() == DamageType::ExLargeAP ? 1 : 0;
+        });
+    }
+    skill->Cast();
+    Frames(20);
+    std::vector<int> counts;
+    for (auto [time, count] : waves) {
+        counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{5, 4, 5}));
+    // The middle shells of each wave meet the front ship and end there.
+    EXPECT_GE(struck[front], 3);
+    EXPECT_EQ(struck[behind], 0);
+}
+
 TEST_F(ShotSkills, TorpedoFansAndLanes) {
     PlayerLogic* spread = AddSkillShip(0, 1, R"(<SpreadTorpedo InitialCooldown="0"/>)");
     PlayerLogic* parallel = AddSkillShip(1, 0, R"(<ParallelTorpedo InitialCooldown="0"/>)");
@@ -76,13 +106,44 @@ TEST_F(ShotSkills, AnAirStrikeWithNoEnemyFliesToTheBoxCentreOutsideTheRegistry) 
     auto* skill = Active<CVAirStrikeBombing>(carrier);
     std::vector<std::shared_ptr<AircraftLogic>> planes;
     std::vector<UnitLogic*> targets;
+    std::vector<int> holds;
     carrier->AircraftSubject.Subscribe([&](const auto& a) { planes.push_back(a); });
-    skill->ObserveTarget(0).Subscribe([&](UnitLogic* t) { targets.push_back(t); });
+    skill->ObserveTarget(0).Subscribe([&](UnitLogic* t) {
+        targets.push_back(t);
+        holds.push_back(Session().Clock.FramesPlayed());
+    });
     skill->Cast();
-    Frames(60);
+    // A plane dives when its last waypoint is added; it passes the box's centre within half of the cell it flies
+    // in a frame.
+    FixedVector centre = skill->Clamper.GetWorldCollider(*carrier).Pos();
+    std::vector<size_t> waypoints;
+    std::vector<int> dives;
+    std::vector<double> nearest;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        waypoints.resize(planes.size(), 0);
+        nearest.resize(planes.size(), 100);
+        for (size_t i = 0; i < planes.size(); ++i) {
+            size_t count = planes[i]->WaypointList.size();
+            if (count > waypoints[i] && waypoints[i] != 0) {
+                dives.push_back(Session().Clock.FramesPlayed());
+            }
+            waypoints[i] = count;
+            FixedVector d = planes[i]->Pos - centre;
+            nearest[i] = std::min(nearest[i], std::hypot(d.x.ToDouble(), d.z.ToDouble()));
+        }
+    }
     EXPECT_EQ(planes.size(), 6u);
     EXPECT_EQ(targets, std::vector<UnitLogic*>(6, nullptr));
     EXPECT_EQ(Manager().AllAircrafts.Count(), 0u);
+    // Each holds at its spot for half a second; the plane moves before the timer in each frame, so it takes up
+    // the dive one frame after its spot lets it go.
+    ASSERT_EQ(dives.size(), 6u);
+    std::sort(dives.begin(), dives.end());
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(dives[i] - holds[i], 6) << i;
+        EXPECT_LT(nearest[i], 0.5) << i;
+    }
 }
 
 TEST_F(ShotSkills, ThreeTorpedoBombersDropThreeTorpedoesEach) {
@@ -127,6 +188,7 @@ TEST_F(ShotSkills, LineBombingMarksEveryPointAndStrikesEachEnemyOnce) {
 }
 
 TEST_F(ShotSkills, AComboSkipsAnItemThatCannotCastWithoutWaitingForIt) {
+    Session().Assets.SkillCutInLength = FixedPoint(3) / FixedPoint(2);
     PlayerLogic* ship = AddSkillShip(0, 1, R"(<ComboActiveSkill InitialCooldown="0"><Items>
         <Item PauseAfterCast="0.5"><Skill><TorpedoSkill/></Skill></Item>
         <Item IgnoreCanCast="true" PauseAfterCast="3"><Skill><RapidShoot/></Skill></Item>
@@ -135,17 +197,25 @@ TEST_F(ShotSkills, AComboSkipsAnItemThatCannotCastWithoutWaitingForIt) {
     Frames(1);
     auto* combo = Active<ComboActiveSkill>(ship);
     std::vector<FixedPoint> launches;
-    ship->TorpedoSubject.Subscribe([&](const auto&) { launches.push_back(LsManager::FrameTime()); });
+    std::vector<int> frames;
+    ship->TorpedoSubject.Subscribe([&](const auto&) {
+        launches.push_back(LsManager::FrameTime());
+        frames.push_back(Session().Clock.FramesPlayed());
+    });
     int casts = 0;
     ship->CastSubject.Subscribe([&](ActiveSkill*) { ++casts; });
     ASSERT_TRUE(combo->CanCast());
     FixedPoint cast = LsManager::FrameTime();
+    int before = Session().Clock.FramesPlayed();
     combo->Cast();
-    Frames(10);
+    Frames(30);
     // The rapid burst has nothing to aim at and is skipped; the third item comes 0.49 s after the first.
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0], cast);
     EXPECT_EQ(launches[1], cast + FixedPoint(5) * FixedPoint::Tenth);
+    // Only the combo's own cut-in holds the battle; the later items show none.
+    EXPECT_EQ(frames[0] - before, 15);
+    EXPECT_EQ(frames[1] - frames[0], 5);
     EXPECT_EQ(casts, 1);
 }
 

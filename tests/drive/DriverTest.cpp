@@ -68,6 +68,14 @@ TEST_F(DriverTest, TapsByLabelAndPathThroughHitTestingAndWaits) {
     EXPECT_NEAR(host->GetWorld().time.time - before, 1.0, 1e-6);
 }
 
+TEST_F(DriverTest, APressedFingerStaysDownUntilItIsReleased) {
+    Driver driver(*host, {});
+    EXPECT_TRUE(
+        Play("press \"Start\"\nwait seconds 0.5\nexpect text \"Start\"\nrelease\nexpect text \"Started\"\n", driver))
+        << driver.Failure();
+    EXPECT_EQ(start->clicks, 1);
+}
+
 TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) {
     struct Case {
         std::string script;
@@ -78,6 +86,8 @@ TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) 
         {"wait text \"Victory\" 2", "journey.txt:1: waited 2 s for the text \"Victory\" in vain"},
         {"fly away", "journey.txt:1: unknown step 'fly away'"},
         {"wait screen Port", "journey.txt:1: this game has no screens to wait for"},
+        {"release", "journey.txt:1: no finger is down"},
+        {"press \"Start\"\npress \"Start\"", "journey.txt:2: a finger is already down"},
     };
     for (const Case& c : cases) {
         Driver driver(*host, {});

@@ -13,6 +13,7 @@
 #include "server/store/StateDatabase.h"
 
 #include <google/protobuf/util/message_differencer.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <set>
@@ -578,6 +579,39 @@ TEST(BattleKeys, RecordsOpenOnlyUnderTheirKey) {
     EXPECT_EQ(BattleKeys::Decrypt(key, sealed), std::optional<std::string>("the record"));
     EXPECT_NE(BattleKeys::Decrypt(BattleKeys::NewKey(), sealed), std::optional<std::string>("the record"));
     EXPECT_EQ(BattleKeys::FromHex(BattleKeys::ToHex(key)), key);
+}
+
+/// The test control's steps for a sortie deep into the campaign: lanes cleared up the road, the fleet placed.
+class SortieControl : public Sortie {
+public:
+    void SetUp() override {
+        options.testControl = true;
+        Sortie::SetUp();
+        control = std::make_unique<httplib::Client>("127.0.0.1", server->ControlPortNumber());
+    }
+
+    int Post(const std::string& path) {
+        httplib::Result result = control->Post(path.c_str());
+        return result ? result->status : -1;
+    }
+
+    std::unique_ptr<httplib::Client> control;
+};
+
+TEST_F(SortieControl, ClearsALaneWithTheLanesBeforeItAndPlacesTheFleet) {
+    EXPECT_EQ(Post("/cleared?player=" + session.playerId + "&lane=999"), 400);
+    EXPECT_EQ(Post("/cleared?player=nobody&lane=101"), 400);
+    ASSERT_EQ(Post("/cleared?player=" + session.playerId + "&lane=101"), 200);
+    EXPECT_EQ(Begin(HardLane, 1010001).code, 0) << "the lane before it is cleared too";
+    ASSERT_EQ(Leave(HardLane).code, 0);
+
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    EXPECT_EQ(Post("/sortie?player=" + session.playerId + "&stage=10102"), 400) << "a point of another lane";
+    ASSERT_EQ(Post("/sortie?player=" + session.playerId + "&stage=" + std::to_string(Red)), 200);
+    Answer<proto::BattleFinishedResp> won = Fight(Boss, true);
+    ASSERT_EQ(won.code, 0) << "the boss is a neighbour of the point the fleet was placed on";
+    EXPECT_TRUE(std::find(won.reply.mapinfo().passedstageids().begin(), won.reply.mapinfo().passedstageids().end(),
+                          Red) != won.reply.mapinfo().passedstageids().end());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ContentState.h"
 #include "EnemyChecks.h"
 #include "MasterTables.h"
+#include "MotionChecks.h"
 #include "SkillChecks.h"
 #include "TableChecks.h"
 #include "ToolRunner.h"
@@ -253,6 +254,7 @@ ContentBuild::Report ContentBuild::Run() {
     // The battle's skills, with the checks of their authoring.
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
     CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
+    CheckMotionTimings(options.source / "battle", sourceName + "/battle", artFolder, errors);
 
     std::string saveError;
     if (!state.Save(statePath, saveError)) {

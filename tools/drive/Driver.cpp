@@ -156,6 +156,12 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     if (step.verb == "drag" && words.size() == 2) {
         return Drag(words[0], words[1]);
     }
+    if (step.verb == "press" && words.size() == 1) {
+        return Press(words[0]);
+    }
+    if (step.verb == "release" && words.empty()) {
+        return Release();
+    }
     if (step.verb == "key" && words.size() == 1) {
         auto key = KeyNamed(word(0));
         if (!key) {
@@ -487,6 +493,35 @@ std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const Drive
         return error;
     }
     DragBetween(x0, y0, x1, y1);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Press(const DriveStep::Word& target) {
+    std::string error;
+    float x = 0, y = 0;
+    if (pressed) {
+        return std::string("a finger is already down");
+    }
+    if (auto blocked = WaitForInput(nullptr)) {
+        return blocked;
+    }
+    if (!ScreenPoint(target, x, y, error)) {
+        return error;
+    }
+    Mouse(SDL_MOUSEMOTION, x, y);
+    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    pressed = glm::vec2(x, y);
+    Frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Release() {
+    if (!pressed) {
+        return std::string("no finger is down");
+    }
+    Mouse(SDL_MOUSEBUTTONUP, pressed->x, pressed->y);
+    pressed.reset();
+    Frame();
     return std::nullopt;
 }
 

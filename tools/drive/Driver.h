@@ -2,6 +2,8 @@
 
 #include "DriveScript.h"
 
+#include <glm/glm.hpp>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -78,6 +80,9 @@ private:
     std::optional<std::string> Run(const DriveStep& step);
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
+    /// A finger put down on a target and kept there until `Release`, as a player holds a button.
+    std::optional<std::string> Press(const DriveStep::Word& target);
+    std::optional<std::string> Release();
     std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
     std::optional<std::string> Measure(const std::string& name);
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
@@ -101,6 +106,8 @@ private:
         long long frames = 0;
     };
     std::optional<MeasureStart> measureStart;
+    /// Where the finger of `press` rests, in drawable pixels.
+    std::optional<glm::vec2> pressed;
 };
 
 } // namespace zorvan

@@ -179,7 +179,8 @@ void PreloadManager::LoadAnimTimings(int shipId) {
     if (shipId < 1 || !timingSet.insert(shipId).second) {
         return;
     }
-    if (auto timings = Read<AnimTimings>(fmt::format("Ship/{0}/AnimTimings_{0}", shipId), false)) {
+    // A figure without timings keeps the unit's own attack and throw delays.
+    if (auto timings = Read<AnimTimings>(fmt::format("Battle/Motion/{}", shipId), false)) {
         assets.AnimTimings[shipId] = std::make_shared<const AnimData>(timings->animations);
     }
 }

@@ -32,20 +32,23 @@ protected:
 
 TEST_F(Effects, BurningsBurnSideBySideAndSlowTheGunsOnce) {
     UnitStatus::Item* attackSpeed = ship->Status->AttackSpeed;
-    auto burning = ship->Effect->Apply(std::make_shared<Burning>(10, 2, first));
-    Frames(5);
-    auto merged = ship->Effect->Apply(std::make_shared<Burning>(20, 2, second));
-    EXPECT_EQ(merged, burning) << "a second fire joins the first";
-    EXPECT_EQ(attackSpeed->GetModifier(), Define::BurningAttackSpeedModifier);
-    FixedPoint before = Hp();
-    Frames(5);
-    EXPECT_EQ(before - Hp(), FixedPoint(30)) << "each fire deals its own tick";
-    // The first fire ends 2 s after it started, the second 0.5 s later; only then is the effect gone.
+    auto burning = ship->Effect->Apply(std::make_shared<Burning>(10, Define::BurningDuration, first));
     Frames(10);
-    EXPECT_TRUE(ship->Effect->Has(EffectGroup::Burning));
+    auto merged = ship->Effect->Apply(std::make_shared<Burning>(30, Define::BurningDuration, second));
+    EXPECT_EQ(merged, burning) << "a second fire joins the first";
+    EXPECT_EQ(attackSpeed->GetModifier(), FixedPoint(-20) / 100) << "attacks slow by 0.2, once";
+    // Every half second each fire deals its own tick: two ticks of both in the next second.
+    FixedPoint before = Hp();
+    Frames(10);
+    EXPECT_EQ(before - Hp(), FixedPoint(80));
+    // The first fire is out 2 s after it started; the second burns on alone until 2 s after it started.
     before = Hp();
-    Frames(5);
-    EXPECT_EQ(before - Hp(), FixedPoint(20));
+    Frames(9);
+    EXPECT_EQ(before - Hp(), FixedPoint(30));
+    EXPECT_TRUE(ship->Effect->Has(EffectGroup::Burning));
+    EXPECT_EQ(attackSpeed->GetModifier(), FixedPoint(-20) / 100);
+    Frames(1);
+    EXPECT_EQ(before - Hp(), FixedPoint(60));
     EXPECT_FALSE(ship->Effect->Has(EffectGroup::Burning));
     EXPECT_EQ(attackSpeed->GetModifier(), FixedPoint::Zero);
 }
@@ -59,8 +62,9 @@ TEST_F(Effects, FloodingSlowsRenewsAndKeepsTheStrongerTick) {
     ship->Effect->ObserveFinish().Subscribe([&](const std::shared_ptr<Effect>&) { ++finished; });
     auto flooding = std::dynamic_pointer_cast<Flooding>(ship->Effect->Apply(std::make_shared<Flooding>(8, first)));
     ASSERT_TRUE(flooding);
-    EXPECT_EQ(moveSpeed->GetModifier(), speed + Define::FloodingMoveSpeedModifier);
-    EXPECT_EQ(dodge->GetModifier(), dodging + Define::FloodingDodgeRateModifier);
+    // Half the speed and 0.1 of the dodge rate.
+    EXPECT_EQ(moveSpeed->GetModifier(), speed - FixedPoint::Half);
+    EXPECT_EQ(dodge->GetModifier(), dodging - FixedPoint(10) / 100);
     Frames(30);
     // A weaker one renews the 5 s, a stronger one takes over the tick; the slowing is not doubled.
     ship->Effect->Apply(std::make_shared<Flooding>(4, second));
