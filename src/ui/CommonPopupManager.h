@@ -56,6 +56,8 @@ public:
             popup = built->GetComponent<C>();
         }
         frame->SetActiveChild(key, false);
+        // The frame holds this content from now on, also while it opens: a back key then knows what it closes.
+        frame->currentKey = key;
         Ref<F> ref(frame);
         frame->SetOnFinishOpen([ref, key, onFinishOpen] {
             if (F* owner = ref.Get()) {

@@ -30,8 +30,10 @@ void UIPopupWithAnimationSeq::Open() {
         blocker->SetActive(true);
     }
     Ref<UIPopupWithAnimationSeq> self(this);
-    auto opened = [self] {
-        if (self) {
+    const int opening = ++turns;
+    auto opened = [self, opening] {
+        // A close that came during the opening has the last word: the frame must not count as open again.
+        if (self && self->turns == opening) {
             self->OnFinishOpen();
         }
     };
@@ -55,6 +57,7 @@ void UIPopupWithAnimationSeq::Close() {
     }
     SetActiveChild(currentKey, false);
     currentKey = 0;
+    ++turns;
     Ref<UIPopupWithAnimationSeq> self(this);
     auto closed = [self] {
         if (!self) {

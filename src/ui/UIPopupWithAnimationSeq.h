@@ -23,6 +23,10 @@ public:
     void Close() override;
 
     static void Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type);
+
+private:
+    /// Counts openings and closings, so that the end of an opening cut short by a close is ignored.
+    int turns = 0;
 };
 
 } // namespace zorvan

@@ -72,6 +72,16 @@ TEST_F(LayeredModelTest, BrokenFiguresNameFileAndLine) {
               nullptr);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front().Text(), "f.figure:2: unknown parameter 'wink'");
+
+    // Numbers a float or a drawing order cannot hold are refused, not cast.
+    for (const char* part : {"<Part name=\"a\" x=\"inf\"/>", "<Part name=\"a\" rotation=\"1e300\"/>",
+                             "<Part name=\"a\" order=\"1e30\"/>"}) {
+        errors.clear();
+        EXPECT_EQ(LayeredModelData::Read(std::string("<Figure name=\"f\">") + part + "</Figure>", "f.figure", errors),
+                  nullptr)
+            << part;
+        EXPECT_EQ(errors.size(), 1u) << part;
+    }
 }
 
 TEST_F(LayeredModelTest, HeadAngleTurnsTheHeadAndWhatHangsOnIt) {

@@ -186,6 +186,19 @@ TEST_F(TemplateTest, MalformedTextAndRepeatedNamesAreRefused) {
     EXPECT_EQ(templates.Instantiate(world, "Nothing"), nullptr);
     EXPECT_EQ(Log::ErrorCount(), 1);
     Log::ResetErrorCount();
+
+    // A template that includes itself twice, directly or through another, is refused at the first repeat (the
+    // depth bound alone would build two to the power of that bound objects).
+    ASSERT_TRUE(other.AddText(R"(<Templates>
+      <Template name="Twice"><Object><Include template="Twice"/><Include template="Via"/></Object></Template>
+      <Template name="Via"><Object><Include template="Twice"/><Include template="Twice"/></Object></Template>
+    </Templates>)",
+                              "loop.xml"));
+    for (const char* name : {"Twice", "Via"}) {
+        auto diagnostics = other.Check(world, name);
+        ASSERT_FALSE(diagnostics.empty()) << name;
+        EXPECT_NE(diagnostics[0].message.find("includes itself"), std::string::npos) << diagnostics[0].Text();
+    }
 }
 
 } // namespace

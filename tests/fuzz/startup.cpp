@@ -1,8 +1,11 @@
 // The start-up data is the server's whole reply to a login: any bytes are decoded and, when they decode, built into
 // the work data as a login would, on the data managers of the state tests.
+// Refused data throws, as it does in the login; anything else that escapes is a fault.
 
 #include "StateFixture.h"
 #include "data/state/title/StartupDataLoader.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -38,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Startup state;
     state.Open();
-    state.Load(std::move(reply));
+    try {
+        state.Load(std::move(reply));
+    } catch (const std::runtime_error&) {
+        // Data the client refuses: the title's road shows its error popup for it.
+    }
     state.Close();
     return 0;
 }

@@ -76,6 +76,20 @@ TEST_F(GameRootPopupTest, ClosingAPendingRetryFreesTheInputWithoutRetrying) {
     EXPECT_TRUE(flags.stack.empty());
 }
 
+TEST_F(GameRootPopupTest, ABackKeyDuringTheOpeningClosesForGood) {
+    popups->OpenErrorPopup("title", "message", Note("retry"));
+    ASSERT_TRUE(Dou() && Dou()->isOpen);
+    EXPECT_EQ(Dou()->currentKey, GameRootPopupManager::MessageKey); // known while it opens
+    EXPECT_TRUE(popups->ClosePopup());
+    Settle();
+    EXPECT_FALSE(Dou()->isOpen); // the opening's end came after the close and is ignored
+    EXPECT_FALSE(Dou()->_frame->GetObject().ActiveSelf());
+    EXPECT_FALSE(popups->ClosePopup());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(flags.stack.empty());
+    EXPECT_FALSE(flags.animating);
+}
+
 TEST_F(GameRootPopupTest, ActionRunsAfterClosingUnlessAnotherPopupTakesTheFrame) {
     popups->OpenErrorPopupWithAction("title", "message", Note("action"));
     Tap(Single(), 0);

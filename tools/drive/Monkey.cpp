@@ -14,24 +14,52 @@ namespace zorvan {
 
 Monkey::Monkey(Driver& driver, Host& host, Hooks hooks) : driver(driver), host(host), hooks(std::move(hooks)) {}
 
+bool Monkey::Expected(const std::string& error) {
+    auto has = [&](const char* part) { return error.find(part) != std::string::npos; };
+    // A screen with no scene of its own, or whose template is in no package of the content.
+    return (has("[BlankScene]") && has("has no scene to load")) ||
+           (has("cannot be shown: its template") && has("could not be loaded: Parcel not found."));
+}
+
+bool Monkey::ErrorsExpected() {
+    if (Log::ErrorCount() == 0) {
+        return true;
+    }
+    std::vector<std::string> errors = hooks.newErrors ? hooks.newErrors() : std::vector<std::string>{};
+    if (errors.empty()) {
+        failure = "the game logged an error";
+        return false;
+    }
+    for (const std::string& error : errors) {
+        if (!Expected(error)) {
+            failure = "the game logged: " + error;
+            return false;
+        }
+    }
+    passed.insert(passed.end(), errors.begin(), errors.end());
+    Log::ResetErrorCount();
+    return true;
+}
+
 bool Monkey::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!driver.Frame()) {
             failure = "the game ended";
             return false;
         }
-        if (Log::ErrorCount() > 0) {
-            failure = "the game logged an error";
+        if (!ErrorsExpected()) {
             return false;
         }
         double now = host.GetWorld().time.unscaledTime;
-        bool stuck = hooks.inputBlocked && hooks.inputBlocked() && !(hooks.busy && hooks.busy());
+        bool blocked = hooks.inputBlocked && hooks.inputBlocked();
+        bool stuck = (blocked || nothingToTap) && !(hooks.busy && hooks.busy());
         if (!stuck) {
             blockedSince = -1;
         } else if (blockedSince < 0) {
             blockedSince = now;
         } else if (now - blockedSince > blockedLimit) {
-            failure = fmt::format("input has stayed blocked for {:.0f} s with nothing in flight\n{}", blockedLimit,
+            failure = fmt::format("{} for {:.0f} s with nothing in flight\n{}",
+                                  blocked ? "input has stayed blocked" : "nothing has taken taps", blockedLimit,
                                   driver.Dump());
             return false;
         }
@@ -47,12 +75,17 @@ bool Monkey::Run(const Options& options) {
     };
     blockedLimit = options.blockedSeconds;
     Log::ResetErrorCount();
+    if (hooks.newErrors) {
+        hooks.newErrors();
+    }
     glm::ivec2 size = host.ScreenSize();
     auto anywhere = [&](float& x, float& y) {
         x = static_cast<float>(between(0, size.x - 1));
         y = static_cast<float>(between(0, size.y - 1));
     };
     for (int step = 0; step < options.steps; ++step) {
+        // A screen that offers nothing to press leaves the player stuck as surely as blocked input does.
+        nothingToTap = driver.Tappables().empty();
         int roll = between(0, 99);
         std::string action;
         float x = 0, y = 0, x1 = 0, y1 = 0;
@@ -97,10 +130,7 @@ bool Monkey::Run(const Options& options) {
         if (!action.empty()) {
             Log::Info("[Monkey] {}: {}", step + 1, action);
         }
-        if (Log::ErrorCount() > 0 || !Frames(pause)) {
-            if (failure.empty()) {
-                failure = "the game logged an error";
-            }
+        if (!ErrorsExpected() || !Frames(pause)) {
             failure = fmt::format("step {} ({}): {}", step + 1, action, failure);
             return false;
         }

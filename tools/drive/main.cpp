@@ -939,8 +939,10 @@ int main(int argc, char** argv) {
             return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||
                    KerzoRoot::Phase() != eInitPhase::Final;
         };
+        monkeyHooks.newErrors = hooks.newErrors;
         Monkey player(driver, client->GetHost(), monkeyHooks);
         passed = player.Run(monkey);
+        Log::Info("[Monkey] {} errors let pass", player.Passed().size());
         failure = fmt::format("monkey seed {}: {}", monkey.seed, player.Failure());
     } else {
         passed = driver.Play(steps, scriptFile);

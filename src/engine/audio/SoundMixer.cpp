@@ -136,7 +136,9 @@ void SoundMixer::Render(float* out, int frames) {
 
 void SoundMixer::RenderBlock(float* out, int frames, std::vector<std::shared_ptr<Playback>>& finished) {
     std::fill(out, out + 2 * frames, 0.0f);
-    for (auto& voice : voices) {
+    for (auto& owned : voices) {
+        // A plain pointer: the per-sample loop below is the hottest code of an unoptimised build.
+        Voice* voice = owned.get();
         Playback& playback = *voice->playback;
         bool stopping = playback.stopped.load();
         if (!stopping && playback.paused.load()) {
@@ -150,6 +152,7 @@ void SoundMixer::RenderBlock(float* out, int frames, std::vector<std::shared_ptr
             }
         }
         const Wave& wave = *voice->wave;
+        const int16_t* samples = wave.samples.data();
         const uint64_t length = wave.Frames();
         const int channels = wave.channels;
         const float targetVolume = std::clamp(playback.volume.load(), 0.0f, 4.0f);
@@ -181,8 +184,8 @@ void SoundMixer::RenderBlock(float* out, int frames, std::vector<std::shared_ptr
             float sample[2];
             for (int c = 0; c < 2; ++c) {
                 int source = channels == 1 ? 0 : c;
-                float a = wave.samples[index * channels + source];
-                float b = wave.samples[next * channels + source];
+                float a = samples[index * channels + source];
+                float b = samples[next * channels + source];
                 sample[c] = (a + (b - a) * fraction) * (1.0f / 32768.0f);
             }
             if (stopping) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace zorvan {
 namespace {
@@ -108,15 +109,18 @@ Object* TemplateLibrary::Run(World& world, const std::string& name, Object* pare
     context.templates = this;
     context.ProvideAll(services);
     Object* result = nullptr;
+    std::vector<std::string> outerBuild = std::exchange(building, {});
     {
         World::WakeBatch batch(world);
         result = Build(world, name, parent, context, 0);
+        building.clear();
         context.RunDeferred();
         if (!context.diagnostics.empty() && result) {
             // Nothing of a broken tree may wake: take it out of the batch's reach before the batch ends.
             result->SetActive(false);
         }
     }
+    building = std::move(outerBuild);
     diagnostics = std::move(context.diagnostics);
     if (!diagnostics.empty()) {
         if (result) {
@@ -134,10 +138,13 @@ Object* TemplateLibrary::Build(World& world, const std::string& name, Object* pa
         context.Error("no template named '" + name + "'");
         return nullptr;
     }
-    if (depth > maxDepth) {
+    // A template met again inside itself is refused at once: with two such includes the depth bound alone would
+    // still let the tree double at every level.
+    if (depth > maxDepth || std::find(building.begin(), building.end(), name) != building.end()) {
         context.Error("template '" + name + "' includes itself");
         return nullptr;
     }
+    building.push_back(name);
     const Source& source = it->second;
     auto outer = context.Enter(source.file, source.text->lineStarts);
     pugi::xml_node objectNode = source.node.child("Object");
@@ -150,6 +157,7 @@ Object* TemplateLibrary::Build(World& world, const std::string& name, Object* pa
         BuildObject(world, objectNode, *result, context, depth);
     }
     context.Leave(std::move(outer));
+    building.pop_back();
     return result;
 }
 

@@ -85,6 +85,8 @@ private:
     std::map<std::string, Source> styles;
     std::vector<Diagnostic> loadDiagnostics;
     std::map<std::type_index, void*> services;
+    /// The templates whose build is under way, outermost first.
+    std::vector<std::string> building;
 };
 
 } // namespace zorvan

@@ -153,7 +153,8 @@ TEST_F(StartupData, ARepeatedFleetFailsTheLogin) {
     StartupDataLoader loader(data);
     loader.Step1();
     loader.Step2();
-    EXPECT_THROW(loader.Step3(), InvalidOperationError);
+    // Not an invalid operation, which the title takes for a failure already shown to the player.
+    EXPECT_THROW(loader.Step3(), std::runtime_error);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "protocol/OrderedEntries.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zorvan {
 
@@ -111,7 +112,8 @@ std::optional<Observable<Signal>> StartupDataLoader::Step3() {
         }
         if (!work.deckWorkData->deckDic.try_emplace(info.deckid(), std::make_shared<DeckWorkData::DeckData>(info))
                  .second) {
-            throw InvalidOperationError("The start-up data lists fleet " + std::to_string(info.deckid()) + " twice.");
+            // Bad data from the server, not a call that failed and said so: the title shows its error popup.
+            throw std::runtime_error("The start-up data lists fleet " + std::to_string(info.deckid()) + " twice.");
         }
     }
     work.expeditionWorkData->OnLoadDecks(data.deckstatus());

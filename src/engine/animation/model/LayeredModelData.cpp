@@ -4,7 +4,9 @@
 #include "engine/animation/common/XmlAsset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace zorvan {
 
@@ -82,6 +84,10 @@ private:
             context.Error(std::string(attribute) + ": " + error);
             return fallback;
         }
+        if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+            context.Error(std::string(attribute) + ": '" + found.value() + "' is not a finite number");
+            return fallback;
+        }
         return static_cast<float>(value);
     }
 
@@ -122,7 +128,12 @@ private:
         part.rotation = Number(node, "rotation", 0);
         part.scale = Pair(node, "scale", glm::vec2(1));
         part.size = Pair(node, "size", glm::vec2(1));
-        part.order = static_cast<int>(Number(node, "order", static_cast<float>(model.parts.size())));
+        float order = Number(node, "order", static_cast<float>(model.parts.size()));
+        if (std::abs(order) > 1e9f) {
+            context.Error("order: " + std::to_string(order) + " is out of range");
+            order = static_cast<float>(model.parts.size());
+        }
+        part.order = static_cast<int>(order);
         for (pugi::xml_node deformNode : node.children()) {
             if (deformNode.type() != pugi::node_element) {
                 continue;
