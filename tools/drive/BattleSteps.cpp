@@ -56,9 +56,6 @@ std::optional<std::string> BattleSteps::Run(const DriveStep& step) {
     if (step.verb == "move" && word(0) == "to" && step.words.size() >= 2) {
         return MoveTo(step);
     }
-    if (step.verb == "release" && step.words.empty()) {
-        return Release();
-    }
     if (step.verb == "tap" && (word(0) == "ship" || word(0) == "water") && step.words.size() == 2) {
         return TapOn(step);
     }
@@ -202,7 +199,7 @@ void BattleSteps::Mouse(unsigned type, glm::vec2 at) {
     if (type == SDL_MOUSEMOTION) {
         event.motion.x = static_cast<int>(points.x);
         event.motion.y = static_cast<int>(points.y);
-        event.motion.state = finger ? SDL_BUTTON_LMASK : 0;
+        event.motion.state = 0;
     } else {
         event.button.button = SDL_BUTTON_LEFT;
         event.button.clicks = 1;
@@ -213,22 +210,20 @@ void BattleSteps::Mouse(unsigned type, glm::vec2 at) {
 }
 
 std::optional<std::string> BattleSteps::Press(const DriveStep& step) {
-    if (finger) {
-        return std::string("the finger is already down; release it first");
-    }
     std::string error;
     std::optional<glm::vec2> at = Target(step, 0, error);
     if (!at) {
         return error;
     }
-    Mouse(SDL_MOUSEMOTION, *at);
-    Mouse(SDL_MOUSEBUTTONDOWN, *at);
-    finger = at;
-    return driver->Frame() ? "" : "the game ended";
+    if (auto refused = driver->PressAt(*at)) {
+        return refused;
+    }
+    return "";
 }
 
 std::optional<std::string> BattleSteps::MoveTo(const DriveStep& step) {
-    if (!finger) {
+    std::optional<glm::vec2> from = driver->Finger();
+    if (!from) {
         return std::string("no finger is down; press first");
     }
     std::string error;
@@ -236,26 +231,14 @@ std::optional<std::string> BattleSteps::MoveTo(const DriveStep& step) {
     if (!to) {
         return error;
     }
-    glm::vec2 from = *finger;
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i) {
-        finger = from + (*to - from) * (static_cast<float>(i) / steps);
-        Mouse(SDL_MOUSEMOTION, *finger);
+        driver->SlideFinger(*from + (*to - *from) * (static_cast<float>(i) / steps));
         if (!driver->Frame()) {
             return std::string("the game ended");
         }
     }
     return "";
-}
-
-std::optional<std::string> BattleSteps::Release() {
-    if (!finger) {
-        return std::string("no finger is down");
-    }
-    glm::vec2 at = *finger;
-    finger.reset();
-    Mouse(SDL_MOUSEBUTTONUP, at);
-    return driver->Frame() ? "" : "the game ended";
 }
 
 std::optional<std::string> BattleSteps::TapOn(const DriveStep& step) {

@@ -17,9 +17,9 @@ class UnitVisual;
 /// and moved step by step so that shots can see the drag, and checks of where ships stand.
 ///
 ///   dump ships                    logs each ship's id, name, side, tile, move target and HP
-///   press ship NAME | press water X,Z | press PATH    a finger goes down there (a frame)
+///   press ship NAME | press water X,Z                 the driver's one finger goes down there (a frame);
+///                                                     the driver's `release` lifts it
 ///   move to X,Z | move to ship NAME                   the finger slides there over ten frames
-///   release                                           the finger lifts (a frame)
 ///   tap ship NAME | tap water X,Z                     a quick tap there
 ///   expect ship NAME at X,Z       fails unless the ship's tile (its position rounded) is that one
 ///   expect ship NAME heading X,Z  fails unless the ship's move target is that tile ("none" for no target)
@@ -38,7 +38,6 @@ public:
 private:
     std::optional<std::string> Press(const DriveStep& step);
     std::optional<std::string> MoveTo(const DriveStep& step);
-    std::optional<std::string> Release();
     std::optional<std::string> TapOn(const DriveStep& step);
     std::optional<std::string> ExpectShip(const DriveStep& step);
     std::optional<std::string> WaitShip(const DriveStep& step);
@@ -55,7 +54,6 @@ private:
 
     Host& host;
     Driver*& driver;
-    std::optional<glm::vec2> finger;
 };
 
 } // namespace zorvan

@@ -530,11 +530,25 @@ std::optional<std::string> Driver::Press(const DriveStep::Word& target) {
     if (!ScreenPoint(target, x, y, error)) {
         return error;
     }
-    Mouse(SDL_MOUSEMOTION, x, y);
-    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
-    pressed = glm::vec2(x, y);
+    return PressAt(glm::vec2(x, y));
+}
+
+std::optional<std::string> Driver::PressAt(glm::vec2 at) {
+    if (pressed) {
+        return std::string("a finger is already down");
+    }
+    Mouse(SDL_MOUSEMOTION, at.x, at.y);
+    Mouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+    pressed = at;
     Frame();
     return std::nullopt;
+}
+
+void Driver::SlideFinger(glm::vec2 to) {
+    if (pressed) {
+        pressed = to;
+        Mouse(SDL_MOUSEMOTION, to.x, to.y);
+    }
 }
 
 std::optional<std::string> Driver::Release() {

@@ -85,6 +85,13 @@ public:
     void DragBetween(float x0, float y0, float x1, float y1);
     /// A key press and release (an SDL key code), a frame each.
     void PressKey(int key);
+    /// The one finger that `press` puts down and `release` lifts: down at a point in drawable pixels (a frame),
+    /// an error while it is down already.
+    std::optional<std::string> PressAt(glm::vec2 at);
+    /// Slides the finger that is down to a point, in one motion event.
+    void SlideFinger(glm::vec2 to);
+    /// Where the finger rests, while it is down.
+    std::optional<glm::vec2> Finger() const { return pressed; }
 
 private:
     std::optional<std::string> Run(const DriveStep& step);

@@ -91,7 +91,8 @@ void CutIn::Start(std::function<void()> callback) {
     SMB->isPlaying = true;
     if (callback) {
         exit.Dispose();
-        exit = SMB->ObserveExit().First().Subscribe([callback](const Signal&) { callback(); });
+        // The animator going with the battle ends the wait without an exit: the battle is over, nothing goes on.
+        exit = SMB->ObserveExit().Take(1).Subscribe([callback](const Signal&) { callback(); });
     }
 }
 
