@@ -109,6 +109,25 @@ TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
     }
 }
 
+// A new player's real ships, at the level the road gives by lane 10301, win its boss stage, but the boss holds out
+// long enough to use its skills.
+TEST(EnemySkillStages, ARoadLevelFleetWinsTheBossStageAfterMoreThanAMinute) {
+    RegisterEnemySkillTypes();
+    ContentFolder content(ZORVAN_BATTLE_CONTENT);
+    for (int32_t seed = 1; seed <= 3; ++seed) {
+        Log::ResetErrorCount();
+        RunOptions options;
+        options.stage = "1030107";
+        options.seed = seed;
+        options.fleetFile = std::string(ZORVAN_FLEETS) + "/road-11.xml";
+        options.contentTables = true;
+        RunResult result = RunBattle(content, options);
+        EXPECT_EQ(result.result, GameResult::Win) << "seed " << seed;
+        EXPECT_GE(result.frames, 600) << "seed " << seed << ": the boss went down within a minute";
+        EXPECT_EQ(Log::ErrorCount(), 0) << "seed " << seed;
+    }
+}
+
 // The enemies' figures time their motions: a boss's shots leave at its attack motion's event.
 TEST(EnemySkillStages, EnemiesTakeTheMotionTimingsOfTheirFigures) {
     ContentFolder content(ZORVAN_BATTLE_CONTENT);

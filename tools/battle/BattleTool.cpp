@@ -10,7 +10,8 @@
 #include <sstream>
 
 // Plays sample stages on auto without a window and reports how each ended, with the hash of its final state:
-//   zorvan-battle --stage 1 --seed 7 [--repeat 20] [--frame-hashes] [--dump FILE] [--record FILE | --replay FILE]
+//   zorvan-battle --stage 1 --seed 7 [--repeat 20] [--fleet FILE --tables] [--frame-hashes] [--dump FILE] [--record
+//   FILE | --replay FILE]
 int main(int argc, char** argv) {
     using namespace zorvan;
     CLI::App app{"Plays a battle headless on auto and prints its result and state hash"};
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     std::string replayFile;
     std::string contentDir = ZORVAN_BATTLE_CONTENT;
     int maxFrames = 36000;
+    std::string fleetFile;
+    bool contentTables = false;
     app.add_option("--stage", stage, "stage id: the scenario Battle/Config/ID");
     app.add_option("--seed", seed, "seed of the battle's random source");
     app.add_option("--repeat", repeat, "play this many seeds, from --seed on")->check(CLI::Range(1, 100000));
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
     app.add_option("--replay", replayFile, "play these recorded inputs with the auto-battle AI off");
     app.add_option("--content", contentDir, "the battle content folder")->check(CLI::ExistingDirectory);
     app.add_option("--max-frames", maxFrames, "give up after this many frames")->check(CLI::Range(1, 10000000));
+    app.add_option("--fleet", fleetFile, "play this fleet file (a GameData asset) instead of the development fleet")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--tables", contentTables, "use the content's master tables alone, for a fleet of real ships");
     CLI11_PARSE(app, argc, argv);
 
     std::vector<RecordedInput> replay;
@@ -52,6 +58,8 @@ int main(int argc, char** argv) {
         options.stage = stage;
         options.seed = seed + i;
         options.maxFrames = maxFrames;
+        options.fleetFile = fleetFile;
+        options.contentTables = contentTables;
         options.frameHashes = frameHashes;
         options.dump = !dumpFile.empty();
         options.replay = replayFile.empty() ? nullptr : &replay;

@@ -12,20 +12,29 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 namespace zorvan {
 
 namespace {
 
-std::shared_ptr<GameData> ReadFleet(const ContentFolder& content) {
-    std::optional<std::string> text = content.Read("Battle/Dummy/Default");
+std::shared_ptr<GameData> ReadFleet(const ContentFolder& content, const std::string& fleetFile) {
+    const std::string name = fleetFile.empty() ? "Battle/Dummy/Default" : fleetFile;
+    std::optional<std::string> text;
+    if (fleetFile.empty()) {
+        text = content.Read(name);
+    } else if (std::ifstream file(fleetFile); file) {
+        std::stringstream read;
+        read << file.rdbuf();
+        text = read.str();
+    }
     if (!text) {
-        Log::Error("The sample fleet Battle/Dummy/Default is missing.");
+        Log::Error("The fleet {} is missing.", name);
         return nullptr;
     }
     std::vector<Diagnostic> diagnostics;
-    auto game = ReadDataAssetAs<GameData>(*text, "Battle/Dummy/Default", diagnostics);
+    auto game = ReadDataAssetAs<GameData>(*text, name, diagnostics);
     for (const Diagnostic& diagnostic : diagnostics) {
         Log::Error("{}", diagnostic.Text());
     }
@@ -36,9 +45,9 @@ std::shared_ptr<GameData> ReadFleet(const ContentFolder& content) {
 
 RunResult RunBattle(const ContentFolder& content, const RunOptions& options) {
     RegisterBattleTypes();
-    BattleMaster::Use(&SampleMaster::Rows());
+    BattleMaster::Use(options.contentTables ? &SampleMaster::TableRows() : &SampleMaster::Rows());
     RunResult run;
-    auto game = ReadFleet(content);
+    auto game = ReadFleet(content, options.fleetFile);
     if (!game) {
         return run;
     }

@@ -35,6 +35,10 @@ struct RunOptions {
     int maxFrames = 36000;
     bool frameHashes = false;
     bool dump = false;
+    /// A fleet file (a GameData asset) in place of the development fleet Battle/Dummy/Default.
+    std::string fleetFile;
+    /// Plays with the content's master tables alone (`SampleMaster::TableRows`), for a fleet of real ships.
+    bool contentTables = false;
     /// Plays these inputs frame by frame with the auto-battle AI off, in place of the local loop.
     const std::vector<RecordedInput>* replay = nullptr;
     std::function<void(int frame, const std::string& hash)> onFrameHash;

@@ -228,7 +228,35 @@ MemoryMaster Build() {
     return rows;
 }
 
+MemoryMaster BuildFromTables() {
+    MemoryMaster rows;
+    const std::filesystem::path tables = ZORVAN_CONTENT_TABLES;
+    AddTableRows(rows.Ships, tables / "Ship.csv");
+    AddTableRows(rows.ShipExtras, tables / "ShipExtra.csv");
+    AddTableRows(rows.ShipSkills, tables / "ShipSkill.csv");
+    AddTableRows(rows.Equipments, tables / "Equipment.csv");
+    AddTableRows(rows.Enemies, tables / "Enemy.csv");
+    AddTableRows(rows.AircraftSkins, tables / "AircraftSkin.csv");
+    AddTableRows(rows.Points, tables / "Point.csv");
+    // The enemy figures' motion delays have no table row; the same defaults as the sample's.
+    for (int shipId : {9001, 9002, 9003, 9004, 9005, 9101, 9102, 9103, 9104}) {
+        if (!rows.ShipExtras.contains(shipId)) {
+            ShipExtra extra;
+            extra.Id = shipId;
+            extra.AttackDelay = 300;
+            extra.ThrowDelay = 400;
+            MemoryMaster::Put(rows.ShipExtras, extra);
+        }
+    }
+    return rows;
+}
+
 } // namespace
+
+MemoryMaster& SampleMaster::TableRows() {
+    static MemoryMaster rows = BuildFromTables();
+    return rows;
+}
 
 MemoryMaster& SampleMaster::Rows() {
     static MemoryMaster rows = Build();

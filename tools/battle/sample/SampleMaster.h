@@ -34,6 +34,9 @@ public:
 
     /// The rows, filled on the first call.
     static MemoryMaster& Rows();
+    /// The content's own ships, equipment, skills, enemies and points as the game's master tables hold them, for
+    /// battles of a player's real fleet; filled on the first call.
+    static MemoryMaster& TableRows();
 };
 
 } // namespace zorvan

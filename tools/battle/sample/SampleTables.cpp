@@ -3,7 +3,12 @@
 #include "core/Log.h"
 #include "data/master/AircraftSkin.h"
 #include "data/master/Enemy.h"
+#include "data/master/Equipment.h"
+#include "data/master/Point.h"
 #include "data/master/RecordColumns.h"
+#include "data/master/Ship.h"
+#include "data/master/ShipExtra.h"
+#include "data/master/ShipSkill.h"
 #include "platform/Database.h"
 
 #include <fstream>
@@ -16,17 +21,21 @@ namespace zorvan {
 namespace {
 
 std::vector<std::string> SplitCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream stream(line);
-    std::string cell;
-    while (std::getline(stream, cell, ',')) {
-        if (!cell.empty() && cell.back() == '\r') {
-            cell.pop_back();
+    // A quoted cell may hold commas; a doubled quote inside it is one quote.
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else if (c != '\r' || i + 1 != line.size()) {
+            cells.back() += c;
         }
-        cells.push_back(cell);
-    }
-    if (!line.empty() && line.back() == ',') {
-        cells.emplace_back();
     }
     return cells;
 }
@@ -87,5 +96,11 @@ void AddTableRows(std::map<int, std::shared_ptr<const Row>>& rows, const std::fi
 template void AddTableRows<Enemy>(std::map<int, std::shared_ptr<const Enemy>>&, const std::filesystem::path&);
 template void AddTableRows<AircraftSkin>(std::map<int, std::shared_ptr<const AircraftSkin>>&,
                                          const std::filesystem::path&);
+
+template void AddTableRows<Ship>(std::map<int, std::shared_ptr<const Ship>>&, const std::filesystem::path&);
+template void AddTableRows<ShipExtra>(std::map<int, std::shared_ptr<const ShipExtra>>&, const std::filesystem::path&);
+template void AddTableRows<ShipSkill>(std::map<int, std::shared_ptr<const ShipSkill>>&, const std::filesystem::path&);
+template void AddTableRows<Equipment>(std::map<int, std::shared_ptr<const Equipment>>&, const std::filesystem::path&);
+template void AddTableRows<Point>(std::map<int, std::shared_ptr<const Point>>&, const std::filesystem::path&);
 
 } // namespace zorvan
