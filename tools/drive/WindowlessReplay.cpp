@@ -36,6 +36,33 @@ std::shared_ptr<GameData> DeepCopy(const GameData& game) {
     return copy;
 }
 
+/// The first line where the client's state and the replay's part, with the lines of the sections around it.
+std::string FirstDifference(const std::string& client, const std::string& replay) {
+    std::istringstream a(client), b(replay);
+    std::string lineA, lineB;
+    std::vector<std::string> before;
+    while (true) {
+        bool moreA = static_cast<bool>(std::getline(a, lineA));
+        bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) {
+            return {};
+        }
+        if (!moreA || !moreB || lineA != lineB) {
+            std::string text = "\n  the first difference, after:";
+            for (const std::string& line : before) {
+                text += "\n    " + line;
+            }
+            text += "\n  client: " + (moreA ? lineA : std::string("(end)"));
+            text += "\n  replay: " + (moreB ? lineB : std::string("(end)"));
+            return text;
+        }
+        before.push_back(lineA);
+        if (before.size() > 6) {
+            before.erase(before.begin());
+        }
+    }
+}
+
 } // namespace
 
 void WindowlessReplay::Record() {
@@ -65,6 +92,7 @@ void WindowlessReplay::Record() {
 void WindowlessReplay::FrameHash(int frame, const std::string& hash) {
     if (playing) {
         hashes.emplace(frame, hash);
+        states.emplace(frame, BattleStateDump());
     }
 }
 
@@ -110,7 +138,8 @@ std::optional<std::string> WindowlessReplay::Replay(const std::filesystem::path&
         ++compared;
         std::string hash = BattleStateHash();
         if (!mismatch && hash != played->second) {
-            mismatch = fmt::format("frame {}: the client had {}, the replay {}", played->first, played->second, hash);
+            mismatch = fmt::format("frame {}: the client had {}, the replay {}{}", played->first, played->second, hash,
+                                   FirstDifference(states[played->first], BattleStateDump()));
         }
     });
     for (const std::optional<proto::GameFrame>& frame : frames) {

@@ -20,7 +20,8 @@ class WindowlessReplay {
 public:
     /// Starts listening to the battles that load and the frames they play; the first battle is kept.
     void Record();
-    /// The hash the client's state had after `frame` (frames counted as the clock plays them).
+    /// The hash the client's state had after `frame` (frames counted as the clock plays them); the state itself
+    /// is kept as text too, so that a difference can be named.
     void FrameHash(int frame, const std::string& hash);
 
     /// Plays the kept battle again, its data read from `battleContent` (the asset "Battle/Config/1" is the file
@@ -35,6 +36,7 @@ private:
     bool playing = false;
     std::vector<std::optional<proto::GameFrame>> frames;
     std::map<int, std::string> hashes;
+    std::map<int, std::string> states;
 };
 
 } // namespace zorvan

@@ -358,7 +358,8 @@ void UIManagerInstance::PlayBrokenCutIn(int shipId) {
     if (found == BrokenCutIns.end() || !found->second) {
         return;
     }
-    LsManager::Skip(found->second->Duration);
+    // The battle is not held for it: a view that holds the simulation makes a battle with views differ from the
+    // same battle without them (a replay, a peer whose picture did not load), and a lockstep battle must not.
     found->second->Play();
 }
 
