@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
+#include "battle/units/GameManager.h"
 #include "core/Log.h"
 #include "engine/host/Host.h"
 
@@ -81,6 +82,13 @@ protected:
         }
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * GetWorld().time.targetFrameRate + 0.5)); }
+
+    /// Opens the sample stage and plays its first 3 s: the fleet is in and the battle has begun.
+    void OpenStarted() {
+        Open("1");
+        Seconds(3);
+        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+    }
 
     /// Saves the next frame when shots were asked for.
     void Shot(const std::string& name) {

@@ -23,9 +23,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        Open("1");
-        Seconds(3);
-        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        ASSERT_NO_FATAL_FAILURE(OpenStarted());
     }
     void Key(SDL_Keycode key) {
         SDL_Event event{};

@@ -27,9 +27,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        Open("1");
-        Seconds(3);
-        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        ASSERT_NO_FATAL_FAILURE(OpenStarted());
         received = LsManager::Receive().Subscribe([this](const proto::UserInput& input) { inputs.push_back(input); });
     }
     void TearDown() override {

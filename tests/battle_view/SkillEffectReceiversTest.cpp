@@ -31,9 +31,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        Open("1");
-        Seconds(3);
-        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        ASSERT_NO_FATAL_FAILURE(OpenStarted());
         ASSERT_TRUE(BattleViewAssets::Instance()->Templates().AddText(Effect, "test.xml"));
     }
 };

@@ -19,9 +19,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        Open("1");
-        Seconds(3);
-        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted());
+        ASSERT_NO_FATAL_FAILURE(OpenStarted());
         name = BattleViewAssets::Instance()->Core("GridMove");
         ASSERT_FALSE(name.empty());
         pool = &BattleViewAssets::Instance()->PoolOf(name);
