@@ -325,8 +325,11 @@ std::optional<std::string> Driver::Measure(const std::string& name) {
 std::optional<std::string> Driver::WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
     const double start = host.GetWorld().time.unscaledTime;
     const double until = start + seconds;
+    // Under the manual clock the game's time runs ahead of the wall clock that countdowns and the server follow, so
+    // a wait gives up only once both clocks have run its length.
+    const auto realUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
-        if (host.GetWorld().time.unscaledTime >= until) {
+        if (host.GetWorld().time.unscaledTime >= until && std::chrono::steady_clock::now() >= realUntil) {
             return "waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what + " in vain\n" + Dump();
         }
         if (!Frame()) {

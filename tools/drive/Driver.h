@@ -92,6 +92,9 @@ public:
     void SlideFinger(glm::vec2 to);
     /// Where the finger rests, while it is down.
     std::optional<glm::vec2> Finger() const { return pressed; }
+    /// Runs frames until `done` holds; an error naming `what` once `seconds` have passed on both the game's clock
+    /// and the wall clock.
+    std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
 
 private:
     std::optional<std::string> Run(const DriveStep& step);
@@ -106,7 +109,6 @@ private:
     std::optional<std::string> Release();
     std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
     std::optional<std::string> Measure(const std::string& name);
-    std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what);
     /// Runs frames while input is blocked; an error when it stays blocked for long.
     std::optional<std::string> WaitForInput(const Object* target);
     /// The object a word names, or an error.

@@ -729,17 +729,9 @@ private:
     }
 
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
-        const double start = host.GetWorld().time.unscaledTime;
-        const double until = start + seconds;
-        while (!done()) {
-            if (host.GetWorld().time.unscaledTime >= until) {
-                return fmt::format("waited {} s for {} in vain\n{}", static_cast<int>(seconds), what, driver->Dump());
-            }
-            if (!Frame()) {
-                return "the game ended while waiting for " + what;
-            }
+        if (auto failure = driver->WaitFor(done, seconds, what)) {
+            return *failure;
         }
-        Log::Info("[Drive] {} after {:.3f} s", what, host.GetWorld().time.unscaledTime - start);
         return "";
     }
 
