@@ -331,6 +331,14 @@ std::string FromHex(const std::string& hex) {
     return out;
 }
 
+/// What differs between two records, a line each; "" when they are the same.
+std::string Differences(const google::protobuf::Message& left, const google::protobuf::Message& right) {
+    std::string out;
+    google::protobuf::util::MessageDifferencer differ;
+    differ.ReportDifferencesToString(&out);
+    return differ.Compare(left, right) ? std::string() : out;
+}
+
 bool ParseSeconds(const std::string& text, double& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
@@ -768,13 +776,16 @@ private:
             GameManagerInstance* manager = GameManager::Instance();
             const proto::BattleDetail* detail = sent();
             auto* panel = host.GetWorld().FindObjectOfType<DamageStats>(true);
-            return manager && manager->IsFinished.Value() && detail &&
-                   google::protobuf::util::MessageDifferencer::Equals(*detail,
-                                                                      manager->GenerateDetail(detail->stageid())) &&
+            return manager && manager->IsFinished.Value() && detail && detail->time() == manager->FinishTime.ToInt() &&
                    !RpcManager::IsConnecting() && (!panel || !panel->Dirty());
         };
         if (auto waited = WaitFor(reported, 30, "the finished battle's report"); waited && !waited->empty()) {
             return *waited;
+        }
+        // A record built before the battle's last counts were in differs from the battle as it ended.
+        proto::BattleDetail ended = GameManager::Live().GenerateDetail(sent()->stageid());
+        if (std::string differences = Differences(*sent(), ended); !differences.empty()) {
+            return "the record the client sent (left) is not the battle as it ended (right):\n" + differences;
         }
         std::string body;
         if (auto refused = server.Control("record", "player=" + Encode(persistent->accountPersistentData->id), &body)) {
@@ -782,13 +793,12 @@ private:
         }
         nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
         proto::BattleDetail stored;
-        if (answer.is_discarded() || !answer["record"].is_string() ||
+        if (!answer.is_object() || !answer["record"].is_string() ||
             !stored.ParseFromString(FromHex(answer["record"].get<std::string>()))) {
             return "the server's record cannot be read: " + body;
         }
-        if (!google::protobuf::util::MessageDifferencer::Equals(stored, *sent())) {
-            return fmt::format("the client sent\n{}and the server stored\n{}", sent()->DebugString(),
-                               stored.DebugString());
+        if (std::string differences = Differences(*sent(), stored); !differences.empty()) {
+            return "the record the client sent (left) is not the one the server stored (right):\n" + differences;
         }
         return CompareBattleRecord(host.GetWorld(), stored);
     }
