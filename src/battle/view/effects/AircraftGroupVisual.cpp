@@ -14,6 +14,7 @@
 #include "battle/view/effects/ViewMath.h"
 #include "battle/view/effects/ViewRandom.h"
 #include "engine/animation/Smoothing.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -81,7 +82,12 @@ void AircraftGroupVisual::Init(const std::shared_ptr<AircraftLogic>& group, Unit
             continue;
         }
         plane->LocalMoving = true;
-        ChangeAircraftSkin(plane->SkeletonAnim.Get(), group->SkinId);
+        if (ChangeAircraftSkin(plane->SkeletonAnim.Get(), group->SkinId)) {
+            // Each plane rides the air a beat after the one before, so that the formation does not bob as one.
+            if (auto track = plane->SkeletonAnim->Track(0)) {
+                track->time = 0.37f * float(i);
+            }
+        }
         // A view taken from the pool may have gone back to it during a pause.
         plane->SetAnimEnable(!LsManager::Paused());
         localPos[i] = first + float(i) * s;
