@@ -5,8 +5,11 @@
 #include "battle/view/effects/EffectPool.h"
 #include "battle/view/effects/FlagshipHp.h"
 #include "battle/view/effects/SkillCharge.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/components/Camera.h"
 #include "engine/text/Label.h"
+#include "ui/widgets/FilledBarFollowObject.h"
 
 namespace zorvan {
 namespace {
@@ -15,7 +18,7 @@ constexpr const char* BarTemplates = R"(<Templates>
   <Template name="Battle/Core/HpBar">
     <Object name="HpBar">
       <RectTransform/>
-      <WorldAnchorFollow/>
+      <FilledBarFollowObject/>
       <HpBar hpCanvas="Hp" hp="Hp/Bar" effect="Effect" burn="Effect/Burn" flood="Effect/Flood" support="Support"/>
       <Object name="Hp"><Object name="Bar"><RectTransform/><Image type="Filled"/></Object></Object>
       <Object name="Effect"><Transform position="30,0,0"/>
@@ -102,6 +105,25 @@ TEST_F(Bars, ABarGoesBackWithItsUnitAndALaterUseIsLeftAlone) {
     EXPECT_TRUE(pool->IsSpawned(object));
     second->AutoDispose.Dispose();
     EXPECT_FALSE(pool->IsSpawned(object));
+}
+
+TEST_F(Bars, ABarFollowsItsUnitThroughTheBattleCameraOnceThereIsOneAndLetsGoOnReturn) {
+    UnitLogic* enemy = AddEnemy(1, 6, 0);
+    Object& hud = world.CreateObject("Hud");
+    hud.AddComponent<Canvas>();
+    HpBar& bar = *EffectPool::SpawnCore("HpBar", &hud)->GetComponent<HpBar>();
+    bar.Init(ViewOf(*enemy, {0, 0, 0}), false);
+    ASSERT_TRUE(bar.follow);
+    EXPECT_EQ(bar.follow->target.Get(), &bar.Unit()->HpAnchor());
+    Render();
+    EXPECT_FALSE(bar.follow->targetCamera) << "no other camera stands in for the battle's";
+    Object& eye = world.CreateObject("MainCamera");
+    BattleViewContext::Current().MainCamera = Ref<Camera>(&eye.AddComponent<Camera>());
+    Render();
+    EXPECT_EQ(bar.follow->targetCamera.Get(), eye.GetComponent<Camera>());
+    EXPECT_EQ(bar.follow->canvas.Get(), hud.GetComponent<Canvas>());
+    bar.Dispose();
+    EXPECT_FALSE(bar.follow->target);
 }
 
 TEST_F(Bars, TheFlagshipTakesALossWithAShakeAndATrailThatDrains) {

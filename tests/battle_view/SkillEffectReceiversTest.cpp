@@ -5,9 +5,11 @@
 #include "battle/view/BattleViewAssets.h"
 #include "battle/view/SkillEventData.h"
 #include "battle/view/SkillEventReceivers.h"
+#include "battle/view/Spawner.h"
 #include "battle/view/UnitVisual.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Template.h"
 
 namespace zorvan {
@@ -60,6 +62,29 @@ TEST_F(SkillEffectReceiversTest, AnEffectFollowsTheBoneOfTheTargetItIsToldOfAndN
     ASSERT_GE(bone, 0);
     EXPECT_LT(glm::length(spark.transform.Position() - view->Anim->BoneWorldPosition(bone)), 1e-3f);
     GetWorld().Destroy(*effect);
+}
+
+TEST_F(SkillEffectReceiversTest, TheMuzzleChargeRidesTheCastersGunAndGoesAfterItsTimeOfBattle) {
+    UnitLogic* ship = GameManager::PlayerUnits().begin()->second;
+    UnitVisual* view = UnitVisual::Get(ship);
+    ASSERT_TRUE(view && view->HasAnim && ship->DefaultActiveSkill());
+    Spawner charge("Battle/Effect/SkillChargeAP");
+    ASSERT_TRUE(charge.Transform());
+    SkillEventData data;
+    data.Skill = ship->DefaultActiveSkill();
+    charge.SendSkillEventData(data);
+    Frames(2);
+    auto* receiver = charge.Transform()->GetComponent<BoneFollowReceiver>();
+    ASSERT_TRUE(receiver && receiver->Follower);
+    int bone = view->Anim->FindBone("Attack_Point");
+    ASSERT_GE(bone, 0);
+    EXPECT_LT(glm::length(receiver->Follower->GetObject().transform.Position() - view->Anim->BoneWorldPosition(bone)),
+              1e-3f);
+    Pool& pool = BattleViewAssets::Instance()->PoolOf("Battle/Effect/SkillChargeAP");
+    Seconds(0.6);
+    EXPECT_TRUE(pool.IsSpawned(*charge.Transform()));
+    Seconds(0.4);
+    EXPECT_FALSE(pool.IsSpawned(*charge.Transform())) << "it gives itself back once its time has run";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/units/GameManager.h"
 #include "battle/view/BattleViewAssets.h"
 #include "battle/view/UIManager.h"
+#include "battle/view/effects/TrailEffect.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Pool.h"
 
@@ -64,6 +65,21 @@ TEST_F(SpawnerTest, ADelayedReturnCountsBattleTimeAndWaitsWhileTheBattleIsPaused
     UIManager::ClosePopup();
     Seconds(0.3);
     EXPECT_FALSE(Out(spawner));
+}
+
+TEST_F(SpawnerTest, ClearingTrailsEmptiesTheStreaksThatEffectTemplatesDraw) {
+    Spawner missile("Battle/Effect/EnemyMissile");
+    ASSERT_TRUE(missile.Transform());
+    auto* trail = missile.Transform()->GetComponent<TrailEffect>();
+    ASSERT_NE(trail, nullptr);
+    for (int step = 0; step < 5; ++step) {
+        missile.SetPositionByOffset(glm::vec3(0.3f, 0, 0));
+        Frames(1);
+    }
+    ASSERT_GT(trail->PointCount(), 1u);
+    missile.ClearTrails();
+    EXPECT_EQ(trail->PointCount(), 0u) << "a reused missile starts without a streak from where it was";
+    missile.Despawn();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/view/SpawnerHelper.h"
 
 #include "battle/view/TrailRenderer.h"
+#include "battle/view/effects/TrailEffect.h"
 #include "engine/scene/Object.h"
 
 namespace zorvan {
@@ -30,6 +31,8 @@ void SpawnerHelper::ClearTrails() {
     for (TrailRenderer* trail : GetObject().GetComponentsInChildren<TrailRenderer>(true)) {
         trail->Clear();
     }
+    // The effect templates draw their streaks with the effects' own trail.
+    TrailEffect::ClearAll(GetObject());
 }
 
 } // namespace zorvan

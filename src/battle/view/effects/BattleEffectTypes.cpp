@@ -31,6 +31,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/text/TextTypes.h"
 #include "ui/widgets/ColorGradient.h"
+#include "ui/widgets/FilledBarFollowObject.h"
 
 namespace zorvan {
 
@@ -53,6 +54,7 @@ void RegisterBattleEffectTypes(TypeRegistry& registry) {
     registry.RegisterOnce<EffectReturn>("EffectReturn");
     registry.RegisterOnce<TrailEffect>("TrailEffect");
     registry.RegisterOnce<WorldAnchorFollow>("WorldAnchorFollow");
+    registry.RegisterOnce<FilledBarFollowObject>("FilledBarFollowObject");
     registry.RegisterOnce<DamageText>("DamageText");
     registry.RegisterOnce<HpBar>("HpBar");
     registry.RegisterOnce<DamageStatsItem>("DamageStatsItem");

@@ -7,7 +7,6 @@
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/SkillCharge.h"
 #include "battle/view/effects/UnitVisualLink.h"
-#include "battle/view/effects/WorldAnchorFollow.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Smoothing.h"
 #include "engine/animation/Tweens.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "ui/widgets/FilledBarFollowObject.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ namespace zorvan {
 
 void HpBar::Awake() {
     if (!follow) {
-        follow = Ref<WorldAnchorFollow>(GetObject().GetComponent<WorldAnchorFollow>());
+        follow = Ref<FilledBarFollowObject>(GetObject().GetComponent<FilledBarFollowObject>());
     }
     if (hp) {
         enemyColor = hp->color;
@@ -45,7 +45,9 @@ void HpBar::Init(UnitVisualLink& visual, bool isFriend) {
     unitView = Ref<Component>(&visual.ViewComponent());
     UnitLogic* logic = visual.Logic();
     if (follow) {
-        follow->SetTarget(&visual.HpAnchor());
+        follow->target = Ref<Object>(&visual.HpAnchor());
+        follow->cachedPos.reset();
+        TraceBattleCamera();
     }
     if (shipType) {
         auto& iconOf = BattleViewContext::Current().ShipTypeIcon;
@@ -116,7 +118,21 @@ void HpBar::Init(UnitVisualLink& visual, bool isFriend) {
     }
 }
 
+void HpBar::TraceBattleCamera() {
+    // The bars of the first units are made before the battle camera is known; any other camera would place them
+    // wrongly, so they wait for it.
+    if (follow && !follow->targetCamera) {
+        follow->targetCamera = BattleViewContext::Current().MainCamera;
+        if (follow->targetCamera) {
+            follow->StartTrace();
+        }
+    }
+}
+
 void HpBar::Update() {
+    if (follow && follow->target) {
+        TraceBattleCamera();
+    }
     if (!skill || !border || !border->IsActiveAndEnabled() || GameManager::IsFinished()) {
         return;
     }
@@ -184,7 +200,7 @@ void HpBar::OnDespawned(Pool&) {
     unit = nullptr;
     unitView = Ref<Component>();
     if (follow) {
-        follow->SetTarget(nullptr);
+        follow->target = Ref<Object>();
     }
     skill = nullptr;
     ready.reset();

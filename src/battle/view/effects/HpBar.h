@@ -15,15 +15,16 @@ class ActiveSkill;
 class Animator;
 class Image;
 class Label;
+class FilledBarFollowObject;
 class UnitVisualLink;
-class WorldAnchorFollow;
 
 /// The small bar over a battle unit: its HP, its ship-type icon with the skill-charge rim of a player ship, the
 /// burning and flooding icons and the support mark of a friend's ship. Taken from the pool by the unit's view and
 /// given back when the unit goes.
 class HpBar : public Component, public PoolReceiver {
 public:
-    Ref<WorldAnchorFollow> follow;
+    /// Keeps the bar over the unit's HP anchor, seen through the battle camera.
+    Ref<FilledBarFollowObject> follow;
     /// The HP part, hidden until the unit joins the battle.
     Ref<Object> hpCanvas;
     Ref<Image> hp;
@@ -62,6 +63,7 @@ protected:
 
 private:
     void ShowHighlight(bool value);
+    void TraceBattleCamera();
     static void DoIconAnim(Object& target, float scale, float duration);
 
     Pool* pool = nullptr;

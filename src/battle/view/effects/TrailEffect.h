@@ -23,6 +23,7 @@ public:
     std::shared_ptr<const SpriteAsset> sprite;
 
     void Clear() { trail.Clear(); }
+    size_t PointCount() const { return trail.PointCount(); }
     /// Clears every trail on the object and below it, so that a reused effect starts without a streak.
     static void ClearAll(Object& object);
 
