@@ -9,31 +9,34 @@ build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
+# The builds timed here run as many jobs as the rest of ./run.
+jobs=${ZORVAN_JOBS:-$(nproc)}
 
-# Echoes each figure line, and after it the limit that bench/limits.txt sets for that name, met or missed.
+# Echoes each figure line as it comes, and after it the limit that bench/limits.txt sets for that name, met or
+# missed.
 judge() {
-    awk -v limits="$root/bench/limits.txt" '
-        BEGIN {
-            while ((getline line < limits) > 0) {
-                if (line ~ /^[[:space:]]*(#|$)/) continue
-                split(line, f, /[[:space:]]+/)
-                op[f[1]] = f[2]; bound[f[1]] = f[3]; unit[f[1]] = f[4]
-            }
-        }
-        {
-            print
-            fflush()
-            if (!($1 in op)) next
-            v = $2 + 0; b = bound[$1] + 0; o = op[$1]
-            held = (o == "<=" && v <= b) || (o == "<" && v < b) || (o == ">=" && v >= b) || (o == ">" && v > b) ||
-                   (o == "within" && v <= b && v >= -b)
-            if ($3 != unit[$1]) held = 0
-            printf "  limit %s %s %s: %s\n", o, bound[$1], unit[$1], held ? "met" : "MISSED"
-            fflush()
-            checked++
-            if (!held) missed++
-        }
-        END { printf "bench: %d of %d limits missed\n", missed, checked > "/dev/stderr" }'
+    local -A test bound unit
+    local name op value units line checked=0 missed=0
+    while read -r name op value units; do
+        [[ -z $name || $name == \#* ]] && continue
+        test[$name]=$op bound[$name]=$value unit[$name]=$units
+    done <"$root/bench/limits.txt"
+    while IFS= read -r line; do
+        echo "$line"
+        read -r name value units <<<"$line"
+        [[ -n ${test[$name]:-} ]] || continue
+        checked=$((checked + 1))
+        if [[ $units == "${unit[$name]}" ]] && awk -v v="$value" -v o="${test[$name]}" -v b="${bound[$name]}" 'BEGIN {
+                v += 0; b += 0
+                exit !((o == "<=" && v <= b) || (o == "<" && v < b) || (o == ">=" && v >= b) || (o == ">" && v > b) ||
+                       (o == "within" && v <= b && v >= -b)) }'; then
+            echo "  limit ${test[$name]} ${bound[$name]} ${unit[$name]}: met"
+        else
+            echo "  limit ${test[$name]} ${bound[$name]} ${unit[$name]}: MISSED"
+            missed=$((missed + 1))
+        fi
+    done
+    echo "bench: $missed of $checked limits missed" >&2
 }
 
 seconds_since() { # start in nanoseconds
@@ -45,9 +48,10 @@ figures() {
     for program in "$build"/bin/bench-*; do
         [[ -x $program ]] || continue
         found=1
+        # Options given to ./run bench (a filter, say) narrow the list; each then runs alone.
         while read -r name; do
-            "$program" --benchmark_filter="^${name}\$" "$@"
-        done < <("$program" --benchmark_list_tests)
+            "$program" "$@" --benchmark_filter="^${name}\$" </dev/null
+        done < <("$program" "$@" --benchmark_list_tests)
     done
     if [[ -x $build/bin/zorvan-drive ]]; then
         for journey in "$root"/bench/*/*.journey; do
@@ -64,19 +68,20 @@ figures() {
         local out start
         out=$(mktemp -d "$build/bench-content.XXXXXX")
         start=$(date +%s%N)
-        "$build"/bin/zorvan-content --source "$root/content" --out "$out" >"$build/bench-content.log" 2>&1 ||
+        "$build"/bin/zorvan-content --source "$root/content" --out "$out" --jobs "$((jobs > 64 ? 64 : jobs))" >"$build/bench-content.log" 2>&1 ||
             { echo "bench: the content build failed; see $build/bench-content.log" >&2; exit 1; }
         echo "content_build_clean $(seconds_since "$start") s"
         rm -rf "$out"
     fi
 
-    # One screen's source changed: compiled for real (not from the compiler cache) and the client linked again.
+    # The home port screen's source changed, one of the heavier files: compiled for real (not from the compiler
+    # cache) and the client linked again.
     local changed=$root/src/game/port/PortScreen.cpp
     if [[ -f $build/build.ninja && -f $changed ]]; then
-        cmake --build "$build" --target zorvan >/dev/null 2>&1 || { echo "bench: building zorvan failed" >&2; exit 1; }
+        cmake --build "$build" -j "$jobs" --target zorvan >/dev/null 2>&1 || { echo "bench: building zorvan failed" >&2; exit 1; }
         touch "$changed"
         start=$(date +%s%N)
-        CCACHE_DISABLE=1 cmake --build "$build" --target zorvan >"$build/bench-rebuild.log" 2>&1 ||
+        CCACHE_DISABLE=1 cmake --build "$build" -j "$jobs" --target zorvan >"$build/bench-rebuild.log" 2>&1 ||
             { echo "bench: rebuilding zorvan failed; see $build/bench-rebuild.log" >&2; exit 1; }
         echo "rebuild_after_one_changed_cpp $(seconds_since "$start") s"
     fi
