@@ -16,7 +16,7 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +40,11 @@ struct FrameSample {
     int items = 0;
 };
 
+/// What the client holds: the resident set once the heap has handed its free pages back to the system, so that
+/// memory freed with a battle but kept by the allocator (or the driver's threads) does not count as kept by the
+/// game.
 double ResidentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -50,9 +54,14 @@ double ResidentMegabytes() {
 
 /// The high-water mark of the resident set since the process began.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
 }
 
 double Percentile(std::vector<double> values, double p) {
