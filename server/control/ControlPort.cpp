@@ -9,6 +9,8 @@
 #include "server/content/MasterData.h"
 #include "server/content/WeatherOverride.h"
 #include "server/game/Accounts.h"
+#include "server/game/BattleKeys.h"
+#include "server/game/BattleRecords.h"
 #include "server/game/Fleets.h"
 #include "server/game/GameContext.h"
 #include "server/game/GameError.h"
@@ -372,6 +374,28 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                          }
                      });
                      return state.dump();
+                 }));
+    // The record of the player's last reported battle as the server decrypted it: its bytes, for a test to decode
+    // and compare with what the client counted, and the same readable.
+    server->Post("/record", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     std::optional<BattleRecords::Record> record = this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         return BattleRecords::Last(db, player);
+                     });
+                     if (!record) {
+                         throw BadRequest("that player has reported no battle");
+                     }
+                     std::string readable;
+                     google::protobuf::util::JsonPrintOptions options;
+                     options.always_print_primitive_fields = true;
+                     (void)google::protobuf::util::MessageToJsonString(record->detail, &readable, options);
+                     nlohmann::json answer = {{"stage", record->stageId},
+                                              {"record", BattleKeys::ToHex(record->plain)},
+                                              {"detail", nlohmann::json::parse(readable, nullptr, false)}};
+                     return answer.dump();
                  }));
     server->Post("/weather", handle([](const httplib::Request& request) {
                      WeatherOverride weather;

@@ -6,6 +6,7 @@
 #include "server/base/Secrets.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/BattleKeys.h"
+#include "server/game/BattleRecords.h"
 #include "server/game/CallScope.h"
 #include "server/game/Fleets.h"
 #include "server/game/GameError.h"
@@ -135,6 +136,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
             InvalidResult(fmt::format("ship {} did not sail in this battle", key));
         }
     }
+    BattleRecords::Keep(db, player, sortie.battleStage, *plain);
 
     // Hit points as the battle left them.
     int32_t ships = 0;

@@ -6,7 +6,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -192,6 +192,15 @@ CREATE TABLE friend_requests (
 );
 )sql";
 
+// What version 3 added: the last battle record each player reported, as the client encoded it.
+constexpr std::string_view SchemaRecords = R"sql(
+CREATE TABLE battle_records (
+    player_id TEXT PRIMARY KEY,
+    stage_id INTEGER NOT NULL,
+    record TEXT NOT NULL
+);
+)sql";
+
 int64_t UserVersion(Database& database) {
     DatabaseStatement statement = database.Prepare("PRAGMA user_version");
     return statement.Step() ? statement.Int64(0) : 0;
@@ -225,7 +234,10 @@ void StateDatabase::CreateSchema() {
         if (version == 0) {
             database.Execute(Schema);
         }
-        database.Execute(SchemaSorties);
+        if (version < 2) {
+            database.Execute(SchemaSorties);
+        }
+        database.Execute(SchemaRecords);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

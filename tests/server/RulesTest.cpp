@@ -1,10 +1,12 @@
-// The small rules under the calls: Japan time, names, stamina recovery, credentials and the TLS identity.
+// The small rules under the calls: Japan time, names, stamina recovery, credentials, the TLS identity and the
+// state's schema across versions.
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
 #include "server/base/GameCalendar.h"
 #include "server/base/Secrets.h"
 #include "server/content/MasterData.h"
+#include "server/game/BattleRecords.h"
 #include "server/game/Names.h"
 #include "server/game/Stamina.h"
 #include "server/game/TlsCertificate.h"
@@ -120,6 +122,30 @@ TEST_F(StaminaTest, SpendingMovesTheUpdateTimeAsTheClientDoes) {
     EXPECT_EQ(Read(Stamina::SpId, 1100).time, 1100);
     Set(Stamina::SpId, 45, 1200); // a gain keeps it
     EXPECT_EQ(Read(Stamina::SpId, 1200).time, 1100);
+}
+
+TEST(StateDatabase, AStateOfTheLastVersionGainsTheBattleRecordsAndKeepsItsRows) {
+    TempFolder folder;
+    std::string path = (folder.Path() / "state.db").string();
+    {
+        StateDatabase state(path);
+        state.Transaction([](Database& db) {
+            db.Execute("INSERT INTO accounts (player_id, token_hash, created_at) VALUES ('p', '', 0)");
+            db.Execute("DROP TABLE battle_records");
+            db.Execute("PRAGMA user_version=2");
+        });
+    }
+    StateDatabase state(path);
+    state.Transaction([](Database& db) {
+        DatabaseStatement accounts = db.Prepare("SELECT count(*) FROM accounts");
+        ASSERT_TRUE(accounts.Step());
+        EXPECT_EQ(accounts.Int64(0), 1);
+        BattleRecords::Keep(db, "p", 12, "\x08\x5D");
+        std::optional<BattleRecords::Record> record = BattleRecords::Last(db, "p");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->stageId, 12);
+        EXPECT_EQ(record->detail.time(), 93);
+    });
 }
 
 TEST(TlsCertificate, IsMadeOnceAndNamesItsHosts) {

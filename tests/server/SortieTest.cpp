@@ -14,6 +14,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -617,6 +618,51 @@ TEST_F(SortieControl, ClearsALaneWithTheLanesBeforeItAndPlacesTheFleet) {
     ASSERT_EQ(won.code, 0) << "the boss is a neighbour of the point the fleet was placed on";
     EXPECT_TRUE(std::find(won.reply.mapinfo().passedstageids().begin(), won.reply.mapinfo().passedstageids().end(),
                           Red) != won.reply.mapinfo().passedstageids().end());
+}
+
+TEST_F(SortieControl, AnswersTheLastReportedRecordAsTheClientSentIt) {
+    EXPECT_EQ(Post("/record?player=" + session.playerId), 400) << "no battle reported yet";
+    EXPECT_EQ(Post("/record?player=nobody"), 400);
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    ASSERT_EQ(entered.code, 0);
+    proto::BattleDetail detail;
+    detail.set_stageid(Red);
+    detail.set_isclear(true);
+    detail.set_time(61);
+    detail.set_homehp(-3);
+    for (int32_t ship : {1, 96, 165, 203}) {
+        (*detail.mutable_shiphpmap())[ship] = ship == 96 ? 0 : 1000000;
+        (*detail.mutable_shipdamage())[ship] = ship * 10;
+        (*detail.mutable_shipheal())[ship] = ship == 203 ? 13 : 0;
+        (*detail.mutable_shipdamagetaken())[ship] = ship + 1;
+        (*detail.mutable_shipskillmap())[ship] = 2;
+    }
+    (*detail.mutable_shipkilled())[1] = 2;
+    (*detail.mutable_shipkilled())[5] = 1;
+    proto::BattleResultReq request;
+    request.set_stageid(Red);
+    request.set_mapid(Lane);
+    request.set_detail(BattleKeys::Encrypt(entered.reply.key(), detail.SerializeAsString()));
+    ASSERT_EQ(Report(request).code, 0);
+
+    httplib::Result answer = control->Post(("/record?player=" + session.playerId).c_str());
+    ASSERT_TRUE(answer && answer->status == 200);
+    nlohmann::json record = nlohmann::json::parse(answer->body);
+    EXPECT_EQ(record["stage"], Red);
+    proto::BattleDetail stored;
+    ASSERT_TRUE(stored.ParseFromString(BattleKeys::FromHex(record["record"].get<std::string>())));
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(stored, detail));
+    EXPECT_EQ(record["detail"]["HomeHp"], -3);
+    EXPECT_EQ(record["detail"]["ShipKilled"]["5"], 1);
+
+    // A report the server refuses leaves the last accepted record in place.
+    proto::BattleResultReq forged = request;
+    forged.set_detail("not a record");
+    EXPECT_NE(Report(forged).code, 0);
+    answer = control->Post(("/record?player=" + session.playerId).c_str());
+    ASSERT_TRUE(answer && answer->status == 200);
+    EXPECT_EQ(nlohmann::json::parse(answer->body)["record"], record["record"]);
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "BattleSteps.h"
 #include "Driver.h"
 #include "Monkey.h"
+#include "RecordCheck.h"
 #include "WindowlessReplay.h"
 #include "app/Client.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/units/BattleState.h"
+#include "battle/units/GameManager.h"
+#include "battle/view/effects/DamageStats.h"
 #include "core/EnumNames.h"
 #include "core/ExceptionMessage.h"
 #include "core/Log.h"
@@ -16,6 +19,7 @@
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -41,6 +45,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <google/protobuf/util/message_differencer.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -310,6 +315,28 @@ std::string Encode(const std::string& text) {
         }
     }
     return out;
+}
+
+/// Bytes from two hexadecimal digits each; what does not read as such ends them.
+std::string FromHex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        unsigned value = 0;
+        auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (error != std::errc() || end != hex.data() + i + 2) {
+            break;
+        }
+        out += static_cast<char>(value);
+    }
+    return out;
+}
+
+/// What differs between two records, a line each; "" when they are the same.
+std::string Differences(const google::protobuf::Message& left, const google::protobuf::Message& right) {
+    std::string out;
+    google::protobuf::util::MessageDifferencer differ;
+    differ.ReportDifferencesToString(&out);
+    return differ.Compare(left, right) ? std::string() : out;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -663,6 +690,9 @@ private:
         if (what == "state" && step.words.size() == 1) {
             return SameState();
         }
+        if (what == "record" && step.words.size() == 1) {
+            return SameRecord();
+        }
         if (what == "start" && step.words.size() == 1) {
             return server.Restart(false, error) ? "" : error;
         }
@@ -726,6 +756,51 @@ private:
         fmt::print("state: {} ships and {} items as the server has them\n", held["ships"].size(), held["items"].size());
         std::fflush(stdout);
         return "";
+    }
+
+    /// Once the finished battle's report is answered, compares the battle on the screen, its statistics panel
+    /// included, with the record that the server stored of it, which must be the record the client sent.
+    std::string SameRecord() {
+        PersistentDataManager* persistent = PersistentDataManager::instance();
+        if (!persistent || !persistent->accountPersistentData || persistent->accountPersistentData->id.empty()) {
+            return "the client has no player yet";
+        }
+        auto sent = []() -> const proto::BattleDetail* {
+            TempDataManager* temp = TempDataManager::instance();
+            return temp && temp->battleTempData && temp->battleTempData->battleDetail
+                       ? &*temp->battleTempData->battleDetail
+                       : nullptr;
+        };
+        // This battle's record, not an earlier one's, has gone up, its answer has come, and the panel is drawn.
+        auto reported = [this, &sent] {
+            GameManagerInstance* manager = GameManager::Instance();
+            const proto::BattleDetail* detail = sent();
+            auto* panel = host.GetWorld().FindObjectOfType<DamageStats>(true);
+            return manager && manager->IsFinished.Value() && detail && detail->time() == manager->FinishTime.ToInt() &&
+                   !RpcManager::IsConnecting() && (!panel || !panel->Dirty());
+        };
+        if (auto waited = WaitFor(reported, 30, "the finished battle's report"); waited && !waited->empty()) {
+            return *waited;
+        }
+        // A record built before the battle's last counts were in differs from the battle as it ended.
+        proto::BattleDetail ended = GameManager::Live().GenerateDetail(sent()->stageid());
+        if (std::string differences = Differences(*sent(), ended); !differences.empty()) {
+            return "the record the client sent (left) is not the battle as it ended (right):\n" + differences;
+        }
+        std::string body;
+        if (auto refused = server.Control("record", "player=" + Encode(persistent->accountPersistentData->id), &body)) {
+            return *refused;
+        }
+        nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+        proto::BattleDetail stored;
+        if (!answer.is_object() || !answer["record"].is_string() ||
+            !stored.ParseFromString(FromHex(answer["record"].get<std::string>()))) {
+            return "the server's record cannot be read: " + body;
+        }
+        if (std::string differences = Differences(*sent(), stored); !differences.empty()) {
+            return "the record the client sent (left) is not the one the server stored (right):\n" + differences;
+        }
+        return CompareBattleRecord(host.GetWorld(), stored);
     }
 
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
