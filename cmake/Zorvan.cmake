@@ -42,13 +42,14 @@ endfunction()
 
 # zorvan_bench(NAME DIR [DEPS ...])
 #   A Google Benchmark program "bench-NAME" of the .cpp files in DIR, linked with the shared main in
-#   bench/common, which prints one "name value unit" line per result.
+#   bench/common, which prints one "name value unit" line per result; part of the target "benchmarks".
 function(zorvan_bench name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     add_executable(bench-${name} ${sources})
     target_link_libraries(bench-${name} PRIVATE ${ARG_DEPS} zorvan_bench_main benchmark::benchmark)
     set_target_properties(bench-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_dependencies(benchmarks bench-${name})
 endfunction()
 
 # zorvan_add_subfolders()

@@ -1,5 +1,6 @@
 // Whole sample battles on auto without a window: a fleet of five against a field kept at five enemies. The figure
 // that matters is how many times faster than real time the battle plays on one core.
+#include "common/Figure.h"
 #include "sample/BattleRun.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +26,8 @@ void PlayStage(benchmark::State& state, const char* stage) {
         seconds += run.seconds;
     }
     // Each frame is a tenth of a second of battle.
-    state.counters["x_realtime"] = seconds > 0 ? static_cast<double>(frames) / 10.0 / seconds : 0.0;
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    Figure(state, "x_realtime", seconds > 0 ? static_cast<double>(frames) / 10.0 / seconds : 0.0, "x");
+    Figure(state, "frames_per_battle", static_cast<double>(frames) / static_cast<double>(state.iterations()), "frames");
 }
 
 void FullFleetAgainstFullField(benchmark::State& state) {

@@ -3,31 +3,31 @@
 //   battle_view_frame: the frame's updates and the building of its draw list, through the null renderer (which
 //     sorts and batches as the real one does), over the busiest ten seconds of the fight: median, 99th
 //     percentile and draw calls.
-//   battle_view_window: the same battle drawn at 1280x720 with the Standard graphics setting by the real renderer
-//     (on a machine without a graphics card, Mesa's software one): frames a second.
-//   battle_view_battles: twenty battles in a row in one process, the resident memory after each, and the peak.
-#include "app/Client.h"
+//   battle_view_window: the same battle drawn at 1280x720 with the Standard graphics setting by Mesa's software
+//     renderer: frames a second, and the peak resident memory of the whole client.
+//   battle_view_battles: twenty battles in a row in one client, drawn as in the window, the resident memory after
+//     each, and the peak.
+// A peak is that of the whole process, so each of these runs in a process of its own (tools/bench.sh).
 #include "battle/units/GameManager.h"
-#include "core/Log.h"
-#include "engine/host/Host.h"
+#include "battle/view/effects/BattleGraphicConfig.h"
+#include "common/Figure.h"
+#include "data/state/title/PlayerSettingPersistentData.h"
+#include "support/StageClient.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zorvan {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The sample fleet against a field kept full (five enemies from the start, each one replaced as it sinks): the
 // busiest of the stages.
@@ -40,7 +40,11 @@ struct FrameSample {
     int items = 0;
 };
 
+/// What the client holds: the resident set once the heap has handed its free pages back to the system, so that
+/// memory freed with a battle but kept by the allocator (or the driver's threads) does not count as kept by the
+/// game.
 double ResidentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -48,10 +52,16 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The high-water mark of the resident set since the process began.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -63,65 +73,28 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(index, values.size() - 1)];
 }
 
-/// A client of its own, with a throwaway profile, on the development start of one stage.
+/// The busiest stage in a client of its own, drawn every frame, in a window or through the null renderer.
 class BattleView {
 public:
-    BattleView(const std::string& stage, bool window) {
-        folder = fs::temp_directory_path() / ("zorvan-bench-view-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        std::ofstream(folder / "settings.xml") << R"(<?xml version="1.0"?>
-<Settings>
-  <Setting name="Environment" value="Develop" />
-  <Setting name="ServerHost" value="127.0.0.1" />
-  <Setting name="ReviewServerHost" value="127.0.0.1" />
-  <Setting name="UseSSL" value="false" />
-  <Setting name="AppIdentifier" value="jp.zorvan.navy" />
-  <Setting name="AppVersion" value="1.0.0" />
-  <Setting name="StoreUrl" value="http://127.0.0.1:9/store.html" />
-  <Setting name="AmazonStoreUrl" value="http://127.0.0.1:9/store.html" />
-  <Setting name="CdnNode0" value="http://127.0.0.1:9/cdn0" />
-  <Setting name="CdnNode1" value="http://127.0.0.1:9/cdn1" />
-  <Setting name="NoticeHost" value="http://127.0.0.1:9/notice" />
-  <Setting name="RootCertificates" value="" />
-  <Setting name="PersistentDataPath" value=")" + (folder / "data").string() +
-                                                      R"(" />
-</Settings>
-)";
-        ClientOptions options;
-        options.settingsFile = folder / "settings.xml";
-        options.profile = folder / "profile";
-        options.headless = true;
-        options.manualClock = true;
-        options.drawEveryFrame = true;
-        options.nullRenderer = !window;
-        options.width = 1280;
-        options.height = 720;
-        options.battleStage = stage;
-        client = std::make_unique<Client>(options);
-        client->GetWorld().time.targetFrameRate = kFrameRate;
-    }
-
-    ~BattleView() {
-        client.reset();
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    explicit BattleView(bool window) : stage(Options(window)) {}
 
     FrameSample Frame() {
         auto start = std::chrono::steady_clock::now();
-        client->GetHost().Step();
+        stage.GetHost().Step();
         std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        const FrameStats& stats = client->GetHost().GetRenderer().LastFrame();
+        const FrameStats& stats = stage.GetHost().GetRenderer().LastFrame();
         return {spent.count(), stats.drawCalls, stats.items};
     }
 
-    /// Steps until the battle has begun; false after a minute of frames without it.
+    /// Steps until the battle has begun, then gives it the Standard graphics setting; false after a minute of
+    /// frames without it.
     bool WaitForStart() {
         for (int i = 0; i < 60 * kFrameRate; ++i) {
             if (GameManager::Instance() && GameManager::IsStarted() && !GameManager::IsFinished()) {
+                ApplyStandardGraphics();
                 return true;
             }
-            client->GetHost().Step();
+            stage.GetHost().Step();
         }
         return false;
     }
@@ -137,8 +110,29 @@ public:
     }
 
 private:
-    fs::path folder;
-    std::unique_ptr<Client> client;
+    static StageClient::Options Options(bool window) {
+        StageClient::Options options;
+        options.stage = kBusiestStage;
+        options.frameRate = kFrameRate;
+        options.drawEveryFrame = true;
+        options.nullRenderer = !window;
+        return options;
+    }
+
+    // The development start reads no player settings: the battle camera is given those of the Standard setting
+    // (no bloom, no colour grading, 30 frames a second) as the settings screen would leave them.
+    void ApplyStandardGraphics() {
+        auto* config = stage.GetWorld().FindObjectOfType<BattleGraphicConfig>();
+        if (!config) {
+            return;
+        }
+        PlayerSettingPersistentData settings(stage.GetClient().DevicePreferences().plain);
+        settings.battleGraphicMode(PlayerSettingPersistentData::eBattleGraphicMode::Standard);
+        settings.battleHighFps = false;
+        config->Apply(settings);
+    }
+
+    StageClient stage;
 };
 
 /// The ten seconds with the most drawn items.
@@ -163,6 +157,14 @@ std::vector<FrameSample> Busiest(const std::vector<FrameSample>& samples) {
     return {samples.begin() + static_cast<long>(best), samples.begin() + static_cast<long>(best + span)};
 }
 
+double FramesPerSecond(const std::vector<FrameSample>& samples) {
+    double total = 0;
+    for (const FrameSample& sample : samples) {
+        total += sample.ms;
+    }
+    return total > 0 ? 1000.0 * static_cast<double>(samples.size()) / total : 0;
+}
+
 void ReportFrames(benchmark::State& state, const std::vector<FrameSample>& samples) {
     std::vector<double> ms;
     int drawCalls = 0;
@@ -174,17 +176,17 @@ void ReportFrames(benchmark::State& state, const std::vector<FrameSample>& sampl
     }
     double median = Percentile(ms, 0.5);
     double p99 = Percentile(ms, 0.99);
-    state.counters["frame_ms_median"] = median;
-    state.counters["frame_ms_p99"] = p99;
-    state.counters["p99_over_median"] = median > 0 ? p99 / median : 0;
-    state.counters["draw_calls_max"] = drawCalls;
-    state.counters["items_max"] = items;
-    state.counters["frames"] = static_cast<double>(samples.size());
+    Figure(state, "frame_median", median, "ms");
+    Figure(state, "frame_p99", p99, "ms");
+    Figure(state, "p99_over_median", median > 0 ? p99 / median : 0, "x");
+    Figure(state, "draw_calls_max", drawCalls, "calls");
+    Figure(state, "items_max", items, "items");
+    Figure(state, "frames", static_cast<double>(samples.size()), "frames");
 }
 
 void FrameCost(benchmark::State& state) {
     for (auto _ : state) {
-        BattleView view(kBusiestStage, false);
+        BattleView view(false);
         if (!view.WaitForStart()) {
             state.SkipWithError("the battle did not start");
             return;
@@ -196,35 +198,44 @@ void FrameCost(benchmark::State& state) {
     }
 }
 
+// Figures of a window are those of Mesa's software renderer (tools/bench.sh asks for it); any other would
+// measure another machine.
+std::optional<std::string> NotSoftware() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "no renderer";
+    if (renderer.find("llvmpipe") != std::string::npos) {
+        return std::nullopt;
+    }
+    return "drawn by " + renderer + ", not Mesa's software renderer (LIBGL_ALWAYS_SOFTWARE=1)";
+}
+
 void WindowFrameRate(benchmark::State& state) {
     for (auto _ : state) {
-        BattleView view(kBusiestStage, true);
+        BattleView view(true);
+        if (auto error = NotSoftware()) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
         if (!view.WaitForStart()) {
             state.SkipWithError("the battle did not start");
             return;
         }
         view.Fight(3);
         std::vector<FrameSample> fight = view.Fight(40);
-        double total = 0;
-        for (const FrameSample& sample : fight) {
-            total += sample.ms;
-        }
         ReportFrames(state, fight);
-        state.counters["fps"] = total > 0 ? 1000.0 * static_cast<double>(fight.size()) / total : 0;
-        state.counters["fps_busiest"] = [&] {
-            double busy = 0;
-            std::vector<FrameSample> busiest = Busiest(fight);
-            for (const FrameSample& sample : busiest) {
-                busy += sample.ms;
-            }
-            return busy > 0 ? 1000.0 * static_cast<double>(busiest.size()) / busy : 0.0;
-        }();
+        Figure(state, "fps", FramesPerSecond(fight), "fps");
+        Figure(state, "fps_busiest_10s", FramesPerSecond(Busiest(fight)), "fps");
+        Figure(state, "rss_peak", PeakMegabytes(), "MB");
     }
 }
 
 void BattlesInARow(benchmark::State& state) {
     for (auto _ : state) {
-        BattleView view(kBusiestStage, false);
+        BattleView view(true);
+        if (auto error = NotSoftware()) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
         std::vector<double> resident;
         for (int battle = 1; battle <= 20; ++battle) {
             if (!view.WaitForStart()) {
@@ -239,10 +250,10 @@ void BattlesInARow(benchmark::State& state) {
             }
             resident.push_back(ResidentMegabytes());
         }
-        state.counters["rss_mb_after_2nd"] = resident[1];
-        state.counters["rss_mb_after_20th"] = resident.back();
-        state.counters["rss_growth_percent"] = 100.0 * (resident.back() - resident[1]) / resident[1];
-        state.counters["rss_mb_peak"] = PeakMegabytes();
+        Figure(state, "rss_after_2nd", resident[1], "MB");
+        Figure(state, "rss_after_20th", resident.back(), "MB");
+        Figure(state, "rss_growth", 100.0 * (resident.back() - resident[1]) / resident[1], "percent");
+        Figure(state, "rss_peak", PeakMegabytes(), "MB");
     }
 }
 

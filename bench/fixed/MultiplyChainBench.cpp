@@ -1,6 +1,7 @@
 // A dependent chain of multiplies, so that each one waits for the last: the latency a formula pays per product,
 // in fixed point and in double precision. Nothing may sit inside the loops: a barrier there would cost more than
 // the multiply it guards.
+#include "common/Figure.h"
 #include "core/FixedPoint.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +66,7 @@ void FixedOverDouble(benchmark::State& state) {
         fixedTime += middle - start;
         doubleTime += end - middle;
     }
-    state.counters["ratio"] = static_cast<double>(fixedTime.count()) / static_cast<double>(doubleTime.count());
+    Figure(state, "ratio", static_cast<double>(fixedTime.count()) / static_cast<double>(doubleTime.count()), "x");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The cost of one frame of a scrolling roster (the frame's updates, the virtual list's binding and the canvas
 // drawing its labels), for a list of 2,000 rows and one of 50 scrolled the same way: a virtual list should cost
 // nearly the same whatever its length.
+#include "common/Figure.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/ClipRect.h"
@@ -119,7 +120,7 @@ void LongOverShort(benchmark::State& state) {
         longTime += middle - start;
         shortTime += end - middle;
     }
-    state.counters["ratio"] = static_cast<double>(longTime.count()) / static_cast<double>(shortTime.count());
+    Figure(state, "ratio", static_cast<double>(longTime.count()) / static_cast<double>(shortTime.count()), "x");
 }
 
 } // namespace

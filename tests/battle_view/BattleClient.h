@@ -1,18 +1,17 @@
 #pragma once
 
-#include "app/Client.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/units/GameManager.h"
 #include "core/Log.h"
 #include "engine/host/Host.h"
+#include "support/StageClient.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,60 +27,33 @@ protected:
         if (!std::filesystem::exists(content / "Bundle" / "Parcels")) {
             GTEST_SKIP() << "the content is not built";
         }
-        folder = std::filesystem::temp_directory_path() /
-                 ("zorvan-battle-view-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "settings.xml") << R"(<?xml version="1.0"?>
-<Settings>
-  <Setting name="Environment" value="Develop" />
-  <Setting name="ServerHost" value="127.0.0.1" />
-  <Setting name="ReviewServerHost" value="127.0.0.1" />
-  <Setting name="UseSSL" value="false" />
-  <Setting name="AppIdentifier" value="jp.zorvan.navy" />
-  <Setting name="AppVersion" value="1.0.0" />
-  <Setting name="StoreUrl" value="http://127.0.0.1:9/store.html" />
-  <Setting name="AmazonStoreUrl" value="http://127.0.0.1:9/store.html" />
-  <Setting name="CdnNode0" value="http://127.0.0.1:9/cdn0" />
-  <Setting name="CdnNode1" value="http://127.0.0.1:9/cdn1" />
-  <Setting name="NoticeHost" value="http://127.0.0.1:9/notice" />
-  <Setting name="RootCertificates" value="" />
-  <Setting name="PersistentDataPath" value=")" + (folder / "data").string() +
-                                                      R"(" />
-</Settings>
-)";
         Log::ResetErrorCount();
     }
 
-    void TearDown() override {
+    void TearDown() override { Close(); }
+
+    /// Opens the stage with seed 7; the battle's setup may still be changed before the first frame loads the scene.
+    void Open(const std::string& stage, int frameRate = 30) {
+        StageClient::Options options;
+        options.stage = stage;
+        options.content = content;
+        options.frameRate = frameRate;
         client.reset();
-        BattleSetup::Next() = BattleSetup{};
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        client = std::make_unique<StageClient>(options);
+        BattleSetup::Next().seed = 7;
     }
 
-    /// Opens the stage; `before` may change the battle's setup before the scene loads.
-    void Open(const std::string& stage, int frameRate = 30) {
-        ClientOptions options;
-        options.settingsFile = folder / "settings.xml";
-        options.profile = folder / "profile";
-        options.headless = true;
-        options.manualClock = true;
-        options.battleStage = stage;
-        options.content = content;
-        client = std::make_unique<Client>(options);
-        client->GetWorld().time.targetFrameRate = frameRate;
-        BattleSetup::Next().seed = 7;
+    /// Ends the client and forgets the battle's setup, so that the next `Open` starts afresh.
+    void Close() {
+        client.reset();
+        BattleSetup::Next() = BattleSetup{};
     }
 
     Host& GetHost() { return client->GetHost(); }
     World& GetWorld() { return client->GetWorld(); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            GetHost().Step();
-        }
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * GetWorld().time.targetFrameRate + 0.5)); }
+    void Frames(int count) { client->Frames(count); }
+    void Seconds(double seconds) { client->Seconds(seconds); }
 
     /// Opens the sample stage and plays its first 3 s: the fleet is in and the battle has begun.
     void OpenStarted() {
@@ -143,9 +115,22 @@ protected:
     }
 
     std::filesystem::path content;
-    std::filesystem::path folder;
-    std::unique_ptr<Client> client;
-    static inline int counter = 0;
+    std::unique_ptr<StageClient> client;
+};
+
+/// The sample stage opened and its first 3 s played before each test; `Started` adds what a test needs on top.
+class StartedBattleClient : public BattleClient {
+protected:
+    void SetUp() final {
+        BattleClient::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(OpenStarted());
+        Started();
+    }
+
+    virtual void Started() {}
 };
 
 } // namespace zorvan

@@ -16,15 +16,8 @@ namespace zorvan {
 
 namespace {
 
-class BattleHudTest : public BattleClient {
+class BattleHudTest : public StartedBattleClient {
 protected:
-    void SetUp() override {
-        BattleClient::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(OpenStarted());
-    }
     void Key(SDL_Keycode key) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;

@@ -55,8 +55,7 @@ TEST_F(BattlePurityTest, TheViewsLeaveEveryFrameOfTheBattleAsItIsWithoutThem) {
             }
         }
         EXPECT_EQ(Log::ErrorCount(), 0);
-        client.reset();
-        BattleSetup::Next() = BattleSetup{};
+        Close();
     }
 }
 

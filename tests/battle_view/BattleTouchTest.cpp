@@ -20,14 +20,9 @@ namespace zorvan {
 
 namespace {
 
-class BattleTouchTest : public BattleClient {
+class BattleTouchTest : public StartedBattleClient {
 protected:
-    void SetUp() override {
-        BattleClient::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(OpenStarted());
+    void Started() override {
         received = LsManager::Receive().Subscribe([this](const proto::UserInput& input) { inputs.push_back(input); });
     }
     void TearDown() override {

@@ -26,16 +26,9 @@ constexpr const char* Effect = R"(<Templates>
 </Templates>)";
 
 /// Effects that take the skill event's record: here, one that keeps itself on a bone of the event's target.
-class SkillEffectReceiversTest : public BattleClient {
+class SkillEffectReceiversTest : public StartedBattleClient {
 protected:
-    void SetUp() override {
-        BattleClient::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(OpenStarted());
-        ASSERT_TRUE(BattleViewAssets::Instance()->Templates().AddText(Effect, "test.xml"));
-    }
+    void Started() override { ASSERT_TRUE(BattleViewAssets::Instance()->Templates().AddText(Effect, "test.xml")); }
 };
 
 TEST_F(SkillEffectReceiversTest, AnEffectFollowsTheBoneOfTheTargetItIsToldOfAndNothingWithoutOne) {

@@ -13,14 +13,9 @@ namespace zorvan {
 namespace {
 
 /// Handles on pooled views in the running sample battle.
-class SpawnerTest : public BattleClient {
+class SpawnerTest : public StartedBattleClient {
 protected:
-    void SetUp() override {
-        BattleClient::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(OpenStarted());
+    void Started() override {
         name = BattleViewAssets::Instance()->Core("GridMove");
         ASSERT_FALSE(name.empty());
         pool = &BattleViewAssets::Instance()->PoolOf(name);

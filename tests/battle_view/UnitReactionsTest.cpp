@@ -20,16 +20,9 @@ namespace zorvan {
 namespace {
 
 /// What a ship's view shows of what befalls it in the running sample battle: numbers and status icons.
-class UnitReactionsTest : public BattleClient {
+class UnitReactionsTest : public StartedBattleClient {
 protected:
-    void SetUp() override {
-        BattleClient::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(OpenStarted());
-        ship = GameManager::PlayerUnits().begin()->second;
-    }
+    void Started() override { ship = GameManager::PlayerUnits().begin()->second; }
 
     /// A blow on the ship; `hit` false is a miss.
     DamageInfoPtr Blow(int damage, bool hit = true, bool dot = false) {

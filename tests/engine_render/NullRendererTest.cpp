@@ -6,6 +6,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace zorvan {
 namespace {
 
@@ -37,7 +40,7 @@ protected:
 };
 
 TEST_F(NullRendererTest, SortsByLayerAndOrderAndMergesRunsOfOneTexture) {
-    list.AddSprite(With(a), Place(10, 10), {.name = "late", .sortLayer = 1});
+    list.AddSprite(With(a), Place(50, 10), {.name = "late", .sortLayer = 1});
     list.AddSprite(With(a), Place(20, 10), {.name = "second", .order = 2});
     list.AddSprite(With(a), Place(30, 10), {.name = "first", .order = 1});
     list.AddSprite(With(a), Place(40, 10), {.name = "first too", .order = 1});
@@ -60,6 +63,32 @@ TEST_F(NullRendererTest, SortsByLayerAndOrderAndMergesRunsOfOneTexture) {
     EXPECT_EQ(pass.items[4].texture, "white");
     EXPECT_EQ(stats.drawCalls, 5);
     EXPECT_EQ(stats.items, 7);
+}
+
+// A bar under its label on each of three rows: no bar overlaps another row's label, so the bars draw in one call
+// and the labels in another, each label still after its own bar. An item that overlaps one drawn since keeps its
+// place.
+TEST_F(NullRendererTest, AnItemJoinsAnEarlierBatchOfItsLookOnlyPastItemsItDoesNotOverlap) {
+    for (int row = 0; row < 3; ++row) {
+        const float y = 15.0f + 30.0f * float(row);
+        list.AddSprite(With(a), Place(20, y), {.name = "bar " + std::to_string(row), .order = 2 * row});
+        list.AddSprite(With(b), Place(25, y), {.name = "label " + std::to_string(row), .order = 2 * row + 1});
+    }
+    std::vector<std::string> names;
+    for (const auto& item : Draw(camera).items)
+        names.push_back(item.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bar 0", "bar 1", "bar 2", "label 0", "label 1", "label 2"}));
+    EXPECT_EQ(stats.drawCalls, 2);
+
+    list.Clear();
+    list.AddSprite(With(a), Place(50, 50), {.name = "under", .order = 0});
+    list.AddSprite(With(b), Place(55, 50), {.name = "between", .order = 1});
+    list.AddSprite(With(a), Place(60, 50), {.name = "over", .order = 2});
+    names.clear();
+    for (const auto& item : Draw(camera).items)
+        names.push_back(item.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"under", "between", "over"}));
+    EXPECT_EQ(stats.drawCalls, 3);
 }
 
 TEST_F(NullRendererTest, CamerasShowOnlyTheirLayersAndRecordTheirTarget) {

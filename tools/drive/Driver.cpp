@@ -175,6 +175,9 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     if (step.verb == "measure" && words.size() == 1) {
         return Measure(word(0));
     }
+    if (step.verb == "measure" && words.size() == 3 && word(1) == "beyond") {
+        return Measure(word(0), word(2));
+    }
     if (step.verb == "drag" && words.size() == 2) {
         return Drag(words[0], words[1]);
     }
@@ -302,7 +305,7 @@ std::optional<std::string> Driver::TapUntilText(const DriveStep::Word& target, c
     return std::to_string(times) + " taps on " + target.text + " never showed \"" + wanted + "\"\n" + Dump();
 }
 
-std::optional<std::string> Driver::Measure(const std::string& name) {
+std::optional<std::string> Driver::Measure(const std::string& name, const std::string& base) {
     const long long frames = host.GetWorld().time.frameCount;
     const auto now = std::chrono::steady_clock::now();
     if (name == "start") {
@@ -318,7 +321,17 @@ std::optional<std::string> Driver::Measure(const std::string& name) {
     // One "name value unit" a line, as the benchmarks print.
     fmt::print("{0}_cpu {1:.3f} s\n{0}_main_thread_cpu {2:.3f} s\n{0}_wall {3:.3f} s\n{0}_frames {4} frames\n", name,
                cpu, mainCpu, wall, frames - measureStart->frames);
+    if (!base.empty()) {
+        auto rate = cpuPerSecond.find(base);
+        if (rate == cpuPerSecond.end()) {
+            return "'measure " + name + " beyond " + base + "' needs a 'measure " + base + "' before it";
+        }
+        fmt::print("{}_cpu_beyond_{} {:.3f} s\n", name, base, cpu - rate->second * wall);
+    }
     std::fflush(stdout);
+    if (wall > 0) {
+        cpuPerSecond[name] = cpu / wall;
+    }
     return std::nullopt;
 }
 

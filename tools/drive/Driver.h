@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class Object;
 ///                                 that error then does not fail the journey
 ///   measure start | measure NAME  prints the CPU seconds (of the process and of the game's thread), the wall
 ///                                 seconds and the frames since `measure start`
+///   measure NAME beyond BASE      also the process's CPU seconds beyond what it spent in as long a stretch of the
+///                                 earlier measurement BASE (at BASE's CPU seconds per wall second)
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
 /// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
@@ -108,7 +111,7 @@ private:
     std::optional<std::string> Press(const DriveStep::Word& target);
     std::optional<std::string> Release();
     std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
-    std::optional<std::string> Measure(const std::string& name);
+    std::optional<std::string> Measure(const std::string& name, const std::string& base = {});
     /// Runs frames while input is blocked; an error when it stays blocked for long.
     std::optional<std::string> WaitForInput(const Object* target);
     /// The object a word names, or an error.
@@ -130,6 +133,8 @@ private:
         long long frames = 0;
     };
     std::optional<MeasureStart> measureStart;
+    /// The process's CPU seconds per wall second of each measurement taken, by name.
+    std::map<std::string, double> cpuPerSecond;
     /// Where the finger of `press` rests, in drawable pixels.
     std::optional<glm::vec2> pressed;
 };

@@ -86,6 +86,9 @@ GlRenderer::GlRenderer() : alive(std::make_shared<bool>(true)) {
 }
 
 GlRenderer::~GlRenderer() {
+    for (void* fence : frameFences) {
+        glDeleteSync(static_cast<GLsync>(fence));
+    }
     scratch.clear();
     programs.clear();
     hollow.reset();
@@ -95,6 +98,21 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadVbo);
     glDeleteVertexArrays(1, &vao);
     *alive = false;
+}
+
+void GlRenderer::OnBeginFrame() {
+    constexpr size_t FramesInFlight = 2;
+    // The fence follows everything of the last frame, its presentation included.
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {
+        frameFences.push_back(fence);
+    }
+    while (frameFences.size() > FramesInFlight) {
+        auto oldest = static_cast<GLsync>(frameFences.front());
+        frameFences.pop_front();
+        // A second at most: a lost or hung device must not stop the game for good.
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(oldest);
+    }
 }
 
 std::shared_ptr<Texture> GlRenderer::CreateTexture(const Bitmap& image, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ public:
 protected:
     void Execute(const RenderPass& pass, const RenderPass* outline) override;
     std::shared_ptr<Shader> HollowMaskShader() override;
+    /// Waits while two earlier frames are still being drawn. A driver queues whole frames otherwise, with all
+    /// their binned geometry, as far ahead as it lets the game run: Mesa's software renderer holds hundreds of
+    /// megabytes that way, and the picture shown lags the game by as many frames.
+    void OnBeginFrame() override;
 
 private:
     enum class Program { Sprite, ClippedSprite, Occupancy, Bright, Blur, Composite, Count };
@@ -54,6 +59,8 @@ private:
     unsigned quadVbo = 0;
     std::map<int, std::shared_ptr<GlRenderTarget>> scratch;
     std::shared_ptr<Texture> black;
+    /// A fence (`GLsync`) after each frame still being drawn, the oldest first.
+    std::deque<void*> frameFences;
 };
 
 } // namespace zorvan

@@ -10,10 +10,46 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <sstream>
 
 namespace zorvan {
 namespace {
+
+// Where an item lands on the target, in normalised device coordinates, widened by two pixels so that touching
+// items count as overlapping. Anything the CPU cannot place (a vertex at or behind the eye, or a material whose
+// shader may move vertices) covers the whole target.
+struct ScreenArea {
+    glm::vec2 min{-1e30f};
+    glm::vec2 max{1e30f};
+
+    bool Overlaps(const ScreenArea& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    void Add(const ScreenArea& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
+
+ScreenArea AreaOf(const DrawItem& item, std::span<const Vertex> vertices, const glm::mat4& viewProjection,
+                  glm::vec2 pixel) {
+    ScreenArea whole;
+    if (item.material || vertices.empty())
+        return whole;
+    ScreenArea area{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (const Vertex& vertex : vertices) {
+        glm::vec4 clip = viewProjection * glm::vec4(vertex.position, 1.0f);
+        if (clip.w <= 1e-6f)
+            return whole;
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        area.min = glm::min(area.min, ndc);
+        area.max = glm::max(area.max, ndc);
+    }
+    area.min -= 2.0f * pixel;
+    area.max += 2.0f * pixel;
+    return area;
+}
 
 glm::u8vec4 Pack(const Color& c) {
     return c.Bytes();
@@ -240,6 +276,20 @@ void Renderer::Build(const CameraView& camera, const DrawList& list, uint32_t la
         return result;
     };
 
+    // An item joins the latest batch of its state unless something drawn since that batch overlaps it on screen:
+    // items that do not overlap look the same in either order, so effects and rows that alternate two looks still
+    // draw in two calls. Stencil operations act on what came before them anywhere, so a batch with one is never
+    // passed, and an item with one only joins the batch just before it. The search is bounded to keep it cheap.
+    constexpr size_t Lookback = 16;
+    struct Open {
+        Batch batch;
+        std::vector<uint32_t> indices;
+        std::vector<const DrawItem*> items;
+        ScreenArea area{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    };
+    std::vector<Open> open;
+    const glm::vec2 pixel(2.0f / float(std::max(pass.viewport.z, 1)), 2.0f / float(std::max(pass.viewport.w, 1)));
+
     const std::shared_ptr<Texture>& whiteTexture = WhiteTexture();
     for (uint32_t i : order) {
         const DrawItem& item = items[i];
@@ -260,14 +310,14 @@ void Renderer::Build(const CameraView& camera, const DrawList& list, uint32_t la
                 continue;
         }
 
-        const uint32_t firstIndex = uint32_t(pass.indices.size());
+        const uint32_t firstVertex = uint32_t(pass.vertices.size());
+        const size_t firstIndex = pass.indices.size();
         switch (item.geometry) {
         case DrawItem::Geometry::Triangles: {
-            const uint32_t base = uint32_t(pass.vertices.size());
             pass.vertices.insert(pass.vertices.end(), list.Vertices().begin() + item.first,
                                  list.Vertices().begin() + item.first + item.count);
             for (uint32_t k = 0; k < item.indexCount; ++k)
-                pass.indices.push_back(list.Indices()[item.firstIndex + k] - item.first + base);
+                pass.indices.push_back(list.Indices()[item.firstIndex + k] - item.first + firstVertex);
             break;
         }
         case DrawItem::Geometry::Line:
@@ -277,21 +327,39 @@ void Renderer::Build(const CameraView& camera, const DrawList& list, uint32_t la
             BuildBillboards(item, list, camera, pass.vertices, pass.indices);
             break;
         }
-        const uint32_t indexCount = uint32_t(pass.indices.size()) - firstIndex;
-        if (indexCount == 0)
+        if (pass.indices.size() == firstIndex)
             continue;
+        const ScreenArea area = AreaOf(item, std::span(pass.vertices).subspan(firstVertex), viewProjection, pixel);
 
-        pass.items.push_back(&item);
-        if (!pass.batches.empty() && pass.batches.back().SameState(batch)) {
-            pass.batches.back().indexCount += indexCount;
-            pass.batches.back().itemCount += 1;
-        } else {
-            batch.firstIndex = firstIndex;
-            batch.indexCount = indexCount;
-            batch.firstItem = uint32_t(pass.items.size()) - 1;
-            batch.itemCount = 1;
-            pass.batches.push_back(std::move(batch));
+        Open* into = nullptr;
+        for (size_t back = 0; back < open.size() && back < Lookback; ++back) {
+            Open& candidate = open[open.size() - 1 - back];
+            if (candidate.batch.SameState(batch)) {
+                into = &candidate;
+                break;
+            }
+            if (batch.stencil != StencilOp::None || candidate.batch.stencil != StencilOp::None ||
+                candidate.area.Overlaps(area))
+                break;
         }
+        if (!into) {
+            into = &open.emplace_back();
+            into->batch = std::move(batch);
+        }
+        into->indices.insert(into->indices.end(), pass.indices.begin() + long(firstIndex), pass.indices.end());
+        pass.indices.resize(firstIndex);
+        into->items.push_back(&item);
+        into->area.Add(area);
+    }
+
+    for (Open& each : open) {
+        each.batch.firstIndex = uint32_t(pass.indices.size());
+        each.batch.indexCount = uint32_t(each.indices.size());
+        each.batch.firstItem = uint32_t(pass.items.size());
+        each.batch.itemCount = uint32_t(each.items.size());
+        pass.indices.insert(pass.indices.end(), each.indices.begin(), each.indices.end());
+        pass.items.insert(pass.items.end(), each.items.begin(), each.items.end());
+        pass.batches.push_back(std::move(each.batch));
     }
 }
 

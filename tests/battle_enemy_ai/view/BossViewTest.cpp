@@ -51,8 +51,7 @@ TEST_F(BossViewTest, SummonsAndTheBodyChangePlayTheSameAtThirtyAndSixtyFrames) {
             ASSERT_EQ(seen[frame], hash) << "frame " << frame;
         }
         EXPECT_EQ(Log::ErrorCount(), 0);
-        client.reset();
-        BattleSetup::Next() = BattleSetup{};
+        Close();
     }
 }
 
