@@ -3,7 +3,7 @@
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/Despawner.h"
 #include "battle/view/LsSynchronizer.h"
-#include "battle/view/ParticleEmitter.h"
+#include "battle/view/effects/ParticleEffect.h"
 #include "engine/scene/Pool.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ constexpr const char* Templates = R"(<Templates>
   <Template name="Sparks">
     <Object name="Sparks">
       <LsSynchronizer/>
-      <Object name="Running"><ParticleEmitter duration="5" rate="20"/></Object>
-      <Object name="Burst"><ParticleEmitter duration="0.1" rate="20" lifetime="0.1,0.1"/></Object>
+      <Object name="Running"><ParticleEffect duration="5" rateOverTime="20"/></Object>
+      <Object name="Burst"><ParticleEffect duration="0.1" rateOverTime="20" startLifetime="0.1,0.1"/></Object>
     </Object>
   </Template>
 </Templates>)";
@@ -39,8 +39,8 @@ protected:
         Frames(1);
         ASSERT_TRUE(LsManager::Paused());
     }
-    ParticleEmitter& Emitter(Object& sparks, const char* name) {
-        return *sparks.Find(name)->GetComponent<ParticleEmitter>();
+    ParticleSystem& Emitter(Object& sparks, const char* name) {
+        return sparks.Find(name)->GetComponent<ParticleEffect>()->System();
     }
 };
 

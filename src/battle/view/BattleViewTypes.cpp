@@ -9,14 +9,13 @@
 #include "battle/view/DragLine.h"
 #include "battle/view/GridRenderer.h"
 #include "battle/view/LsSynchronizer.h"
-#include "battle/view/ParticleEmitter.h"
 #include "battle/view/SeaSurface.h"
 #include "battle/view/SelectMark.h"
 #include "battle/view/SkillEventReceivers.h"
 #include "battle/view/SkillRangeLine.h"
 #include "battle/view/SkillVisuals.h"
 #include "battle/view/SpawnerHelper.h"
-#include "battle/view/TrailRenderer.h"
+#include "battle/view/LineRenderer.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitCollider.h"
 #include "battle/view/UnitPlate.h"
@@ -36,8 +35,6 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     registry.RegisterOnce<Camera>("Camera");
     registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
     // Drawn in the world.
-    registry.RegisterOnce<ParticleEmitter>("ParticleEmitter");
-    registry.RegisterOnce<TrailRenderer>("TrailRenderer");
     registry.RegisterOnce<LineRenderer>("LineRenderer");
     registry.RegisterOnce<SeaSurface>("SeaSurface");
     registry.RegisterOnce<BattleSky>("BattleSky");

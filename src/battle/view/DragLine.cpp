@@ -1,6 +1,6 @@
 #include "battle/view/DragLine.h"
 
-#include "battle/view/TrailRenderer.h"
+#include "battle/view/LineRenderer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
 

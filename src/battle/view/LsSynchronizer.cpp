@@ -1,7 +1,7 @@
 #include "battle/view/LsSynchronizer.h"
 
 #include "battle/lockstep/LsManager.h"
-#include "battle/view/ParticleEmitter.h"
+#include "battle/view/effects/ParticleEffect.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/SkeletonPlayer.h"
@@ -18,8 +18,8 @@ void LsSynchronizer::Awake() {
     for (Animator* animator : root.GetComponentsInChildren<Animator>(true)) {
         AnimatorList.emplace_back(animator);
     }
-    for (ParticleEmitter* system : root.GetComponentsInChildren<ParticleEmitter>(true)) {
-        ParticleSystemList.emplace_back(system);
+    for (ParticleEffect* effect : root.GetComponentsInChildren<ParticleEffect>(true)) {
+        ParticleSystemList.emplace_back(effect);
     }
     for (SkeletonPlayer* skeleton : root.GetComponentsInChildren<SkeletonPlayer>(true)) {
         SkeletonList.emplace_back(skeleton);
@@ -63,11 +63,11 @@ void LsSynchronizer::SetEnable(bool value) {
             target->SetEnabled(value);
         }
     }
-    for (const Ref<ParticleEmitter>& system : ParticleSystemList) {
-        ParticleEmitter* target = system.Get();
-        if (!target) {
+    for (const Ref<ParticleEffect>& effect : ParticleSystemList) {
+        if (!effect.Get()) {
             continue;
         }
+        ParticleSystem* target = &effect.Get()->System();
         if (!value) {
             // A system that has finished stays finished: only a running one is paused.
             if (target->IsPlaying()) {
@@ -75,7 +75,7 @@ void LsSynchronizer::SetEnable(bool value) {
             }
         } else if (target->IsPaused()) {
             // Only what was frozen runs on; a finished system stays finished.
-            target->Resume();
+            target->Play();
         }
     }
     for (const Ref<SkeletonPlayer>& skeleton : SkeletonList) {
@@ -94,15 +94,15 @@ void LsSynchronizer::SetEnable(bool value) {
             target->Stop();
         } else if (value && wasPlaying[i]) {
             wasPlaying[i] = false;
-            target->Resume();
+            target->Play();
         }
     }
 }
 
 void LsSynchronizer::AddParticleStartDelay(float delay) {
-    for (const Ref<ParticleEmitter>& system : ParticleSystemList) {
-        if (ParticleEmitter* target = system.Get()) {
-            target->AddStartDelay(delay);
+    for (const Ref<ParticleEffect>& effect : ParticleSystemList) {
+        if (ParticleEffect* target = effect.Get()) {
+            target->startDelay += delay;
         }
     }
 }

@@ -10,7 +10,7 @@ namespace zorvan {
 
 class Animator;
 class ClipPlayer;
-class ParticleEmitter;
+class ParticleEffect;
 class SkeletonPlayer;
 
 /// Freezes what animates under its object while the battle is held or paused (animators, particles, skeletons,
@@ -18,7 +18,7 @@ class SkeletonPlayer;
 class LsSynchronizer : public Component {
 public:
     std::vector<Ref<Animator>> AnimatorList;
-    std::vector<Ref<ParticleEmitter>> ParticleSystemList;
+    std::vector<Ref<ParticleEffect>> ParticleSystemList;
     std::vector<Ref<SkeletonPlayer>> SkeletonList;
     std::vector<Ref<ClipPlayer>> TweenList;
 

@@ -5,7 +5,7 @@
 #include "battle/units/UnitMethods.h"
 #include "battle/view/BattleViewAssets.h"
 #include "battle/view/Spawner.h"
-#include "battle/view/TrailRenderer.h"
+#include "battle/view/LineRenderer.h"
 #include "battle/view/UnitVisual.h"
 #include "core/CompositeDisposable.h"
 #include "engine/scene/Object.h"

@@ -1,6 +1,5 @@
 #include "battle/view/SpawnerHelper.h"
 
-#include "battle/view/TrailRenderer.h"
 #include "battle/view/effects/TrailEffect.h"
 #include "engine/scene/Object.h"
 
@@ -28,10 +27,6 @@ void SpawnerHelper::SendSkillEventData(const SkillEventData& data) {
 }
 
 void SpawnerHelper::ClearTrails() {
-    for (TrailRenderer* trail : GetObject().GetComponentsInChildren<TrailRenderer>(true)) {
-        trail->Clear();
-    }
-    // The effect templates draw their streaks with the effects' own trail.
     TrailEffect::ClearAll(GetObject());
 }
 

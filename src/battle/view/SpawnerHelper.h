@@ -9,7 +9,6 @@
 namespace zorvan {
 
 class SkillEventData;
-class TrailRenderer;
 
 /// Receives the skill event that spawned an effect (the unit it concerns, the attack, the shot).
 class ISkillEventDataReceiver {
