@@ -1,5 +1,6 @@
 #include "ContentBuild.h"
 
+#include "AircraftChecks.h"
 #include "ContentTypes.h"
 #include "MasterTables.h"
 #include "SkillChecks.h"
@@ -135,6 +136,31 @@ TEST(MasterTables, TableErrorsNameTheFileAndLine) {
     EXPECT_FALSE(MasterTables::Read(empty.path, "content/tables", errors));
     EXPECT_EQ(errors.size(), MasterSchemas().size() + 1) << "every table is missing, and one file is no table";
     EXPECT_NE(All(errors).find("content/tables/Stray.csv:0: no master table is called Stray"), std::string::npos);
+}
+
+TEST(MasterTables, AnAircraftSkinNamesASkinAndMotionItsSkeletonHas) {
+    testing::TempFolder folder;
+    for (const TableSchema& schema : MasterSchemas()) {
+        std::string header;
+        for (const TableSchema::Column& column : schema.columns) {
+            header += (header.empty() ? "" : ",") + column.name;
+        }
+        Write(folder / "tables" / (schema.name + ".csv"), header + "\n");
+    }
+    Write(folder / "tables" / "AircraftSkin.csv",
+          "Id,Skeleton,Skin\n1,Plane,navy\n2,Plane,gold\n3,Still,navy\n4,Unmade,navy\n");
+    const char* plane = R"(<Skeleton name="Plane"><Bone name="root"/><Skin name="default"/><Skin name="navy"/>
+<Animation name="normal" duration="1"/></Skeleton>)";
+    const char* still = R"(<Skeleton name="Still"><Bone name="root"/><Skin name="navy"/></Skeleton>)";
+    Write(folder / "art" / "Battle" / "Aircraft" / "Plane" / "Plane.rig", plane);
+    Write(folder / "art" / "Battle" / "Aircraft" / "Still" / "Still.rig", still);
+    std::vector<Diagnostic> errors;
+    auto tables = MasterTables::Read(folder / "tables", "content/tables", errors);
+    ASSERT_TRUE(tables) << All(errors);
+    CheckAircraftSkins(*tables, folder / "art", errors);
+    EXPECT_EQ(All(errors), "content/tables/AircraftSkin.csv:3: the aircraft skeleton Plane has no skin gold\n"
+                           "content/tables/AircraftSkin.csv:4: the aircraft skeleton Still has no motion normal\n")
+        << "a skeleton that was not made is the package check's to report";
 }
 
 TEST_F(ContentFixture, SecondBuildSkipsWhatIsUpToDate) {

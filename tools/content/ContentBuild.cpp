@@ -1,5 +1,6 @@
 #include "ContentBuild.h"
 
+#include "AircraftChecks.h"
 #include "AssetChecks.h"
 #include "ContentLayout.h"
 #include "ContentPackages.h"
@@ -249,6 +250,7 @@ ContentBuild::Report ContentBuild::Run() {
             }
         }
         CheckTables(*tables, built, errors, report.warnings);
+        CheckAircraftSkins(*tables, artFolder, errors);
     }
 
     // The battle's skills, with the checks of their authoring.

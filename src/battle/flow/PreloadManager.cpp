@@ -73,12 +73,12 @@ void PreloadManager::LoadAll(GameData& game) {
 void PreloadManager::LoadPlayerDeck(const GameData& game) {
     for (const auto& unit : game.PlayerDeck) {
         if (unit) {
-            LoadPlayerUnit(unit->ShipId);
+            LoadPlayerUnit(unit->ShipId, unit->Weapons);
         }
     }
 }
 
-void PreloadManager::LoadPlayerUnit(int shipId) {
+void PreloadManager::LoadPlayerUnit(int shipId, const std::vector<std::shared_ptr<WeaponData>>& weapons) {
     if (shipId <= 0 || !playerUnitSet.insert(shipId).second) {
         return;
     }
@@ -87,6 +87,8 @@ void PreloadManager::LoadPlayerUnit(int shipId) {
         Log::Error("ShipData[{}] not found.", shipId);
         return;
     }
+    LoadWeapons(weapons);
+    LoadWeapons(ExtensionMethods::GetDefaultWeaponIds(*row));
     LoadAnimTimings(shipId);
     std::vector<int> skills = ExtensionMethods::GetActiveSkills(*row);
     for (int id : ExtensionMethods::GetPassiveSkills(*row)) {
@@ -109,6 +111,7 @@ void PreloadManager::LoadEnemyUnit(int enemyId) {
         return;
     }
     assets.EnemyShipIds.insert(row->ShipId);
+    LoadWeapons(ExtensionMethods::GetWeapons(*row));
     LoadAnimTimings(row->ShipId);
     LoadAITemplate(row->AIType);
     LoadAddon(row->Addon);
@@ -208,6 +211,31 @@ void PreloadManager::LoadEffect(const std::string& name, int) {
 void PreloadManager::LoadAircraftSkeleton(const std::string& skeleton) {
     if (!IsBlank(skeleton)) {
         RequestVisual(Define::AircraftSkeleton(skeleton));
+    }
+}
+
+void PreloadManager::LoadAircraftSkeleton(int skinId) {
+    if (auto skin = BattleMaster::Current().GetAircraftSkin(skinId)) {
+        LoadAircraftSkeleton(skin->Skeleton);
+    }
+}
+
+void PreloadManager::LoadWeapons(const std::vector<std::shared_ptr<WeaponData>>& weapons) {
+    std::vector<int> ids;
+    for (const auto& weapon : weapons) {
+        if (weapon) {
+            ids.push_back(weapon->EquipId);
+        }
+    }
+    LoadWeapons(ids);
+}
+
+void PreloadManager::LoadWeapons(const std::vector<int>& equipmentIds) {
+    for (int id : equipmentIds) {
+        auto row = id != 0 ? BattleMaster::Current().GetEquipment(id) : nullptr;
+        if (row && row->AircraftSkin >= 1) {
+            LoadAircraftSkeleton(row->AircraftSkin);
+        }
     }
 }
 

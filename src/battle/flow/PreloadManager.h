@@ -4,6 +4,7 @@
 #include "battle/units/BattleAssets.h"
 #include "battle/units/GameData.h"
 #include "battle/units/PresentationTiming.h"
+#include "battle/units/UnitData.h"
 #include "battle/units/UnitSide.h"
 #include "engine/scene/Reflection.h"
 
@@ -30,7 +31,8 @@ public:
     /// The whole battle: the stage's gaps filled from its row, the fleet, then the scenario.
     void LoadAll(GameData& game);
     void LoadPlayerDeck(const GameData& game);
-    void LoadPlayerUnit(int shipId);
+    /// The ship's own needs, then the aircraft of `weapons` and of its default equipment.
+    void LoadPlayerUnit(int shipId, const std::vector<std::shared_ptr<WeaponData>>& weapons = {});
     void LoadEnemyUnit(int enemyId) override;
     void LoadBattleConfig(const std::string& name);
     void LoadSkill(int id, UnitSide side);
@@ -40,6 +42,11 @@ public:
     void LoadSkillVisual(const std::string& name) override;
     void LoadEffect(const std::string& name, int poolCount) override;
     void LoadAircraftSkeleton(const std::string& skeleton) override;
+    /// The skeleton that the `AircraftSkin` row names; nothing for an id without a row.
+    void LoadAircraftSkeleton(int skinId);
+    /// The aircraft skeletons of the weapons: entries without an equipment row, and rows without a skin, bring none.
+    void LoadWeapons(const std::vector<std::shared_ptr<WeaponData>>& weapons);
+    void LoadWeapons(const std::vector<int>& equipmentIds);
 
     /// The view assets asked for, by name, for the presentation's loader.
     const std::set<std::string>& RequestedVisuals() const { return requestedVisuals; }

@@ -43,6 +43,7 @@ public:
     static std::string CorePath(const std::string& name) { return "Battle/Core/" + name; }
     static std::string EffectPath(const std::string& name) { return "Battle/Effect/" + name; }
     static std::string SkillVisualPath(const std::string& name) { return "Battle/Skill/Visual/" + name; }
+    static std::string AircraftPath(const std::string& name) { return "Battle/Aircraft/" + name; }
 
     /// Enters every core template and effect that the library has, and makes their pools. Returns the names of
     /// the core templates that are missing.
@@ -71,6 +72,8 @@ public:
     /// Ship id to the ship's own cut-in template; an entry without a template falls back to the common one.
     OrderedMap<int, std::string> CutIns;
     std::map<std::string, std::shared_ptr<VideoClip>> Videos;
+    /// The aircraft skeletons by name; an entry stays empty when its package could not be read.
+    std::map<std::string, std::shared_ptr<const SkeletonData>> AircraftSkeleton;
     /// The HP bars' badge of each ship type; a type may have none.
     std::map<ShipType, std::shared_ptr<const SpriteAsset>> ShipTypeIcons;
 

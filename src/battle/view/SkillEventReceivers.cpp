@@ -3,11 +3,10 @@
 #include "battle/units/SkillLogic.h"
 #include "battle/units/UnitMethods.h"
 #include "battle/view/UnitVisual.h"
+#include "battle/view/effects/AircraftSkins.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/scene/Object.h"
-
-#include <fmt/format.h>
 
 namespace zorvan {
 
@@ -61,10 +60,6 @@ void AircraftSkinReceiver::Awake() {
     }
 }
 
-std::string AircraftSkinReceiver::SkinName(int skinId) {
-    return fmt::format("aircraft_{}", skinId);
-}
-
 void AircraftSkinReceiver::OnReceive(const SkillEventData& data) {
     UnitLogic* owner = data.Skill ? data.Skill->Owner : nullptr;
     if (!owner) {
@@ -74,12 +69,8 @@ void AircraftSkinReceiver::OnReceive(const SkillEventData& data) {
     if (skinId <= 0) {
         return;
     }
-    const std::string skin = SkinName(skinId);
     for (const Ref<SkeletonPlayer>& player : SkeletonList) {
-        // A plane drawn without that skin keeps the one it has.
-        if (player && player->skeleton && player->skeleton->FindSkin(skin)) {
-            player->SetSkin(skin);
-        }
+        ChangeAircraftSkin(player.Get(), skinId);
     }
 }
 

@@ -42,8 +42,6 @@ public:
 
     void OnReceive(const SkillEventData& data) override;
 
-    /// The skin name a plane's skeleton has for an aircraft skin id.
-    static std::string SkinName(int skinId);
     static void Reflect(TypeBuilder<AircraftSkinReceiver>& type);
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,44 @@ TEST_F(Preload, NamesFromTheDatabaseStayInsideTheContent) {
     EXPECT_FALSE(assets.BattleConfig);
     // Each refusal is an error of its own; the climbing scenario name is one of them.
     expectedErrors = static_cast<int>(std::size(names)) + 2;
+}
+
+TEST_F(Preload, AircraftSkeletonsComeFromTheFleetsWeaponsDefaultsAndTheEnemiesEquipment) {
+    auto skin = [](int id, const char* skeleton) {
+        AircraftSkin row;
+        row.Id = id;
+        row.Skeleton = skeleton;
+        row.Skin = "default";
+        return row;
+    };
+    MemoryMaster::Put(rows.AircraftSkins, skin(1, "Carried"));
+    MemoryMaster::Put(rows.AircraftSkins, skin(2, "Default"));
+    MemoryMaster::Put(rows.AircraftSkins, skin(3, "Enemy"));
+    MemoryMaster::Put(rows.AircraftSkins, skin(4, "Unused"));
+    auto plane = [](int id, int skinId) {
+        Equipment row = WeaponRow(id, DamageType::DiveBomber, ShootRangeType::Long, 1000, 5000);
+        row.AircraftSkin = skinId;
+        return row;
+    };
+    MemoryMaster::Put(rows.Equipments, plane(10, 1));
+    MemoryMaster::Put(rows.Equipments, plane(11, 2));
+    MemoryMaster::Put(rows.Equipments, plane(12, 3));
+    MemoryMaster::Put(rows.Equipments, plane(13, 0));
+    MemoryMaster::Put(rows.Equipments, plane(14, 99));
+    Ship carrier = ShipRow(1, ShipType::CV);
+    carrier.DefaultEq1 = 11;
+    carrier.DefaultEq2 = 14;
+    MemoryMaster::Put(rows.Ships, carrier);
+    MemoryMaster::Put(rows.Enemies, EnemyRow(1, ShipType::CV, ArmorType::Medium, 100, {13, 12}));
+    GameData game;
+    game.PlayerDeck.push_back(Unit(1, 0, 0, 1000, {10, 77}));
+    PreloadManager loader = Loader();
+    loader.LoadAll(game);
+    loader.LoadEnemyUnit(1);
+    // An id without a row, a row without a skin and a skin without a row bring nothing.
+    EXPECT_EQ(loader.RequestedVisuals(),
+              (std::set<std::string>{Define::AircraftSkeleton("Carried"), Define::AircraftSkeleton("Default"),
+                                     Define::AircraftSkeleton("Enemy")}));
 }
 
 } // namespace

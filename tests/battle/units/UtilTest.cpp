@@ -4,6 +4,7 @@
 #include "battle/units/AttackInfo.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/DamageInfo.h"
+#include "battle/units/UnitMethods.h"
 
 #include <vector>
 
@@ -90,6 +91,48 @@ TEST_F(Utilities, AnHpFloorHoldsTheUnitAtItAndCountsItsTriggers) {
     Hit(enemy, ship, 30);
     EXPECT_EQ(ship->Status->Hp.Value(), FixedPoint(40));
     EXPECT_EQ(higher.size(), 2u);
+}
+
+TEST_F(Utilities, APlanesDefaultSkinComesFromItsWeaponOfThatKindElseFromTheRowsEquipment) {
+    auto withSkin = [](Equipment row, int skin) {
+        row.AircraftSkin = skin;
+        return row;
+    };
+    MemoryMaster::Put(rows.Equipments, WeaponRow(1, DamageType::MediumHE, ShootRangeType::Long, 1000, 5000));
+    MemoryMaster::Put(rows.Equipments,
+                      withSkin(WeaponRow(2, DamageType::TorpedoBomber, ShootRangeType::Long, 1000, 5000, 1, 1000), 12));
+    MemoryMaster::Put(rows.Equipments,
+                      withSkin(WeaponRow(3, DamageType::DiveBomber, ShootRangeType::Long, 1000, 5000, 1, 1000), 0));
+    MemoryMaster::Put(rows.Equipments,
+                      withSkin(WeaponRow(4, DamageType::DiveBomber, ShootRangeType::Long, 1000, 5000, 1, 1000), 14));
+    Ship carrier = ShipRow(1, ShipType::CV);
+    carrier.DefaultEq1 = 1;
+    carrier.DefaultEq2 = 4;
+    carrier.DefaultEq3 = 2;
+    MemoryMaster::Put(rows.Ships, carrier);
+    MemoryMaster::Put(rows.Enemies, EnemyRow(1, ShipType::CV, ArmorType::Medium, 1000, {3, 2}));
+    MemoryMaster::Put(rows.Enemies, EnemyRow(2, ShipType::CV, ArmorType::Medium, 1000, {3}));
+    PlayerLogic* ship = AddShip(Unit(1, 0, 0, 1000, {2, 3}));
+    UnitLogic* enemy = AddEnemy(1, 6, 0);
+    UnitLogic* bare = AddEnemy(2, 6, 2);
+    struct Case {
+        const UnitLogic* unit;
+        std::optional<DamageType> type;
+        int skin;
+        const char* why;
+    };
+    const Case cases[] = {
+        {ship, DamageType::TorpedoBomber, 12, "its own torpedo bombers"},
+        {ship, DamageType::DiveBomber, 14, "its dive bombers have no skin: the ship row's default equipment"},
+        {ship, std::nullopt, 14, "no kind: the first skin of the default equipment"},
+        {ship, DamageType::None, 14, "kind 0 counts as none"},
+        {enemy, DamageType::DiveBomber, 12, "an enemy falls back to its own row's equipment"},
+        {bare, DamageType::DiveBomber, 0, "no skin anywhere"},
+        {nullptr, DamageType::DiveBomber, 0, "no unit"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetDefaultAircraftSkinId(c.unit, c.type), c.skin) << c.why;
+    }
 }
 
 } // namespace

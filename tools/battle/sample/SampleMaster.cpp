@@ -71,7 +71,8 @@ Equipment MakeEquipment(const Weapon& weapon) {
     row.ShipType1 = weapon.ships;
     if (weapon.type == DamageType::TorpedoBomber || weapon.type == DamageType::DiveBomber) {
         row.AircraftHp = 1000;
-        row.AircraftSkin = weapon.type == DamageType::TorpedoBomber ? 1 : 2;
+        // The fleet's torpedo and dive bomber looks of the content's aircraft skin table.
+        row.AircraftSkin = weapon.type == DamageType::TorpedoBomber ? 12 : 14;
     }
     return row;
 }
@@ -204,13 +205,6 @@ MemoryMaster Build() {
         extra.AttackDelay = 300;
         extra.ThrowDelay = 400;
         MemoryMaster::Put(rows.ShipExtras, extra);
-    }
-    for (int skin : {1, 2}) {
-        AircraftSkin row;
-        row.Id = skin;
-        row.Skeleton = "Plane";
-        row.Skin = skin == 1 ? "torpedo" : "dive";
-        MemoryMaster::Put(rows.AircraftSkins, row);
     }
     for (int stage : {1, 2, 3}) {
         Point point;

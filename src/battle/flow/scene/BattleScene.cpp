@@ -142,14 +142,19 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         std::string error;
         return found->second->Read(place->second, error);
     };
-    // The figures of the scenario's enemies and of those they bring in later: summons, a boss's next body and its
-    // parts. The look-up reads the data only; the battle loads it again for itself.
+    // The figures of the scenario's enemies and of those they bring in later (summons, a boss's next body and its
+    // parts), and the aircraft that anyone may launch. The look-up reads the data only; the battle loads it again
+    // for itself.
     std::vector<std::string> names;
     {
         BattleAssets found;
-        PreloadManager(found, setup.source).LoadBattleConfig(setup.game->ConfigName);
-        names =
-            BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies, &found.EnemyShipIds).Names();
+        PreloadManager preload(found, setup.source);
+        preload.LoadPlayerDeck(*setup.game);
+        preload.LoadBattleConfig(setup.game->ConfigName);
+        BattleViewPackages packages =
+            BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies, &found.EnemyShipIds);
+        packages.aircraft = BattleViewPackages::Aircraft(preload.RequestedVisuals());
+        names = packages.Names();
     }
     for (const std::string& name : names) {
         co_await Fetch(self, name);

@@ -172,6 +172,9 @@ bool BattleScreen::Load() {
             viewAssets->AddSkillVisual(visual.substr(skillVisualPrefix.size()));
         }
     }
+    for (const std::string& name : BattleViewPackages::Aircraft(preload.RequestedVisuals())) {
+        viewAssets->AircraftSkeleton[name] = nullptr;
+    }
     LoadViewAssets();
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
         grid->Attach(session->Grid);
@@ -199,6 +202,14 @@ bool BattleScreen::Load() {
     context.Picture = [](const std::string& name) -> std::shared_ptr<const SpriteAsset> {
         AssetCatalog* catalog = J::LoaderServices::Catalog();
         return catalog ? catalog->FindSprite(name) : nullptr;
+    };
+    context.AircraftSkeleton = [](const std::string& name) -> std::shared_ptr<const SkeletonData> {
+        BattleViewAssets* assets = BattleViewAssets::Instance();
+        if (!assets) {
+            return nullptr;
+        }
+        auto found = assets->AircraftSkeleton.find(name);
+        return found != assets->AircraftSkeleton.end() ? found->second : nullptr;
     };
     context.ShipTypeIcon = [](ShipType type) -> std::shared_ptr<const SpriteAsset> {
         BattleViewAssets* assets = BattleViewAssets::Instance();
@@ -295,6 +306,17 @@ BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConf
     return packages;
 }
 
+std::set<std::string> BattleViewPackages::Aircraft(const std::set<std::string>& requestedVisuals) {
+    const std::string prefix = BattleViewAssets::AircraftPath("");
+    std::set<std::string> names;
+    for (const std::string& visual : requestedVisuals) {
+        if (visual.starts_with(prefix)) {
+            names.insert(visual.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
 std::string BattleViewPackages::Figure(int art) {
     return fmt::format("Ship/{0}/OssaUnits_{0}", art);
 }
@@ -317,6 +339,9 @@ std::vector<std::string> BattleViewPackages::Names() const {
             }
             names.push_back(Lines(shipId));
         }
+    }
+    for (const std::string& name : aircraft) {
+        names.push_back(BattleViewAssets::AircraftPath(name));
     }
     for (const std::string& video : BattleViewAssets::VideoItems()) {
         names.push_back("Videos/Battle/" + video);
@@ -369,6 +394,13 @@ void BattleScreen::LoadViewAssets() {
         }
         if (auto broken = picture("Chara01")) {
             viewAssets->ShipBrokenImages[shipId] = broken;
+        }
+    }
+    for (auto& [name, skeleton] : viewAssets->AircraftSkeleton) {
+        auto package = Mount(BattleViewAssets::AircraftPath(name));
+        skeleton = package && catalog ? catalog->Load<SkeletonData>(*package, name) : nullptr;
+        if (!skeleton) {
+            Log::Error("[BattleScreen] the aircraft skeleton {} cannot be read", name);
         }
     }
     for (const std::string& video : BattleViewAssets::VideoItems()) {

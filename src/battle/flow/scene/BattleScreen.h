@@ -32,10 +32,14 @@ struct BattleViewPackages {
     std::set<int> fleet;
     /// The figure each ship and enemy wears, by ship id.
     std::map<int, int> art;
+    /// The skeletons of the aircraft that the battle can launch, by name.
+    std::set<std::string> aircraft;
 
     /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known.
     static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies,
                                  const std::set<int>* brought = nullptr);
+    /// The aircraft skeleton names among the view assets that the battle's loader asked for.
+    static std::set<std::string> Aircraft(const std::set<std::string>& requestedVisuals);
     static std::string Figure(int art);
     static std::string Picture(int art, const std::string& file);
     /// The lines a fleet ship speaks.

@@ -5,6 +5,7 @@
 #include "battle/units/UnitAnimMotion.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/effects/AircraftBombVisual.h"
+#include "battle/view/effects/AircraftSkins.h"
 #include "battle/view/effects/AircraftVisual.h"
 #include "battle/view/effects/AxisMask.h"
 #include "battle/view/effects/BattleViewContext.h"
@@ -13,7 +14,7 @@
 #include "battle/view/effects/ViewMath.h"
 #include "battle/view/effects/ViewRandom.h"
 #include "engine/animation/Smoothing.h"
-#include "engine/render/components/SpriteRenderer.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -75,16 +76,20 @@ void AircraftGroupVisual::Init(const std::shared_ptr<AircraftLogic>& group, Unit
     float radians = angle * 3.14159265f / 180.0f;
     glm::vec3 s(0.3f * std::cos(radians), 0, 0.3f * std::sin(radians));
     glm::vec3 first(-(n - 1) * s.x, 0, -0.5f * (n - 1) * s.z);
-    const auto& skin = player ? playerSkin : enemySkin;
     for (int i = 0; i < n; ++i) {
         AircraftVisual* plane = Children[i].Get();
         if (!plane) {
             continue;
         }
         plane->LocalMoving = true;
-        if (plane->SkeletonAnim && skin) {
-            plane->SkeletonAnim->sprite = skin;
+        if (ChangeAircraftSkin(plane->SkeletonAnim.Get(), group->SkinId)) {
+            // Each plane rides the air a beat after the one before, so that the formation does not bob as one.
+            if (auto track = plane->SkeletonAnim->Track(0)) {
+                track->time = 0.37f * float(i);
+            }
         }
+        // A view taken from the pool may have gone back to it during a pause.
+        plane->SetAnimEnable(!LsManager::Paused());
         localPos[i] = first + float(i) * s;
     }
     SetupReactions();
@@ -254,9 +259,7 @@ void AircraftGroupVisual::Despawn() {
 }
 
 void AircraftGroupVisual::Reflect(TypeBuilder<AircraftGroupVisual>& type) {
-    type.Field("Children", &AircraftGroupVisual::Children)
-        .Field("playerSkin", &AircraftGroupVisual::playerSkin)
-        .Field("enemySkin", &AircraftGroupVisual::enemySkin);
+    type.Field("Children", &AircraftGroupVisual::Children);
 }
 
 } // namespace zorvan

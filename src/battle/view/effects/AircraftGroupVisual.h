@@ -5,7 +5,6 @@
 #include "core/CompositeDisposable.h"
 #include "core/FixedPoint.h"
 #include "core/SerialDisposable.h"
-#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Reflection.h"
 
@@ -33,9 +32,6 @@ public:
     static constexpr glm::vec3 StartPos{0.3f, 0.3f, 0};
 
     std::vector<Ref<AircraftVisual>> Children;
-    /// The look of the planes of each side.
-    std::shared_ptr<const SpriteAsset> playerSkin;
-    std::shared_ptr<const SpriteAsset> enemySkin;
 
     /// Takes "AircraftGroup" from the pool and starts it for the group launched by `unit`.
     static AircraftGroupVisual* Create(const std::shared_ptr<AircraftLogic>& logic, UnitVisualLink* unit,

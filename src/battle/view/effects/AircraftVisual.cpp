@@ -4,11 +4,9 @@
 #include "battle/view/effects/AircraftGroupVisual.h"
 #include "battle/view/effects/BattleViewContext.h"
 #include "engine/animation/Smoothing.h"
-#include "engine/render/components/SpriteRenderer.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-
-#include <cmath>
 
 namespace zorvan {
 
@@ -38,10 +36,11 @@ void AircraftVisual::LateVisualize() {
     float z = transform.LocalEulerAngles().z;
     z = SmoothDampAngle(z, owner->TargetAngle(), angleVelocity, 0.2f, dt);
     transform.SetLocalEulerAngles({BattleViewContext::Current().MainCameraAngle, 0, z});
-    if (animEnabled && SkeletonAnim) {
-        // A light bob of the picture alone, so that the formation does not look pinned.
-        bob += dt;
-        SkeletonAnim->GetObject().transform.SetLocalPosition({0, 0.015f * std::sin(bob * 7.0f), 0});
+}
+
+void AircraftVisual::SetAnimEnable(bool value) {
+    if (SkeletonAnim) {
+        SkeletonAnim->SetEnabled(value);
     }
 }
 

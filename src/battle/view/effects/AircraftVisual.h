@@ -10,7 +10,7 @@ namespace zorvan {
 
 class AircraftGroupVisual;
 class AircraftLogic;
-class SpriteRenderer;
+class SkeletonPlayer;
 
 /// One plane of a group: it flies from where it was launched to its slot in the formation at two units a second,
 /// then holds it, banking along the group's turns.
@@ -18,14 +18,14 @@ class AircraftVisual : public LsAgentBehaviour, public ILateVisualize {
 public:
     static constexpr float LocalPosSpeed = 2.0f;
 
-    /// The plane's picture.
-    Ref<SpriteRenderer> SkeletonAnim;
+    /// The plane's figure; its skeleton and skin come from the group's `AircraftSkin` row.
+    Ref<SkeletonPlayer> SkeletonAnim;
     bool LocalMoving = false;
 
     void Init(AircraftGroupVisual& group, glm::vec3 localPos);
     void LateVisualize() override;
-    /// Starts or stops the plane's own motion (its bob in the air).
-    void SetAnimEnable(bool value) { animEnabled = value; }
+    /// Starts or stops the figure's motion, keeping its pose.
+    void SetAnimEnable(bool value);
 
     AircraftGroupVisual* Group() const { return group.Get(); }
 
@@ -35,8 +35,6 @@ private:
     Ref<AircraftGroupVisual> group;
     glm::vec3 finalLocalPos{0};
     float angleVelocity = 0;
-    bool animEnabled = true;
-    float bob = 0;
 };
 
 } // namespace zorvan

@@ -15,6 +15,7 @@ namespace zorvan {
 class Camera;
 class Object;
 class Pool;
+class SkeletonData;
 class SpriteRenderer;
 class TemplateLibrary;
 class UnitLogic;
@@ -50,6 +51,8 @@ public:
     std::function<std::shared_ptr<const SpriteAsset>(ShipType)> ShipTypeIcon;
     /// A picture of the battle's packages by its full name ("Battle/Effect/Boss"), or null.
     std::function<std::shared_ptr<const SpriteAsset>(const std::string&)> Picture;
+    /// A preloaded aircraft skeleton by its name, or null when the battle did not load it.
+    std::function<std::shared_ptr<const SkeletonData>(const std::string&)> AircraftSkeleton;
 
     /// Replaces the background scene by a new one made from `templateName`.
     void SetBackground(World& world, const std::string& templateName);
