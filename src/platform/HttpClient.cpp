@@ -41,6 +41,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
 }
 
+// Requests sent over every client whose completion has not run yet.
+std::atomic<int> inFlight{0};
+
+void Settle(std::atomic<bool>& counted) {
+    if (counted.exchange(false)) {
+        inFlight.fetch_sub(1);
+    }
+}
+
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -173,6 +182,7 @@ int HttpClient::Worker::OnProgress(void* user, curl_off_t total, curl_off_t now,
 void HttpClient::Worker::Deliver(std::shared_ptr<HttpTransfer> transfer, Completion onDone) {
     MainQueue::Instance().Post([transfer = std::move(transfer), onDone = std::move(onDone)] {
         transfer->done = true;
+        Settle(transfer->counted);
         if (onDone) {
             onDone(*transfer);
         }
@@ -278,6 +288,9 @@ void HttpClient::Worker::Run() {
             starting.swap(incoming);
         }
         if (stopping) {
+            for (auto& [transfer, onDone] : starting) {
+                Settle(transfer->counted);
+            }
             break;
         }
         for (auto& [transfer, onDone] : starting) {
@@ -310,6 +323,7 @@ void HttpClient::Worker::Run() {
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
     for (auto& [easy, job] : active) {
+        Settle(job->transfer->counted);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(job->headers);
@@ -327,10 +341,19 @@ HttpClient::~HttpClient() {
     worker->stopping = true;
     worker->Wake();
     worker->thread.join();
+    for (auto& [transfer, onDone] : worker->incoming) {
+        Settle(transfer->counted);
+    }
+}
+
+int HttpClient::InFlight() {
+    return inFlight.load();
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, Completion onDone) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request));
+    transfer->counted = true;
+    inFlight.fetch_add(1);
     std::weak_ptr<Worker> weak = worker;
     transfer->wake = [weak] {
         if (auto alive = weak.lock()) {

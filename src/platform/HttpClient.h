@@ -38,6 +38,8 @@ private:
     std::atomic<std::int64_t> received{0};
     std::atomic<std::int64_t> expected{-1};
     bool done = false;
+    /// Counted among the requests in flight until its completion has run or its client has gone.
+    std::atomic<bool> counted{false};
     std::function<void()> wake;
 };
 
@@ -55,6 +57,9 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Completion onDone);
+
+    /// The requests of every client whose completion has not run yet; a client that goes stops counting its own.
+    static int InFlight();
 
 private:
     struct Worker;

@@ -26,6 +26,7 @@ void UIPopupWithAnimationSeq::Init() {
 
 void UIPopupWithAnimationSeq::Open() {
     isOpen = true;
+    closing = false;
     if (Object* blocker = mask.Get()) {
         blocker->SetActive(true);
     }
@@ -52,9 +53,10 @@ void UIPopupWithAnimationSeq::Open() {
 }
 
 void UIPopupWithAnimationSeq::Close() {
-    if (!isOpen) {
+    if (!isOpen || closing) {
         return;
     }
+    closing = true;
     SetActiveChild(currentKey, false);
     currentKey = 0;
     ++turns;
@@ -63,6 +65,7 @@ void UIPopupWithAnimationSeq::Close() {
         if (!self) {
             return;
         }
+        self->closing = false;
         if (Object* blocker = self->mask.Get()) {
             blocker->SetActive(false);
         }

@@ -27,6 +27,8 @@ public:
 private:
     /// Counts openings and closings, so that the end of an opening cut short by a close is ignored.
     int turns = 0;
+    /// A close is playing: a second one would end the frame, and run its close callback, twice.
+    bool closing = false;
 };
 
 } // namespace zorvan

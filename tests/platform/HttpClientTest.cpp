@@ -292,5 +292,25 @@ TEST_F(Http, ManyAtOnce) {
     }
 }
 
+TEST_F(Http, CountsInFlightUntilTheCompletionRunsOrTheClientGoes) {
+    const int before = HttpClient::InFlight();
+    auto quick = client.Send(Get(server.Url("/file")), [&](HttpTransfer&) {
+        // The request no longer counts by the time its completion runs.
+        EXPECT_EQ(HttpClient::InFlight(), before);
+    });
+    EXPECT_EQ(HttpClient::InFlight(), before + 1);
+    Wait(quick);
+    EXPECT_EQ(HttpClient::InFlight(), before);
+
+    {
+        HttpClient other;
+        other.Send(Get(server.Url("/stall")), {});
+        other.Send(Get(server.Url("/stall")), {});
+        EXPECT_EQ(HttpClient::InFlight(), before + 2);
+    }
+    // Requests that a client took with it never complete, and count no more.
+    EXPECT_EQ(HttpClient::InFlight(), before);
+}
+
 } // namespace
 } // namespace zorvan

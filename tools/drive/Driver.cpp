@@ -141,6 +141,32 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
         TapAt(x, y);
         return std::nullopt;
     }
+    if (step.verb == "tap" && (words.size() == 3 || words.size() == 4) && word(1) == "then") {
+        // An impatient player: the second tap follows the first after N frames, whether or not input is free.
+        int frames = 1;
+        if (words.size() == 4) {
+            const std::string count = word(3);
+            auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), frames);
+            if (error != std::errc() || end != count.data() + count.size() || frames < 1) {
+                return "'" + count + "' is not a number of frames";
+            }
+        }
+        if (auto failed = Tap(words[0])) {
+            return failed;
+        }
+        for (int i = 1; i < frames; ++i) {
+            if (!Frame()) {
+                return std::string("the game ended");
+            }
+        }
+        std::string error;
+        float x = 0, y = 0;
+        if (!ScreenPoint(words[2], x, y, error)) {
+            return error;
+        }
+        TapAt(x, y);
+        return std::nullopt;
+    }
     if (step.verb == "tap" && words.size() == 5 && word(1) == "until" && word(2) == "text") {
         const std::string count = word(4);
         int times = 0;

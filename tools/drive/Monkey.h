@@ -20,7 +20,7 @@ public:
     struct Hooks {
         /// Whether the game refuses input now.
         std::function<bool()> inputBlocked;
-        /// Whether something that will end on its own is running (a call, a screen change).
+        /// Whether something that will end on its own is running (a call, a download, a screen change).
         std::function<bool()> busy;
         /// The errors logged since the last call, each as its line's text.
         std::function<std::vector<std::string>()> newErrors;

@@ -33,6 +33,7 @@
 #include "game/port/SecretarySetup.h"
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
+#include "platform/HttpClient.h"
 #include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
 #include "shell/KerzoRoot.h"
@@ -718,8 +719,13 @@ private:
             }
             query += (query.empty() ? "" : "&") + Encode(pair.substr(0, equals)) + "=" + Encode(value);
         }
-        if (auto refused = server.Control(what, query)) {
+        std::string body;
+        if (auto refused = server.Control(what, query, &body)) {
             return refused;
+        }
+        // What the control tells (what a fault hit, the requests heard) goes to the log.
+        if (!body.empty() && body != "ok") {
+            Log::Info("[Drive] the server: {}", body);
         }
         return "";
     }
@@ -1001,10 +1007,12 @@ int main(int argc, char** argv) {
     if (monkey.steps > 0) {
         Monkey::Hooks monkeyHooks;
         monkeyHooks.inputBlocked = [&hooks] { return hooks.inputBlocked(nullptr); };
+        // Only what ends by itself counts: a call, a download, a screen change, the root's first steps. The title
+        // is a screen like any other: with nothing of these running, it must offer something to press.
         monkeyHooks.busy = [] {
             SceneManager* manager = SceneManager::instance();
-            return RpcManager::IsConnecting() || (manager && manager->isChangeScreenProcessing) ||
-                   KerzoRoot::Phase() != eInitPhase::Final;
+            return RpcManager::IsConnecting() || HttpClient::InFlight() > 0 ||
+                   (manager && manager->isChangeScreenProcessing) || KerzoRoot::Phase() < eInitPhase::Phase2;
         };
         monkeyHooks.newErrors = hooks.newErrors;
         Monkey player(driver, client->GetHost(), monkeyHooks);

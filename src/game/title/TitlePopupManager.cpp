@@ -29,15 +29,18 @@ std::string Text(TextId id) {
     return ZorvanUtility::GetUILanuage(id);
 }
 
-/// A button that closes `frame` and runs `then` once the frame has closed.
+/// A button that closes `frame` and runs `then` once the frame has closed. Of the presses on one opening only the
+/// first counts (`answered` is shared by its buttons and the back key): a later one, while the frame closes, would
+/// put its own callback, or none, in the place of the answer that closes it.
 template <typename F>
-UIPopup::ButtonData Closing(Ref<F> frame, const UIPopup::ButtonData& button) {
+UIPopup::ButtonData Closing(Ref<F> frame, const UIPopup::ButtonData& button, std::shared_ptr<bool> answered) {
     std::function<void()> then = button.callback;
-    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then] {
+    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then, answered] {
         F* popup = frame.Get();
-        if (!popup) {
+        if (!popup || *answered) {
             return;
         }
+        *answered = true;
         popup->SetOnFinishClose(then);
         popup->Close();
     });
@@ -99,11 +102,12 @@ void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const s
         popup->SetMessage(message);
     }
     Ref<CommonPopup> ref(frame);
-    std::vector<ButtonData> buttons{Closing(ref, std::move(left))};
-    onDismissMessage = nullptr;
-    if (right) {
+    auto answered = std::make_shared<bool>(false);
+    std::vector<ButtonData> buttons{Closing(ref, std::move(left), answered)};
+    if (two) {
         onDismissMessage = right->callback;
-        buttons.push_back(Closing(ref, std::move(*right)));
+        messageAnswered = answered;
+        buttons.push_back(Closing(ref, std::move(*right), answered));
     }
     frame->SetButton(buttons);
     frame->Open();
@@ -179,11 +183,14 @@ void TitlePopupManager::ShowAgreement() {
     agreementPopup = Ref<Component>(content);
     Ref<CommonPopup> ref(frame);
     // The button carries a caption, so that the player knows it is the way on.
-    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011), [ref] {
-                                  if (CommonPopup* closed = ref.Get()) {
-                                      closed->SetActiveChild(AgreementKey, false);
-                                  }
-                              }))});
+    frame->SetButton({Closing(ref,
+                              ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011),
+                                         [ref] {
+                                             if (CommonPopup* closed = ref.Get()) {
+                                                 closed->SetActiveChild(AgreementKey, false);
+                                             }
+                                         }),
+                              std::make_shared<bool>(false))});
     frame->Open();
 }
 
@@ -296,10 +303,13 @@ bool TitlePopupManager::ClosePopup() {
         return true;
     }
     if (CommonPopup* frame = _commonPopupFrame.Get(); frame && frame->isOpen) {
-        // A question closed with the back key counts as answered no, so that whoever waits for it goes on.
-        frame->SetOnFinishClose(onDismissMessage);
-        onDismissMessage = nullptr;
-        frame->Close();
+        // A question closed with the back key counts as answered no, so that whoever waits for it goes on; one
+        // already answered keeps its answer while it closes.
+        if (!*messageAnswered) {
+            *messageAnswered = true;
+            frame->SetOnFinishClose(onDismissMessage);
+            frame->Close();
+        }
         return true;
     }
     return false;

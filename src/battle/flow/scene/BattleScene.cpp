@@ -4,14 +4,17 @@
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/flow/scene/SortieBattle.h"
+#include "core/AsyncSubject.h"
 #include "core/InvalidOperationError.h"
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/assets/AssetPackage.h"
+#include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/loader/NetworkException.h"
+#include "framework/rpc/ErrorPresenter.h"
 #include "platform/Package.h"
 
 namespace zorvan {
@@ -55,18 +58,45 @@ void BattleScene::AddLoadTask() {
     loadList.AddObservable(Rx::FromTask([self] { return Download(self); }));
 }
 
+Task<void> BattleScene::AskRetry(ErrorPresenter& presenter) {
+    auto answer = std::make_shared<AsyncSubject<bool>>();
+    // The popup of a failed call: Restart restarts the game, Retry downloads the package again.
+    presenter.ShowErrorPopupWithRetry(
+        ErrorInfo(TextLookup::Get("error0003"), TextLookup::Get("error0006"), ErrorInfo::eType::NeedRetry), [answer] {
+            answer->OnNext(true);
+            answer->OnCompleted();
+        });
+    co_await answer->AsObservable();
+}
+
 Task<std::shared_ptr<AssetPackage>> BattleScene::Fetch(Ref<BattleScene> self, std::string name) {
     if (!J::AssetLoader::ManifestContains(name)) {
         co_return nullptr;
     }
     J::AssetLoaderInstance::Reference reference;
-    try {
-        reference = co_await J::AssetLoader::GetParcel(name);
-    } catch (const std::exception& error) {
-        Log::Error("[BattleScene] the package {} could not be loaded: {}", name, error.what());
-    }
-    if (!self || !reference) {
-        co_return nullptr;
+    while (!reference) {
+        std::string failure = "the loader gave nothing";
+        try {
+            reference = co_await J::AssetLoader::GetParcel(name);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!self) {
+            co_return nullptr;
+        }
+        if (reference) {
+            break;
+        }
+        ErrorPresenter* presenter = ErrorPresenter::Current();
+        if (!presenter) {
+            Log::Error("[BattleScene] the package {} could not be loaded: {}", name, failure);
+            co_return nullptr;
+        }
+        Log::Warning("[BattleScene] the package {} could not be loaded: {}", name, failure);
+        co_await AskRetry(*presenter);
+        if (!self) {
+            co_return nullptr;
+        }
     }
     self->held.push_back(reference);
     self->packages[name] = reference->Bundle;

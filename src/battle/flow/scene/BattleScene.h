@@ -13,6 +13,7 @@
 namespace zorvan {
 
 class AssetPackage;
+class ErrorPresenter;
 
 /// The battle scene's root. Opened from the map or by the room client, it builds the battle's input from the
 /// sortie in progress and downloads what the battle reads and shows; the battle screen then begins. The packages
@@ -31,8 +32,12 @@ protected:
 
 private:
     static Task<void> Download(Ref<BattleScene> self);
-    /// The package `name` (as the game asks for it), downloaded and kept; null when the content has none.
+    /// The package `name` (as the game asks for it), downloaded and kept; null when the content has none. A failed
+    /// download shows the error popup of a failed call and is tried again once the player presses Retry; only with
+    /// no popup to show is it logged and left out.
     static Task<std::shared_ptr<AssetPackage>> Fetch(Ref<BattleScene> self, std::string name);
+    /// Shows the retry popup and ends once Retry is pressed.
+    static Task<void> AskRetry(ErrorPresenter& presenter);
 
     std::map<std::string, std::shared_ptr<AssetPackage>> packages;
     std::vector<J::AssetLoaderInstance::Reference> held;
