@@ -192,28 +192,45 @@ void Rooms::CloseCommandStream(int stream) {
 
 int Rooms::OpenFrameStream(const proto::UserInput& marker, FrameSink sink) {
     std::lock_guard lock(mutex);
+    int stream = nextStream;
+    if (!Bind(stream, marker)) {
+        return 0;
+    }
+    ++nextStream;
+    frameSinks.emplace(stream, std::move(sink));
+    return stream;
+}
+
+bool Rooms::Bind(int stream, const proto::UserInput& marker) {
     auto room = rooms.find(marker.roomid());
     if (room == rooms.end()) {
-        return 0;
+        return false;
     }
     auto player = std::find_if(room->second.players.begin(), room->second.players.end(),
                                [&](const Player& p) { return p.pid == marker.pid(); });
     if (player == room->second.players.end()) {
-        return 0;
+        return false;
     }
-    int stream = nextStream++;
-    frameSinks.emplace(stream, std::move(sink));
     frameOwners[stream] = {room->first, marker.pid()};
     player->frameStream = stream;
     player->isReady = true;
     SendStatus(room->second);
     LoadWhenChosen(room->second);
-    return stream;
+    return true;
 }
 
 void Rooms::OnInput(int stream, const proto::UserInput& input) {
     std::lock_guard lock(mutex);
     auto owner = frameOwners.find(stream);
+    // Battle inputs name no room. One that names a room other than the stream's is a ready marker again: the room
+    // the stream was opened for closed under its player, who is now in another.
+    if (input.roomid() != 0 && (owner == frameOwners.end() || owner->second.first != input.roomid())) {
+        if (!Bind(stream, input)) {
+            Log::Warning("[Room] A ready marker for {} names room {}, which they are not in", input.pid(),
+                         input.roomid());
+        }
+        return;
+    }
     if (owner == frameOwners.end()) {
         return;
     }

@@ -41,6 +41,7 @@ public:
     /// A frame stream whose first message, `marker`, names its player and room. Marks the player ready. Returns 0,
     /// opening nothing, when no such player is in that room.
     int OpenFrameStream(const proto::UserInput& marker, FrameSink sink);
+    /// A battle input, or, when it names a room other than the stream's, a new ready marker for that room.
     void OnInput(int stream, const proto::UserInput& input);
     void CloseFrameStream(int stream);
 
@@ -68,6 +69,8 @@ private:
     };
 
     Room* RoomOf(int commandStream, Player** player = nullptr);
+    /// Ties a frame stream to the player and room its marker names, and marks the player ready.
+    bool Bind(int stream, const proto::UserInput& marker);
     void Join(int stream, const std::string& pid, Room& room);
     void SendStatus(const Room& room);
     void SendToAll(const Room& room, const proto::ServerCmd& command);

@@ -186,6 +186,43 @@ TEST_F(RoomsTest, ARoomThatLosesAPlayerWhileChoosingCloses) {
     EXPECT_EQ(rooms.RoomCount(), 0);
 }
 
+TEST_F(RoomsTest, AReadyMarkerOnAnOpenFrameStreamReadiesThePlayerInTheirNextRoom) {
+    Open(host);
+    Open(guest);
+    Create(host, "h");
+    Ready(host, "h", LastStatus(host).roomid());
+    ASSERT_NE(host.frameStream, 0);
+    Join(guest, "g");
+    rooms.CloseCommandStream(guest.commandStream);
+    ASSERT_EQ(LastStatus(host).roomid(), 0) << "the first room closed";
+
+    Create(host, "h");
+    int32_t second = LastStatus(host).roomid();
+    proto::UserInput marker;
+    marker.set_pid("h");
+    marker.set_roomid(second);
+    rooms.OnInput(host.frameStream, marker);
+    ASSERT_EQ(LastStatus(host).players_size(), 1);
+    EXPECT_TRUE(LastStatus(host).players(0).isready()) << "the same stream now belongs to the second room";
+
+    Peer next;
+    Open(next);
+    Join(next, "n");
+    Ready(next, "n", second);
+    Pick(host, 1, 96);
+    Pick(next, 4, 1);
+    EXPECT_EQ(Count(host, &proto::ServerCmd::has_loadresource), 1);
+    Loaded(host);
+    Loaded(next);
+    rooms.Tick();
+    EXPECT_EQ(host.frames.size(), 1u);
+
+    marker.set_roomid(second + 1);
+    rooms.OnInput(host.frameStream, marker);
+    rooms.Tick();
+    EXPECT_EQ(host.frames.size(), 2u) << "a marker for a room the player is not in changes nothing";
+}
+
 TEST_F(RoomsTest, FramesGoOnForThePlayerWhoStaysAfterTheBattleStarted) {
     Pair();
     Loaded(host);
