@@ -135,6 +135,17 @@ TEST_F(Aircraft, ABombFallsOntoItsMarkInTheAttacksDelayOrAtOnceWithoutOne) {
     UnitLogic* target = AddEnemy(1, 2, 1);
     auto group = Group(DamageType::DiveBomber);
     AircraftGroupVisual& view = ViewOf(group);
+    // Dropped by the group, a bomb with no delay lands at once and shows its effect, also the pool's first bomb.
+    auto first = std::make_shared<AttackInfo>();
+    first->Target = target;
+    first->TargetPos = target->Pos();
+    first->IsHit = false;
+    auto drop = std::make_shared<DiveBomberDropInfo>();
+    drop->Bomber = dynamic_cast<DiveBomberLogic*>(group.get());
+    ASSERT_TRUE(drop->Bomber);
+    drop->AttackInfo = first;
+    drop->Bomber->DropSubject.OnNext(drop);
+    EXPECT_EQ(Shown("AircraftBombMiss"), 1);
     for (float delay : {0.5f, 0.0f}) {
         auto attack = std::make_shared<AttackInfo>();
         attack->Target = target;
@@ -155,7 +166,7 @@ TEST_F(Aircraft, ABombFallsOntoItsMarkInTheAttacksDelayOrAtOnceWithoutOne) {
         }
         EXPECT_FALSE(pool->IsSpawned(*made)) << delay;
     }
-    EXPECT_EQ(Shown("AircraftBombMiss"), 2);
+    EXPECT_EQ(Shown("AircraftBombMiss"), 3);
     // A group's own gate lets one bomb hit show per interval.
     EXPECT_TRUE(view.CanPlayBombVFX(true));
     EXPECT_FALSE(view.CanPlayBombVFX(true));

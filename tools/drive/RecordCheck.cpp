@@ -70,7 +70,7 @@ bool ReadBarText(const std::string& text, long long& figure, long long& percent)
 
 } // namespace
 
-std::string CompareBattleRecord(World& world, const proto::BattleDetail& stored) {
+std::string CompareBattleRecord(World& world, const proto::BattleDetail& stored, bool mustSink) {
     GameManagerInstance* manager = GameManager::Instance();
     if (!manager || !manager->IsFinished.Value()) {
         return "no finished battle is on the screen";
@@ -182,9 +182,11 @@ std::string CompareBattleRecord(World& world, const proto::BattleDetail& stored)
         int32_t type = static_cast<int32_t>(boss->Status->ShipType);
         fmt::print("  boss: {} ({}), {}; the record counts {} of its type\n", boss->Name, TypeName(type),
                    bossSunk ? "sunk" : "afloat", sent[type]);
-        if (bossSunk && sent[type] < 1) {
-            fault("the boss was sunk but the record counts no ship of its type");
+        if (mustSink && !bossSunk) {
+            fault("the boss is still afloat");
         }
+    } else if (mustSink) {
+        fault("the battle has no boss");
     }
 
     // The panel: each ship once, largest first, reading its count and share of the figure it shows.

@@ -692,7 +692,10 @@ private:
             return SameState();
         }
         if (what == "record" && step.words.size() == 1) {
-            return SameRecord();
+            return SameRecord(false);
+        }
+        if (what == "record" && step.words.size() == 2 && step.words[1].text == "boss") {
+            return SameRecord(true);
         }
         if (what == "start" && step.words.size() == 1) {
             return server.Restart(false, error) ? "" : error;
@@ -765,8 +768,9 @@ private:
     }
 
     /// Once the finished battle's report is answered, compares the battle on the screen, its statistics panel
-    /// included, with the record that the server stored of it, which must be the record the client sent.
-    std::string SameRecord() {
+    /// included, with the record that the server stored of it, which must be the record the client sent; with
+    /// `bossSunk` the battle's boss must be sunk too.
+    std::string SameRecord(bool bossSunk) {
         PersistentDataManager* persistent = PersistentDataManager::instance();
         if (!persistent || !persistent->accountPersistentData || persistent->accountPersistentData->id.empty()) {
             return "the client has no player yet";
@@ -806,7 +810,7 @@ private:
         if (std::string differences = Differences(*sent(), stored); !differences.empty()) {
             return "the record the client sent (left) is not the one the server stored (right):\n" + differences;
         }
-        return CompareBattleRecord(host.GetWorld(), stored);
+        return CompareBattleRecord(host.GetWorld(), stored, bossSunk);
     }
 
     std::optional<std::string> WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {

@@ -94,7 +94,7 @@ void LsSynchronizer::SetEnable(bool value) {
             target->Stop();
         } else if (value && wasPlaying[i]) {
             wasPlaying[i] = false;
-            target->Play();
+            target->Resume();
         }
     }
 }

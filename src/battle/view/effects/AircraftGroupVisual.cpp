@@ -182,9 +182,10 @@ void AircraftGroupVisual::SetupReactions() {
                 }
                 Object* bomb = EffectPool::Spawn("AircraftBomb", self->PlanePosition(self->PlaneIndex(drop->Index)));
                 if (auto* view = bomb ? bomb->GetComponent<AircraftBombVisual>() : nullptr) {
-                    view->Init(*self, drop->AttackInfo)
-                        .SetHitEffect("AircraftBombHit")
-                        .SetMissEffect("AircraftBombMiss");
+                    // The effects first: a bomb whose delay is over at once lands inside `Init`.
+                    view->SetHitEffect("AircraftBombHit")
+                        .SetMissEffect("AircraftBombMiss")
+                        .Init(*self, drop->AttackInfo);
                 }
             })
             .AddTo(reactions);
