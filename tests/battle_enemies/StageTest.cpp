@@ -90,7 +90,7 @@ TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
                                                                     {"1030202", {"111"}},
                                                                     {"1030203", {"701", "702", "703"}},
                                                                     {"1030207", {"179301"}},
-                                                                    {"1040107", {"1991", "1992"}},
+                                                                    {"1040107", {"1991", "1992", "1993"}},
                                                                     {"1040207", {"179302"}}};
     for (const auto& [stage, skills] : stages) {
         std::map<std::string, int> total;
