@@ -9,12 +9,9 @@
 #include "battle/units/BattleState.h"
 #include "battle/units/GameData.h"
 #include "battle/units/UnitData.h"
-#include "core/SafePath.h"
+#include "sample/ContentFolder.h"
 
 #include <fmt/format.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace zorvan {
 
@@ -109,18 +106,8 @@ std::optional<std::string> WindowlessReplay::Replay(const std::filesystem::path&
         LsRand::SetSeed(*seed);
     }
     BattleSession session(DeepCopy(*game), multiPlayer, playerId);
-    PreloadManager preload(session.Assets, [battleContent](const std::string& path) -> std::optional<std::string> {
-        if (!IsSafeRelativePath(path)) {
-            return std::nullopt;
-        }
-        std::ifstream file(battleContent / (path + ".xml"), std::ios::binary);
-        if (!file) {
-            return std::nullopt;
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
+    ContentFolder content(battleContent);
+    PreloadManager preload(session.Assets, [&content](const std::string& path) { return content.Read(path); });
     preload.LoadAll(*session.Manager.GameData);
     if (!session.Assets.BattleConfig) {
         return fmt::format("the stage {} has no scenario in {}", game->ConfigName, battleContent.string());
