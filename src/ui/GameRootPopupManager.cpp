@@ -13,8 +13,7 @@ UIPopup::ButtonData CloseButton(eButtonType type, const char* textId, Ref<Common
                                 std::function<void()> then) {
     return {type, TextLookup::Get(textId), [frame, then] {
                 if (CommonPopup* popup = frame.Get()) {
-                    popup->SetOnFinishClose(then);
-                    popup->Close();
+                    popup->CloseThen(then);
                 }
             }};
 }

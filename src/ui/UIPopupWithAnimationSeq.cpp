@@ -52,6 +52,14 @@ void UIPopupWithAnimationSeq::Open() {
     }
 }
 
+void UIPopupWithAnimationSeq::CloseThen(std::function<void()> then) {
+    if (!isOpen || closing) {
+        return;
+    }
+    SetOnFinishClose(std::move(then));
+    Close();
+}
+
 void UIPopupWithAnimationSeq::Close() {
     if (!isOpen || closing) {
         return;

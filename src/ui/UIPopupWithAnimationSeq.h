@@ -21,6 +21,9 @@ public:
     void Init() override;
     void Open() override;
     void Close() override;
+    /// Closes the frame and runs `then` once it has closed; while it is closing already, or is not open, the first
+    /// answer stands and this does nothing, so that a second press cannot change what the close goes on to.
+    void CloseThen(std::function<void()> then);
 
     static void Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type);
 

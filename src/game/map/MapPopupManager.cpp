@@ -32,8 +32,7 @@ using eButtonType = UIPopup::eButtonType;
 ButtonData Closing(eButtonType type, const char* textId, Ref<CommonPopup> frame, std::function<void()> then = {}) {
     return {type, TextLookup::Get(textId), [frame, then] {
                 if (CommonPopup* popup = frame.Get()) {
-                    popup->SetOnFinishClose(then);
-                    popup->Close();
+                    popup->CloseThen(then);
                 }
             }};
 }

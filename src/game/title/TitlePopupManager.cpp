@@ -29,20 +29,14 @@ std::string Text(TextId id) {
     return ZorvanUtility::GetUILanuage(id);
 }
 
-/// A button that closes `frame` and runs `then` once the frame has closed. Of the presses on one opening only the
-/// first counts (`answered` is shared by its buttons and the back key): a later one, while the frame closes, would
-/// put its own callback, or none, in the place of the answer that closes it.
-template <typename F>
-UIPopup::ButtonData Closing(Ref<F> frame, const UIPopup::ButtonData& button, std::shared_ptr<bool> answered) {
+/// A button that closes `frame` and runs `then` once the frame has closed; of the presses on one opening, its
+/// buttons' and the back key's, only the first counts.
+UIPopup::ButtonData Closing(Ref<CommonPopup> frame, const UIPopup::ButtonData& button) {
     std::function<void()> then = button.callback;
-    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then, answered] {
-        F* popup = frame.Get();
-        if (!popup || *answered) {
-            return;
+    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then] {
+        if (CommonPopup* popup = frame.Get()) {
+            popup->CloseThen(then);
         }
-        *answered = true;
-        popup->SetOnFinishClose(then);
-        popup->Close();
     });
 }
 
@@ -102,12 +96,10 @@ void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const s
         popup->SetMessage(message);
     }
     Ref<CommonPopup> ref(frame);
-    auto answered = std::make_shared<bool>(false);
-    std::vector<ButtonData> buttons{Closing(ref, std::move(left), answered)};
+    std::vector<ButtonData> buttons{Closing(ref, std::move(left))};
     if (two) {
         onDismissMessage = right->callback;
-        messageAnswered = answered;
-        buttons.push_back(Closing(ref, std::move(*right), answered));
+        buttons.push_back(Closing(ref, std::move(*right)));
     }
     frame->SetButton(buttons);
     frame->Open();
@@ -183,14 +175,11 @@ void TitlePopupManager::ShowAgreement() {
     agreementPopup = Ref<Component>(content);
     Ref<CommonPopup> ref(frame);
     // The button carries a caption, so that the player knows it is the way on.
-    frame->SetButton({Closing(ref,
-                              ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011),
-                                         [ref] {
-                                             if (CommonPopup* closed = ref.Get()) {
-                                                 closed->SetActiveChild(AgreementKey, false);
-                                             }
-                                         }),
-                              std::make_shared<bool>(false))});
+    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011), [ref] {
+                                  if (CommonPopup* closed = ref.Get()) {
+                                      closed->SetActiveChild(AgreementKey, false);
+                                  }
+                              }))});
     frame->Open();
 }
 
@@ -305,11 +294,7 @@ bool TitlePopupManager::ClosePopup() {
     if (CommonPopup* frame = _commonPopupFrame.Get(); frame && frame->isOpen) {
         // A question closed with the back key counts as answered no, so that whoever waits for it goes on; one
         // already answered keeps its answer while it closes.
-        if (!*messageAnswered) {
-            *messageAnswered = true;
-            frame->SetOnFinishClose(onDismissMessage);
-            frame->Close();
-        }
+        frame->CloseThen(onDismissMessage);
         return true;
     }
     return false;

@@ -92,8 +92,6 @@ private:
     Ref<ChangeNamePopup> changeNamePopup;
     /// What the back key on the two-button message runs: its right button's callback.
     std::function<void()> onDismissMessage;
-    /// Whether the two-button message shown last has been answered, by a button or the back key.
-    std::shared_ptr<bool> messageAnswered = std::make_shared<bool>(true);
 };
 
 } // namespace zorvan
