@@ -57,8 +57,9 @@ TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlacesAndLeavesNoLoneCharacter) 
         {"あいうえおーかき", {"あいうえ", "おーかき"}},     // nor with the long vowel mark
         {"あいうえおゝかき", {"あいうえ", "おゝかき"}},     // nor with an iteration mark
         {"あいうえ「かきく」", {"あいうえ", "「かきく」"}}, // no line ends with an opening bracket
-        {"あいうえおい。", {"あいうえ", "おい。"}},         // not "い。" alone on the last line
+        {"あいうえおい。", {"あいうえ", "おい。"}},         // not "い。" alone; the line before stays the longer
         {"あいうえおかきくけい。", {"あいうえお", "かきく", "けい。"}},
+        {"あいうえおかきくけこます。", {"あいうえお", "かきくけ", "こます。"}}, // three besides the full stop
         {"あいうえおい。\nか", {"あいうえ", "おい。", "か"}}, // a paragraph of one line stays as it is
         {"あい\nうえ", {"あい", "うえ"}},
         {"あい<br>うえ", {"あい", "うえ"}},
@@ -71,7 +72,9 @@ TEST_F(TextLayoutTest, LatinBreaksAtSpacesAndLongWordsBetweenLetters) {
     EXPECT_EQ(Lines("hello world again", Width("hello world") + 1), (LineList{"hello world", "again"}));
     EXPECT_EQ(Lines("abcdefghij", Width("abcde") + 0.5f), (LineList{"abcde", "fghij"}));
     EXPECT_EQ(Lines("abcdefg", Width("abcde") + 0.5f), (LineList{"abcde", "fg"})) << "no legal break to move";
-    EXPECT_EQ(Lines("hello world a", Width("hello world") + 1), (LineList{"hello", "world a"}));
+    EXPECT_EQ(Lines("aa bb cc dd e", Width("aa bb cc dd") + 1), (LineList{"aa bb cc", "dd e"}));
+    EXPECT_EQ(Lines("hello world a", Width("hello world") + 1), (LineList{"hello world", "a"}))
+        << "the line before would come out shorter";
     EXPECT_EQ(Lines("艦隊 fleet", Width("艦隊 fl")), (LineList{"艦隊", "fleet"})) << "the space is the break";
     EXPECT_EQ(Lines("", 50), (LineList{""}));
 }

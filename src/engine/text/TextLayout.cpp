@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace zorvan {
 namespace {
@@ -45,7 +47,8 @@ struct Line {
     bool wrapped = false; // ends where the width ran out, not at a line break or the end of the text
 };
 
-// The fewest characters the last line of a wrapped paragraph should hold.
+// The fewest characters the last line of a wrapped paragraph should hold, spaces and closing punctuation not
+// counted.
 constexpr int kShortestLastLine = 3;
 
 Shaped Shape(const RichText& rich, const FontSet& fonts, const TextSettings& settings) {
@@ -101,40 +104,44 @@ Line MakeLine(const std::vector<Cell>& cells, int first, int end, int next, floa
     return line;
 }
 
-int DrawnCount(const std::vector<Cell>& cells, const Line& line) {
-    int drawn = 0;
-    for (int i = line.first; i < line.shownEnd; ++i)
-        drawn += LineBreaker::IsSpace(cells[size_t(i)].code) ? 0 : 1;
-    return drawn;
+int LetterCount(const std::vector<Cell>& cells, const Line& line) {
+    int letters = 0;
+    for (int i = line.first; i < line.shownEnd; ++i) {
+        char32_t code = cells[size_t(i)].code;
+        letters += LineBreaker::IsSpace(code) || LineBreaker::IsClosingPunctuation(code) ? 0 : 1;
+    }
+    return letters;
 }
 
-// A wrapped paragraph whose last line would hold one or two characters (as "い。") takes characters down from the
-// line before it, at the latest legal break that gives the last line enough, when the last line still fits. The
-// paragraph keeps its number of lines, so its height does not change.
+// A wrapped paragraph whose last line would hold only a character or two (as "い。") takes characters down from the
+// line before it, at the latest legal break that gives the last line enough, as long as the last line still fits
+// and the line before stays at least as long. The paragraph keeps its number of lines, so its height does not
+// change.
 void BalanceLastLines(const Shaped& shaped, std::vector<Line>& lines, float scale, float maxWidth) {
     const auto& cells = shaped.cells;
     for (size_t k = 1; k < lines.size(); ++k) {
         Line& before = lines[k - 1];
         Line& last = lines[k];
-        if (!before.wrapped || last.wrapped || DrawnCount(cells, last) >= kShortestLastLine)
+        if (!before.wrapped || last.wrapped || LetterCount(cells, last) >= kShortestLastLine)
             continue;
+        std::optional<std::pair<Line, Line>> best;
         for (int at = before.shownEnd - 1; at > before.first; --at) {
             if (!shaped.breaks[size_t(at)])
                 continue;
             int next = at;
             while (next < before.end && LineBreaker::IsSpace(cells[size_t(next)].code))
                 ++next;
-            Line moved = MakeLine(cells, next, last.shownEnd, last.end, scale);
-            if (moved.width > maxWidth + kSlack)
-                break;
-            if (DrawnCount(cells, moved) < kShortestLastLine)
-                continue;
             Line kept = MakeLine(cells, before.first, at, next, scale);
+            Line moved = MakeLine(cells, next, last.shownEnd, last.end, scale);
+            if (moved.width > maxWidth + kSlack || kept.width + kSlack < moved.width)
+                break;
             kept.wrapped = true;
-            before = kept;
-            last = moved;
-            break;
+            best = {kept, moved};
+            if (LetterCount(cells, moved) >= kShortestLastLine)
+                break;
         }
+        if (best)
+            std::tie(before, last) = *best;
     }
 }
 
