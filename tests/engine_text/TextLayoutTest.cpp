@@ -68,6 +68,19 @@ TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlacesAndLeavesNoLoneCharacter) 
         EXPECT_EQ(Lines(text, 55), expected) << text;
 }
 
+TEST_F(TextLayoutTest, CentredTextBalancesItsLines) {
+    TextSettings centred;
+    centred.alignment = *TextAlignment::Parse("Center");
+    const std::pair<const char*, LineList> cases[] = {
+        {"あいうえおかきくけこさしす。", {"あいうえおかき", "くけこさしす。"}},
+        {"あいうえおかきくけこさ\nしす",
+         {"あいうえおか", "きくけこさ", "しす"}}, // the longest paragraph sets the width
+        {"あいうえお", {"あいうえお"}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Lines(text, 105, centred), expected) << text;
+}
+
 TEST_F(TextLayoutTest, LatinBreaksAtSpacesAndLongWordsBetweenLetters) {
     EXPECT_EQ(Lines("hello world again", Width("hello world") + 1), (LineList{"hello world", "again"}));
     EXPECT_EQ(Lines("abcdefghij", Width("abcde") + 0.5f), (LineList{"abcde", "fghij"}));

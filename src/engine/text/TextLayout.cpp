@@ -198,6 +198,26 @@ std::vector<Line> BreakLines(const Shaped& shaped, float scale, float maxWidth) 
     return lines;
 }
 
+// Centred text that wraps is balanced: its lines break at the narrowest width that keeps their number, so that a
+// two-line message comes out as two lines of about the same length.
+std::vector<Line> BalancedLines(const Shaped& shaped, float scale, float maxWidth) {
+    std::vector<Line> lines = BreakLines(shaped, scale, maxWidth);
+    if (std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.wrapped; }))
+        return lines;
+    float low = 0.0f, high = maxWidth;
+    for (int i = 0; i < 12; ++i) {
+        float mid = (low + high) * 0.5f;
+        std::vector<Line> narrower = BreakLines(shaped, scale, mid);
+        if (narrower.size() == lines.size()) {
+            high = mid;
+            lines = std::move(narrower);
+        } else {
+            low = mid;
+        }
+    }
+    return lines;
+}
+
 struct Metrics {
     float ascent;
     float descent;
@@ -241,7 +261,8 @@ struct Attempt {
 
 Attempt Try(const Shaped& shaped, const FontSet& fonts, const TextSettings& settings, float scale, float maxWidth) {
     Attempt a;
-    a.lines = BreakLines(shaped, scale, maxWidth);
+    const bool centred = settings.alignment.horizontal == HorizontalAlignment::Center;
+    a.lines = centred && maxWidth > 0.0f ? BalancedLines(shaped, scale, maxWidth) : BreakLines(shaped, scale, maxWidth);
     for (const Line& line : a.lines) {
         a.metrics.push_back(LineMetrics(shaped, line, fonts, settings, scale));
         a.width = std::max(a.width, line.width);
