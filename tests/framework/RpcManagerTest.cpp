@@ -129,6 +129,40 @@ TEST_F(RpcManagerTest, ReplyHeadersMoveTheCountersBeforeTheCallerHears) {
     EXPECT_FALSE(RpcManager::IsConnecting());
 }
 
+TEST_F(RpcManagerTest, EachCounterPairStandsOnItsOwn) {
+    const std::optional<StaminaHeader> none;
+    const struct {
+        const char* name;
+        Metadata headers;
+        std::optional<StaminaHeader> ap;
+        std::optional<StaminaHeader> sp;
+        bool fails;
+    } cases[] = {
+        {"both", {{"ap", "120"}, {"aptime", "10"}, {"sp", "30"}, {"sptime", "20"}}, {{120, 10}}, {{30, 20}}, false},
+        {"a broken sp", {{"ap", "120"}, {"aptime", "10"}, {"sp", "3x"}, {"sptime", "20"}}, {{120, 10}}, none, true},
+        {"a broken aptime", {{"ap", "120"}, {"aptime", ""}, {"sp", "30"}, {"sptime", "20"}}, none, {{30, 20}}, true},
+        {"an sp without its time", {{"ap", "120"}, {"aptime", "10"}, {"sp", "30"}}, {{120, 10}}, none, true},
+        {"an empty ap is no counter", {{"ap", ""}, {"sp", "30"}, {"sptime", "20"}}, none, {{30, 20}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ResponseHeaderUpdate> heard;
+        Disposable headers =
+            RpcManager::ResponseHeaders().Subscribe([&](const ResponseHeaderUpdate& u) { heard.push_back(u); });
+        bool failed = false;
+        try {
+            RpcManager::HandleResponseHeader(std::optional<Metadata>(c.headers));
+        } catch (const std::invalid_argument&) {
+            failed = true;
+        }
+        headers.Dispose();
+        EXPECT_EQ(failed, c.fails);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].ap, c.ap);
+        EXPECT_EQ(heard[0].sp, c.sp);
+    }
+}
+
 TEST_F(RpcManagerTest, FailuresTakeTheirClassifiedRoad) {
     const struct {
         const char* name;

@@ -172,9 +172,24 @@ void RpcManager::HandleResponseHeader(const std::optional<Metadata>& meta) {
         Log::Debug("[RPC] new quest");
         update.questCompleted = InitPhase::IsFinal();
     }
-    update.ap = ReadCounter(meta, "ap", "aptime");
-    update.sp = ReadCounter(meta, "sp", "sptime");
+    // Each counter stands on its own: one that does not read leaves the other applied, and fails the call after.
+    std::exception_ptr unreadable;
+    auto read = [&](std::string_view amountKey, std::string_view timeKey) -> std::optional<StaminaHeader> {
+        try {
+            return ReadCounter(meta, amountKey, timeKey);
+        } catch (const std::invalid_argument&) {
+            if (!unreadable) {
+                unreadable = std::current_exception();
+            }
+            return std::nullopt;
+        }
+    };
+    update.ap = read("ap", "aptime");
+    update.sp = read("sp", "sptime");
     State().responseHeaders.OnNext(update);
+    if (unreadable) {
+        std::rethrow_exception(unreadable);
+    }
 }
 
 Observable<ResponseHeaderUpdate> RpcManager::ResponseHeaders() {

@@ -104,8 +104,9 @@ public:
         return Send(Factory(method, std::move(request), step));
     }
 
-    /// Applies the headers of a successful reply: publishes them on `ResponseHeaders`. Throws
-    /// `std::invalid_argument` for a counter header that is not a number.
+    /// Applies the headers of a successful reply: publishes them on `ResponseHeaders`. A counter pair ("ap" with
+    /// "aptime", "sp" with "sptime") that is not a number is left out, and once the rest is published
+    /// `std::invalid_argument` is thrown for it.
     static void HandleResponseHeader(const std::optional<Metadata>& meta);
     static Observable<ResponseHeaderUpdate> ResponseHeaders();
 
