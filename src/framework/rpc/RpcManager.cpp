@@ -24,6 +24,7 @@ namespace {
 struct Statics {
     CancellationSource cancel;
     std::optional<Metadata> userMeta;
+    std::optional<std::string> announcedDataVersion;
     std::optional<std::string> serverAddress;
     std::function<RpcAccount()> account;
     Subject<ResponseHeaderUpdate> responseHeaders;
@@ -150,13 +151,24 @@ CallOptions RpcManager::TutorialOptions(int step) {
 
 void RpcManager::SetRequestHeader(const std::string& playerId, const std::string& sessionToken,
                                   const std::optional<std::string>& masterDataVersion) {
+    std::string dataVersion = masterDataVersion ? *masterDataVersion : Account().masterDataVersion;
     State().userMeta = Metadata{
         {"playerid", playerId},
         {"sessiontoken", sessionToken},
         {"appver", GameDefine::ApplicationVersion()},
-        {"dataver", masterDataVersion ? *masterDataVersion : Account().masterDataVersion},
+        {"dataver", dataVersion},
         {"platform", std::to_string(Utility::GetPlatform())},
     };
+    AnnounceDataVersion(std::move(dataVersion));
+}
+
+void RpcManager::AnnounceDataVersion(std::string version) {
+    State().announcedDataVersion = std::move(version);
+}
+
+std::string RpcManager::AnnouncedDataVersion() {
+    const auto& announced = State().announcedDataVersion;
+    return announced ? *announced : Account().masterDataVersion;
 }
 
 const std::optional<Metadata>& RpcManager::UserMeta() {
@@ -359,7 +371,8 @@ RpcManager::FailureOutcome RpcManager::VersionMismatch(const std::optional<Metad
         }
         return outcome;
     }
-    std::string data = Account().masterDataVersion;
+    // Judged against what this client announced, which after a download on the title is newer than what it stored.
+    std::string data = AnnouncedDataVersion();
     if (GrpcMetadataExtensions::IfFieldNotMatch(meta, "dataver", data, false)) {
         if (!inGame) {
             outcome.kind = FailureOutcome::Kind::Fail;
@@ -384,6 +397,7 @@ void RpcManager::SingletonAwake() {
     statics.cancel.Cancel();
     statics.cancel = CancellationSource();
     statics.userMeta.reset();
+    statics.announcedDataVersion.reset();
     connectingCount = std::make_shared<ReactiveProperty<int>>(0);
     onPause = SerialDisposable();
     InitPhase::Current()
@@ -414,6 +428,7 @@ void RpcManager::SingletonOnDestroy() {
         connectingCount->Dispose();
     }
     State().userMeta.reset();
+    State().announcedDataVersion.reset();
     State().cancel.Cancel();
     if (std::shared_ptr<RpcChannel> closing = TakeChannel()) {
         closing->WaitIdle();

@@ -83,6 +83,11 @@ public:
     /// the stored one) and "platform".
     static void SetRequestHeader(const std::string& playerId, const std::string& sessionToken,
                                  const std::optional<std::string>& masterDataVersion);
+    /// The master data version this client tells the server it holds: the title sets it before it logs in, and
+    /// `SetRequestHeader` with the headers. A version mismatch is judged against it.
+    static void AnnounceDataVersion(std::string version);
+    /// The version announced last; the stored one while none was.
+    static std::string AnnouncedDataVersion();
     static const std::optional<Metadata>& UserMeta();
 
     /// A cold stream of one call per subscription: the factory starts the call; the stream gives its reply and
