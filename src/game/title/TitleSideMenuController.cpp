@@ -102,8 +102,9 @@ void TitleSideMenuController::OnClickCacheClear() {
             AccountPersistentData& account = *persistent->accountPersistentData;
             account.resVersion = 0;
             account.SaveResVersion();
-            // Every package comes anew, the ship packages too.
+            // Every package comes anew, the ship packages too, and so does the master database.
             account.SaveShipVersion(std::string());
+            account.SaveMasterdataVersion(std::string());
         }
         if (PackageCache* cache = J::LoaderServices::Cache(); cache && cache->IsReady()) {
             cache->Clear();
