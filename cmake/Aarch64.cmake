@@ -10,7 +10,6 @@ set(CMAKE_CXX_COMPILER clang++-16)
 set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
 # The system's ld reads only this machine's objects; mold links for either.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=mold)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -fuse-ld=mold)

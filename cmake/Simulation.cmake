@@ -1,6 +1,7 @@
 # The battle simulation and its headless player (zorvan-battle) alone, for a build on another CPU (the aarch64
 # preset). The libraries keep their names and folders, but take only the sources that the simulation links, so
-# that the build needs no more than the C++ runtime, fmt, pugixml, glm, CLI11, SQLite and protobuf's messages.
+# that the build needs no more than the C++ runtime, fmt, pugixml, glm, CLI11, SQLite and protobuf's messages. A
+# link error here names what a change has made the simulation reach: keep it out of the simulation, or add the file.
 
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
