@@ -43,12 +43,6 @@ void EffectSeams::ShakeCamera(Shake level) {
     }
 }
 
-void EffectSeams::PlayBrokenCutIn(int shipId) {
-    if (UIManagerInstance* hud = UIManager::Instance()) {
-        hud->PlayBrokenCutIn(shipId);
-    }
-}
-
 void EffectSeams::CreateHpBar(UnitVisual& view, bool isFriend) {
     Object* made = EffectPool::SpawnCore("HpBar", Overlay());
     if (HpBar* bar = made ? made->GetComponent<HpBar>() : nullptr) {
