@@ -862,6 +862,8 @@ int main(int argc, char** argv) {
         app.add_option("--monkey", monkey.steps, "instead of a journey, this many random steps from the start");
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
+    std::string size;
+    app.add_option("--size", size, "the client's window in points, as 1024x768 (1280x720 unless given)");
     app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
     std::string battleStage;
     app.add_option("--battle-stage", battleStage, "the game opens a battle on this sample stage with the sample fleet");
@@ -886,6 +888,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
         fmt::print(stderr, "zorvan-drive: give a journey or --monkey STEPS\n");
+        return 2;
+    }
+    ClientOptions options;
+    if (!size.empty() && !ClientOptions::ParseSize(size, options.width, options.height)) {
+        fmt::print(stderr, "zorvan-drive: give --size as WIDTHxHEIGHT, from 320x240 to 7680x4320\n");
         return 2;
     }
 
@@ -957,7 +964,6 @@ int main(int argc, char** argv) {
         };
     }
 
-    ClientOptions options;
     options.settingsFile = settings;
     options.profile = keptProfile.empty() ? temp.path / "profile" : fs::path(keptProfile);
     options.headless = !show;
