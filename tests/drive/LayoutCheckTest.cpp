@@ -94,12 +94,25 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              Panel(popup, "Seal", {0, -150}, {100, 100});
          },
          {"\"はい\" (/Canvas/Popup/Yes/Label) is covered by /Canvas/Popup/Seal"}},
-        {"an invisible hit area over a button, and a transparent picture",
+        {"an invisible hit area over a button, and a button over the edge of an invisible one",
          [](Object& canvas) {
              Tappable(canvas, "Fleet", {0, 0}, "艦隊編成");
              Panel(canvas, "Catcher", {0, 0}, {600, 300}, {0, 0, 0, 0});
+             Panel(canvas, "Zone", {0, -300}, {488, 80}, {0, 0, 0, 0}).GetObject().AddComponent<Button>();
+             Panel(canvas, "Plus", {260, -300}, {56, 56}).GetObject().AddComponent<Button>();
          },
          {}},
+        {"a see-through shade over the whole of a card, and an opaque seal",
+         [](Object& canvas) {
+             auto card = [&](const std::string& day, float x, const std::string& over, float alpha) {
+                 Object& plate = Panel(canvas, "Day" + day, {x, 0}, {176, 216}).GetObject();
+                 Text(plate, "DayLabel", day + "日目", {0, 80}, {160, 40});
+                 Panel(plate, over, {0, 0}, {176, 216}, {0.02f, 0.09f, 0.17f, alpha});
+             };
+             card("7", -200, "Received", 0.65f);
+             card("8", 200, "Sealed", 1);
+         },
+         {"\"8日目\" (/Canvas/Day8/DayLabel) is covered by /Canvas/Day8/Sealed"}},
         {"text past its rect, text cut short, and a character the font lacks",
          [](Object& canvas) {
              Label& wide = Text(canvas, "Wide", "とても長い見出しの文字", {0, 300}, {120, 60});

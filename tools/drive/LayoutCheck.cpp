@@ -31,6 +31,8 @@ constexpr float slightCover = 16;
 constexpr float spill = 4;
 /// Alpha below which nothing is seen.
 constexpr float unseen = 0.02f;
+/// Alpha from which nothing shows through.
+constexpr float opaque = 0.9f;
 /// Samples along each side of an overlap, at most.
 constexpr int samples = 24;
 
@@ -92,6 +94,15 @@ bool IsWithin(const Object* node, const Object* ancestor) {
     return false;
 }
 
+const Object* CommonAncestor(const Object& a, const Object& b) {
+    for (const Object* node = a.Parent(); node; node = node->Parent()) {
+        if (IsWithin(&b, node)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 /// A triangle as drawn, in canvas units, with its texture coordinates and the alpha of its corners.
 struct Triangle {
     glm::vec2 corner[3];
@@ -142,10 +153,13 @@ struct Shape {
     Box bounds;
     /// Of the triangles, unclipped.
     Box extent;
+    /// The most alpha of any corner.
+    float opacity = 0;
 
     void Add(const Triangle& triangle) {
         triangles.push_back(triangle);
         extent.Grow(triangle.box);
+        opacity = std::max({opacity, triangle.alpha[0], triangle.alpha[1], triangle.alpha[2]});
     }
     void AddBox(const Box& box) {
         Add(Flat(box.min, {box.max.x, box.min.y}, box.max));
@@ -290,7 +304,10 @@ struct Target {
     /// The label's text, or empty for a tappable.
     std::string text;
     size_t rank;
+    /// What it draws: a label's text, or what a tappable and its subtree draw inside its hit area.
     Shape shape;
+    /// A tappable's hit area.
+    Box reach;
     /// What covers it, in drawing order.
     std::vector<const Drawn*> covers;
     std::vector<std::string> faults;
@@ -359,7 +376,7 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         if (!label || entry.shape.triangles.empty() || entry.shape.bounds.Empty()) {
             continue;
         }
-        Target target{&label->GetObject(), label->DisplayedText(), rank, entry.shape, {}, {}};
+        Target target{&label->GetObject(), label->DisplayedText(), rank, entry.shape, {}, {}, {}};
         if (target.text.empty()) {
             continue;
         }
@@ -393,7 +410,8 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         targets.push_back(std::move(target));
     }
-    // Tappables: the hit areas of the graphics whose taps they take, clipped as the pointer is.
+    // Tappables: where the graphics whose taps they take are hit, clipped as the pointer is, and what they draw
+    // there themselves (an invisible hit area draws nothing, and its plates are not its own).
     std::map<Object*, size_t> tappableAt;
     for (size_t rank = reachable; rank < drawn.size(); ++rank) {
         Drawn& entry = drawn[rank];
@@ -407,19 +425,28 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         auto [at, added] = tappableAt.emplace(receiver, targets.size());
         if (added) {
-            targets.push_back({receiver, {}, rank, {}, {}, {}});
+            targets.push_back({receiver, {}, rank, {}, {}, {}, {}});
         }
-        targets[at->second].shape.AddBox(reach);
+        targets[at->second].reach.Grow(reach);
+    }
+    for (size_t rank = reachable; rank < drawn.size(); ++rank) {
+        const Drawn& entry = drawn[rank];
+        auto owner = tappableAt.find(FindHandlerObject<PointerClickHandler>(&entry.graphic->GetObject()));
+        if (owner != tappableAt.end()) {
+            for (const Triangle& triangle : entry.shape.triangles) {
+                targets[owner->second].shape.Add(triangle);
+            }
+        }
     }
     for (const auto& [receiver, index] : tappableAt) {
         Target& target = targets[index];
-        target.shape.clip = screen;
+        target.shape.clip = target.reach.Meet(screen);
         target.shape.Close();
-        if (target.shape.bounds.Empty()) {
+        if (target.shape.clip.Empty()) {
             target.shape.triangles.clear(); // wholly off the screen: put away, not misplaced
             continue;
         }
-        if (std::string off = SidesPast(target.shape.extent, screen, touching); !off.empty()) {
+        if (std::string off = SidesPast(target.reach, screen, touching); !off.empty()) {
             target.faults.push_back("lies partly off the screen, at " + off);
         }
     }
@@ -438,9 +465,21 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
                 continue;
             }
             if (tappable) {
-                Box grown{target.shape.extent.min - spill, target.shape.extent.max + spill};
+                Box grown{target.reach.min - spill, target.reach.max + spill};
                 if (cover.shape.bounds.Meet(grown).Size() == cover.shape.bounds.Size()) {
                     continue; // it sits on the tappable, which is its plate
+                }
+            } else if (cover.shape.opacity < opaque) {
+                // A see-through graphic over the whole card that holds both it and the label shades the card as a
+                // state of it (received, locked); it hides nothing in particular.
+                const Object* card = CommonAncestor(*target.object, *over);
+                RectTransform* rect = card ? card->GetComponent<RectTransform>() : nullptr;
+                Box whole = rect ? WorldBox(*rect).Meet(cover.shape.clip) : Box{};
+                if (!whole.Empty() && cover.shape.bounds.min.x <= whole.min.x + spill &&
+                    cover.shape.bounds.min.y <= whole.min.y + spill &&
+                    cover.shape.bounds.max.x >= whole.max.x - spill &&
+                    cover.shape.bounds.max.y >= whole.max.y - spill) {
+                    continue;
                 }
             }
             if (CoveredArea(target.shape, cover.shape) > slightCover) {
@@ -459,12 +498,12 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
             continue;
         }
         auto& others = targets[receiver->second].covers;
-        others.erase(std::remove_if(others.begin(), others.end(),
-                                    [&](const Drawn* cover) {
-                                        return std::find(target.covers.begin(), target.covers.end(), cover) !=
-                                               target.covers.end();
-                                    }),
-                     others.end());
+        auto told = [&](const Drawn* cover) {
+            return std::any_of(target.covers.begin(), target.covers.end(), [&](const Drawn* mine) {
+                return IsWithin(&cover->graphic->GetObject(), &mine->graphic->GetObject());
+            });
+        };
+        others.erase(std::remove_if(others.begin(), others.end(), told), others.end());
     }
 
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.rank < b.rank; });
