@@ -31,6 +31,8 @@ constexpr float slightCover = 16;
 constexpr float spill = 4;
 /// Alpha below which nothing is seen.
 constexpr float unseen = 0.02f;
+/// Alpha from which a graphic hides what lies under it more than it lets it show (a glow or a sheen does not).
+constexpr float hiding = 0.5f;
 /// Alpha from which nothing shows through.
 constexpr float opaque = 0.9f;
 /// Samples along each side of an overlap, at most.
@@ -251,45 +253,71 @@ struct Drawn {
     size_t endItem;
     std::vector<Clip> clips;
     Shape shape;
+    /// Where it hides what lies under it, once asked.
+    std::optional<Box> hides;
 };
 
-/// Square units where both shapes show, sampled on a grid over their overlap.
+bool Shows(const std::vector<const Triangle*>& triangles, glm::vec2 point, float alpha) {
+    return std::any_of(triangles.begin(), triangles.end(),
+                       [&](const Triangle* triangle) { return triangle->AlphaAt(point) >= alpha; });
+}
+
+/// Where, on a grid of samples over `box`, the triangles show at least `alpha` (and `under`, when given, shows at
+/// all): the box of those samples and the square units they stand for.
+struct Sample {
+    Box seen;
+    float area = 0;
+};
+Sample Sampled(const std::vector<const Triangle*>& triangles, const Box& box, float alpha,
+               const std::vector<const Triangle*>* under = nullptr) {
+    Sample sample;
+    glm::vec2 size = box.Size();
+    int across = std::clamp(static_cast<int>(std::ceil(size.x / touching)), 1, samples);
+    int down = std::clamp(static_cast<int>(std::ceil(size.y / touching)), 1, samples);
+    glm::vec2 cell = size / glm::vec2(across, down);
+    for (int y = 0; y < down; ++y) {
+        for (int x = 0; x < across; ++x) {
+            glm::vec2 point = box.min + (glm::vec2(x, y) + 0.5f) * cell;
+            if ((!under || Shows(*under, point, unseen)) && Shows(triangles, point, alpha)) {
+                sample.seen.Grow(point - cell * 0.5f);
+                sample.seen.Grow(point + cell * 0.5f);
+                sample.area += cell.x * cell.y;
+            }
+        }
+    }
+    return sample;
+}
+
+std::vector<const Triangle*> Near(const Shape& shape, const Box& box) {
+    std::vector<const Triangle*> found;
+    for (const Triangle& triangle : shape.triangles) {
+        if (triangle.box.Overlaps(box)) {
+            found.push_back(&triangle);
+        }
+    }
+    return found;
+}
+
+/// Where a graphic hides what lies under it.
+const Box& Hides(Drawn& entry) {
+    if (!entry.hides) {
+        entry.hides = Sampled(Near(entry.shape, entry.shape.bounds), entry.shape.bounds, hiding).seen;
+    }
+    return *entry.hides;
+}
+
+/// Square units where the target shows and the cover hides it, sampled on a grid over their overlap.
 float CoveredArea(const Shape& target, const Shape& cover) {
     Box box = target.bounds.Meet(cover.bounds);
     glm::vec2 size = box.Size();
     if (size.x <= touching || size.y <= touching) {
         return 0;
     }
-    auto near = [&](const Shape& shape) {
-        std::vector<const Triangle*> found;
-        for (const Triangle& triangle : shape.triangles) {
-            if (triangle.box.Overlaps(box)) {
-                found.push_back(&triangle);
-            }
-        }
-        return found;
-    };
-    auto seen = [](const std::vector<const Triangle*>& triangles, glm::vec2 point) {
-        return std::any_of(triangles.begin(), triangles.end(),
-                           [&](const Triangle* triangle) { return triangle->AlphaAt(point) > unseen; });
-    };
-    std::vector<const Triangle*> under = near(target), over = near(cover);
+    std::vector<const Triangle*> under = Near(target, box), over = Near(cover, box);
     if (under.empty() || over.empty()) {
         return 0;
     }
-    int across = std::clamp(static_cast<int>(std::ceil(size.x / touching)), 1, samples);
-    int down = std::clamp(static_cast<int>(std::ceil(size.y / touching)), 1, samples);
-    glm::vec2 cell = size / glm::vec2(across, down);
-    int hits = 0;
-    for (int y = 0; y < down; ++y) {
-        for (int x = 0; x < across; ++x) {
-            glm::vec2 point = box.min + (glm::vec2(x, y) + 0.5f) * cell;
-            if (seen(under, point) && seen(over, point)) {
-                ++hits;
-            }
-        }
-    }
-    return static_cast<float>(hits) * cell.x * cell.y;
+    return Sampled(over, box, hiding, &under).area;
 }
 
 std::string Quoted(const std::string& text) {
@@ -304,7 +332,7 @@ struct Target {
     /// The label's text, or empty for a tappable.
     std::string text;
     size_t rank;
-    /// What it draws: a label's text, or what a tappable and its subtree draw inside its hit area.
+    /// What it draws: a label's text, or what the graphics draw whose taps a tappable takes.
     Shape shape;
     /// A tappable's hit area.
     Box reach;
@@ -410,8 +438,10 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         targets.push_back(std::move(target));
     }
-    // Tappables: where the graphics whose taps they take are hit, clipped as the pointer is, and what they draw
-    // there themselves (an invisible hit area draws nothing, and its plates are not its own).
+    // Tappables: where the graphics whose taps they take are hit, clipped as the pointer is, and what they and their
+    // subtrees draw (an invisible hit area draws nothing, and the plates and pictures it lies over are not its own).
+    // One that takes taps over half the screen or more is a surface to tap anywhere on (a map, a panel that closes
+    // when tapped), not a button: what lies on it is checked on its own.
     std::map<Object*, size_t> tappableAt;
     for (size_t rank = reachable; rank < drawn.size(); ++rank) {
         Drawn& entry = drawn[rank];
@@ -442,8 +472,9 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         Target& target = targets[index];
         target.shape.clip = target.reach.Meet(screen);
         target.shape.Close();
-        if (target.shape.clip.Empty()) {
-            target.shape.triangles.clear(); // wholly off the screen: put away, not misplaced
+        glm::vec2 onScreen = target.shape.clip.Size();
+        if (target.shape.clip.Empty() || onScreen.x * onScreen.y >= screen.Size().x * screen.Size().y / 2) {
+            target.shape.triangles.clear(); // wholly off the screen (put away, not misplaced), or a surface
             continue;
         }
         if (std::string off = SidesPast(target.reach, screen, touching); !off.empty()) {
@@ -458,7 +489,7 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         bool tappable = target.text.empty();
         for (size_t rank = target.rank + 1; rank < drawn.size(); ++rank) {
-            const Drawn& cover = drawn[rank];
+            Drawn& cover = drawn[rank];
             const Object* over = &cover.graphic->GetObject();
             if (cover.shape.triangles.empty() || !cover.shape.bounds.Overlaps(target.shape.bounds) ||
                 IsWithin(over, target.object) || IsWithin(target.object, over)) {
@@ -466,7 +497,8 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
             }
             if (tappable) {
                 Box grown{target.reach.min - spill, target.reach.max + spill};
-                if (cover.shape.bounds.Meet(grown).Size() == cover.shape.bounds.Size()) {
+                const Box& hides = Hides(cover);
+                if (hides.Meet(grown).Size() == hides.Size()) {
                     continue; // it sits on the tappable, which is its plate
                 }
             } else if (cover.shape.opacity < opaque) {
