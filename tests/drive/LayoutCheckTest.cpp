@@ -51,7 +51,7 @@ struct LayoutCheckTest : ::testing::Test {
             }
         }
         auto ring = std::make_shared<SpriteAsset>();
-        ring->sprite.texture = host->GetRenderer().CreateTexture(pixels, "ring", {.keepPixels = true});
+        ring->sprite.texture = host->GetRenderer().CreateTexture(pixels, "ring", {.copyPixels = true});
         ring->pixelSize = {64, 64};
         return ring;
     }

@@ -130,7 +130,7 @@ struct Triangle {
         float seen = b0 * alpha[0] + b1 * alpha[1] + b2 * alpha[2];
         if (texture && texture->pixels && seen > unseen) {
             glm::vec2 at = b0 * uv[0] + b1 * uv[1] + b2 * uv[2];
-            seen *= texture->AlphaAt(at.x, at.y);
+            seen *= texture->ShownAlphaAt(at.x, at.y);
         }
         return seen;
     }

@@ -972,7 +972,7 @@ int main(int argc, char** argv) {
     options.lobby = lobby;
     options.battleStage = battleStage;
     // The layout check tells where pictures are clear.
-    options.keepPixels = true;
+    options.copyPixels = true;
     Log::ResetErrorCount();
     std::unique_ptr<Client> client;
     try {
