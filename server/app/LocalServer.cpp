@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/app/SettingsFile.h"
+#include "server/base/PrivateFiles.h"
 #include "server/base/Secrets.h"
 #include "server/content/ContentNode.h"
 #include "server/content/MasterData.h"
@@ -41,7 +42,7 @@ std::string LocalServer::ClientHost() const {
 }
 
 void LocalServer::Start() {
-    std::filesystem::create_directories(options.data);
+    PrivateFiles::Folder(options.data);
     if (!std::filesystem::is_directory(options.content)) {
         Log::Warning("[Server] The content folder {} does not exist; the content node serves nothing",
                      options.content.string());

@@ -2,16 +2,22 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "platform/Package.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
+#include "server/content/PackageRelease.h"
 #include "server/game/Accounts.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/store/StateDatabase.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace zorvan::testing_server {
@@ -132,6 +138,42 @@ TEST_F(Server, StateSurvivesARestart) {
     ASSERT_EQ(login.code, 0);
     EXPECT_EQ(login.reply.token(), session.token);
     EXPECT_EQ(FetchStartData(session).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
+}
+
+TEST_F(Server, KeepsItsStatePrivateWhateverTheUmask) {
+    // State left world-readable by an earlier run is closed up as well.
+    NewPlayer();
+    server.reset();
+    namespace fs = std::filesystem;
+    fs::permissions(options.data, fs::perms(0755));
+    fs::permissions(options.data / "state.db", fs::perms(0644));
+    fs::permissions(options.data / "tls/server.key", fs::perms(0644));
+    PackageWriter manifest;
+    manifest.Add("parcels.manifest", R"(<ParcelManifest><Parcel name="ui/icons_ab9f" hash="ab9f"/></ParcelManifest>)");
+    fs::create_directories(options.content / "Bundle/ui");
+    std::string error;
+    ASSERT_TRUE(manifest.Write(options.content / "Bundle/Parcels", error)) << error;
+    std::ofstream(options.content / "Bundle/ui/icons_ab9f") << "icons";
+
+    mode_t before = ::umask(0);
+    Start();
+    NewPlayer("二人目");
+    PackageRelease(options.content, options.data / "releases").Release("ui/icons");
+    ::umask(before);
+
+    auto mode = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions()));
+    };
+    size_t files = 0;
+    EXPECT_EQ(mode(options.data), "700");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.data)) {
+        EXPECT_EQ(mode(entry.path()), entry.is_directory() ? "700" : "600") << entry.path().string();
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    for (const char* file : {"state.db", "state.db-wal", "state.db-shm", "tls/server.key", "releases/Bundle/Parcels"}) {
+        EXPECT_TRUE(fs::exists(options.data / file)) << file;
+    }
+    EXPECT_GE(files, 7u);
 }
 
 TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
