@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Package.h"
 #include "protocol/player/store.grpc.pb.h"
+#include "server/base/Secrets.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace zorvan::testing_server {
 namespace {
@@ -238,6 +240,63 @@ TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
     EXPECT_EQ(GameStart(old.playerId, old.token).code, 1006);
     EXPECT_EQ(FetchStartData(old).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
     EXPECT_EQ(GameStart(old.playerId, confirmed.reply.token()).code, 0);
+}
+
+/// Seconds that `work` takes.
+template <typename Work>
+double Seconds(Work&& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(Server, APasswordCheckHoldsUpNoOtherCall) {
+    Session owner = NewPlayer("引継元");
+    Session other = NewPlayer();
+    proto::LinkPasswordReq link;
+    link.set_username("minato");
+    link.set_password("Secret123");
+    ASSERT_EQ(Run<proto::EmptyMessage>(&owner,
+                                       [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                           return AccountStub()->LinkWithPassword(&context, link, &reply);
+                                       })
+                  .code,
+              0);
+    // A record of many more rounds makes one check last about a second, long enough to see what it holds up.
+    std::string record = Secrets::HashPassword("Secret123");
+    double one = Seconds([&] { Secrets::VerifyPassword("wrong", record); });
+    int64_t rounds = 100000 * std::max<int64_t>(2, static_cast<int64_t>(1.0 / std::max(one, 0.001)) + 1);
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement update = db.Prepare("UPDATE accounts SET password_hash = ? WHERE player_id = ?");
+        update.Bind(1, fmt::format("pbkdf2-sha256${}$00$00", rounds)).Bind(2, owner.playerId);
+        update.Step();
+    });
+
+    proto::PasswordReq wrong;
+    wrong.set_username("minato");
+    wrong.set_password("wrong");
+    int refused = 0;
+    double checking = 0;
+    std::thread login([&] {
+        checking = Seconds([&] {
+            refused =
+                Run<proto::ConfirmPlayerInfo>(nullptr, [&](grpc::ClientContext& context, proto::ConfirmPlayerInfo& r) {
+                    return Auth()->LoginWithPassword(&context, wrong, &r);
+                }).code;
+        });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int answered = -1;
+    double waited = Seconds([&] {
+        answered = Run<proto::PlayerStatusResp>(&other, [&](grpc::ClientContext& context, proto::PlayerStatusResp& r) {
+                       return AccountStub()->PlayerStatus(&context, proto::EmptyMessage(), &r);
+                   }).code;
+    });
+    login.join();
+    EXPECT_EQ(refused, 1005);
+    EXPECT_EQ(answered, 0);
+    ASSERT_GT(checking, 0.8);
+    EXPECT_LT(waited, checking / 4) << "the other player waited " << waited << " s of the check's " << checking;
 }
 
 TEST_F(Server, LoginBonusComesOnceADay) {
