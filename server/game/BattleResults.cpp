@@ -165,7 +165,10 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
                 Inventory::Change(db, scope.master, player, stage->costItemId, -std::min(rest, held), scope.now);
             }
         }
-        auto grade = SortieRules::GradeOf(detail.homehp(), ships, sunk);
+        int32_t pinned = scope.game.options.grade;
+        auto grade = pinned >= SortieRules::S && pinned <= SortieRules::B
+                         ? static_cast<SortieRules::Grade>(pinned)
+                         : SortieRules::GradeOf(detail.homehp(), ships, sunk);
         response.set_battleevaluation(grade);
 
         int32_t shipTop = 0;

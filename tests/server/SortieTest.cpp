@@ -620,6 +620,18 @@ TEST_F(SortieControl, ClearsALaneWithTheLanesBeforeItAndPlacesTheFleet) {
                           Red) != won.reply.mapinfo().passedstageids().end());
 }
 
+TEST_F(SortieControl, GradesWonBattlesAsATestAsks) {
+    EXPECT_EQ(Post("/grades?grade=C"), 400);
+    ASSERT_EQ(Post("/grades?grade=B"), 200);
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    Answer<proto::BattleFinishedResp> pinned = Fight(Red, true);
+    ASSERT_EQ(pinned.code, 0);
+    EXPECT_EQ(pinned.reply.battleevaluation(), SortieRules::B) << "the whole fleet and base would make an S";
+    EXPECT_EQ(pinned.reply.playerexp(), 40) << "the stage's experience at B";
+    ASSERT_EQ(Post("/grades"), 200);
+    EXPECT_EQ(Fight(Boss, true).reply.battleevaluation(), SortieRules::S) << "graded by its record again";
+}
+
 TEST_F(SortieControl, AnswersTheLastReportedRecordAsTheClientSentIt) {
     EXPECT_EQ(Post("/record?player=" + session.playerId), 400) << "no battle reported yet";
     EXPECT_EQ(Post("/record?player=nobody"), 400);
