@@ -50,8 +50,10 @@ void LocalServer::Start() {
     state = std::make_unique<StateDatabase>((options.data / "state.db").string());
     master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
     // Built in place: the options hold an atomic, which does not copy.
-    game.reset(
-        new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
+    // New releases of packages (a test's) go beside the server's data, never into the content folder.
+    const std::filesystem::path releases = options.data / "releases";
+    game.reset(new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished},
+                               notices, options.content, releases});
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -66,8 +68,6 @@ void LocalServer::Start() {
 
     gameServer = std::make_unique<GameServer>(*game);
     gamePort = gameServer->Start(options.host, options.port, tls);
-    // New releases of packages (a test's) go beside the server's data, never into the content folder.
-    const std::filesystem::path releases = options.data / "releases";
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
         [this] { return versions.DataVersion(master->Current()->version); }, releases);

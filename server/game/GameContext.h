@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 
 namespace zorvan {
 
@@ -35,6 +36,10 @@ struct GameContext {
     GameOptions options;
     /// What the notice host puts up.
     Notices& notices;
+    /// The built content that the content node serves, and the releases of packages beside it, where the rules
+    /// read the battle's data assets.
+    std::filesystem::path content;
+    std::filesystem::path releases;
 };
 
 } // namespace zorvan

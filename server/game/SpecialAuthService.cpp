@@ -81,8 +81,12 @@ grpc::Status SpecialAuthService::CreatePlayer(grpc::ServerContext* context, cons
 
 grpc::Status SpecialAuthService::BattleFinished(grpc::ServerContext* context, const proto::BattleResultReq* request,
                                                 proto::BattleFinishedResp* response) {
-    return calls.Run(context, "SpecialAuth.BattleFinished", Calls::Access::Session,
-                     [&](CallScope& scope) { *response = BattleResults::Report(scope, *request); });
+    // Reading the stage's battle data takes a while, so it comes before the transaction.
+    std::optional<StageBounds> bounds;
+    return calls.Run(
+        context, "SpecialAuth.BattleFinished", Calls::Access::Session,
+        [&] { bounds = BattleResults::Bounds(calls.Game(), request->stageid()); },
+        [&](CallScope& scope) { *response = BattleResults::Report(scope, *request, bounds); });
 }
 
 grpc::Status SpecialAuthService::GameStart(grpc::ServerContext* context, const proto::TokenInfo* request,
