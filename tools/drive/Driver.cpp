@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "LayoutCheck.h"
 #include "core/Log.h"
 #include "core/Utf8.h"
 #include "engine/canvas/Canvas.h"
@@ -279,6 +280,21 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
             return "\"" + word(1) + "\" is not on the screen\n" + Dump();
         }
         return std::nullopt;
+    }
+    if (step.verb == "expect" && words.size() == 1 && word(0) == "layout") {
+        auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> faults = CheckLayout(host.GetWorld(), host.ScreenSize());
+        Log::Info("[Drive] layout read in {:.1f} ms: {} faults",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                  faults.size());
+        if (faults.empty()) {
+            return std::nullopt;
+        }
+        std::string text;
+        for (const std::string& fault : faults) {
+            text += (text.empty() ? "" : "\n") + std::string("expect layout: ") + fault;
+        }
+        return text;
     }
     if (step.verb == "expect" && words.size() == 2 && word(0) == "input") {
         if (word(1) != "blocked" && word(1) != "free") {

@@ -28,6 +28,10 @@ class Object;
 ///   wait text "..." [SECONDS]     until a visible label shows it (60 s at most unless given)
 ///   wait screen NAME [SECONDS]    until the game reports that screen
 ///   expect text "..."             fails unless a visible label shows it now
+///   expect layout                 fails on every fault of the layout now, one a line (see `CheckLayout`): a label
+///                                 or what takes taps covered by something drawn after it, text past its rect, cut
+///                                 short, clipped or shown as a box for want of a glyph, what takes taps partly off
+///                                 the screen
 ///   tap PATH until text "..." N   taps up to N times, each time waiting up to 8 s for the text to show
 ///   expect error "..." [SECONDS] the step before it makes the game log this error (within 10 s unless given);
 ///                                 that error then does not fail the journey

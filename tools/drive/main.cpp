@@ -33,6 +33,7 @@
 #include "game/port/SecretarySetup.h"
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
+#include "platform/Database.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
@@ -56,6 +57,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -66,6 +68,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -440,8 +443,8 @@ public:
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
         }
-        if (step.verb == "damage" && step.words.size() == 1) {
-            return Damage(word(0));
+        if (step.verb == "damage" && (step.words.size() == 1 || step.words.size() == 2)) {
+            return Damage(word(0), step.words.size() == 2 ? word(1) : std::string());
         }
         if (step.verb == "frame" && word(0) == "rate" && step.words.size() == 2) {
             double rate = 0;
@@ -505,8 +508,10 @@ private:
 
     std::map<std::string, int32_t> keptGirls;
 
-    /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would.
-    static std::string Damage(const std::string& name) {
+    /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would: with
+    /// text that is not what it held, or as `how` says: "empty" leaves no byte, "cut=N" keeps its first N bytes,
+    /// "tables" puts a valid database without the game's tables in its place.
+    static std::string Damage(const std::string& name, const std::string& how) {
         if (!IsSafeRelativePath(name)) {
             return "'" + name + "' is not a path inside the persistent data folder";
         }
@@ -515,8 +520,38 @@ private:
         if (!fs::is_regular_file(file, error)) {
             return "there is no " + file.string();
         }
+        std::string kept;
+        if (how == "tables") {
+            // Built beside it, then written over it, as a damaged copy would be.
+            fs::path made = file;
+            made += ".tables";
+            fs::remove(made, error);
+            try {
+                Database database(made.string(), Database::Mode::Create);
+                database.Execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Text TEXT)");
+            } catch (const DatabaseError& failed) {
+                return failed.what();
+            }
+            std::ifstream in(made, std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            fs::remove(made, error);
+        } else if (how.starts_with("cut=")) {
+            uintmax_t size = 0;
+            std::string_view count = std::string_view(how).substr(4);
+            if (std::from_chars(count.data(), count.data() + count.size(), size).ptr != count.data() + count.size() ||
+                count.empty()) {
+                return "'" + how + "' is no cut=BYTES";
+            }
+            std::ifstream in(file, std::ios::binary);
+            kept.resize(static_cast<size_t>(std::min(size, fs::file_size(file, error))));
+            in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
+        } else if (how.empty()) {
+            kept = "this is not what the file held";
+        } else if (how != "empty") {
+            return "damage FILE, or damage FILE empty, cut=BYTES or tables";
+        }
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << "this is not what the file held";
+        out << kept;
         return out ? "" : "cannot write " + file.string();
     }
 
@@ -862,6 +897,8 @@ int main(int argc, char** argv) {
         app.add_option("--monkey", monkey.steps, "instead of a journey, this many random steps from the start");
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
+    std::string size;
+    app.add_option("--size", size, "the client's window in points, as 1024x768 (1280x720 unless given)");
     app.add_flag("--lobby", lobby, "the game opens the two-player lobby instead of the home port");
     std::string battleStage;
     app.add_option("--battle-stage", battleStage, "the game opens a battle on this sample stage with the sample fleet");
@@ -886,6 +923,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
         fmt::print(stderr, "zorvan-drive: give a journey or --monkey STEPS\n");
+        return 2;
+    }
+    ClientOptions options;
+    if (!size.empty() && !ClientOptions::ParseSize(size, options.width, options.height)) {
+        fmt::print(stderr, "zorvan-drive: give --size as WIDTHxHEIGHT, from 320x240 to 7680x4320\n");
         return 2;
     }
 
@@ -957,7 +999,6 @@ int main(int argc, char** argv) {
         };
     }
 
-    ClientOptions options;
     options.settingsFile = settings;
     options.profile = keptProfile.empty() ? temp.path / "profile" : fs::path(keptProfile);
     options.headless = !show;

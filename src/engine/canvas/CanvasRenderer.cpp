@@ -14,6 +14,7 @@ namespace {
 
 struct Walk {
     DrawList& list;
+    const CanvasRenderer::Watch& watch;
     int order = 0;
     int drawn = 0;
 
@@ -45,8 +46,12 @@ struct Walk {
             for (const auto& component : node.Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (graphic && graphic->IsActiveAndEnabled()) {
+                    size_t first = list.Items().size();
                     node.GetWorld().Guard(*graphic, "Draw", [&] { graphic->Draw(draw); });
                     ++drawn;
+                    if (watch) {
+                        watch(*graphic, draw, first);
+                    }
                 }
             }
         }
@@ -74,8 +79,8 @@ struct Walk {
 
 } // namespace
 
-int CanvasRenderer::Collect(World& world, DrawList& list) {
-    Walk walk{list};
+int CanvasRenderer::Collect(World& world, DrawList& list, const Watch& watch) {
+    Walk walk{list, watch};
     world.ForEachRoot([&](Object& root) { walk.Visit(root, nullptr, 1.0f); });
     return walk.drawn;
 }

@@ -399,4 +399,16 @@ std::vector<std::u32string> TextLayout::LineTexts() const {
     return out;
 }
 
+std::u32string TextLayout::MissingGlyphs() const {
+    std::u32string missing;
+    for (const PlacedGlyph& placed : glyphs) {
+        if (placed.glyph != 0 || placed.character < 0 || size_t(placed.character) >= text.size())
+            continue;
+        char32_t code = text[size_t(placed.character)];
+        if (!placed.font->HasGlyph(code) && missing.find(code) == std::u32string::npos)
+            missing.push_back(code);
+    }
+    return missing;
+}
+
 } // namespace zorvan

@@ -95,6 +95,8 @@ struct TextLayout {
     /// The text of each line as drawn (without trailing spaces and the line break, with the "…"), for tests and the
     /// test driver.
     std::vector<std::u32string> LineTexts() const;
+    /// The characters drawn as the font's empty box because it has no glyph for them, each once, in text order.
+    std::u32string MissingGlyphs() const;
 };
 
 } // namespace zorvan
