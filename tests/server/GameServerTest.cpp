@@ -33,6 +33,16 @@ std::string Header(const Answer<Reply>& answer, const std::string& key) {
     return found == answer.headers.end() ? "<none>" : found->second;
 }
 
+Answer<proto::EmptyMessage> LinkPassword(ServerTest& test, const Session& session, const std::string& name,
+                                         const std::string& password) {
+    proto::LinkPasswordReq request;
+    request.set_username(name);
+    request.set_password(password);
+    return test.Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        return test.AccountStub()->LinkWithPassword(&context, request, &reply);
+    });
+}
+
 Answer<proto::EmptyMessage> ChangeName(ServerTest& test, const Session& session, const std::string& name) {
     proto::ChangeNameReq request;
     request.set_newname(name);
@@ -203,17 +213,8 @@ TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
 TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
     Session old = NewPlayer("引継元");
     Session other = NewPlayer();
-    proto::LinkPasswordReq link;
-    link.set_username("minato");
-    link.set_password("Secret123");
-    auto linked = Run<proto::EmptyMessage>(&old, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-        return AccountStub()->LinkWithPassword(&context, link, &reply);
-    });
-    ASSERT_EQ(linked.code, 0);
-    auto taken = Run<proto::EmptyMessage>(&other, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-        return AccountStub()->LinkWithPassword(&context, link, &reply);
-    });
-    EXPECT_EQ(taken.code, 1004);
+    ASSERT_EQ(LinkPassword(*this, old, "minato", "Secret123").code, 0);
+    EXPECT_EQ(LinkPassword(*this, other, "minato", "Secret123").code, 1004);
 
     proto::PasswordReq login;
     login.set_username("minato");
@@ -253,15 +254,7 @@ double Seconds(Work&& work) {
 TEST_F(Server, APasswordCheckHoldsUpNoOtherCall) {
     Session owner = NewPlayer("引継元");
     Session other = NewPlayer();
-    proto::LinkPasswordReq link;
-    link.set_username("minato");
-    link.set_password("Secret123");
-    ASSERT_EQ(Run<proto::EmptyMessage>(&owner,
-                                       [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-                                           return AccountStub()->LinkWithPassword(&context, link, &reply);
-                                       })
-                  .code,
-              0);
+    ASSERT_EQ(LinkPassword(*this, owner, "minato", "Secret123").code, 0);
     // A record of many more rounds makes one check last about a second, long enough to see what it holds up.
     std::string record = Secrets::HashPassword("Secret123");
     double one = Seconds([&] { Secrets::VerifyPassword("wrong", record); });
