@@ -683,9 +683,9 @@ TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
     baseHealed.set_homehp(101);
     proto::BattleDetail stranger = record(false, 60, {}, 0);
     (*stranger.mutable_shipdamage())[7] = 10;
-    proto::BattleDetail hostile = record(true, 1, {{DD, 2}, {CA, 1}}, 0);
+    proto::BattleDetail forged = record(true, 1, {{DD, 2}, {CA, 1}}, 0);
     for (int32_t ship : {1, 96, 165, 203}) {
-        (*hostile.mutable_shipdamage())[ship] = 999999;
+        (*forged.mutable_shipdamage())[ship] = 999999;
     }
     // The red point's enemies hold 2 x 2 x 1000 + 2000 + the cruiser's two destroyers' 2000 hit points; a win comes
     // at 6 s at the earliest: the destroyers at 5 s, the cruiser a second after they are gone.
@@ -697,7 +697,7 @@ TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
         {"a battle as it could be", record(true, 60, {{DD, 4}, {CA, 1}}, 8000), 0},
         {"twice the enemies' hit points, for their healing", record(true, 60, {{DD, 2}, {CA, 1}}, 16000), 0},
         {"a loss at the time limit", record(false, 241, {{DD, 1}}, 2000), 0},
-        {"the hostile tester's: a 1-second win with 999,999 damage per ship", hostile, 2003},
+        {"a forged record: a 1-second win with 999,999 damage per ship", forged, 2003},
         {"a win before the cruiser can come", record(true, 4, {{DD, 2}, {CA, 1}}, 8000), 2003},
         {"a win with the cruiser afloat", record(true, 60, {{DD, 2}}, 4000), 2003},
         {"more destroyers than the stage brings", record(false, 60, {{DD, 5}}, 5000), 2003},
