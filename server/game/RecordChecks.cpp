@@ -20,11 +20,15 @@ constexpr int32_t LastShipType = 6;
 constexpr int32_t SpareSeconds = 1;
 /// Enemies without a limit that may still be afloat, and so unsunk, when a battle ends.
 constexpr int64_t AfloatAtTheEnd = 10;
-/// A summon that brings a summon, and so on: deeper than any content goes.
+/// A body that changes into a body, and so on: deeper than any boss goes.
 constexpr int Deepest = 4;
 
 int64_t Sum(int64_t a, int64_t b) {
     return a > StageBounds::NoLimit - b ? StageBounds::NoLimit : a + b;
+}
+
+int64_t Product(int64_t a, int64_t b) {
+    return b != 0 && a > StageBounds::NoLimit / b ? StageBounds::NoLimit : a * b;
 }
 
 class Expansion {
@@ -32,11 +36,16 @@ public:
     Expansion(const MasterSnapshot& master, const BattleData& data, StageBounds& bounds)
         : master(master), data(data), bounds(bounds) {}
 
-    /// Counts `count` of enemy `id` with its hit points times `factor`, and what each of them brings.
-    void Add(int32_t id, int64_t count, double factor, int depth = 0) {
+    /// Counts `count` of enemy `id` with its hit points times `factor`, and what each of them brings. `chain` holds
+    /// the enemies that brought it: one that comes back along it, bringing itself in the end, has no limit.
+    void Add(int32_t id, int64_t count, double factor, std::vector<int32_t> chain = {}) {
         const MasterSnapshot::Enemy* row = master.FindEnemy(id);
         if (row == nullptr) {
             return; // the battle makes no enemy without its row
+        }
+        bool again = std::find(chain.begin(), chain.end(), id) != chain.end();
+        if (again) {
+            count = StageBounds::NoLimit;
         }
         int64_t& most = bounds.mostSunk[row->shipType];
         most = Sum(most, count);
@@ -44,15 +53,16 @@ public:
         if (count == StageBounds::NoLimit) {
             bounds.openEndedHp = std::max(bounds.openEndedHp, hp);
         } else {
-            bounds.enemyHp = Sum(bounds.enemyHp, hp * count);
+            bounds.enemyHp = Sum(bounds.enemyHp, Product(hp, count));
         }
-        if (depth >= Deepest) {
+        if (again) {
             return;
         }
+        chain.push_back(id);
         for (const EnemyArrival& arrival : Arrivals(*row)) {
             bool limited = count != StageBounds::NoLimit && arrival.most > 0;
-            Add(arrival.enemyId, limited ? count * arrival.most : StageBounds::NoLimit, factor * arrival.hpFactor,
-                depth + 1);
+            Add(arrival.enemyId, limited ? Product(count, arrival.most) : StageBounds::NoLimit,
+                factor * arrival.hpFactor, chain);
         }
     }
 
