@@ -23,6 +23,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
@@ -157,7 +158,8 @@ bool BattleScreen::Load() {
     LsRand::SetSeed(setup.seed ? *setup.seed
                                : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Orders carry the whole device identifier; the room's own commands carry the lobby's shorter, editable id.
-    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId());
+    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId(),
+                                              LobbyManager::Instance());
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
     // The tutorial's battle has no stage: its own steps bring the ships and end it.
@@ -420,9 +422,13 @@ void BattleScreen::LoadViewAssets() {
                 }
             }
         }
-        // Reading the cut-in's animator graph puts it on its shelf, where the cut-in templates find it by name.
+        // Reading the cut-ins' animator graphs puts them on their shelf, where the cut-in templates find them by name.
         if (package && catalog && std::string(shared) == "Battle/CutIn") {
-            catalog->Load<AnimatorGraph>(*package, "CutIn");
+            for (const std::string& entry : package->Entries()) {
+                if (AssetNames::Extension(entry) == ".animator") {
+                    catalog->Load<AnimatorGraph>(*package, AssetNames::Stem(entry));
+                }
+            }
         }
     }
 }
