@@ -5,6 +5,7 @@
 #include "ContentLayout.h"
 #include "ContentPackages.h"
 #include "ContentState.h"
+#include "CutInChecks.h"
 #include "EnemyChecks.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
@@ -258,6 +259,11 @@ ContentBuild::Report ContentBuild::Run() {
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
     CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
     CheckMotionTimings(options.source / "battle", sourceName + "/battle", artFolder, errors);
+    if (packed) {
+        CheckCutInHolds(options.source / "battle", sourceName + "/battle", options.source / "scenes",
+                        sourceName + "/scenes", BuiltGraphs(packages.Packages(), options.out / "Bundle", errors),
+                        errors);
+    }
 
     // What the texts show, with the fonts the game draws them with; the art and the recipes have tools of their own.
     std::vector<fs::path> drawnByTools;
