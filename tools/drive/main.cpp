@@ -1006,6 +1006,8 @@ int main(int argc, char** argv) {
     options.content = content;
     options.lobby = lobby;
     options.battleStage = battleStage;
+    // The layout check tells where pictures are clear.
+    options.copyPixels = true;
     Log::ResetErrorCount();
     std::unique_ptr<Client> client;
     try {
