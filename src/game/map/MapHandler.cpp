@@ -421,7 +421,7 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
         TempDataManager* temp = TempDataManager::instance();
         CommonTempData* common = temp ? temp->commonTempData.get() : nullptr;
         if (!common || common->recievedStoryItems.empty()) {
-            self->OfferEndOfOperation();
+            self->OfferEndOfOperation(nullptr);
             return;
         }
         MapDialogs::AwardItems(common->recievedStoryItems, [self] {
@@ -430,13 +430,13 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
                 later->commonTempData->recievedStoryItems.clear();
             }
             if (self) {
-                self->OfferEndOfOperation();
+                self->OfferEndOfOperation(nullptr);
             }
         });
     });
 }
 
-void MapHandler::OfferEndOfOperation() {
+void MapHandler::OfferEndOfOperation(std::function<void()> onDeclined) {
     Ref<MapScreen> screen = _screen;
     MapDialogs::Confirm(
         TextLookup::Get("map9006"),
@@ -445,7 +445,7 @@ void MapHandler::OfferEndOfOperation() {
                 live->Retreat();
             }
         },
-        nullptr);
+        std::move(onDeclined));
 }
 
 void MapHandler::SetPointActive() {
@@ -651,7 +651,8 @@ void MapHandler::AfterMove(int32_t pointId, bool isNewPassed) {
             if (!isNewPassed || !TutorialFinished()) {
                 MapDialogs::Message(healed);
             } else {
-                self->OfferEndOfOperation();
+                // Staying on is the right button: the fleet has been healed all the same, and is told so.
+                self->OfferEndOfOperation([healed] { MapDialogs::Message(healed); });
             }
         }
         PointHandler* tapped = self->Marker(pointId);
