@@ -3,9 +3,12 @@
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/StoryWorkData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/components/Camera.h"
+#include "engine/render/components/SpriteRenderer.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/GlobeFraming.h"
 #include "game/map/globe/GlobeMath.h"
 #include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/GlobeTypes.h"
@@ -327,6 +330,49 @@ TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
                              "ZorvanPrefabs/WorldMap/Harbor_1", "ZorvanPrefabs/WorldMap/Harbor_2"}) {
         EXPECT_TRUE(templates.Instantiate(*world, name)) << name;
     }
+}
+
+TEST_F(GlobeFixture, TheGlobeStaysWholeAndTheRoomCoversTheViewAtEveryShape) {
+    // The globe's scene as its template lays it out: the camera, the globe left of the middle, the room behind.
+    Object& root = world->CreateObject("WorldMapGlobe");
+    Object& eye = world->CreateObject("GlobeCamera", &root);
+    eye.transform.SetPosition({0, 0, -16});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 40;
+    Object& room = world->CreateObject("Backdrop", &root);
+    room.transform.SetPosition({0, 0, 40});
+    SpriteRenderer& picture = room.AddComponent<SpriteRenderer>();
+    picture.size = {76, 42.75f};
+    for (glm::ivec2 window : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        Canvas::SetDefaultScreenSize(window);
+        Object& framing = world->CreateObject("Framing", &root);
+        GlobeFraming& fit = framing.AddComponent<GlobeFraming>();
+        fit.camera = &camera;
+        fit.backdrop = &picture;
+        Frame();
+        // The globe of radius 4.2 around (-3.4, 0.2): the lines of sight that graze it left and right lie inside
+        // the window.
+        float centre = std::atan2(-3.4f, 16.0f);
+        float half = std::asin(4.2f / std::hypot(3.4f, 16.0f));
+        auto graze = [&](float angle) { return glm::vec3(16 * std::sin(angle), 0.2f, -16 + 16 * std::cos(angle)); };
+        glm::vec2 left = camera.WorldToScreen(graze(centre - half), window);
+        glm::vec2 right = camera.WorldToScreen(graze(centre + half), window);
+        EXPECT_GT(left.x, 0) << window.x << "x" << window.y;
+        EXPECT_LT(right.x, window.x) << window.x << "x" << window.y;
+        // The room's corners lie outside the window, and it keeps its 16:9 proportions.
+        glm::vec2 corner = camera.WorldToScreen(glm::vec3(-picture.size * 0.5f, 40), window);
+        EXPECT_LE(corner.x, 0) << window.x << "x" << window.y;
+        EXPECT_GE(corner.y, window.y) << window.x << "x" << window.y;
+        EXPECT_NEAR(picture.size.x / picture.size.y, 76 / 42.75f, 1e-3);
+        world->Destroy(framing);
+        Frame();
+        camera.fieldOfView = 40;
+        picture.size = {76, 42.75f};
+    }
+    // A 16:9 window keeps the field the scene gives.
+    EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 16.0f / 9), 40);
+    EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 21.0f / 9), 40);
+    Canvas::SetDefaultScreenSize({1920, 1080});
 }
 
 } // namespace
