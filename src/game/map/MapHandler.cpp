@@ -216,6 +216,11 @@ void MapHandler::OnDrag(PointerEvent& event) {
     }
     Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
     float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    // The map's units are the canvas's, grown by the scale of the area it lies in.
+    if (const Object* area = GetObject().Parent(); area && canvas) {
+        float grown = area->transform.LossyScale().x / canvas->GetObject().transform.LossyScale().x;
+        scale *= grown > 0 ? grown : 1.0f;
+    }
     // Screen pixels run downwards, the canvas upwards.
     glm::vec2 drag{event.delta.x / scale, -event.delta.y / scale};
     MoveMap(-drag);

@@ -26,6 +26,7 @@
 #include "engine/assets/ParcelManifest.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/DataAsset.h"
@@ -55,6 +56,7 @@
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvan {
@@ -297,13 +299,8 @@ void MapScreen::OnFinishLoadProcess() {
     }
     auto inUse = InUse();
     isInProgress = inUse && inUse->currentStage != 0;
-    if (BaseUI* layer = BaseUI::instance()) {
-        if (Camera* camera = layer->UICamera.Get()) {
-            if (LetterBoxCamera* box = camera->GetObject().GetComponent<LetterBoxCamera>()) {
-                screenSize = box->CurrentSize();
-            }
-        }
-    }
+    viewSize = ViewSize();
+    screenSize = viewSize;
     SetMapInfoPanel();
     LoadMap();
     InitSubject();
@@ -363,7 +360,9 @@ void MapScreen::LoadMap() {
     }
     built->SetSiblingIndex(0);
     _mapHandler = handler;
-    if (RectTransform* rect = built->GetComponent<RectTransform>()) {
+    RectTransform* rect = built->GetComponent<RectTransform>();
+    FitChart(rect ? rect->sizeDelta : glm::vec2(0));
+    if (rect) {
         rect->SetAnchoredPosition({0, screenSize.y});
     }
     if (Object* grid = handler->gridLine.Get()) {
@@ -492,10 +491,33 @@ void MapScreen::SetGridLineGroupSize() {
     area->SetSizeDelta({std::min(screenSize.x, map->mapSize.x), std::min(screenSize.y, map->mapSize.y)});
 }
 
+glm::vec2 MapScreen::ViewSize() const {
+    if (BaseUI* layer = BaseUI::instance()) {
+        if (Camera* camera = layer->UICamera.Get()) {
+            if (LetterBoxCamera* box = camera->GetObject().GetComponent<LetterBoxCamera>()) {
+                return box->CurrentSize();
+            }
+        }
+    }
+    // Without a letter box the screen's canvas covers the window.
+    const Canvas* canvas = Canvas::Of(GetObject());
+    return canvas ? canvas->Size() : glm::vec2(1920, 1080);
+}
+
+void MapScreen::FitChart(glm::vec2 mapSize) {
+    chartScale = mapSize.y > 0 ? std::max(1.0f, viewSize.y / mapSize.y) : 1.0f;
+    screenSize = viewSize / chartScale;
+    for (const Ref<RectTransform>& part : {_mapParent, _gridLineArea}) {
+        if (RectTransform* rect = part.Get()) {
+            rect->GetObject().transform.SetLocalScale(glm::vec3(chartScale, chartScale, 1));
+        }
+    }
+}
+
 void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
     // The two halves part from the middle of the screen, each leaving by its own edge.
     if (RectTransform* upper = _upperMask.Get()) {
-        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, 0.5f * screenSize.y}, durationSimpleAnimation)
+        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, 0.5f * viewSize.y}, durationSimpleAnimation)
             .SetOwner(*this);
     }
     RectTransform* lower = _lowerMask.Get();
@@ -505,7 +527,7 @@ void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
         }
         return;
     }
-    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, -0.5f * screenSize.y}, durationSimpleAnimation)
+    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, -0.5f * viewSize.y}, durationSimpleAnimation)
         .OnComplete(std::move(onComplete))
         .SetOwner(*this);
 }
