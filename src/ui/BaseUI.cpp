@@ -89,6 +89,21 @@ void BaseUI::UseUICamera(Canvas& canvas) {
     }
 }
 
+glm::vec2 BaseUI::SecretaryClearance() const {
+    RectTransform* area = secretaryArea.Get();
+    const Canvas* canvas = GetObject().GetComponent<Canvas>();
+    if (!area || !canvas) {
+        return glm::vec2(0);
+    }
+    glm::vec3 corners[4];
+    area->WorldCorners(corners);
+    const Transform& root = canvas->GetObject().transform;
+    glm::vec2 low(root.InverseTransformPoint(corners[0]));
+    glm::vec2 high(root.InverseTransformPoint(corners[2]));
+    glm::vec2 half = canvas->Size() * 0.5f;
+    return glm::max(glm::vec2(half.x - low.x, high.y + half.y), glm::vec2(0));
+}
+
 void BaseUI::ShowLoadingPlate() {
     if (LoadingPlate* plate = loadingPlate.Get()) {
         plate->ShowTips();

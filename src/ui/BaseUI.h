@@ -62,6 +62,8 @@ public:
     Ref<Object> connecting;
     Ref<LoadingPlate> loadingPlate;
     Ref<CanvasGroup> maskGroup;
+    /// Where the secretary stands with her bubble; her layer marks it (`SecretaryArea`) once it is built.
+    Ref<RectTransform> secretaryArea;
 
     std::map<ShipType, std::shared_ptr<const SpriteAsset>> shipTypeIcon;
     std::map<ShipType, std::shared_ptr<const SpriteAsset>> shipTypeIconUI;
@@ -74,6 +76,10 @@ public:
     static bool IsInteractable();
     /// The gate without the call and screen-change tests, for controls that must work meanwhile.
     static bool IsInteractableWhenAnimation();
+
+    /// How far the secretary's area reaches in from the right edge of the screen (x) and up from its bottom edge
+    /// (y), in this layer's canvas units at the current screen size; nothing before her layer is built.
+    glm::vec2 SecretaryClearance() const;
 
     bool isAtlasLoaded() const { return _isAtlasLoaded; }
     eState State() const { return _state; }

@@ -15,6 +15,8 @@
 #include "ui/MessageBoxHandler.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
+#include "ui/SecretaryArea.h"
+#include "ui/SecretaryInset.h"
 #include "ui/SetImageAlphaHitTestMinimumThreshold.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/UIPopup.h"
@@ -47,6 +49,8 @@ void RegisterUITypes(TypeRegistry& registry) {
     registry.RegisterOnce<WorldCanvasCameraHelper>("WorldCanvasCameraHelper");
     registry.RegisterOnce<HollowMask>("HollowMask");
     registry.RegisterOnce<BackgroundAdapter>("BackgroundAdapter");
+    registry.RegisterOnce<SecretaryArea>("SecretaryArea");
+    registry.RegisterOnce<SecretaryInset>("SecretaryInset");
     registry.RegisterOnce<CommonZazudavBottomBarController>("CommonZazudavBottomBarController");
     registry.RegisterOnce<SetImageAlphaHitTestMinimumThreshold>("SetImageAlphaHitTestMinimumThreshold");
     registry.RegisterOnce<WebViewController>("WebViewController");

@@ -4,6 +4,7 @@
 #include "core/TempFolder.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "engine/canvas/Canvas.h"
 #include "framework/GameDefine.h"
 #include "platform/Database.h"
 
@@ -157,6 +158,62 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
     EXPECT_TRUE(box.GetObject().ActiveSelf());
     RunSeconds(0.2);
     EXPECT_FALSE(box.GetObject().ActiveSelf()); // 1.0 s after the second call
+}
+
+TEST_F(BaseUITest, ScreensGiveUpTheSecretarysColumnAtEverySize) {
+    ASSERT_TRUE(templates.AddText(R"(<Templates>
+      <Template name="Secretary"><Object name="Area">
+        <RectTransform anchorMin="1,0" anchorMax="1,0" pivot="1,0" sizeDelta="416,576"/><SecretaryArea/>
+      </Object></Template>
+      <Template name="Screen"><Object name="Screen"><Canvas/>
+        <Object name="Body"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="-96,-232" anchoredPosition="0,-68"/>
+          <SecretaryInset gap="24"/></Object>
+        <Object name="Header"><RectTransform anchorMin="0,1" anchorMax="1,1" pivot="0.5,1" sizeDelta="0,400"/>
+          <SecretaryInset/></Object>
+        <Object name="Corner"><RectTransform anchorMin="1,0" anchorMax="1,0" pivot="1,0" sizeDelta="320,96"
+          anchoredPosition="-48,48"/><SecretaryInset/></Object>
+        <Object name="Side"><RectTransform anchorMin="0,0" anchorMax="0,0" pivot="0,0" sizeDelta="600,200"
+          anchoredPosition="48,48"/><SecretaryInset/></Object>
+      </Object></Template></Templates>)",
+                                  "test"));
+    Object* screen = templates.Instantiate(world, "Screen");
+    ASSERT_TRUE(screen);
+    auto rect = [&](const char* name) -> RectTransform& { return *screen->Find(name)->GetComponent<RectTransform>(); };
+    // Right edges from the screen's centre, in canvas units.
+    auto right = [&](const char* name) {
+        RectTransform& r = rect(name);
+        return r.ParentRect().Max().x - (1 - r.anchorMax.x) * r.ParentRect().size.x + r.OffsetMax().x;
+    };
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(right("Body"), 960 - 48); // no secretary yet: nothing to keep free
+
+    Object* area = templates.Instantiate(world, "Secretary", &layer->GetObject());
+    ASSERT_TRUE(area);
+    Canvas& own = *layer->GetObject().GetComponent<Canvas>();
+    Canvas& canvas = *screen->GetComponent<Canvas>();
+    for (glm::ivec2 pixels : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        own.SetScreenSize(pixels);
+        canvas.SetScreenSize(pixels);
+        world.RunFrame();
+        float half = canvas.Size().x / 2;
+        EXPECT_FLOAT_EQ(layer->SecretaryClearance().x, 416) << pixels.x;
+        EXPECT_FLOAT_EQ(layer->SecretaryClearance().y, 576) << pixels.x;
+        EXPECT_FLOAT_EQ(right("Body"), half - 416 - 24) << pixels.x;
+        EXPECT_FLOAT_EQ(right("Header"), half) << pixels.x;      // above her area
+        EXPECT_FLOAT_EQ(right("Side"), -half + 648) << pixels.x; // left of it
+        EXPECT_FLOAT_EQ(right("Corner"), half - 416) << pixels.x;
+        EXPECT_FLOAT_EQ(rect("Corner").OffsetMin().x, -736) << pixels.x; // a fixed width moves
+    }
+    // Code that moves a trimmed rectangle still finds it clear of her.
+    rect("Body").SetAnchoredPosition(rect("Body").anchoredPosition - glm::vec2(100, 0));
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(right("Body"), 1260 - 440);
+    EXPECT_FLOAT_EQ(rect("Body").OffsetMin().x, 48 - 100);
+
+    world.Destroy(*area);
+    world.RunFrame();
+    world.RunFrame();
+    EXPECT_FLOAT_EQ(right("Body"), 1260 - 48 - 100);
 }
 
 TEST_F(UIFixture, EverySharedTemplateBuilds) {

@@ -1,6 +1,7 @@
 #include "WindowlessReplay.h"
 
 #include "battle/flow/BattleSession.h"
+#include "battle/flow/LobbyManager.h"
 #include "battle/flow/PreloadManager.h"
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
@@ -105,7 +106,7 @@ std::optional<std::string> WindowlessReplay::Replay(const std::filesystem::path&
     if (seed) {
         LsRand::SetSeed(*seed);
     }
-    BattleSession session(DeepCopy(*game), multiPlayer, playerId);
+    BattleSession session(DeepCopy(*game), multiPlayer, playerId, LobbyManager::Instance());
     ContentFolder content(battleContent);
     PreloadManager preload(session.Assets, [&content](const std::string& path) { return content.Read(path); });
     preload.LoadAll(*session.Manager.GameData);

@@ -1,14 +1,13 @@
 #include "battle/flow/BattleSession.h"
 
-#include "battle/flow/LobbyManager.h"
-
 namespace zorvan {
 
-BattleSession::BattleSession(std::shared_ptr<GameData> game, bool multiPlayer, std::string playerId)
+BattleSession::BattleSession(std::shared_ptr<GameData> game, bool multiPlayer, std::string playerId,
+                             RemoteFrameLink* remote)
     : Manager(multiPlayer, std::move(playerId)) {
     Manager.GameData = std::move(game);
     if (multiPlayer) {
-        LsManager::SetRemoteLink(LobbyManager::Instance());
+        LsManager::SetRemoteLink(remote);
     }
 }
 

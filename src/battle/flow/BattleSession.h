@@ -17,7 +17,9 @@ namespace zorvan {
 /// they depend on one another and go in the reverse order.
 class BattleSession {
 public:
-    explicit BattleSession(std::shared_ptr<GameData> game, bool multiPlayer = false, std::string playerId = "local");
+    /// A two-player battle's frames come through `remote`, the room client's link (the lobby's).
+    explicit BattleSession(std::shared_ptr<GameData> game, bool multiPlayer = false, std::string playerId = "local",
+                           RemoteFrameLink* remote = nullptr);
     ~BattleSession();
     BattleSession(const BattleSession&) = delete;
     BattleSession& operator=(const BattleSession&) = delete;

@@ -157,7 +157,8 @@ bool BattleScreen::Load() {
     LsRand::SetSeed(setup.seed ? *setup.seed
                                : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Orders carry the whole device identifier; the room's own commands carry the lobby's shorter, editable id.
-    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId());
+    session = std::make_unique<BattleSession>(setup.game, multiPlayer, Utility::GetDeviceUniqueId(),
+                                              LobbyManager::Instance());
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
     // The tutorial's battle has no stage: its own steps bring the ships and end it.

@@ -1,0 +1,71 @@
+#include "ui/SecretaryInset.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Object.h"
+#include "ui/BaseUI.h"
+
+#include <cmath>
+
+namespace zorvan {
+
+namespace {
+
+/// The canvas that fits the screen and holds `object`: the outermost one above it.
+Canvas* ScreenCanvas(const Object& object) {
+    Canvas* found = nullptr;
+    for (const Object* node = &object; node; node = node->Parent()) {
+        if (Canvas* canvas = node->GetComponent<Canvas>()) {
+            found = canvas;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void SecretaryInset::Apply() {
+    RectTransform* rect = GetObject().GetComponent<RectTransform>();
+    Object* parent = GetObject().Parent();
+    Canvas* canvas = ScreenCanvas(GetObject());
+    if (!rect || !parent || !canvas || canvas->renderMode == Canvas::RenderMode::World) {
+        return;
+    }
+    // The area is measured on the layer's canvas; both canvases fit the same screen, so its pixels translate.
+    glm::vec2 clearance(0);
+    if (BaseUI* layer = BaseUI::instance()) {
+        const Canvas* own = layer->GetObject().GetComponent<Canvas>();
+        clearance = layer->SecretaryClearance() * (own ? own->ScaleFactor() : 1) / canvas->ScaleFactor();
+    }
+    // A rectangle that stretches with its parent gives up its right side; one of a fixed width moves instead.
+    const bool stretches = rect->anchorMin.x != rect->anchorMax.x;
+    glm::vec2 offsetMax = rect->OffsetMax();
+    float untrimmed = offsetMax.x + trimmed;
+    float want = 0;
+    if (clearance.x > 0 && clearance.y > 0) {
+        // The untrimmed rectangle's lower right corner in the parent's space, then in the canvas's.
+        RectTransform::Rect area = rect->ParentRect();
+        glm::vec3 corner(area.min.x + rect->anchorMax.x * area.size.x + untrimmed,
+                         area.min.y + rect->anchorMin.y * area.size.y + rect->OffsetMin().y, 0);
+        const Transform& from = parent->transform;
+        const Transform& to = canvas->GetObject().transform;
+        glm::vec3 edge = to.InverseTransformPoint(from.TransformPoint(corner));
+        float unit = to.InverseTransformPoint(from.TransformPoint(corner + glm::vec3(1, 0, 0))).x - edge.x;
+        glm::vec2 half = canvas->Size() * 0.5f;
+        float limit = half.x - clearance.x - gap;
+        if (edge.y < clearance.y - half.y && edge.x > limit && unit > 0) {
+            want = (edge.x - limit) / unit;
+        }
+    }
+    if (std::fabs(want - trimmed) < 0.01f) {
+        return;
+    }
+    if (stretches) {
+        rect->SetOffsetMax({untrimmed - want, offsetMax.y});
+    } else {
+        rect->SetAnchoredPosition(rect->anchoredPosition - glm::vec2(want - trimmed, 0));
+    }
+    trimmed = want;
+}
+
+} // namespace zorvan
