@@ -301,6 +301,13 @@ void MapHandler::CreateSelfPosition(bool playIn, std::function<void()> onArrived
     if (marker) {
         mark->transform.SetPosition(marker->GetObject().transform.Position());
     }
+    // Under the points, so that the point it stands on, and its name, stay whole to read and to tap.
+    for (Object* node = marker ? &marker->GetObject() : nullptr; node; node = node->Parent()) {
+        if (node->Parent() == &GetObject()) {
+            mark->SetSiblingIndex(node->SiblingIndex());
+            break;
+        }
+    }
     _selfPositionAnimationCtrl = mark->GetComponent<UIAnimationProcessController>();
     Ref<MapHandler> self(this);
     auto arrived = [self, onArrived] {

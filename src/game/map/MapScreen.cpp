@@ -53,6 +53,7 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/LetterBoxCamera.h"
+#include "ui/SecretaryInset.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
 
@@ -78,6 +79,7 @@ void MapScreen::Reflect(TypeBuilder<MapScreen>& type) {
         .Field("_retreatSequence", &MapScreen::_retreatSequence)
         .Field("_stageInfoSequence", &MapScreen::_stageInfoSequence)
         .Field("_gridLineArea", &MapScreen::_gridLineArea)
+        .Field("_mapView", &MapScreen::_mapView)
         .Field("_horizontalGrid", &MapScreen::_horizontalGrid)
         .Field("_verticalGrid", &MapScreen::_verticalGrid)
         .Field("_upperMask", &MapScreen::_upperMask)
@@ -505,12 +507,30 @@ glm::vec2 MapScreen::ViewSize() const {
 }
 
 void MapScreen::FitChart(glm::vec2 mapSize) {
-    chartScale = mapSize.y > 0 ? std::max(1.0f, viewSize.y / mapSize.y) : 1.0f;
-    screenSize = viewSize / chartScale;
+    // The chart's window: the screen, short of the secretary's corner where she stands.
+    glm::vec2 window = viewSize;
+    glm::vec2 centre(0);
+    if (RectTransform* view = _mapView.Get()) {
+        if (SecretaryInset* inset = view->GetObject().GetComponent<SecretaryInset>()) {
+            inset->Apply();
+        }
+        window = view->Size();
+        centre = glm::vec2(view->GetObject().transform.LocalPosition()) + view->GetRect().Center();
+    }
+    chartScale = 1;
+    if (mapSize.x > 0 && mapSize.y > 0) {
+        chartScale = std::max({1.0f, window.x / mapSize.x, window.y / mapSize.y});
+    }
+    screenSize = window / chartScale;
     for (const Ref<RectTransform>& part : {_mapParent, _gridLineArea}) {
         if (RectTransform* rect = part.Get()) {
+            rect->SetAnchoredPosition(centre);
             rect->GetObject().transform.SetLocalScale(glm::vec3(chartScale, chartScale, 1));
         }
+    }
+    // The map's area is its window, in the map's units; it clips what lies beyond.
+    if (RectTransform* area = _mapParent.Get()) {
+        area->SetSizeDelta(screenSize);
     }
 }
 
