@@ -373,6 +373,14 @@ TEST_F(GlobeFixture, TheGlobeStaysWholeAndTheRoomCoversTheViewAtEveryShape) {
     EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 16.0f / 9), 40);
     EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 21.0f / 9), 40);
     Canvas::SetDefaultScreenSize({1920, 1080});
+    // The globe's camera leaves the interface to the canvases' camera: it would else draw a menu's plates that
+    // reach the middle of the screen across the whole globe.
+    Object* globe = templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    ASSERT_TRUE(globe);
+    Object* eyeOfGlobe = globe->FindDescendant("GlobeCamera");
+    ASSERT_TRUE(eyeOfGlobe && eyeOfGlobe->GetComponent<Camera>());
+    const Canvas& menu = world->CreateObject("Menu").AddComponent<Canvas>();
+    EXPECT_EQ(eyeOfGlobe->GetComponent<Camera>()->cullingMask & (1u << menu.cameraLayer), 0u);
 }
 
 } // namespace
