@@ -274,6 +274,61 @@ TEST_F(ContentFixture, BattleAssetsThatRowsNameAreEntriesOfTheirFolderPackage) {
     }
 }
 
+// The battle stands still for a cut-in exactly as long as the cut-in plays: where a hold and its cut-in's clip
+// differ, or one of them is missing, the build fails naming the files.
+TEST_F(ContentFixture, EveryCutInHoldsTheBattleForItsOwnLength) {
+    layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Battle/CutIn" files="anim/*.animator"/>
+</Content>
+)";
+    auto graph = [&](const char* name, const char* length) {
+        Write(source / "anim" / (std::string(name) + ".animator"), fmt::format(R"(<AnimatorGraph name="{}">
+  <Clip name="idle" length="0.1"/>
+  <Clip name="play" length="{}"/>
+  <Layer name="Base"><State name="Idle" clip="idle"/><State name="Play" clip="play"/></Layer>
+</AnimatorGraph>
+)",
+                                                                               name, length));
+    };
+    auto hold = [&](const char* name, const char* length) {
+        Write(source / "battle/Battle/Timing" / (std::string(name) + ".xml"),
+              fmt::format(R"(<PresentationTiming Length="{}"/>)", length));
+    };
+    auto cutIn = [](const char* name, const char* graphName) {
+        return fmt::format(
+            R"(  <Template name="Battle/Core/{}"><Object name="A"><Animator graph="{}"/></Object></Template>
+)",
+            name, graphName);
+    };
+    graph("CutIn", "1.5");
+    graph("WarningCutIn", "1.5");
+    hold("SkillCutIn", "1.5");
+    hold("WarningCutIn", "2.5");
+    Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("CommonCutIn_DD", "Battle/CutIn") +
+                                            cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +
+                                            cutIn("BrokenCutIn", "Battle/CutIn") + "</Templates>\n");
+    std::string errors = All(Build().errors);
+    for (const char* expected :
+         {"content/battle/Battle/Timing/WarningCutIn.xml:1: holds the battle 2.5 s, but Battle/Core/WarningCutIn "
+          "(content/scenes/Battle.xml) plays the second clip of content/anim/WarningCutIn.animator for 1.5 s",
+          "content/scenes/Battle.xml:4: Battle/Core/BrokenCutIn plays 1.5 s (content/anim/CutIn.animator), but "
+          "content/battle/Battle/Timing/BrokenCutIn.xml does not hold the battle for it"}) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+    EXPECT_EQ(errors.find("SkillCutIn"), std::string::npos) << errors;
+
+    // Mended, and a hold left over without its cut-in.
+    graph("WarningCutIn", "2.5");
+    hold("BrokenCutIn", "1.5");
+    Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +
+                                            cutIn("BrokenCutIn", "Battle/CutIn") + "</Templates>\n");
+    std::vector<Diagnostic> left = Build().errors;
+    ASSERT_EQ(left.size(), 1u) << All(left);
+    EXPECT_EQ(left[0].Text(), "content/battle/Battle/Timing/SkillCutIn.xml:1: holds the battle 1.5 s for "
+                              "Battle/Core/CommonCutIn_{type}, which no template of content/scenes makes");
+}
+
 TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
     layout = R"(<Content>
   <Tables folder="tables"/>

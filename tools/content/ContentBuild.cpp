@@ -5,6 +5,7 @@
 #include "ContentLayout.h"
 #include "ContentPackages.h"
 #include "ContentState.h"
+#include "CutInChecks.h"
 #include "EnemyChecks.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
@@ -257,6 +258,11 @@ ContentBuild::Report ContentBuild::Run() {
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
     CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
     CheckMotionTimings(options.source / "battle", sourceName + "/battle", artFolder, errors);
+    if (packed) {
+        CheckCutInHolds(options.source / "battle", sourceName + "/battle", options.source / "scenes",
+                        sourceName + "/scenes", BuiltGraphs(packages.Packages(), options.out / "Bundle", errors),
+                        errors);
+    }
 
     std::string saveError;
     if (!state.Save(statePath, saveError)) {

@@ -145,7 +145,7 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const Bitmap& image, const st
     texture->height = image.height;
     texture->name = name;
     texture->options = options;
-    if (options.keepPixels)
+    if (options.keepPixels || options.copyPixels)
         texture->pixels = std::make_shared<const Bitmap>(image);
     return texture;
 }

@@ -25,7 +25,7 @@ std::shared_ptr<Texture> NullRenderer::CreateTexture(const Bitmap& image, const 
     texture->height = image.height;
     texture->name = name;
     texture->options = options;
-    if (options.keepPixels)
+    if (options.keepPixels || options.copyPixels)
         texture->pixels = std::make_shared<const Bitmap>(image);
     created.push_back(name);
     return texture;

@@ -225,6 +225,8 @@ Task<std::shared_ptr<const proto::InitData>> TitleScreen::Login(ProgressPtr prog
         token.set_platform(platform);
         token.set_appver(appVersion);
         token.set_dataver(masterDataVersion);
+        // The server answers a login with the version it has; whether that differs is judged against this one.
+        RpcManager::AnnounceDataVersion(masterDataVersion);
         proto::GameStartResp resp =
             co_await FakeProgressOnUpdate(RpcManager::Call(&proto::SpecialAuth::Stub::PrepareAsyncGameStart, token),
                                           progress->DivideRest(3.0f / 7), 100, 0.8);
