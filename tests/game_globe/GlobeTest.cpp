@@ -325,6 +325,36 @@ TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
     EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
 }
 
+TEST_F(GlobeFixture, TheChosenHarborsNameStandsLeftOfItsBeacon) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    ASSERT_TRUE(earth);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    std::vector<HarborHandler*> harbors;
+    for (int32_t id : {1, 2}) {
+        Object& pivot = world->CreateObject("Pivot", &earth->GetObject());
+        Object& marker = world->CreateObject("Marker", &pivot);
+        marker.transform.SetLocalPosition({0, 0, -4.2f});
+        HarborHandler& harbor = marker.AddComponent<HarborHandler>();
+        harbor.harborId = id;
+        harbor.SetEarth(earth);
+        harbor.CreatePoint(&earth->_harborPointTemplates[0]);
+        harbor.SetShown(true);
+        harbors.push_back(&harbor);
+    }
+    auto nameAtLeft = [](HarborHandler& harbor) {
+        return harbor._normalPoint->Find("NameFrame")->GetComponent<RectTransform>()->anchoredPosition.x < 0;
+    };
+    // The callout leaves the chosen harbor to the right; the other names stay at the right of their beacons.
+    for (int32_t chosen : {1, 0}) {
+        temp->commonTempData->harborIdSelected = chosen;
+        Frames(2);
+        EXPECT_EQ(nameAtLeft(*harbors[0]), chosen == 1) << chosen;
+        EXPECT_FALSE(nameAtLeft(*harbors[1])) << chosen;
+    }
+}
+
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
     for (const char* name : {"Screens/WorldMap/OperationMenu", "Screens/WorldMap/Operation",
                              "ZorvanPrefabs/WorldMap/Harbor_1", "ZorvanPrefabs/WorldMap/Harbor_2"}) {
