@@ -4,6 +4,7 @@
 #include "ContentTypes.h"
 #include "MasterTables.h"
 #include "SkillChecks.h"
+#include "TextChecks.h"
 #include "core/AtomicFile.h"
 #include "core/TempFolder.h"
 #include "engine/render/Bitmap.h"
@@ -378,6 +379,61 @@ TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
         << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/3.xml:1: Trigger #0: Interval < 0.1"), std::string::npos) << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/4.xml"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace zorvan::content
+
+namespace zorvan::content {
+namespace {
+
+TEST(TextChecks, ACharacterNoFontDrawsAndASmallLabelNameTheirFileAndLine) {
+    std::optional<FontSet> fonts = FontSet::LoadDefault();
+    ASSERT_TRUE(fonts) << "M PLUS 1 (fonts-mplus) is needed";
+    testing::TempFolder folder;
+    fs::path content = folder / "content";
+    // "※" and "～" come from the fallback face; nothing draws the hieroglyph, in text or as a reference.
+    Write(content / "text/Texts.xml", "<Texts>\n  <!-- 𓀀 in a comment -->\n  <Item value=\"※ 1～2\"/>\n"
+                                      "  <Item value=\"𓀀\"/>\n  <Item value=\"&#x13000;\"/>\n</Texts>\n");
+    Write(content / "tables/Ship.csv", "Id,Name\n# 𓀀 in a comment\n1,𓀀\n");
+    Write(content / "art/Picture.xml", "<svg><text>𓀀</text></svg>\n");
+    Write(content / "scenes/Panel.xml", R"(<Templates>
+  <Style name="Small"><Label fontSize="20"/></Style>
+  <Template name="Caption">
+    <Object name="Caption">
+      <Label fontSize="40" overflow="Shrink"/>
+      <Object name="Fixed"><Label overflow="Shrink" minFontSize="24"/></Object>
+    </Object>
+  </Template>
+  <Template name="Panel">
+    <Object name="Panel">
+      <Object name="Title"><Label fontSize="56" bold="true"/></Object>
+      <Object name="Note"><Label style="Small"/></Object>
+      <Include template="Caption" name="Raised">
+        <Override path="."><Label minFontSize="28"/></Override>
+        <Override path="Fixed"><Label fontSize="30" minFontSize="16"/></Override>
+      </Include>
+    </Object>
+  </Template>
+</Templates>
+)");
+    std::vector<Diagnostic> errors;
+    CheckTextGlyphs(content, "content", *fonts, {"art"}, errors);
+    CheckLabelSizes(content, "content", {"art"}, errors);
+    const std::vector<std::string> expected = {
+        "content/tables/Ship.csv:3: no font draws \"𓀀\" (U+13000)",
+        "content/text/Texts.xml:4: no font draws \"𓀀\" (U+13000)",
+        "content/text/Texts.xml:5: no font draws \"𓀀\" (U+13000)",
+        "content/scenes/Panel.xml:2: the label's font size 20 is under 24",
+        "content/scenes/Panel.xml:5: the label shrinks to half its size, 20, under 24: give it a minFontSize",
+        "content/scenes/Panel.xml:12: the label's font size 20 (set at content/scenes/Panel.xml:2) is under 24",
+        "content/scenes/Panel.xml:15: the label shrinks to 16, under 24",
+    };
+    std::vector<std::string> found;
+    for (const Diagnostic& diagnostic : errors) {
+        found.push_back(diagnostic.Text());
+    }
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace

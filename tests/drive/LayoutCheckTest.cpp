@@ -151,12 +151,12 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              wide.wrap = false;
              wide.overflow = TextOverflow::Wrap;
              Text(canvas, "Cut", "遠い海の向こうへ艦隊が出撃します。すべての艦は準備を終えました。", {0, 0}, {200, 50});
-             Text(canvas, "Mark", "※注意", {0, -300}, {300, 60});
+             Text(canvas, "Mark", "𓀀注意", {0, -300}, {300, 60});
          },
          {"\"とても長い見出しの文字\" (/Canvas/Wide) runs past its rect at the left and the right",
           "\"遠い海の向こうへ艦隊が出撃します。すべての艦は準備を終えました。\" (/Canvas/Cut) is cut short: its text "
           "does not fit its rect",
-          "\"※注意\" (/Canvas/Mark) shows a box for \"※\" (U+203B): the font has no glyph for it"}},
+          "\"𓀀注意\" (/Canvas/Mark) shows a box for \"𓀀\" (U+13000): the font has no glyph for it"}},
         {"a button half off the screen, a label off its edge and one clipped by its frame",
          [](Object& canvas) {
              Tappable(canvas, "Edge", {-960, 0}, "");
