@@ -182,6 +182,15 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              }
          },
          {}},
+        {"points of a dragged chart cut off by its window, one of them past the screen's edge",
+         [](Object& canvas) {
+             Object& window = Place(canvas, "Window", {-160, 0}, {1600, 1080});
+             window.AddComponent<ClipRect>().viewport = true;
+             Object& chart = Place(window, "Chart", {200, 0}, {2400, 1080});
+             Tappable(chart, "West", {-1000, 0}, "前哨");
+             Tappable(chart, "East", {600, 0}, "泊地");
+         },
+         {}},
     };
     ASSERT_TRUE(host);
     for (const Case& c : cases) {

@@ -214,6 +214,9 @@ struct Clip {
 };
 
 bool IsViewport(Object& node, RectTransform* rect) {
+    if (const ClipRect* clip = node.GetComponent<ClipRect>(); clip && clip->viewport) {
+        return true;
+    }
     for (Object* holder : {&node, node.Parent()}) {
         if (!holder) {
             continue;

@@ -24,8 +24,8 @@ class World;
 ///   the whole of the card that holds both it and a label shades the card (received, locked) and hides nothing in
 ///   particular.
 /// - A label's text runs past its rectangle, is cut short for want of room, is clipped by a clipping rectangle or a
-///   mask, or runs off the screen; or a character of it has no glyph in the font. A scroll view's viewport clips its
-///   items on purpose: text is measured after that clipping.
+///   mask, or runs off the screen; or a character of it has no glyph in the font. A scroll view's viewport, or a
+///   clipping rectangle marked as one, clips its items on purpose: text is measured after that clipping.
 /// - A button lies partly off the screen, measured after its scroll view's viewport clips it.
 /// Lengths are in canvas units; a few units of slack keep edges that merely touch, and antialiased ink, out of it.
 std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels);
