@@ -219,12 +219,6 @@ std::shared_ptr<Shader> GlRenderer::CreateShader(const std::string& name, const 
     return BuildGlProgram(alive, name, source);
 }
 
-std::shared_ptr<Shader> GlRenderer::HollowMaskShader() {
-    if (!hollow)
-        hollow = CreateShader("HollowMask", ShaderSource{{}, HollowMaskFragment()});
-    return hollow;
-}
-
 void GlRenderer::ApplyMaterial(GlProgram& program, const Material& material, int& unit) {
     for (const Material::Param& param : material.Params()) {
         GLint location = program.Uniform(param.name);

@@ -69,12 +69,6 @@ std::shared_ptr<Shader> NullRenderer::CreateShader(const std::string& name, cons
     return shader;
 }
 
-std::shared_ptr<Shader> NullRenderer::HollowMaskShader() {
-    if (!hollow)
-        hollow = CreateShader("HollowMask", ShaderSource{{}, HollowMaskFragment()});
-    return hollow;
-}
-
 void NullRenderer::Execute(const RenderPass& pass, const RenderPass* outline) {
     const CameraView& camera = *pass.camera;
     RecordedPass& record = passes.emplace_back();
