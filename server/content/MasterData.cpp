@@ -4,6 +4,8 @@
 #include "platform/Database.h"
 #include "server/content/FileTags.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -161,6 +163,22 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     ForEachRow(database, "ShopTable",
                [&](const Row& row) { master.shopGoods[row.Int("TableId")].push_back(row.Int("Id")); });
+    ForEachRow(database, "Quest", [&](const Row& row) {
+        if (row.Int("IsAvailable") != 1) {
+            return;
+        }
+        MasterSnapshot::Quest quest{row.Int("Id"),         row.Int("Type"),    row.Int("ConditionType"),
+                                    row.Int("Value"),      row.Int("Param1"),  {},
+                                    row.Text("StartTime"), row.Text("EndTime")};
+        for (int slot = 1; slot <= 4; ++slot) {
+            int32_t id = row.Int(fmt::format("Award{}Id", slot));
+            if (id != 0) {
+                quest.awards.push_back(
+                    {row.Int(fmt::format("Award{}Type", slot)), id, row.Int(fmt::format("Award{}Value", slot))});
+            }
+        }
+        master.quests.try_emplace(quest.id, std::move(quest));
+    });
     ForEachRow(database, "ShipSkin",
                [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });
     ForEachRow(database, "ItemPackage", [&](const Row& row) {

@@ -124,6 +124,22 @@ struct MasterSnapshot {
         std::string addon;           ///< the boss add-on's asset name; empty for none
         std::vector<int32_t> skills; ///< the active skills' ids, 0 left out
     };
+    /// One mission: what the server counts for it, its target and its rewards.
+    struct Quest {
+        struct Award {
+            int32_t kind = 0; ///< as `Grants::Kind`
+            int32_t id = 0;
+            int32_t num = 0;
+        };
+        int32_t id = 0;
+        int32_t type = 0;      ///< 1 main, 2 sub, 3 daily, 4 weekly, 5 limited
+        int32_t condition = 0; ///< what is counted, as `Quests::Condition`
+        int32_t value = 0;
+        int32_t param1 = 0;
+        std::vector<Award> awards; ///< the filled reward slots, in slot order
+        std::string startTime;
+        std::string endTime;
+    };
     struct ShipLevel {
         int32_t level = 0;
         int32_t startExp = 0;
@@ -151,6 +167,7 @@ struct MasterSnapshot {
     std::map<int32_t, Enemy> enemies;
     std::vector<Shop> shops;                           ///< in table order
     std::map<int32_t, std::vector<int32_t>> shopGoods; ///< goods table to its slot ids, in table order
+    std::map<int32_t, Quest> quests;                   ///< available rows only
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;

@@ -21,7 +21,9 @@
 #include "server/game/DeckService.h"
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
+#include "server/game/MailService.h"
 #include "server/game/ProfileService.h"
+#include "server/game/QuestService.h"
 #include "server/game/ShipService.h"
 #include "server/game/SpecialAuthService.h"
 #include "server/game/StoreService.h"
@@ -57,7 +59,7 @@ private:
     AccountService account{calls};
     ProfileService profile{calls};
     FlagService flag{calls};
-    proto::Quest::Service quest;
+    QuestService quest{calls};
     proto::Item::Service item;
     ShipService ship{calls};
     proto::Equipment::Service equipment;
@@ -66,7 +68,7 @@ private:
     StoreService store{calls};
     proto::Gacha::Service gacha;
     FriendsService friends{calls};
-    proto::Mail::Service mail;
+    MailService mail{calls};
     BattleService battle{calls};
     proto::BossRush::Service bossRush;
     proto::LockStep::Service lockStep;

@@ -7,7 +7,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -202,6 +202,27 @@ CREATE TABLE battle_records (
 );
 )sql";
 
+// What version 4 added: the present box's mails, with what each grants as "kind:id:num" entries joined by ";",
+// and the missions claimed, with the time of the last claim so that daily and weekly ones come back.
+constexpr std::string_view SchemaMails = R"sql(
+CREATE TABLE mails (
+    player_id TEXT NOT NULL,
+    mail_id INTEGER NOT NULL,
+    description TEXT NOT NULL,
+    items TEXT NOT NULL,
+    send_time INTEGER NOT NULL,
+    expire_time INTEGER NOT NULL,
+    receive_time INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, mail_id)
+);
+CREATE TABLE quests_claimed (
+    player_id TEXT NOT NULL,
+    quest_id INTEGER NOT NULL,
+    claim_time INTEGER NOT NULL,
+    PRIMARY KEY (player_id, quest_id)
+);
+)sql";
+
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
 /// index the file's own mode.
 const std::string& PrivatePath(const std::string& path) {
@@ -248,7 +269,10 @@ void StateDatabase::CreateSchema() {
         if (version < 2) {
             database.Execute(SchemaSorties);
         }
-        database.Execute(SchemaRecords);
+        if (version < 3) {
+            database.Execute(SchemaRecords);
+        }
+        database.Execute(SchemaMails);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

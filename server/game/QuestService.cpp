@@ -1,0 +1,63 @@
+#include "server/game/QuestService.h"
+
+#include "server/game/Calls.h"
+#include "server/game/GameError.h"
+#include "server/game/Quests.h"
+#include "server/game/ResultCode.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+namespace {
+
+void Answer(proto::QuestCompleteResp* response, const std::vector<proto::ItemEntity>& granted) {
+    for (const proto::ItemEntity& entity : granted) {
+        *response->add_items() = entity;
+    }
+}
+
+} // namespace
+
+grpc::Status QuestService::AllQuest(grpc::ServerContext* context, const proto::AllQuestReq*,
+                                    proto::QuestList* response) {
+    return calls.Run(context, "Quest.AllQuest", Calls::Access::Session, [&](CallScope& scope) {
+        for (const auto& [id, progress] : Quests::Progress(scope.db, scope.master, scope.player, scope.now)) {
+            (*response->mutable_questprogress())[id] = progress;
+        }
+    });
+}
+
+grpc::Status QuestService::Complete(grpc::ServerContext* context, const proto::QuestCompleteReq* request,
+                                    proto::QuestCompleteResp* response) {
+    return calls.Run(context, "Quest.Complete", Calls::Access::Session, [&](CallScope& scope) {
+        std::map<int32_t, int32_t> open = Quests::Progress(scope.db, scope.master, scope.player, scope.now);
+        auto quest = scope.master.quests.find(request->questid());
+        auto progress = open.find(request->questid());
+        if (quest == scope.master.quests.end() || progress == open.end()) {
+            throw GameError(ResultCode::Quest_Complete_error,
+                            fmt::format("mission {} is not open", request->questid()));
+        }
+        std::vector<proto::ItemEntity> granted;
+        Quests::Claim(scope.db, scope.master, scope.player, quest->second, progress->second, scope.now, granted);
+        response->add_successids(quest->first);
+        Answer(response, granted);
+    });
+}
+
+grpc::Status QuestService::CompleteAll(grpc::ServerContext* context, const proto::EmptyMessage*,
+                                       proto::QuestCompleteResp* response) {
+    return calls.Run(context, "Quest.CompleteAll", Calls::Access::Session, [&](CallScope& scope) {
+        std::vector<proto::ItemEntity> granted;
+        for (const auto& [id, progress] : Quests::Progress(scope.db, scope.master, scope.player, scope.now)) {
+            const MasterSnapshot::Quest& quest = scope.master.quests.at(id);
+            if (progress >= quest.value) {
+                Quests::Claim(scope.db, scope.master, scope.player, quest, progress, scope.now, granted);
+                response->add_successids(id);
+            }
+        }
+        Answer(response, granted);
+    });
+}
+
+} // namespace zorvan

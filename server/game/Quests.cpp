@@ -1,0 +1,108 @@
+#include "server/game/Quests.h"
+
+#include "platform/Database.h"
+#include "server/base/GameCalendar.h"
+#include "server/game/GameError.h"
+#include "server/game/Grants.h"
+#include "server/game/Inventory.h"
+#include "server/game/Players.h"
+#include "server/game/ResultCode.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int32_t DailyType = 3;
+constexpr int32_t WeeklyType = 4;
+
+int64_t Count(Database& db, const char* sql, std::string_view player) {
+    DatabaseStatement count = db.Prepare(sql);
+    count.Bind(1, std::string(player));
+    return count.Step() ? count.Int64(0) : 0;
+}
+
+/// The game week holding `day`, a day number of `GameCalendar::Day`; weeks begin on Monday (day 0 was a Thursday).
+int64_t Week(int64_t day) {
+    return (day + 3) / 7;
+}
+
+/// Whether a claim at `claimTime` still closes the mission at `now`.
+bool StillClaimed(int32_t type, int64_t claimTime, int64_t now) {
+    if (type == DailyType) {
+        return GameCalendar::Day(claimTime) == GameCalendar::Day(now);
+    }
+    if (type == WeeklyType) {
+        return Week(GameCalendar::Day(claimTime)) == Week(GameCalendar::Day(now));
+    }
+    return true;
+}
+
+int32_t Counted(Database& db, const MasterSnapshot& master, std::string_view player, const MasterSnapshot::Quest& quest,
+                const Players::Record& record, int64_t now) {
+    switch (quest.condition) {
+    case Quests::Battles:
+        return record.battleCount;
+    case Quests::Stages:
+        return static_cast<int32_t>(Count(db, "SELECT count(*) FROM passed_stages WHERE player_id = ?", player));
+    case Quests::Ships:
+        return static_cast<int32_t>(Count(db, "SELECT count(*) FROM ships WHERE player_id = ?", player));
+    case Quests::Level:
+        return record.level;
+    case Quests::ItemHeld:
+        return master.FindItem(quest.param1) ? Inventory::Amount(db, master, player, quest.param1, now) : 0;
+    case Quests::LoggedIn:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::map<int32_t, int32_t> Quests::Progress(Database& db, const MasterSnapshot& master, std::string_view player,
+                                            int64_t now) {
+    std::map<int32_t, int64_t> claims;
+    DatabaseStatement claimed = db.Prepare("SELECT quest_id, claim_time FROM quests_claimed WHERE player_id = ?");
+    claimed.Bind(1, std::string(player));
+    while (claimed.Step()) {
+        claims.emplace(static_cast<int32_t>(claimed.Int64(0)), claimed.Int64(1));
+    }
+    std::optional<Players::Record> record = Players::Find(db, player);
+    std::map<int32_t, int32_t> progress;
+    if (!record) {
+        return progress;
+    }
+    for (const auto& [id, quest] : master.quests) {
+        if (!GameCalendar::InPeriod(quest.startTime, quest.endTime, now)) {
+            continue;
+        }
+        if (auto claim = claims.find(id); claim != claims.end() && StillClaimed(quest.type, claim->second, now)) {
+            continue;
+        }
+        progress.emplace(id, Counted(db, master, player, quest, *record, now));
+    }
+    return progress;
+}
+
+void Quests::Claim(Database& db, const MasterSnapshot& master, std::string_view player,
+                   const MasterSnapshot::Quest& quest, int32_t progress, int64_t now,
+                   std::vector<proto::ItemEntity>& granted) {
+    if (progress < quest.value) {
+        throw GameError(ResultCode::Quest_Complete_error,
+                        fmt::format("mission {} is at {} of {}", quest.id, progress, quest.value));
+    }
+    DatabaseStatement claim =
+        db.Prepare("INSERT INTO quests_claimed (player_id, quest_id, claim_time) VALUES (?, ?, ?) "
+                   "ON CONFLICT (player_id, quest_id) DO UPDATE SET claim_time = excluded.claim_time");
+    claim.Bind(1, std::string(player)).Bind(2, int64_t{quest.id}).Bind(3, now);
+    claim.Step();
+    for (const MasterSnapshot::Quest::Award& award : quest.awards) {
+        for (proto::ItemEntity& entity : Grants::Give(db, master, player, award.kind, award.id, award.num, now)) {
+            granted.push_back(std::move(entity));
+        }
+    }
+}
+
+} // namespace zorvan
