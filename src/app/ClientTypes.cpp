@@ -28,6 +28,7 @@
 #include "game/map/MapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
+#include "game/panel/PanelTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
@@ -78,6 +79,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterPanelTypes(registry);
 }
 
 } // namespace zorvan

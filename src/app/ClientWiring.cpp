@@ -11,6 +11,7 @@
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/panel/PanelTypes.h"
 #include "game/port/SecretarySetup.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
@@ -39,7 +40,10 @@ void InstallClientWiring() {
         return RpcManager::Call(&proto::Profile::Stub::PrepareAsyncSetScreenTutorial, request);
     };
     StateCalls::Install(std::move(calls));
-    TitleScreen::SetSecretarySetup(SetUpSecretary);
+    TitleScreen::SetSecretarySetup([](int32_t hisyokoShipId) -> Task<void> {
+        co_await SetUpSecretary(hisyokoShipId);
+        SetUpSecretaryPanel();
+    });
 
     PlayerSettingPersistentData::SetNotificationSink([](const NotificationSwitches& switches) {
         if (NotificationManager* notifications = NotificationManager::Instance()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zorvan {
@@ -27,5 +28,12 @@ public:
     /// here changes nothing: the next fetch brings that mail with its receive time.
     void OnOpenMail(int32_t id);
 };
+
+/// The expiry line of a present with `remaining` seconds left: days, else hours, else minutes, else seconds, each
+/// truncated, or the expired text.
+std::string PresentExpiryText(int64_t remaining);
+/// Newest sent first; equal times keep their order when used with a stable sort. The times are compared whole, so
+/// that mails sent more than 68 years apart still sort right.
+bool NewerMailFirst(const MailWorkData::Mail& a, const MailWorkData::Mail& b);
 
 } // namespace zorvan

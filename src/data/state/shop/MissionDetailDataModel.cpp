@@ -1,8 +1,10 @@
 #include "data/state/shop/MissionDetailDataModel.h"
 
+#include "core/Log.h"
 #include "data/master/MasterDataManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zorvan {
 
@@ -17,6 +19,11 @@ MissionWorkDict BuildMissionWorkDict(const proto::QuestList& reply) {
     for (const auto& [questId, value] : progress) {
         auto row = MasterDataManager::instance().masterQuestData.Get(questId);
         if (!row) {
+            continue;
+        }
+        if (MissionRank(row->Type) > 5) {
+            Log::Warning("[Mission] Quest[{}] has the unknown type {}; it is left out", questId,
+                         static_cast<int32_t>(row->Type));
             continue;
         }
         auto mission = std::make_shared<MissionDetailDataModel>();
@@ -35,6 +42,43 @@ int32_t CountCompletedMissions(const MissionWorkDict& missions) {
             std::count_if(list.begin(), list.end(), [](const auto& m) { return m->IsComplete(); }));
     }
     return count;
+}
+
+int32_t MissionDetailDataModel::ProgressPercent() const {
+    if (!masterData || masterData->Value <= 0) {
+        return 100;
+    }
+    // In 64 bits: a progress above 21 million would overflow the product in 32.
+    int64_t percent = int64_t{missionValue} * 100 / masterData->Value;
+    return static_cast<int32_t>(std::clamp<int64_t>(percent, std::numeric_limits<int32_t>::min(), 100));
+}
+
+int32_t MissionRank(GameDefine::eQuestType type) {
+    switch (type) {
+    case GameDefine::eQuestType::Daily:
+        return 1;
+    case GameDefine::eQuestType::Weekly:
+        return 2;
+    case GameDefine::eQuestType::Limit:
+        return 3;
+    case GameDefine::eQuestType::Main:
+        return 4;
+    case GameDefine::eQuestType::Sub:
+        return 5;
+    }
+    return 6;
+}
+
+bool SortMission(const MissionDetailDataModel& a, const MissionDetailDataModel& b) {
+    if (a.IsComplete() != b.IsComplete()) {
+        return a.IsComplete();
+    }
+    int32_t rankA = a.masterData ? MissionRank(a.masterData->Type) : 6;
+    int32_t rankB = b.masterData ? MissionRank(b.masterData->Type) : 6;
+    if (rankA != rankB) {
+        return rankA < rankB;
+    }
+    return a.missionId < b.missionId;
 }
 
 } // namespace zorvan

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/SerialDisposable.h"
+#include "data/state/shop/MailWorkData.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/ListView.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "game/panel/PresentPlate.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace zorvan {
+
+namespace Kerzo {
+class CommonButton;
+}
+class Label;
+class UITweenSequence;
+
+/// The present box of the secretary's panel: the presents the server holds for the player, newest first, and on
+/// a second page those already received. One present or all of them are received at once; what they grant is
+/// applied, listed in the received-items popup and, for a new ship, revealed, and the received row folds away.
+class PresentBox : public Component {
+public:
+    using ePage = PresentPlate::ePage;
+
+    glm::vec2 popUpSize{1600, 750};
+    Ref<UITweenSequence> uiAnimation;
+    Ref<Label> warningText;
+    Ref<Label> presentNumText;
+    Ref<Label> presentNum;
+    Ref<Image> switchPageButtonImage;
+    Ref<Label> switchPageLabel;
+    /// [0] on the present page, [1] on the history page.
+    std::vector<std::shared_ptr<const SpriteAsset>> switchPageButtonSprites;
+    Ref<Kerzo::CommonButton> TakeAllButton;
+    Ref<Image> takeAllGraphic;
+    Ref<ListView> listView;
+    Ref<Object> emptyLabel;
+
+    ePage currentPage = ePage::Present;
+    bool isAwardItemPopupOn = false;
+    int32_t currentOpenMailId = 0;
+    /// The received animation of the row showing a mail, by mail id.
+    std::map<int32_t, std::function<void()>> onOpenMailAnimationList;
+    /// The shown list.
+    std::vector<MailWorkData::Mail> Data;
+
+    void InitPresentBox() {}
+    void PreOpenPopup();
+    void OnOpen();
+    void OnClose(std::function<void()> onComplete);
+    void OnClickSwitchPageButton();
+    void OnClickOpenAllMailButton();
+    void OnOpenMail(int indexId);
+    void OnRemoveMail(int indexId);
+    void SetForCurrentPage(std::function<void()> onComplete);
+
+    static void Reflect(TypeBuilder<PresentBox>& type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Receive(const proto::OpenMailResp& reply, std::vector<int32_t> received, bool single);
+    void AwardStep(std::vector<proto::ItemEntity> items, bool single);
+    void AfterAward();
+    void CreateHolder(ListHolder& holder);
+    void UpdateHolder(ListHolder& holder);
+
+    std::map<const ListHolder*, Ref<PresentPlate>> plates;
+    SerialDisposable nextFrame;
+    SerialDisposable closing;
+    std::shared_ptr<void> switchBlock;
+};
+
+} // namespace zorvan

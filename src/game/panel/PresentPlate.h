@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/SerialDisposable.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "engine/text/Label.h"
+#include "protocol/player/mail.pb.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zorvan {
+
+class AwardItemPlate;
+namespace Kerzo {
+class CommonButton;
+}
+
+/// One present of the present box: its description, the first three things it grants, when it was sent and how
+/// long it can still be received, and its receive button. Once received it folds away to the right.
+class PresentPlate : public Component {
+public:
+    enum class ePage : int32_t { Present = 0, History = 1 };
+    static constexpr glm::vec2 plateSize{1448, 200};
+
+    Ref<Kerzo::CommonButton> openMailButton;
+    Ref<Image> openMailImage;
+    Ref<Label> openMailLabel;
+    /// [0] receivable, [1] received.
+    std::vector<std::shared_ptr<const SpriteAsset>> openMailSprite;
+    Ref<Label> description;
+    Ref<Label> time;
+    Ref<Label> expiredTime;
+    Ref<Object> expiredTimeFrame;
+    std::vector<Ref<AwardItemPlate>> items;
+    Ref<RectTransform> completeImage;
+    Ref<RectTransform> mainFrame;
+
+    std::function<void()> onOpenMail;
+    std::function<void()> onRemoveMail;
+
+    void InitPlate(ePage page);
+    void SetData(const proto::MailInfo& mail);
+    void OnClickOpenMail();
+    /// The received animation, then `onRemoveMail`.
+    void OnSuccessfulOpenMail();
+
+    static void Reflect(TypeBuilder<PresentPlate>& type);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    SerialDisposable animation;
+};
+
+} // namespace zorvan

@@ -1,0 +1,336 @@
+#include "game/panel/ZazudavPopupManager.h"
+
+#include "core/Log.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/text/Label.h"
+#include "framework/GameDefine.h"
+#include "game/panel/MissionPanel.h"
+#include "game/panel/PresentBox.h"
+#include "game/panel/ZazudavCanvas.h"
+#include "game/port/ZazudavController.h"
+#include "ui/Dialogs.h"
+#include "ui/StretchFromOriginPopup.h"
+#include "ui/WebViewController.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr int InfoKey = 1;
+constexpr int PresentKey = 2;
+constexpr int MissionKey = 3;
+constexpr glm::vec2 InfoSize{1640, 750};
+constexpr glm::vec2 MissionSize{1640, 750};
+
+void SayLine(ZazudavSerif::eSpecialType type) {
+    if (ZazudavController* secretary = ZazudavController::instance()) {
+        secretary->DoTalkSpecial(type);
+    }
+}
+
+} // namespace
+
+void ZazudavPopupManager::Reflect(TypeBuilder<ZazudavPopupManager>& type) {
+    type.Field("popupFrameTemplate", &ZazudavPopupManager::popupFrameTemplate)
+        .Field("presentBoxTemplate", &ZazudavPopupManager::presentBoxTemplate)
+        .Field("missionPanelTemplate", &ZazudavPopupManager::missionPanelTemplate)
+        .Field("webViewTemplate", &ZazudavPopupManager::webViewTemplate)
+        .Field("owner", &ZazudavPopupManager::owner);
+}
+
+StretchFromOriginPopup* ZazudavPopupManager::Frame() {
+    if (StretchFromOriginPopup* made = frame.Get()) {
+        return made;
+    }
+    Object* built = popupFrameTemplate.Instantiate(GetObject());
+    StretchFromOriginPopup* popup = built ? built->GetComponent<StretchFromOriginPopup>() : nullptr;
+    if (!popup) {
+        Log::Error("[ZazudavPopupManager] the frame '{}' holds no popup frame", popupFrameTemplate.name);
+        return nullptr;
+    }
+    popup->Init();
+    frame = Ref<StretchFromOriginPopup>(popup);
+    if (!popup->buttons.empty() && popup->buttons[0]) {
+        Ref<ZazudavPopupManager> self(this);
+        popup->buttons[0]->onClick.RemoveAllListeners();
+        popup->buttons[0]->onClick.AddListener([self] {
+            if (self) {
+                self->OnClickCancel();
+            }
+        });
+    }
+    return popup;
+}
+
+template <typename C>
+C* ZazudavPopupManager::Content(ItemTemplate& source, Ref<C>& made, int key) {
+    StretchFromOriginPopup* popup = Frame();
+    if (!popup) {
+        return nullptr;
+    }
+    if (!made) {
+        Object* built = source.Instantiate(GetObject());
+        C* content = built ? built->GetComponentInChildren<C>(true) : nullptr;
+        if (!content) {
+            Log::Error("[ZazudavPopupManager] the popup '{}' cannot be made", source.name);
+            return nullptr;
+        }
+        popup->AddChild(key, *built);
+        made = Ref<C>(content);
+    }
+    popup->SetActiveChild(key, false);
+    return made.Get();
+}
+
+void ZazudavPopupManager::Opened(ePopupType type) {
+    opening = false;
+    currentPopup = type;
+}
+
+void ZazudavPopupManager::Closed() {
+    currentPopup = ePopupType::None;
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(true);
+    }
+}
+
+void ZazudavPopupManager::OpenInfoPopup(const RectTransform& origin) {
+    WebViewController* page = Content(webViewTemplate, webView, InfoKey);
+    StretchFromOriginPopup* popup = frame.Get();
+    if (!page || !popup || isPopupOpen()) {
+        return;
+    }
+    opening = true;
+    popup->SetTitleText("お知らせ");
+    Ref<ZazudavPopupManager> self(this);
+    popup->SetOnFinishOpen([self] {
+        if (!self) {
+            return;
+        }
+        SayLine(ZazudavSerif::eSpecialType::Info);
+        self->Opened(ePopupType::Info);
+        if (StretchFromOriginPopup* shown = self->frame.Get()) {
+            shown->SetActiveChild(InfoKey, true);
+        }
+        if (WebViewController* view = self->webView.Get()) {
+            view->SetFrameSize(1500, 600, 0, -50);
+            view->LoadURL(GameDefine::WebHost() + "/news_forgame.html");
+        }
+    });
+    popup->SetPopupParams(origin, InfoSize);
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(false);
+    }
+    popup->Open();
+}
+
+void ZazudavPopupManager::OpenPresentBox(const RectTransform& origin, std::function<void()> onOpened) {
+    PresentBox* box = Content(presentBoxTemplate, presentBox, PresentKey);
+    StretchFromOriginPopup* popup = frame.Get();
+    if (!box || !popup || isPopupOpen()) {
+        return;
+    }
+    opening = true;
+    box->PreOpenPopup();
+    popup->SetTitleText("プレゼント");
+    Ref<ZazudavPopupManager> self(this);
+    popup->SetOnFinishOpen([self, onOpened = std::move(onOpened)] {
+        if (!self) {
+            return;
+        }
+        self->Opened(ePopupType::PresentBox);
+        if (StretchFromOriginPopup* shown = self->frame.Get()) {
+            shown->SetActiveChild(PresentKey, true);
+        }
+        if (PresentBox* content = self->presentBox.Get()) {
+            content->OnOpen();
+        }
+        if (onOpened) {
+            onOpened();
+        }
+    });
+    popup->SetPopupParams(origin, box->popUpSize);
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(false);
+    }
+    popup->Open();
+}
+
+void ZazudavPopupManager::OpenMissionPanel(const RectTransform& origin, std::function<void()> onOpened) {
+    MissionPanel* missions = Content(missionPanelTemplate, missionPanel, MissionKey);
+    StretchFromOriginPopup* popup = frame.Get();
+    if (!missions || !popup || isPopupOpen()) {
+        return;
+    }
+    opening = true;
+    popup->SetTitleText("任務");
+    Ref<ZazudavPopupManager> self(this);
+    Ref<RectTransform> from(const_cast<RectTransform*>(&origin));
+    missions->OnUpdateData([self, from, onOpened = std::move(onOpened)]() mutable {
+        StretchFromOriginPopup* shownFrame = self ? self->frame.Get() : nullptr;
+        RectTransform* source = from.Get();
+        if (!shownFrame || !source) {
+            if (self) {
+                self->opening = false;
+            }
+            return;
+        }
+        shownFrame->SetOnFinishOpen([self, onOpened = std::move(onOpened)] {
+            if (!self) {
+                return;
+            }
+            self->Opened(ePopupType::MissionPanel);
+            if (StretchFromOriginPopup* shown = self->frame.Get()) {
+                shown->SetActiveChild(MissionKey, true);
+            }
+            if (MissionPanel* content = self->missionPanel.Get()) {
+                content->RunOpenAnimation();
+            }
+            if (onOpened) {
+                onOpened();
+            }
+        });
+        shownFrame->SetPopupParams(*source, MissionSize);
+        if (ZazudavCanvas* panel = self->owner.Get()) {
+            panel->ShowClose(false);
+        }
+        shownFrame->Open();
+    });
+}
+
+void ZazudavPopupManager::OpenMessageBox(const RectTransform& origin) {
+    if (isPopupOpen()) {
+        return;
+    }
+    if (!openMessageBox) {
+        Dialogs::Message("メッセージは準備中です");
+        return;
+    }
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(false);
+    }
+    currentPopup = ePopupType::MessageBox;
+    Ref<ZazudavPopupManager> self(this);
+    openMessageBox(origin, [self] {
+        if (!self) {
+            return;
+        }
+        self->Closed();
+        if (ZazudavCanvas* panel = self->owner.Get()) {
+            panel->RefreshMessageBadge();
+        }
+    });
+}
+
+void ZazudavPopupManager::OpenPlayerSettingPopup(const RectTransform& origin) {
+    if (isPopupOpen()) {
+        return;
+    }
+    if (!openPlayerSetting) {
+        Dialogs::Message("設定は準備中です");
+        return;
+    }
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(false);
+    }
+    SayLine(ZazudavSerif::eSpecialType::Setting);
+    currentPopup = ePopupType::PlayerSetting;
+    Ref<ZazudavPopupManager> self(this);
+    openPlayerSetting(origin, [self] {
+        if (self) {
+            self->Closed();
+        }
+    });
+}
+
+void ZazudavPopupManager::CloseFrame(int key, std::function<void()> afterClose) {
+    StretchFromOriginPopup* popup = frame.Get();
+    if (!popup) {
+        Closed();
+        return;
+    }
+    popup->SetActiveChild(key, false);
+    Ref<ZazudavPopupManager> self(this);
+    popup->SetOnFinishClose([self, afterClose = std::move(afterClose)] {
+        if (afterClose) {
+            afterClose();
+        }
+        if (self) {
+            self->Closed();
+        }
+    });
+    popup->Close();
+}
+
+void ZazudavPopupManager::OnClickCancel() {
+    Ref<ZazudavPopupManager> self(this);
+    switch (currentPopup) {
+    case ePopupType::None:
+        if (StretchFromOriginPopup* popup = frame.Get(); popup && popup->isOpen && !opening) {
+            popup->SetActiveChild(0, false);
+            popup->Close();
+        }
+        break;
+    case ePopupType::Info:
+        if (WebViewController* view = webView.Get()) {
+            view->Hide();
+        }
+        CloseFrame(InfoKey, {});
+        break;
+    case ePopupType::PresentBox:
+        if (PresentBox* box = presentBox.Get()) {
+            box->OnClose([self] {
+                if (self) {
+                    self->CloseFrame(PresentKey, [self] {
+                        if (self) {
+                            self->ContinueTutorialAfterPresents();
+                        }
+                    });
+                }
+            });
+        }
+        if (ZazudavCanvas* panel = owner.Get()) {
+            panel->RefreshPresentBadge();
+        }
+        break;
+    case ePopupType::MissionPanel:
+        if (MissionPanel* missions = missionPanel.Get()) {
+            missions->OnClose([self] {
+                if (!self) {
+                    return;
+                }
+                self->CloseFrame(MissionKey, [self] {
+                    if (self) {
+                        self->ContinueTutorialAfterMissions();
+                    }
+                });
+                ZazudavCanvas* panel = self->owner.Get();
+                if (panel && panel->RefreshMissionCount() == 0) {
+                    if (ZazudavController* secretary = ZazudavController::instance()) {
+                        if (Object* mark = secretary->missionMark.Get()) {
+                            mark->SetActive(false);
+                        }
+                        if (Object* arrow = secretary->upTri.Get()) {
+                            arrow->SetActive(true);
+                        }
+                    }
+                }
+            });
+        }
+        break;
+    case ePopupType::MessageBox:
+        if (closeMessageBox) {
+            closeMessageBox();
+        }
+        break;
+    case ePopupType::PlayerSetting:
+        if (closePlayerSetting) {
+            closePlayerSetting();
+        }
+        break;
+    }
+}
+
+} // namespace zorvan

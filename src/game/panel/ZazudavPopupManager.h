@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/canvas/ItemTemplate.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+
+#include <functional>
+
+namespace zorvan {
+
+class MissionPanel;
+class PresentBox;
+class StretchFromOriginPopup;
+class WebViewController;
+class ZazudavCanvas;
+
+/// The feature popups of the secretary's panel, one open at a time, each growing out of the button that opened
+/// it: the news page, the present box and the missions share one frame; the message inbox and the player settings
+/// are popups of their own screens' families, reached through `openMessageBox` and `openPlayerSetting`. While one
+/// is open the panel's close button hides and the back key closes the popup.
+class ZazudavPopupManager : public Component {
+public:
+    enum class ePopupType : int32_t { None = 0, Info = 1, PresentBox = 2, MissionPanel = 3, MessageBox = 4,
+                                      PlayerSetting = 5 };
+
+    /// What the inbox and the settings popup offer: open out of `origin`, and run `onClosed` once closed. Filled by
+    /// their owners while they live; unset, the button says the feature is not ready.
+    static inline std::function<void(const RectTransform& origin, std::function<void()> onClosed)> openMessageBox;
+    static inline std::function<void(const RectTransform& origin, std::function<void()> onClosed)> openPlayerSetting;
+    /// Closes the open inbox or settings popup; set together with its opener.
+    static inline std::function<void()> closeMessageBox;
+    static inline std::function<void()> closePlayerSetting;
+
+    ItemTemplate popupFrameTemplate;
+    ItemTemplate presentBoxTemplate;
+    ItemTemplate missionPanelTemplate;
+    ItemTemplate webViewTemplate;
+    Ref<StretchFromOriginPopup> frame;
+    Ref<PresentBox> presentBox;
+    Ref<MissionPanel> missionPanel;
+    Ref<WebViewController> webView;
+    Ref<ZazudavCanvas> owner;
+    ePopupType currentPopup = ePopupType::None;
+
+    bool isPopupOpen() const { return currentPopup != ePopupType::None || opening; }
+
+    void OpenInfoPopup(const RectTransform& origin);
+    /// `onOpened` runs once the frame has opened (the tutorial's next step).
+    void OpenPresentBox(const RectTransform& origin, std::function<void()> onOpened = {});
+    void OpenMissionPanel(const RectTransform& origin, std::function<void()> onOpened = {});
+    void OpenMessageBox(const RectTransform& origin);
+    void OpenPlayerSettingPopup(const RectTransform& origin);
+    /// Closes the popup that is open; it is also the frame's one button.
+    void OnClickCancel();
+
+    /// Tutorial steps that follow the closing of the missions and of the present box.
+    void ContinueTutorialAfterMissions();
+    void ContinueTutorialAfterPresents();
+
+    static void Reflect(TypeBuilder<ZazudavPopupManager>& type);
+
+private:
+    StretchFromOriginPopup* Frame();
+    template <typename C>
+    C* Content(ItemTemplate& source, Ref<C>& made, int key);
+    void Opened(ePopupType type);
+    void Closed();
+    void CloseFrame(int key, std::function<void()> afterClose);
+
+    bool opening = false;
+};
+
+} // namespace zorvan
