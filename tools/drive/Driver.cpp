@@ -208,6 +208,15 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     if (step.verb == "drag" && words.size() == 2) {
         return Drag(words[0], words[1]);
     }
+    if (step.verb == "drag" && words.size() == 3 && word(1) == "angle") {
+        double degrees = 0;
+        std::string angle = word(2);
+        bool negative = !angle.empty() && angle[0] == '-';
+        if (!ParseSeconds(negative ? angle.substr(1) : angle, degrees)) {
+            return "the angle " + angle + " is no number";
+        }
+        return DragAngle(words[0], static_cast<float>(negative ? -degrees : degrees));
+    }
     if (step.verb == "press" && words.size() == 1) {
         return Press(words[0]);
     }
@@ -573,6 +582,22 @@ std::optional<std::string> Driver::Drag(const DriveStep::Word& from, const Drive
         return error;
     }
     DragBetween(x0, y0, x1, y1);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::DragAngle(const DriveStep::Word& from, float degrees) {
+    std::string error;
+    float x0 = 0, y0 = 0;
+    if (auto blocked = WaitForInput(nullptr)) {
+        return blocked;
+    }
+    if (!ScreenPoint(from, x0, y0, error)) {
+        return error;
+    }
+    // A third of the window's height, counter-clockwise from the rightward axis: 90 is straight up the screen.
+    float length = static_cast<float>(host.ScreenSize().y) / 3;
+    float radians = degrees * 3.14159265f / 180;
+    DragBetween(x0, y0, x0 + std::cos(radians) * length, y0 - std::sin(radians) * length);
     return std::nullopt;
 }
 

@@ -112,6 +112,8 @@ private:
     bool Holds(const std::vector<DriveStep::Word>& condition, std::string& error);
     std::optional<std::string> Tap(const DriveStep::Word& target);
     std::optional<std::string> Drag(const DriveStep::Word& from, const DriveStep::Word& to);
+    /// A drag from `from` in the direction `degrees` (counter-clockwise from rightward) over a third of the screen.
+    std::optional<std::string> DragAngle(const DriveStep::Word& from, float degrees);
     /// A finger put down on a target and kept there until `Release`, as a player holds a button.
     std::optional<std::string> Press(const DriveStep::Word& target);
     std::optional<std::string> Release();
