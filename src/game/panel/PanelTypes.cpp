@@ -11,6 +11,7 @@
 #include "game/panel/ZazudavCanvas.h"
 #include "game/panel/ZazudavPopupManager.h"
 #include "game/port/PortTypes.h"
+#include "game/port/ZazudavController.h"
 #include "game/shop/ShopTypes.h"
 #include "game/story/TutorialSteps.h"
 #include "shell/GameTemplates.h"
@@ -38,9 +39,12 @@ void SetUpSecretaryPanel() {
         return;
     }
     Object& root = layer->GetObject();
-    // Both stand above the secretary and below the layer's popups, which the panel's rewards open.
-    Object* below = layer->bottomUIFrame.Get();
-    for (const char* name : {"ShortCutNavigator", "ZorvanPrefabs/ZazudavCanvas"}) {
+    // Both stand above the secretary and the show girl and below the layer's popups, which the panel's rewards
+    // open: the panel first, the ring over it.
+    ZazudavController* secretary = root.GetComponentInChildren<ZazudavController>(true);
+    Object* below = secretary && secretary->GetObject().Parent() == &root ? &secretary->GetObject()
+                                                                           : layer->bottomUIFrame.Get();
+    for (const char* name : {"ZorvanPrefabs/ZazudavCanvas", "ShortCutNavigator"}) {
         bool exists = std::string_view(name) == "ShortCutNavigator"
                           ? root.GetComponentInChildren<ShortCutNavigator>(true) != nullptr
                           : root.GetComponentInChildren<ZazudavCanvas>(true) != nullptr;
@@ -49,6 +53,7 @@ void SetUpSecretaryPanel() {
         }
         if (Object* built = GameTemplates::Instantiate("ZazudavCanvas", name, root); built && below) {
             built->SetSiblingIndex(below->SiblingIndex() + 1);
+            below = built;
         }
     }
     TutorialHooks::closeSecretaryPanel = [](std::function<void()> onClosed) {
