@@ -132,6 +132,8 @@ TEST(StateDatabase, AStateOfTheLastVersionGainsTheBattleRecordsAndKeepsItsRows) 
         state.Transaction([](Database& db) {
             db.Execute("INSERT INTO accounts (player_id, token_hash, created_at) VALUES ('p', '', 0)");
             db.Execute("DROP TABLE battle_records");
+            db.Execute("DROP TABLE mails");
+            db.Execute("DROP TABLE quests_claimed");
             db.Execute("PRAGMA user_version=2");
         });
     }

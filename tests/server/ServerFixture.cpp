@@ -52,6 +52,11 @@ INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1), (2, 4, 20, 3600, '', '', 1),
                         (3, 7, 30, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00', 1), (4, 10, 40, 0, '', '', 0);
 CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT);
 INSERT INTO ShopTable VALUES (101, 10), (102, 10), (201, 20), (202, 20), (301, 30);
+CREATE TABLE Quest (Id INTEGER PRIMARY KEY, Type INT, ConditionType INT, Value INT, Param1 INT, Award1Id INT,
+                    Award1Type INT, Award1Value INT, StartTime TEXT, EndTime TEXT, IsAvailable INT);
+INSERT INTO Quest VALUES (1, 3, 6, 1, 0, 1201, 2, 100, '', '', 1), (2, 1, 3, 99, 0, 1201, 2, 1000, '', '', 1),
+                         (3, 1, 4, 1, 0, 1201, 2, 50, '', '', 1), (4, 5, 6, 1, 0, 1201, 2, 7, '2000/01/01 00:00:00',
+                         '2000/12/31 23:59:59', 1);
 )sql");
 }
 

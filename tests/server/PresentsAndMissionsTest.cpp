@@ -1,0 +1,118 @@
+// The present box and the missions over a real channel: what each lists, what receiving grants, and that nothing
+// is granted twice.
+
+#include "ServerFixture.h"
+#include "protocol/player/mail.grpc.pb.h"
+#include "protocol/player/quest.grpc.pb.h"
+
+#include <map>
+#include <set>
+
+namespace zorvan::testing_server {
+namespace {
+
+class PresentsAndMissions : public ServerTest {
+protected:
+    int32_t Coins(const Session& session) {
+        auto items = FetchStartData(session).reply.itemmap();
+        return items.contains(1201) ? items.at(1201) : 0;
+    }
+    Answer<proto::MailResp> AllMail(const Session& session) {
+        auto stub = proto::Mail::NewStub(channel);
+        return Run<proto::MailResp>(&session, [&](grpc::ClientContext& context, proto::MailResp& reply) {
+            return stub->AllMail(&context, proto::EmptyMessage(), &reply);
+        });
+    }
+    Answer<proto::OpenMailResp> Open(const Session& session, std::optional<int32_t> id) {
+        auto stub = proto::Mail::NewStub(channel);
+        return Run<proto::OpenMailResp>(&session, [&](grpc::ClientContext& context, proto::OpenMailResp& reply) {
+            if (!id) {
+                return stub->OpenAllMail(&context, proto::EmptyMessage(), &reply);
+            }
+            proto::OpenMailReq request;
+            request.set_id(*id);
+            return stub->OpenMail(&context, request, &reply);
+        });
+    }
+    std::map<int32_t, int32_t> Progress(const Session& session) {
+        auto stub = proto::Quest::NewStub(channel);
+        auto answer = Run<proto::QuestList>(&session, [&](grpc::ClientContext& context, proto::QuestList& reply) {
+            return stub->AllQuest(&context, proto::AllQuestReq(), &reply);
+        });
+        EXPECT_EQ(answer.code, 0);
+        return {answer.reply.questprogress().begin(), answer.reply.questprogress().end()};
+    }
+    Answer<proto::QuestCompleteResp> Complete(const Session& session, std::optional<int32_t> id) {
+        auto stub = proto::Quest::NewStub(channel);
+        return Run<proto::QuestCompleteResp>(
+            &session, [&](grpc::ClientContext& context, proto::QuestCompleteResp& reply) {
+                if (!id) {
+                    return stub->CompleteAll(&context, proto::EmptyMessage(), &reply);
+                }
+                proto::QuestCompleteReq request;
+                request.set_questid(*id);
+                return stub->Complete(&context, request, &reply);
+            });
+    }
+    static std::set<int32_t> Ids(const google::protobuf::RepeatedField<int32_t>& ids) {
+        return {ids.begin(), ids.end()};
+    }
+};
+
+TEST_F(PresentsAndMissions, EachMailIsReceivedOnItsOwnAndOnlyOnce) {
+    Session session = NewPlayer();
+    int32_t coins = Coins(session);
+    Answer<proto::MailResp> box = AllMail(session);
+    ASSERT_EQ(box.code, 0);
+    ASSERT_EQ(box.reply.mailinfo_size(), 6);
+    for (const proto::MailInfo& mail : box.reply.mailinfo()) {
+        EXPECT_GT(mail.expiretime(), mail.sendtime()) << mail.id();
+        EXPECT_EQ(mail.receivetime(), 0) << mail.id();
+    }
+    EXPECT_EQ(AllMail(session).reply.mailinfo_size(), 6) << "a second fetch delivers nothing new";
+
+    // This master data lacks most of the rewards: only mail 5 (coins alone) can be given. Mail 1 begins with coins
+    // too, and must give none of them when its later rewards fail.
+    Answer<proto::OpenMailResp> all = Open(session, std::nullopt);
+    ASSERT_EQ(all.code, 0);
+    EXPECT_EQ(Ids(all.reply.successids()), (std::set<int32_t>{5}));
+    EXPECT_EQ(Ids(all.reply.failedids()), (std::set<int32_t>{1, 2, 3, 4, 6}));
+    ASSERT_EQ(all.reply.mailitem_size(), 1);
+    EXPECT_EQ(Coins(session), coins + 500);
+
+    Answer<proto::OpenMailResp> again = Open(session, 5);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(Ids(again.reply.failedids()), (std::set<int32_t>{5})) << "a received mail is not received again";
+    EXPECT_EQ(again.reply.mailitem_size(), 0);
+    EXPECT_EQ(Ids(Open(session, 99).reply.failedids()), (std::set<int32_t>{99}));
+    EXPECT_EQ(Coins(session), coins + 500);
+}
+
+TEST_F(PresentsAndMissions, CompleteMissionsPayOnceAndOthersAreRefused) {
+    Session session = NewPlayer();
+    int32_t coins = Coins(session);
+    EXPECT_EQ(Progress(session), (std::map<int32_t, int32_t>{{1, 1}, {2, 4}, {3, 1}})) << "mission 4 is over";
+
+    EXPECT_EQ(Complete(session, 2).code, 5001) << "four ships of 99";
+    EXPECT_EQ(Complete(session, 4).code, 5001) << "out of its period";
+    Answer<proto::QuestCompleteResp> one = Complete(session, 3);
+    ASSERT_EQ(one.code, 0);
+    EXPECT_EQ(Ids(one.reply.successids()), (std::set<int32_t>{3}));
+    EXPECT_EQ(Complete(session, 3).code, 5001) << "a main mission is claimed once";
+
+    Answer<proto::QuestCompleteResp> all = Complete(session, std::nullopt);
+    ASSERT_EQ(all.code, 0);
+    EXPECT_EQ(Ids(all.reply.successids()), (std::set<int32_t>{1}));
+    ASSERT_EQ(all.reply.items_size(), 1);
+    EXPECT_EQ(all.reply.items(0).num(), 100);
+    EXPECT_EQ(Progress(session), (std::map<int32_t, int32_t>{{2, 4}})) << "the daily one is back tomorrow";
+
+    Answer<proto::QuestCompleteResp> none = Complete(session, std::nullopt);
+    EXPECT_EQ(none.code, 0);
+    EXPECT_EQ(none.reply.successids_size(), 0);
+    EXPECT_EQ(none.reply.items_size(), 0);
+    EXPECT_EQ(Coins(session), coins + 150);
+}
+
+} // namespace
+} // namespace zorvan::testing_server
