@@ -90,6 +90,7 @@ TEST_F(ShopAndRewards, MissionsByQuestType) {
     (*reply.mutable_questprogress())[31] = 1;
     (*reply.mutable_questprogress())[30] = 5;
     (*reply.mutable_questprogress())[99] = 3;
+    (*reply.mutable_questprogress())[50] = 1;
     work->missionWorkDict = BuildMissionWorkDict(reply);
     std::vector<GameDefine::eQuestType> types;
     for (const auto& [type, list] : work->missionWorkDict) {
@@ -102,7 +103,62 @@ TEST_F(ShopAndRewards, MissionsByQuestType) {
     EXPECT_EQ(daily[0]->missionId, 30);
     EXPECT_EQ(daily[1]->missionId, 31);
     EXPECT_EQ(work->missionWorkDict.at(Q::Main).size(), 1u);
-    EXPECT_EQ(CountCompletedMissions(work->missionWorkDict), 2);
+    EXPECT_EQ(CountCompletedMissions(work->missionWorkDict), 2) << "quest 50 has no type of the tabs: left out";
+}
+
+TEST_F(ShopAndRewards, MissionProgressAndOrder) {
+    using Q = GameDefine::eQuestType;
+    auto mission = [](int32_t id, Q type, int32_t value, int32_t target) {
+        auto row = std::make_shared<Quest>();
+        row->Id = id;
+        row->Type = type;
+        row->Value = target;
+        auto model = std::make_shared<MissionDetailDataModel>();
+        model->missionId = id;
+        model->missionValue = value;
+        model->masterData = row;
+        return model;
+    };
+    const struct {
+        int32_t value, target, percent;
+    } progress[] = {{7, 10, 70}, {10, 10, 100}, {25, 10, 100}, {0, 0, 100}, {30000000, 40000000, 75}};
+    for (const auto& row : progress) {
+        EXPECT_EQ(mission(1, Q::Main, row.value, row.target)->ProgressPercent(), row.percent)
+            << row.value << " of " << row.target;
+    }
+    std::vector<std::shared_ptr<MissionDetailDataModel>> list = {
+        mission(9, Q::Sub, 0, 1),  mission(8, Q::Main, 0, 1),   mission(7, Q::Weekly, 0, 1), mission(6, Q::Limit, 0, 1),
+        mission(5, Q::Daily, 0, 1), mission(4, Q::Daily, 0, 1), mission(3, Q::Sub, 2, 1),    mission(2, Q::Main, 1, 1),
+    };
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortMission(*a, *b); });
+    std::vector<int32_t> order;
+    for (const auto& entry : list) {
+        order.push_back(entry->missionId);
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 4, 5, 7, 6, 8, 9})) << "complete first, then daily to sub, then id";
+}
+
+TEST_F(ShopAndRewards, PresentExpiryAndOrder) {
+    const std::pair<int64_t, std::string> expiry[] = {
+        {3 * 86400 + 5, "受取期間：残03日"}, {90 * 60, "受取期間：残1時間"}, {59 * 60 + 59, "受取期間：残59分"},
+        {59, "受取期間：残59秒"},          {5, "受取期間：残05秒"},     {0, "期間切れ"},
+        {-100, "期間切れ"},
+    };
+    for (const auto& [seconds, text] : expiry) {
+        EXPECT_EQ(PresentExpiryText(seconds), text) << seconds;
+    }
+    auto mail = [](int32_t id, int64_t sent) {
+        auto info = std::make_shared<proto::MailInfo>();
+        info->set_id(id);
+        info->set_sendtime(sent);
+        return info;
+    };
+    // Sent 2^32 seconds apart: a comparison of the times cut to 32 bits would call them equal.
+    std::vector<MailWorkData::Mail> mails = {mail(1, 100), mail(2, 100 + (int64_t{1} << 32)), mail(3, 200)};
+    std::stable_sort(mails.begin(), mails.end(), NewerMailFirst);
+    EXPECT_EQ(mails[0]->id(), 2);
+    EXPECT_EQ(mails[1]->id(), 3);
+    EXPECT_EQ(mails[2]->id(), 1);
 }
 
 TEST_F(ShopAndRewards, GachaPullsAndTheRowsOnOffer) {

@@ -83,7 +83,7 @@ const char* StateFixture::Schema() {
     INSERT INTO LoginBonus VALUES (7, 1, 1, 2, 1201, 100, 7), (8, 3, 2, 2, 1003, 50, 1), (9, 2, 3, 2, 1003, 10, 1),
         (10, 1, 1, 2, 1201, 100, 8);
     CREATE TABLE Quest (Id INTEGER PRIMARY KEY, Type INTEGER, Value INTEGER);
-    INSERT INTO Quest VALUES (30, 3, 5), (31, 3, 2), (40, 1, 1);
+    INSERT INTO Quest VALUES (30, 3, 5), (31, 3, 2), (40, 1, 1), (50, 9, 1);
     CREATE TABLE Build (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, GachaType INTEGER, GachaTableId INTEGER,
         StartTime TEXT, EndTime TEXT);
     INSERT INTO Build VALUES (1, 1, 1, 11, '', ''), (2, 1, 2, 12, '2024/01/01', '2024/03/01 08:59:59'),

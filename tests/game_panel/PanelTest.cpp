@@ -1,0 +1,56 @@
+// What the secretary's panel shows of the counters and of the globe behind it.
+
+#include "game/panel/ZazudavCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+TEST(ZazudavCanvasGauges, FillTheBaseBarThenTheOverflowBar) {
+    const struct {
+        int32_t value, max;
+        float base, extra;
+    } cases[] = {
+        {50, 100, 0.5f, 0},
+        {100, 100, 1, 0},
+        {110, 100, 1, 10.0f / 99900},
+        {500000, 100, 1, 1},
+        {5, 0, 1, 0},  // a level without its row: no division by its maximum of 0
+    };
+    for (const auto& row : cases) {
+        auto [base, extra] = ZazudavCanvas::GaugeFill(row.value, row.max);
+        EXPECT_FLOAT_EQ(base, row.base) << row.value << "/" << row.max;
+        EXPECT_FLOAT_EQ(extra, row.extra) << row.value << "/" << row.max;
+    }
+    EXPECT_EQ(ZazudavCanvas::GaugeText(60, 101), "<color=#FFAF3C>60</color>/101");
+}
+
+TEST(ZazudavCanvasGauges, CountDownToTheNextPoint) {
+    constexpr int64_t last = 1'700'000'000;
+    EXPECT_EQ(ZazudavCanvas::RemainText(60, 101, last, last + 100), "02:20");
+    EXPECT_EQ(ZazudavCanvas::RemainText(60, 101, last, last), "04:00");
+    EXPECT_EQ(ZazudavCanvas::RemainText(101, 101, last, last + 100), "--:--");
+    EXPECT_EQ(ZazudavCanvas::RemainText(120, 101, last, last + 100), "--:--");
+}
+
+TEST(ZazudavCanvasGlobe, StillPictureKeepsTheAspectBetweenFourThirdsAndSixteenNinths) {
+    const struct {
+        int width, height;
+        glm::ivec2 texture, frame;
+    } cases[] = {
+        {2520, 1080, {960, 540}, {1920, 1080}},  // 21:9 counts as 16:9
+        {1920, 1080, {960, 540}, {1920, 1080}},
+        {1024, 768, {960, 720}, {1920, 1440}},
+        {1500, 1000, {960, 640}, {1920, 1280}},
+        {1000, 2000, {960, 720}, {1920, 1440}},  // taller than 4:3 counts as 4:3
+    };
+    for (const auto& row : cases) {
+        auto [texture, frame] = ZazudavCanvas::GlobeStillSize(row.width, row.height);
+        EXPECT_EQ(texture, row.texture) << row.width << "x" << row.height;
+        EXPECT_EQ(frame, row.frame) << row.width << "x" << row.height;
+    }
+}
+
+} // namespace
+} // namespace zorvan
