@@ -12,11 +12,8 @@ TEST(ZazudavCanvasGauges, FillTheBaseBarThenTheOverflowBar) {
         int32_t value, max;
         float base, extra;
     } cases[] = {
-        {50, 100, 0.5f, 0},
-        {100, 100, 1, 0},
-        {110, 100, 1, 10.0f / 99900},
-        {500000, 100, 1, 1},
-        {5, 0, 1, 0},  // a level without its row: no division by its maximum of 0
+        {50, 100, 0.5f, 0},  {100, 100, 1, 0}, {110, 100, 1, 10.0f / 99900},
+        {500000, 100, 1, 1}, {5, 0, 1, 0}, // a level without its row: no division by its maximum of 0
     };
     for (const auto& row : cases) {
         auto [base, extra] = ZazudavCanvas::GaugeFill(row.value, row.max);
@@ -39,11 +36,9 @@ TEST(ZazudavCanvasGlobe, StillPictureKeepsTheAspectBetweenFourThirdsAndSixteenNi
         int width, height;
         glm::ivec2 texture, frame;
     } cases[] = {
-        {2520, 1080, {960, 540}, {1920, 1080}},  // 21:9 counts as 16:9
-        {1920, 1080, {960, 540}, {1920, 1080}},
-        {1024, 768, {960, 720}, {1920, 1440}},
-        {1500, 1000, {960, 640}, {1920, 1280}},
-        {1000, 2000, {960, 720}, {1920, 1440}},  // taller than 4:3 counts as 4:3
+        {2520, 1080, {960, 540}, {1920, 1080}}, // 21:9 counts as 16:9
+        {1920, 1080, {960, 540}, {1920, 1080}}, {1024, 768, {960, 720}, {1920, 1440}},
+        {1500, 1000, {960, 640}, {1920, 1280}}, {1000, 2000, {960, 720}, {1920, 1440}}, // taller than 4:3 counts as 4:3
     };
     for (const auto& row : cases) {
         auto [texture, frame] = ZazudavCanvas::GlobeStillSize(row.width, row.height);

@@ -44,15 +44,15 @@ protected:
     }
     Answer<proto::QuestCompleteResp> Complete(const Session& session, std::optional<int32_t> id) {
         auto stub = proto::Quest::NewStub(channel);
-        return Run<proto::QuestCompleteResp>(
-            &session, [&](grpc::ClientContext& context, proto::QuestCompleteResp& reply) {
-                if (!id) {
-                    return stub->CompleteAll(&context, proto::EmptyMessage(), &reply);
-                }
-                proto::QuestCompleteReq request;
-                request.set_questid(*id);
-                return stub->Complete(&context, request, &reply);
-            });
+        return Run<proto::QuestCompleteResp>(&session,
+                                             [&](grpc::ClientContext& context, proto::QuestCompleteResp& reply) {
+                                                 if (!id) {
+                                                     return stub->CompleteAll(&context, proto::EmptyMessage(), &reply);
+                                                 }
+                                                 proto::QuestCompleteReq request;
+                                                 request.set_questid(*id);
+                                                 return stub->Complete(&context, request, &reply);
+                                             });
     }
     static std::set<int32_t> Ids(const google::protobuf::RepeatedField<int32_t>& ids) {
         return {ids.begin(), ids.end()};

@@ -14,8 +14,8 @@
 #include "game/panel/ZazudavPopupManager.h"
 #include "game/port/ZazudavController.h"
 #include "protocol/player/quest.grpc.pb.h"
-#include "ui/GameRootPopupManager.h"
 #include "ui/BaseUI.h"
+#include "ui/GameRootPopupManager.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/InputGate.h"
@@ -153,7 +153,8 @@ void MissionPanel::OnClose(std::function<void()> onComplete) {
 
 void MissionPanel::OnClickSideButton(int index) {
     auto sprite = [this](int tab, int which) {
-        if (tab >= 0 && tab < static_cast<int>(categoryButtons.size()) && which < static_cast<int>(buttonSprites.size())) {
+        if (tab >= 0 && tab < static_cast<int>(categoryButtons.size()) &&
+            which < static_cast<int>(buttonSprites.size())) {
             if (Image* image = categoryButtons[tab].Get()) {
                 image->sprite = buttonSprites[which];
             }
@@ -178,10 +179,12 @@ void MissionPanel::OnChangeCategory() {
         }
     } else if (std::vector<Mission>* list = CategoryList(static_cast<eQuestType>(buttonIndex))) {
         // A tab shows the work data's own list, sorted where it lies.
-        std::stable_sort(list->begin(), list->end(), [](const Mission& a, const Mission& b) { return SortMission(*a, *b); });
+        std::stable_sort(list->begin(), list->end(),
+                         [](const Mission& a, const Mission& b) { return SortMission(*a, *b); });
         shown = *list;
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const Mission& a, const Mission& b) { return SortMission(*a, *b); });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Mission& a, const Mission& b) { return SortMission(*a, *b); });
     Ref<MissionPanel> self(this);
     nextFrame.Set(Rx::TimerFrame(1).Subscribe([self](int64_t) {
         if (ListView* list = self ? self->listView.Get() : nullptr) {
@@ -217,8 +220,8 @@ void MissionPanel::OnClickCompleteAll() {
         return;
     }
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    bool tutorial = persistent && persistent->tutorialPersistentData &&
-                    !persistent->tutorialPersistentData->isTutorialFinished();
+    bool tutorial =
+        persistent && persistent->tutorialPersistentData && !persistent->tutorialPersistentData->isTutorialFinished();
     std::optional<int> step;
     if (tutorial && phase == eTutorialPhase::phase3) {
         step = 4;
@@ -285,7 +288,8 @@ void MissionPanel::OnReply(const proto::QuestCompleteResp& reply, std::function<
             if (!list) {
                 continue;
             }
-            auto found = std::find_if(list->begin(), list->end(), [id](const Mission& m) { return m->missionId == id; });
+            auto found =
+                std::find_if(list->begin(), list->end(), [id](const Mission& m) { return m->missionId == id; });
             if (found != list->end()) {
                 list->erase(found);
             }

@@ -42,8 +42,8 @@ void SetUpSecretaryPanel() {
     // Both stand above the secretary and the show girl and below the layer's popups, which the panel's rewards
     // open: the panel first, the ring over it.
     ZazudavController* secretary = root.GetComponentInChildren<ZazudavController>(true);
-    Object* below = secretary && secretary->GetObject().Parent() == &root ? &secretary->GetObject()
-                                                                           : layer->bottomUIFrame.Get();
+    Object* below =
+        secretary && secretary->GetObject().Parent() == &root ? &secretary->GetObject() : layer->bottomUIFrame.Get();
     for (const char* name : {"ZorvanPrefabs/ZazudavCanvas", "ShortCutNavigator"}) {
         bool exists = std::string_view(name) == "ShortCutNavigator"
                           ? root.GetComponentInChildren<ShortCutNavigator>(true) != nullptr

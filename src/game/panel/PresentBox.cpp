@@ -181,8 +181,8 @@ void PresentBox::OnOpenMail(int indexId) {
     RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenMail, request)
         .Subscribe([self, request](const proto::OpenMailResp& reply) {
             // A mail the server lists as failed stays a present.
-            bool failed = std::find(reply.failedids().begin(), reply.failedids().end(), request.id()) !=
-                          reply.failedids().end();
+            bool failed =
+                std::find(reply.failedids().begin(), reply.failedids().end(), request.id()) != reply.failedids().end();
             std::vector<int32_t> received;
             if (!failed) {
                 received.push_back(request.id());
@@ -199,8 +199,7 @@ void PresentBox::OnClickOpenAllMailButton() {
     RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenAllMail, proto::EmptyMessage())
         .Subscribe([self](const proto::OpenMailResp& reply) {
             if (self) {
-                self->Receive(reply, std::vector<int32_t>(reply.successids().begin(), reply.successids().end()),
-                              false);
+                self->Receive(reply, std::vector<int32_t>(reply.successids().begin(), reply.successids().end()), false);
             }
         });
 }

@@ -206,7 +206,8 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
         if (self && self->missionNewNum) {
             self->missionNewNum->text.clear();
         }
-        proto::QuestList quests = co_await RpcManager::Call(&proto::Quest::Stub::PrepareAsyncAllQuest, proto::AllQuestReq());
+        proto::QuestList quests =
+            co_await RpcManager::Call(&proto::Quest::Stub::PrepareAsyncAllQuest, proto::AllQuestReq());
         if (WorkDataManager* data = WorkDataManager::instance()) {
             data->missionWorkDict = BuildMissionWorkDict(quests);
         }
@@ -370,8 +371,7 @@ void ZazudavCanvas::FreezeOcean(bool freeze) {
 std::pair<glm::ivec2, glm::ivec2> ZazudavCanvas::GlobeStillSize(int screenWidth, int screenHeight) {
     float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight) : 16.0f / 9;
     aspect = std::clamp(aspect, 4.0f / 3, 16.0f / 9);
-    return {{GLOBE_STILL_WIDTH, static_cast<int>(GLOBE_STILL_WIDTH / aspect)},
-            {1920, static_cast<int>(1920 / aspect)}};
+    return {{GLOBE_STILL_WIDTH, static_cast<int>(GLOBE_STILL_WIDTH / aspect)}, {1920, static_cast<int>(1920 / aspect)}};
 }
 
 void ZazudavCanvas::FreezeGlobe() {
@@ -515,9 +515,9 @@ void ZazudavCanvas::SetupApSp() {
     };
     countdown(0);
     int millisecond = Utility::DeviceUtcNow().ToLocalTime().Millisecond();
-    disposables.Add(Rx::Timer(std::chrono::milliseconds(1100 - millisecond), std::chrono::seconds(1),
-                              Scheduler::Unscaled())
-                        .Subscribe(countdown));
+    disposables.Add(
+        Rx::Timer(std::chrono::milliseconds(1100 - millisecond), std::chrono::seconds(1), Scheduler::Unscaled())
+            .Subscribe(countdown));
 }
 
 void ZazudavCanvas::Close(std::function<void()> callback) {

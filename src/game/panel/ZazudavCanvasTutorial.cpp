@@ -44,9 +44,9 @@ void ZazudavCanvas::PlayTutorial(int slot, std::function<void()> onFinish) {
 
 void ZazudavCanvas::RunTutorialSequence() {
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    eTutorialPhase phase =
-        persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                         : eTutorialPhase::End;
+    eTutorialPhase phase = persistent && persistent->tutorialPersistentData
+                               ? persistent->tutorialPersistentData->currentPhase
+                               : eTutorialPhase::End;
     Ref<ZazudavCanvas> self(this);
     auto openMissions = [self](std::function<void()> then) {
         ZazudavPopupManager* popups = self ? self->popupManager.Get() : nullptr;

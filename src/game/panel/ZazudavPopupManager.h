@@ -21,8 +21,14 @@ class ZazudavCanvas;
 /// is open the panel's close button hides and the back key closes the popup.
 class ZazudavPopupManager : public Component {
 public:
-    enum class ePopupType : int32_t { None = 0, Info = 1, PresentBox = 2, MissionPanel = 3, MessageBox = 4,
-                                      PlayerSetting = 5 };
+    enum class ePopupType : int32_t {
+        None = 0,
+        Info = 1,
+        PresentBox = 2,
+        MissionPanel = 3,
+        MessageBox = 4,
+        PlayerSetting = 5
+    };
 
     /// What the inbox and the settings popup offer: open out of `origin`, and run `onClosed` once closed. Filled by
     /// their owners while they live; unset, the button says the feature is not ready.

@@ -127,7 +127,7 @@ TEST_F(ShopAndRewards, MissionProgressAndOrder) {
             << row.value << " of " << row.target;
     }
     std::vector<std::shared_ptr<MissionDetailDataModel>> list = {
-        mission(9, Q::Sub, 0, 1),  mission(8, Q::Main, 0, 1),   mission(7, Q::Weekly, 0, 1), mission(6, Q::Limit, 0, 1),
+        mission(9, Q::Sub, 0, 1),   mission(8, Q::Main, 0, 1),  mission(7, Q::Weekly, 0, 1), mission(6, Q::Limit, 0, 1),
         mission(5, Q::Daily, 0, 1), mission(4, Q::Daily, 0, 1), mission(3, Q::Sub, 2, 1),    mission(2, Q::Main, 1, 1),
     };
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortMission(*a, *b); });
@@ -140,8 +140,12 @@ TEST_F(ShopAndRewards, MissionProgressAndOrder) {
 
 TEST_F(ShopAndRewards, PresentExpiryAndOrder) {
     const std::pair<int64_t, std::string> expiry[] = {
-        {3 * 86400 + 5, "受取期間：残03日"}, {90 * 60, "受取期間：残1時間"}, {59 * 60 + 59, "受取期間：残59分"},
-        {59, "受取期間：残59秒"},          {5, "受取期間：残05秒"},     {0, "期間切れ"},
+        {3 * 86400 + 5, "受取期間：残03日"},
+        {90 * 60, "受取期間：残1時間"},
+        {59 * 60 + 59, "受取期間：残59分"},
+        {59, "受取期間：残59秒"},
+        {5, "受取期間：残05秒"},
+        {0, "期間切れ"},
         {-100, "期間切れ"},
     };
     for (const auto& [seconds, text] : expiry) {
