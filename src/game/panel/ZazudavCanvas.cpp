@@ -330,14 +330,12 @@ void ZazudavCanvas::Setup() {
             image->GetObject().SetActive(image == (model ? zazudavModelImage.Get() : zazudavImage.Get()));
         }
     }
-    if (Image* picture = PictureInUse()) {
-        delayed.Set(Rx::Timer(std::chrono::milliseconds(500)).Subscribe([self](int64_t) {
-            if (Image* shown = self ? self->PictureInUse() : nullptr) {
-                Tweens::Fade(*shown, 1, 0.5f);
-            }
-        }));
-        (void)picture;
-    }
+    // Half a second after the panel shows, her picture fades in over another half.
+    delayed.Set(Rx::Timer(std::chrono::milliseconds(500)).Subscribe([self](int64_t) {
+        if (Image* shown = self ? self->PictureInUse() : nullptr) {
+            Tweens::Fade(*shown, 1, 0.5f);
+        }
+    }));
 }
 
 void ZazudavCanvas::AfterInAnimation() {

@@ -115,7 +115,8 @@ void ZazudavPopupManager::OpenInfoPopup(const RectTransform& origin) {
             shown->SetActiveChild(InfoKey, true);
         }
         if (WebViewController* view = self->webView.Get()) {
-            view->SetFrameSize(1500, 600, 0, -50);
+            // The frame's content area already stands 50 below its centre, where the page belongs.
+            view->SetFrameSize(1500, 600, 0, 0);
             view->LoadURL(GameDefine::WebHost() + "/news_forgame.html");
         }
     });
