@@ -91,10 +91,11 @@ void AdmiralRoomScene::AddLoadTask() {
                                })
                                .CatchToEmpty()
                                .LastOrNone());
+    // The strip is still asleep: its tabs are read from the template.
     if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
-        for (int i = 0; i < static_cast<int>(tabs->contents.size()) && i < 4; ++i) {
-            Kerzo::KerzoToggle* tab = tabs->contents[static_cast<size_t>(i)].Get();
-            if (Label* label = tab ? tab->label.Get() : nullptr) {
+        std::vector<Kerzo::KerzoToggle*> members = tabs->GetObject().GetComponentsInChildren<Kerzo::KerzoToggle>(true);
+        for (size_t i = 0; i < members.size() && i < 4; ++i) {
+            if (Label* label = members[i]->label.Get()) {
                 label->SetText(TextLookup::Get(fmt::format("admiralroom{:04}", i + 1)));
             }
         }
@@ -119,10 +120,6 @@ void AdmiralRoomScene::OnFinishLoadProcess() {
             }
         })
         .AddTo(Lifetime());
-    SceneManager* manager = SceneManager::instance();
-    if (int tab = manager ? TabOf(manager->nextScreenId) : -1; tab >= 0) {
-        tabs->SetOn(tab);
-    }
     Ref<AdmiralRoomScene> self(this);
     Rx::Timer(std::chrono::milliseconds(500))
         .Subscribe([self](int64_t) {
@@ -136,6 +133,10 @@ void AdmiralRoomScene::OnFinishLoadProcess() {
 void AdmiralRoomScene::PlayButtonAnimation() {
     if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
         tabs->GetObject().SetActive(true);
+        SceneManager* manager = SceneManager::instance();
+        if (int tab = manager ? TabOf(manager->currentScreenId) : -1; tab >= 0) {
+            tabs->SetOn(tab);
+        }
         tabs->PlayAnimation();
     }
 }

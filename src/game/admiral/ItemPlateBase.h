@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnumNames.h"
 #include "core/SerialDisposable.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "engine/canvas/PointerEvents.h"
@@ -15,15 +16,8 @@ class Image;
 
 /// One part of an item plate and what it shows.
 struct ItemUIContent {
-    enum class eUIContent : int32_t {
-        ItemIcon = 0,
-        Num = 1,
-        Rarity = 2,
-        ItemName = 3,
-        RarityFrame = 4,
-        ItemDescription = 5,
-        RarityBackground = 6
-    };
+    ZORVAN_NESTED_ENUM(eUIContent, int32_t, ItemIcon = 0, Num = 1, Rarity = 2, ItemName = 3, RarityFrame = 4,
+                       ItemDescription = 5, RarityBackground = 6);
     eUIContent uIContents = eUIContent::ItemIcon;
     Ref<Object> obj;
     static void Reflect(TypeBuilder<ItemUIContent>& type);

@@ -16,7 +16,8 @@ constexpr int ChangeNameKey = 1;
 } // namespace
 
 void PlayerInfoPopupManager::Reflect(TypeBuilder<PlayerInfoPopupManager>& type) {
-    type.Base<BasePopupManager<CommonPopup>>()
+    type.Field("_popupFrameTemplate",
+               static_cast<ItemTemplate PlayerInfoPopupManager::*>(&PlayerInfoPopupManager::_popupFrameTemplate))
         .Field("screen", &PlayerInfoPopupManager::screen)
         .Field("_changeNamePopupTemplate", &PlayerInfoPopupManager::_changeNamePopupTemplate)
         .Field("_emblemPopupTemplate", &PlayerInfoPopupManager::_emblemPopupTemplate);
