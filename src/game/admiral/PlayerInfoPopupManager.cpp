@@ -12,6 +12,8 @@ namespace zorvan {
 namespace {
 
 constexpr int ChangeNameKey = 1;
+/// The height the common frame takes for its title band and its button row around the content.
+constexpr float FrameChromeHeight = 320;
 
 } // namespace
 
@@ -30,7 +32,7 @@ void PlayerInfoPopupManager::OpenChangeNamePopup() {
         return;
     }
     _changeNamePopupScript = content;
-    frame->SetFrameSize(changeNamePopupSize);
+    frame->SetFrameSize({changeNamePopupSize.x, changeNamePopupSize.y + FrameChromeHeight});
     frame->SetTitleText("プレイヤー名編集");
     Ref<PlayerInfoPopupManager> self(this);
     frame->SetButton({UIPopup::ButtonData(UIPopup::eButtonType::Left, TextLookup::Get("common0003"),

@@ -17,6 +17,7 @@ class EmblemPopup;
 /// The card screen's popups: the name change in the common frame, and the emblem choice, made on first use.
 class PlayerInfoPopupManager : public BasePopupManager<CommonPopup> {
 public:
+    /// The name input's own size; the frame adds its title band and buttons around it.
     static constexpr glm::vec2 changeNamePopupSize{1044, 295};
 
     Ref<AdmiralRoomScreen> screen;
