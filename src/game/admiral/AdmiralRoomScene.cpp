@@ -18,7 +18,6 @@
 #include "ui/widgets/KerzoToggle.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
-
 namespace zorvan {
 
 namespace {
@@ -26,7 +25,8 @@ namespace {
 /// The music of the admiral room in the sound definitions' scene kinds.
 constexpr int32_t AdmiralRoomMusic = 7;
 
-constexpr ScreenDefine::eScreenId Tabs[] = {ScreenDefine::eScreenId::AdmiralRoom, ScreenDefine::eScreenId::ItemWareHouse,
+constexpr ScreenDefine::eScreenId Tabs[] = {ScreenDefine::eScreenId::AdmiralRoom,
+                                            ScreenDefine::eScreenId::ItemWareHouse,
                                             ScreenDefine::eScreenId::ShipPicBook, ScreenDefine::eScreenId::StoryBook};
 
 } // namespace

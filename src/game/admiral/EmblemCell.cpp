@@ -2,9 +2,9 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "framework/GameDefine.h"
-#include "engine/render/SpriteAsset.h"
 #include "framework/loader/AssetLoader.h"
 
 namespace zorvan {

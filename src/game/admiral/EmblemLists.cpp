@@ -97,8 +97,8 @@ void EmblemGridAdapter::UpdateHolder(ListHolder& holder) {
     std::shared_ptr<ItemWorkData::ItemData> item = emblems[static_cast<size_t>(holder.itemIndex)];
     cell->SetIcon(item->id);
     EmblemPopup* owner = popup.Get();
-    cell->SetShowState(owner && std::find(owner->showList.begin(), owner->showList.end(), item->id) !=
-                                    owner->showList.end());
+    cell->SetShowState(owner &&
+                       std::find(owner->showList.begin(), owner->showList.end(), item->id) != owner->showList.end());
     Ref<EmblemGridAdapter> self(this);
     cell->SetAction([self, item] {
         if (EmblemGridAdapter* grid = self.Get(); grid && BaseUI::IsInteractable()) {

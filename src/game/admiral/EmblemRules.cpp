@@ -50,8 +50,8 @@ LevelProgress Progress(int32_t exp, int32_t startExp, int32_t endExp) {
     progress.needed = endExp - exp + 1;
     // A level row whose bounds meet leaves the bar empty rather than dividing by nothing.
     if (endExp > startExp) {
-        progress.fill = std::clamp(static_cast<float>(exp - startExp) / static_cast<float>(endExp - startExp), 0.0f,
-                                   1.0f);
+        progress.fill =
+            std::clamp(static_cast<float>(exp - startExp) / static_cast<float>(endExp - startExp), 0.0f, 1.0f);
     }
     return progress;
 }

@@ -46,52 +46,53 @@ void ZazudavController::LoadAndPlayConversation() {
     ForceEndTalking(false, false);
     int32_t id = currentConversationId;
     Ref<ZazudavController> self(this);
-    conversationLoad.Set(
-        J::AssetLoader::Load<ZazudavConversation>(Format(ConversationSerifPath, id))
-            .Subscribe(
-                [self, id](const std::shared_ptr<ZazudavConversation>& lines) {
-                    ZazudavController* secretary = self.Get();
-                    if (!secretary) {
-                        return;
-                    }
-                    if (!lines) {
-                        SetShown(secretary->blocker, false);
-                        return;
-                    }
-                    secretary->conversation = lines;
-                    secretary->conversationIndex = 0;
-                    secretary->isPlayingConversation = true;
-                    StopVoices();
-                    auto row = MasterDataManager::instance().masterConversationData.Get(id);
-                    secretary->hasConversationVoice = row && row->HasVoice;
-                    if (AudioManager* audio = AudioManager::instance(); audio && secretary->hasConversationVoice) {
-                        audio->SetConversationVoiceCue(std::to_string(id));
-                    }
-                    if (secretary->panel) {
-                        secretary->panel->SetSerifText("");
-                    }
-                    if (Label* label = secretary->zazudavSerifText.Get()) {
-                        label->SetText("");
-                    }
-                    if (ShowGirlController* girl = ShowGirlController::instance()) {
-                        girl->SetSerifText("");
-                    }
-                    secretary->PlayZazudavSerifAnimation(
-                        true,
-                        [self] {
-                            if (self) {
-                                self->PlayConversationSub();
-                            }
-                        },
-                        false);
-                },
-                [self, id](std::exception_ptr) {
-                    // Without its lines the conversation does not start; the secretary takes taps again.
-                    Log::Warning("[Zazudav] no lines for the conversation {}", id);
-                    if (self) {
-                        SetShown(self->blocker, false);
-                    }
-                }));
+    conversationLoad.Set(J::AssetLoader::Load<ZazudavConversation>(Format(ConversationSerifPath, id))
+                             .Subscribe(
+                                 [self, id](const std::shared_ptr<ZazudavConversation>& lines) {
+                                     ZazudavController* secretary = self.Get();
+                                     if (!secretary) {
+                                         return;
+                                     }
+                                     if (!lines) {
+                                         SetShown(secretary->blocker, false);
+                                         return;
+                                     }
+                                     secretary->conversation = lines;
+                                     secretary->conversationIndex = 0;
+                                     secretary->isPlayingConversation = true;
+                                     StopVoices();
+                                     auto row = MasterDataManager::instance().masterConversationData.Get(id);
+                                     secretary->hasConversationVoice = row && row->HasVoice;
+                                     if (AudioManager* audio = AudioManager::instance();
+                                         audio && secretary->hasConversationVoice) {
+                                         audio->SetConversationVoiceCue(std::to_string(id));
+                                     }
+                                     if (secretary->panel) {
+                                         secretary->panel->SetSerifText("");
+                                     }
+                                     if (Label* label = secretary->zazudavSerifText.Get()) {
+                                         label->SetText("");
+                                     }
+                                     if (ShowGirlController* girl = ShowGirlController::instance()) {
+                                         girl->SetSerifText("");
+                                     }
+                                     secretary->PlayZazudavSerifAnimation(
+                                         true,
+                                         [self] {
+                                             if (self) {
+                                                 self->PlayConversationSub();
+                                             }
+                                         },
+                                         false);
+                                 },
+                                 [self, id](std::exception_ptr) {
+                                     // Without its lines the conversation does not start; the secretary takes taps
+                                     // again.
+                                     Log::Warning("[Zazudav] no lines for the conversation {}", id);
+                                     if (self) {
+                                         SetShown(self->blocker, false);
+                                     }
+                                 }));
 }
 
 void ZazudavController::OnClickBlocker() {
