@@ -1,9 +1,11 @@
 #include "data/master/ShortMessage.h"
+#include "data/state/PersistentDataManager.h"
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/port/SpecialCharaManager.h"
+#include "data/state/title/AccountPersistentData.h"
 #include "data/state/title/FriendTempData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/render/SpriteAsset.h"
@@ -105,6 +107,15 @@ TEST_F(Card, TheOwnCardOffersItsButtons) {
     EXPECT_TRUE(Shown(screen._supportSelectButton));
     EXPECT_TRUE(Shown(screen._changeNameButton));
     EXPECT_FALSE(screen._adapter->isSupport);
+}
+
+TEST_F(Card, AnOwnCardThatNeverCameShowsWhatTheDeviceHolds) {
+    work->playerWorkData->profileCard = ProfileCard();
+    persistent->accountPersistentData->id = "300";
+    AdmiralRoomScreen& screen = Show(ScreenDefine::eScreenId::AdmiralRoom);
+    EXPECT_EQ(screen._playerName->text, "Own");
+    EXPECT_EQ(screen._playerId->text, "300");
+    EXPECT_EQ(screen._playerLevel->text, "1");
 }
 
 TEST_F(Card, AnInboxLineNamesItsSenderCutsItsTitleAndMarksItRead) {

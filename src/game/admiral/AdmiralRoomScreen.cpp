@@ -6,8 +6,10 @@
 #include "data/master/MasterDataManager.h"
 #include "data/model/CommonTempData.h"
 #include "data/model/ZorvanUtility.h"
+#include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/title/AccountPersistentData.h"
 #include "data/state/title/FriendTempData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/canvas/RectTransform.h"
@@ -123,11 +125,18 @@ void AdmiralRoomScreen::OnFinishLoadProcess() {
         }
     }
     if (!isSupport && _profileCard.pid.empty()) {
-        // No card came (the refresh failed before any other did): show what the player's own counters hold.
+        // No card came (the refresh failed before any other did): show what the device and the work data hold.
         Log::Warning("[AdmiralRoom] the own card is empty; showing the player's name and level");
         if (PlayerWorkData* player = OwnPlayer()) {
             _profileCard.name = player->name;
             _profileCard.pLevel = player->level.Value();
+        }
+        if (PersistentDataManager* persistent = PersistentDataManager::instance();
+            persistent && persistent->accountPersistentData) {
+            _profileCard.pid = persistent->accountPersistentData->id;
+        }
+        if (WorkDataManager* work = WorkDataManager::instance(); work && work->shipWorkData) {
+            _profileCard.shipNum = static_cast<int32_t>(work->shipWorkData->shipDic.size());
         }
     }
     if (EmblemScrollAdapter* strip = _adapter.Get()) {
