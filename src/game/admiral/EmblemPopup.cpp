@@ -113,6 +113,7 @@ void EmblemPopup::SaveEmblemList() {
 
 void EmblemPopup::Open() {
     SetParts(false);
+    closingNow = false;
     Ref<EmblemPopup> self(this);
     SetOnFinishOpen([self] {
         EmblemPopup* popup = self.Get();
@@ -136,10 +137,27 @@ void EmblemPopup::Open() {
 }
 
 void EmblemPopup::Close() {
-    if (!isOpen) {
+    CloseAndThen({});
+}
+
+void EmblemPopup::CloseAndThen(std::function<void()> then) {
+    if (!isOpen || closingNow) {
         return;
     }
+    closingNow = true;
     SetParts(false);
+    Ref<EmblemPopup> self(this);
+    SetOnFinishClose([self, then] {
+        if (EmblemPopup* popup = self.Get()) {
+            popup->closingNow = false;
+            if (EmblemGridAdapter* grid = popup->_gridAdapter.Get()) {
+                grid->SetEmblems({});
+            }
+        }
+        if (then) {
+            then();
+        }
+    });
     UIPopupWithAnimationSeq::Close();
 }
 

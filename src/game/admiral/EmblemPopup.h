@@ -39,6 +39,8 @@ public:
 
     void Open() override;
     void Close() override;
+    /// Closes, empties the grid once closed, then runs `then`; a second close while closing changes nothing.
+    void CloseAndThen(std::function<void()> then);
 
     static void Reflect(TypeBuilder<EmblemPopup>& type);
 
@@ -46,6 +48,8 @@ private:
     bool IsChosen(int32_t id) const;
     void SetParts(bool shown);
     void SetSwitchText();
+    /// A close is playing; its end is already decided.
+    bool closingNow = false;
 };
 
 } // namespace zorvan

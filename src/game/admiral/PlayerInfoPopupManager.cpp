@@ -87,7 +87,7 @@ void PlayerInfoPopupManager::OpenEmblemPopup(const std::shared_ptr<ItemWorkData:
     popup->SetButton({UIPopup::ButtonData(UIPopup::eButtonType::Left, TextLookup::Get("common0003"),
                                           [ref] {
                                               if (EmblemPopup* shown = ref.Get()) {
-                                                  shown->CloseThen([ref] {
+                                                  shown->CloseAndThen([ref] {
                                                       if (EmblemPopup* closed = ref.Get()) {
                                                           closed->SaveEmblemList();
                                                       }
@@ -96,7 +96,7 @@ void PlayerInfoPopupManager::OpenEmblemPopup(const std::shared_ptr<ItemWorkData:
                                           }),
                       UIPopup::ButtonData(UIPopup::eButtonType::Right, TextLookup::Get("common0004"), [ref] {
                           if (EmblemPopup* shown = ref.Get()) {
-                              shown->CloseThen({});
+                              shown->CloseAndThen({});
                           }
                       })});
     Ref<AdmiralRoomScreen> owner = screen;
@@ -112,7 +112,7 @@ void PlayerInfoPopupManager::OpenEmblemPopup(const std::shared_ptr<ItemWorkData:
 
 bool PlayerInfoPopupManager::ClosePopup() {
     if (EmblemPopup* popup = _emblemPopup.Get(); popup && popup->isOpen) {
-        popup->CloseThen({});
+        popup->CloseAndThen({});
         return true;
     }
     return BasePopupManager<CommonPopup>::ClosePopup();
