@@ -23,6 +23,7 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/DevelopmentTypes.h"
+#include "game/admiral/AdmiralTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
 #include "game/map/MapTypes.h"
@@ -80,6 +81,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
     RegisterPanelTypes(registry);
+    RegisterAdmiralTypes(registry);
 }
 
 } // namespace zorvan

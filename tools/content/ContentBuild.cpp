@@ -245,6 +245,7 @@ ContentBuild::Report ContentBuild::Run() {
     if (tables && packed) {
         BuiltContent built;
         built.soundFolder = soundFolder;
+        built.specialCharacters = ReadSpecialCharacters(options.source / "scenes");
         for (const BuiltPackage& package : packages.Packages()) {
             built.packages.insert(package.name);
             for (const auto& [entry, source] : package.sources) {

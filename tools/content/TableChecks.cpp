@@ -3,6 +3,7 @@
 #include "engine/assets/AssetNames.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include <functional>
 #include <map>
@@ -63,7 +64,6 @@ const Reference references[] = {
     {"Expedition", "DependentBattleId", "Lane"},
     {"Expedition", "ConditionId", "Condition", "GroupId"},
     {"Expedition", "BaseDropId", "ItemDrop", "DropId"},
-    {"ShortMessage", "ShipId", "Ship"},
     {"ShortMessage", "TriggerMapId", "Lane"},
     {"Conversation", "ZazudavId", "Ship"},
     {"ShipStrength", "CostGroupId", "ShipStrengthCost", "CostGroupId"},
@@ -150,6 +150,15 @@ private:
                                                       ? ""
                                                       : std::string(" with that ") + reference.targetColumn)});
                 }
+            }
+        }
+        // A message comes from a ship or from one of the special characters.
+        const Table* messages = tables.Find("ShortMessage");
+        for (const Row& row : messages->rows) {
+            int64_t sender = messages->Int(row, "ShipId");
+            if (!Has("Ship", "Id", sender) && !content.specialCharacters.contains(sender)) {
+                errors.push_back({messages->file, row.line,
+                                  fmt::format("ShipId {} names neither a Ship row nor a special character", sender)});
             }
         }
         for (const TypedReference& reference : typedReferences) {
@@ -479,6 +488,21 @@ private:
 void CheckTables(const MasterTables& tables, const BuiltContent& content, std::vector<Diagnostic>& errors,
                  std::vector<Diagnostic>& warnings) {
     Checker(tables, content, errors, warnings).Run();
+}
+
+std::set<int64_t> ReadSpecialCharacters(const std::filesystem::path& scenes) {
+    std::set<int64_t> ids;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes, failed)) {
+        pugi::xml_document document;
+        if (entry.path().extension() != ".xml" || !document.load_file(entry.path().c_str())) {
+            continue;
+        }
+        for (const pugi::xpath_node& chara : document.select_nodes("//SpecialCharaManager/charaList/Item")) {
+            ids.insert(chara.node().attribute("id").as_llong());
+        }
+    }
+    return ids;
 }
 
 } // namespace zorvan::content

@@ -19,7 +19,12 @@ struct BuiltContent {
     std::map<std::string, std::set<std::string>> entries;
     /// The folder of the sound files ("Sound" of the output).
     std::filesystem::path soundFolder;
+    /// The ids of the message senders who are not ships, as the scenes list them.
+    std::set<int64_t> specialCharacters;
 };
+
+/// The `id` of every special character that the scene templates in `scenes` list.
+std::set<int64_t> ReadSpecialCharacters(const std::filesystem::path& scenes);
 
 /// Checks the master rows against each other and against the built content, since the game passes over most
 /// gaps without a word:

@@ -324,6 +324,10 @@ void ShowGirlController::Present(int32_t screenId, int32_t shipId, const std::sh
     }
     ShowGraphic(true);
     status.Set(eStatus::Idel);
+    // With her picture up, the secretary may offer a conversation with her.
+    if (ZazudavController* secretary = ZazudavController::instance()) {
+        secretary->CheckConversation(shipId);
+    }
 }
 
 void ShowGirlController::OnClickShowGirl() {

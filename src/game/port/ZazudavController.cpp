@@ -40,7 +40,9 @@ void ZazudavController::Reflect(TypeBuilder<ZazudavController>& type) {
         .Field("ConversationStartButton", &ZazudavController::ConversationStartButton)
         .Field("blocker", &ZazudavController::blocker)
         .Field("serifTweener", &ZazudavController::serifTweener)
-        .Method("OnTapZazudav", &ZazudavController::OnTapZazudav);
+        .Method("OnTapZazudav", &ZazudavController::OnTapZazudav)
+        .Method("LoadAndPlayConversation", &ZazudavController::LoadAndPlayConversation)
+        .Method("OnClickBlocker", &ZazudavController::OnClickBlocker);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/CompositeDisposable.h"
 #include "core/ReactiveProperty.h"
 #include "core/SerialDisposable.h"
+#include "data/state/port/ZazudavConversation.h"
 #include "data/state/port/ZazudavSerif.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/Image.h"
@@ -91,6 +92,15 @@ public:
     /// The bubble's in and out sequence.
     Ref<UITweenSequence> serifTweener;
 
+    // The two-ship conversation with the show girl of a room.
+    std::shared_ptr<ZazudavConversation> conversation;
+    std::optional<ZazudavConversation::Serif> currentPhase;
+    /// The next line to show.
+    size_t conversationIndex = 0;
+    /// The conversation the start button offers.
+    int32_t currentConversationId = 0;
+    bool hasConversationVoice = false;
+
     /// The full panel while it lives; it installs itself.
     ZazudavPanel* panel = nullptr;
     /// Opens the shortcut ring; set by the ring while it lives.
@@ -118,6 +128,15 @@ public:
     void OnMissionCompleted();
     void PlayZazudavIconAnimation(bool forward, std::function<void()> callback);
     void PlayZazudavSerifAnimation(bool forward, std::function<void()> callback, bool isAutoLoadCurrentSerif);
+
+    /// Offers the first conversation of the secretary with the show girl `showGirlId`, when there is one.
+    bool CheckConversation(int32_t showGirlId);
+    /// The start button: loads the offered conversation and plays its first line.
+    void LoadAndPlayConversation();
+    /// A tap during a conversation: the voice stops and the next line shows.
+    void OnClickBlocker();
+    /// Shows the next line, or closes the bubble after the last.
+    void PlayConversationSub();
 
     static void Reflect(TypeBuilder<ZazudavController>& type);
 
@@ -150,6 +169,7 @@ private:
     SerialDisposable voiceEnd;
     SerialDisposable serifLoad;
     SerialDisposable modelLoad;
+    SerialDisposable conversationLoad;
     Tween iconSlide;
     CompositeDisposable listening;
 };

@@ -33,7 +33,7 @@ const char* StateFixture::Schema() {
     CREATE TABLE BGM (Id INTEGER PRIMARY KEY, FileName TEXT);
     INSERT INTO BGM VALUES (1, 'BGM01'), (2, 'BGM02'), (3, '../../escape');
     CREATE TABLE Conversation (Id INTEGER PRIMARY KEY, ZazudavId INTEGER, ShowgirlId INTEGER, HasVoice INTEGER);
-    INSERT INTO Conversation VALUES (70, 2, 1, 1), (71, 2, 3, 0);
+    INSERT INTO Conversation VALUES (70, 2, 1, 1), (71, 2, 3, 0), (72, 2, 1, 0);
     CREATE TABLE ShortMessage (Id INTEGER PRIMARY KEY, ShipId INTEGER, Title TEXT, Content TEXT, TriggerLp INTEGER,
         TriggerMapId INTEGER, TriggerStartTime TEXT, TriggerEndTime TEXT);
     INSERT INTO ShortMessage VALUES
