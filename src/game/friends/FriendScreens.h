@@ -82,7 +82,7 @@ public:
     Ref<SearchListScreen> _screen;
 
     void SetScreen(SearchListScreen& screen) { _screen = Ref<SearchListScreen>(&screen); }
-    /// Shows the player's own id and empties the input.
+    /// Shows the player's own id; the input keeps what was typed last.
     void SetId();
     void CopyId();
     /// Searches the typed id with its carriage returns taken out; nothing else is changed or checked here.
