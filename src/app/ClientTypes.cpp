@@ -29,6 +29,7 @@
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -75,6 +76,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterFleetTypes(registry);
     RegisterShipsTypes(registry);
     RegisterFriendsTypes(registry);
+    RegisterSettingsTypes(registry);
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);

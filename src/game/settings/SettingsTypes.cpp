@@ -1,0 +1,18 @@
+#include "game/settings/SettingsTypes.h"
+
+#include "engine/scene/Reflection.h"
+#include "game/settings/PlayerSettingPopup.h"
+#include "game/settings/SettingPanel.h"
+#include "game/settings/SupportPanel.h"
+
+namespace zorvan {
+
+void RegisterSettingsTypes(TypeRegistry& registry) {
+    registry.RegisterOnce<PlayerSettingPopup>("PlayerSettingPopup");
+    registry.RegisterOnce<SettingShortCutIcon>("SettingShortCutIcon");
+    registry.RegisterOnce<SettingPanel>("SettingPanel");
+    registry.RegisterOnce<SupportPanel>("SupportPanel");
+    registry.RegisterOnce<DiamondInfo>("DiamondInfo");
+}
+
+} // namespace zorvan
