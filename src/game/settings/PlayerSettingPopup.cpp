@@ -5,6 +5,7 @@
 #include "game/settings/SettingPanelBase.h"
 #include "shell/GameTemplates.h"
 #include "ui/BaseUI.h"
+#include "ui/GameRootPopupManager.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
@@ -44,6 +45,10 @@ void PlayerSettingPopup::Open(const RectTransform& origin, std::function<void()>
             onClosed();
         }
         return;
+    }
+    // Under the base layer's own popups, so that its messages and error popups show over the settings.
+    if (GameRootPopupManager* popups = layer->popupManager.Get()) {
+        built->SetSiblingIndex(popups->GetObject().SiblingIndex());
     }
     popup->onClosed = std::move(onClosed);
     Shown() = Ref<PlayerSettingPopup>(popup);

@@ -3,11 +3,13 @@
 #include "engine/scene/Reflection.h"
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
+#include "game/settings/SettingPanelBase.h"
 #include "game/settings/SupportPanel.h"
 
 namespace zorvan {
 
 void RegisterSettingsTypes(TypeRegistry& registry) {
+    registry.RegisterOnce<SettingPanelBase>("SettingPanelBase");
     registry.RegisterOnce<PlayerSettingPopup>("PlayerSettingPopup");
     registry.RegisterOnce<SettingShortCutIcon>("SettingShortCutIcon");
     registry.RegisterOnce<SettingPanel>("SettingPanel");

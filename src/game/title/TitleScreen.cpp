@@ -25,7 +25,8 @@ void TitleScreen::Reflect(TypeBuilder<TitleScreen>& type) {
         .Field("indicator", &TitleScreen::indicator)
         .Method("OnClickStartGame", &TitleScreen::OnClickStartGame)
         .Method("OnPressBackKey", &TitleScreen::OnPressBackKey)
-        .Method("OnClickSupport", &TitleScreen::OnClickSupport);
+        .Method("OnClickSupport", &TitleScreen::OnClickSupport)
+        .Method("OnClickAccount", &TitleScreen::OnClickAccount);
 }
 
 AccountPersistentData& TitleScreen::Account() const {
@@ -135,6 +136,12 @@ void TitleScreen::OnPressBackKey() {
 void TitleScreen::OnClickSupport() {
     if (TitlePopupManager* popups = popupManager.Get()) {
         popups->OpenSupport();
+    }
+}
+
+void TitleScreen::OnClickAccount() {
+    if (TitlePopupManager* popups = popupManager.Get()) {
+        popups->OpenAccountLogin();
     }
 }
 

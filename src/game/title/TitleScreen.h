@@ -57,6 +57,8 @@ public:
     void OnClickStartGame();
     /// The support page, from the fold-out menu.
     void OnClickSupport();
+    /// The side menu's handover: taking over an account from another device.
+    void OnClickAccount();
     /// The start-up road.
     Task<void> StartGame();
     Task<std::shared_ptr<const proto::InitData>> Login(std::shared_ptr<J::DividableProgress> progress, int32_t retry);
