@@ -2,8 +2,8 @@
 """Two players, each on a client and profile of their own, against one local server of their own, turn by turn.
 A scenario is a folder of steps files and its `turns` file, one turn a line: the player (a or b) and the steps file
 played on that player's profile. In a turn's steps `{START}` stands for title-to-port.steps (from the title to the
-port, whatever the title asks on the way), `{OTHER}` and `{OTHER_NAME}` for the other player's id and name, read
-from the server's data, and `{SHOTS}` for the folder of --shots (without it, shots are left out). After the last
+port, whatever the title asks on the way), `{OTHER}` and `{OTHER_NAME}` for the other player's id and name and
+`{FIRST}` and `{FIRST_NAME}` for those of the player who came first, read from the server's data, and `{SHOTS}` for the folder of --shots (without it, shots are left out). After the last
 turn no password the scenario typed (its `secrets` file, one a line) may be found in either profile or in any log.
 
     profiles.py ZORVAN_SERVER ZORVAN_DRIVE CONTENT_FOLDER SCENARIO [--size WxH] [--shots FOLDER]
@@ -11,8 +11,9 @@ turn no password the scenario typed (its `secrets` file, one a line) may be foun
 friends: the second player finds the first by id and asks (asking again before the answer is refused, and a second
 refresh within 5 s is refused), the first accepts ("1/60" on both sides), the second ends the friendship and asks
 again, the first refuses, and the second may ask once more.
-handover: the first player registers a handover name and password; on a new profile the second takes that account
-over from the title and plays on with its ships.
+handover: the first player registers a handover name and password and then loses the stored account; on a new
+profile the second takes that account over from the title and plays on with its ships; back on the first device the
+title says that the stored account cannot be read and the handover brings it back.
 
 ZORVAN_KEEP_PROFILES=1 keeps the logs and profiles.
 """
@@ -104,7 +105,9 @@ def main():
             known = server.players()
             other = known[1 if player == "a" else 0] if len(known) > (1 if player == "a" else 0) else ("", "")
             steps = (scenario / f"{turn}.steps").read_text().replace("{START}", start)
+            first = known[0] if known else ("", "")
             steps = steps.replace("{OTHER_NAME}", other[1]).replace("{OTHER}", other[0])
+            steps = steps.replace("{FIRST_NAME}", first[1]).replace("{FIRST}", first[0])
             steps = steps.replace("{SHOTS}", shots) if shots else re.sub(r"^shot .*$", "", steps, flags=re.M)
             journey = folder / f"{turn}.journey"
             journey.write_text(steps)
