@@ -118,6 +118,28 @@ PlayerSettingPersistentData* SettingPanel::Settings() {
     return settingData;
 }
 
+void SettingPanel::Awake() {
+    SettingPanelBase::Awake();
+    for (Ref<SettingShortCutIcon>& icon : shortCutIcons) {
+        if (SettingShortCutIcon* shown = icon.Get()) {
+            shown->panel = Ref<SettingPanel>(this);
+        }
+    }
+    Ref<SettingPanel> self(this);
+    auto listen = [self](Ref<Slider>& slider, void (SettingPanel::*changed)(float)) {
+        if (Slider* shown = slider.Get()) {
+            shown->onValueChanged.AddListener([self, changed](float value) {
+                if (SettingPanel* page = self.Get()) {
+                    (page->*changed)(value);
+                }
+            });
+        }
+    };
+    listen(bgmSlider, &SettingPanel::OnBGMChanged);
+    listen(voiceSlider, &SettingPanel::OnVoiceChange);
+    listen(seSlider, &SettingPanel::OnSEChanged);
+}
+
 void SettingPanel::Start() {
     if (Scrollbar* bar = scrollbar.Get()) {
         bar->SetValue(1);

@@ -87,6 +87,8 @@ public:
     static void Reflect(TypeBuilder<SettingPanel>& type);
 
 protected:
+    /// Follows the sliders and gives the shortcut icons their page.
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 

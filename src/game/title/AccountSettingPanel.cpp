@@ -610,8 +610,7 @@ void AccountLoginConfirm::OnClickConfirm() {
     }
 }
 
-void AccountLoginConfirm::OnConfirmed(const proto::TokenInfo& reply) {
-    Log::Info("Confirm Login");
+void AccountLoginConfirm::StoreLogin(const proto::TokenInfo& reply, const std::optional<proto::TwitterReq>& twitter) {
     PersistentDataManager* persistent = PersistentDataManager::instance();
     AccountPersistentData* account = Account();
     if (!persistent || !account) {
@@ -619,16 +618,14 @@ void AccountLoginConfirm::OnConfirmed(const proto::TokenInfo& reply) {
     }
     account->id = reply.playerid();
     account->token = reply.token();
-    if (isPassword) {
+    if (!twitter) {
         TempDataManager* temp = TempDataManager::instance();
         if (temp && temp->commonTempData && temp->commonTempData->currentInputAccountName) {
             account->accountName = *temp->commonTempData->currentInputAccountName;
         }
-    } else if (twitterReq) {
-        // The other kind of credential is left as it was.
-        account->twitterId = twitterReq->twitterid();
+    } else {
+        account->twitterId = twitter->twitterid();
     }
-    // The next start collects the ship assets and sound files again.
     account->shipVersion.clear();
     account->Save();
     if (persistent->loginBonusPersistentData) {
@@ -637,6 +634,11 @@ void AccountLoginConfirm::OnConfirmed(const proto::TokenInfo& reply) {
     if (persistent->playerSettingPersistentData) {
         persistent->playerSettingPersistentData->ClearShortCut();
     }
+}
+
+void AccountLoginConfirm::OnConfirmed(const proto::TokenInfo& reply) {
+    Log::Info("Confirm Login");
+    StoreLogin(reply, isPassword ? std::nullopt : twitterReq);
     passwordReq.reset();
     twitterReq.reset();
     auto restart = [] {

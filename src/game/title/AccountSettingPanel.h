@@ -160,6 +160,11 @@ public:
     void OnClickConfirm();
     void OnClickCancle();
 
+    /// Stores the login taken over: its id and token, the handover name typed (password kind) or the Twitter id
+    /// (Twitter kind; the other kind's value stays), no ship version, so that the next start collects the ship
+    /// assets again, a fresh login bonus state and the default shortcuts.
+    static void StoreLogin(const proto::TokenInfo& reply, const std::optional<proto::TwitterReq>& twitter);
+
     static void Reflect(TypeBuilder<AccountLoginConfirm>& type);
 
 private:
