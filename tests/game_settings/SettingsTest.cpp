@@ -6,6 +6,7 @@
 #include "data/state/title/PlayerSettingPersistentData.h"
 #include "engine/canvas/Slider.h"
 #include "engine/text/Label.h"
+#include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/title/AccountSettingPanel.h"
@@ -107,6 +108,37 @@ TEST_F(Settings, MovingTheSliderOfAMutedChannelUnmutesIt) {
     Restart();
     EXPECT_EQ(Stored().bgmVolume, 70);
     EXPECT_FALSE(Stored().bgmMute);
+}
+
+TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
+    PlayerSettingPopup& popup = Build<PlayerSettingPopup>(PlayerSettingPopup::TemplateName);
+    ASSERT_EQ(popup.contents.size(), 3u);
+    for (const Ref<SettingPanelBase>& page : popup.contents) {
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->GetObject().ActiveSelf()) << "every page waits for the popup";
+    }
+    popup.PlayAnimation();
+    Frames(30);
+    auto* settings = dynamic_cast<SettingPanel*>(popup.contents[0].Get());
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->GetObject().ActiveSelf());
+    EXPECT_TRUE(settings->IsInitialized()) << "the page is told once it is shown";
+
+    popup.SwitchPage(1);
+    Frames(30);
+    auto* account = dynamic_cast<AccountSettingPanel*>(popup.contents[1].Get());
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(settings->GetObject().ActiveSelf());
+    EXPECT_TRUE(account->GetObject().ActiveSelf());
+    EXPECT_EQ(account->CurrentPage(), AccountSettingPanel::ePageIndex::AccountRoot);
+
+    bool closed = false;
+    popup.onClosed = [&closed] { closed = true; };
+    Ref<PlayerSettingPopup> shown(&popup);
+    popup.OnClickClose();
+    Frames(30);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {
