@@ -9,6 +9,7 @@
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingsTypes.h"
+#include "game/settings/SmallPopups.h"
 #include "game/title/AccountSettingPanel.h"
 #include "game/title/TitleTypes.h"
 #include "game_ships/ShipsFixture.h"
@@ -139,6 +140,26 @@ TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
     Frames(30);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(shown);
+}
+
+TEST_F(Settings, TheNodeChangesOnlyWhenConfirmed) {
+    Stored().cdnNode = 1;
+    Stored().SaveCDNNode();
+    Object& root = world->CreateObject("Nodes");
+    auto& tabs = world->CreateObject("Tabs", &root).AddComponent<Kerzo::KerzoToggleGroup>();
+    auto& popup = root.AddComponent<CdnNodeSelectPopup>();
+    popup.toggleGroup = Ref<Kerzo::KerzoToggleGroup>(&tabs);
+    popup.Init();
+    EXPECT_EQ(popup.tempValue, 1);
+    EXPECT_EQ(tabs.currentActiveIndex, 1);
+    tabs.onValueChanged.OnNext(2);
+    Restart();
+    EXPECT_EQ(Stored().cdnNode, 1) << "closed without OK";
+    popup.Init();
+    tabs.onValueChanged.OnNext(0);
+    popup.OnClickOK();
+    Restart();
+    EXPECT_EQ(Stored().cdnNode, 0);
 }
 
 TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {

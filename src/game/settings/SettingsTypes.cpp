@@ -4,6 +4,7 @@
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingPanelBase.h"
+#include "game/settings/SmallPopups.h"
 #include "game/settings/SupportPanel.h"
 
 namespace zorvan {
@@ -15,6 +16,9 @@ void RegisterSettingsTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SettingPanel>("SettingPanel");
     registry.RegisterOnce<SupportPanel>("SupportPanel");
     registry.RegisterOnce<DiamondInfo>("DiamondInfo");
+    registry.RegisterOnce<CdnNodeSelectPopup>("CdnNodeSelectPopup");
+    registry.RegisterOnce<RegisterAccountPopup>("RegisterAccountPopup");
+    registry.RegisterOnce<AccountManagePopup>("AccountManagePopup");
 }
 
 } // namespace zorvan
