@@ -421,6 +421,19 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      WeatherOverride::Clear();
                      return std::string("ok");
                  }));
+    server->Post("/handover", handle([this](const httplib::Request& request) {
+                     // What the account page registers for a handover, for a player no client registers it for.
+                     std::string player = Text(request, "player");
+                     std::string name = Text(request, "name");
+                     std::string record = Accounts::PasswordRecord(Text(request, "password"));
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Accounts::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         Accounts::LinkPassword(db, player, name, record);
+                     });
+                     return std::string("ok");
+                 }));
     server->Post("/ban", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");
                      int64_t until = Integer(request, "until");

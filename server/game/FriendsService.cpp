@@ -15,8 +15,10 @@ namespace zorvan {
 
 namespace {
 
-/// The most friends a player has, and the most requests that wait for one player.
-constexpr int64_t FriendLimit = 30;
+/// The most friends a player has.
+constexpr int64_t FriendLimit = 60;
+/// The most requests that wait for one player's answer.
+constexpr int64_t RequestLimit = 30;
 /// How many players who are no friends the support list offers beside the friends.
 constexpr int64_t Strangers = 5;
 constexpr int MaxAskedFriends = 10;
@@ -259,7 +261,7 @@ grpc::Status FriendsService::RequestFriend(grpc::ServerContext* context, const p
         if (FriendCount(db, target) >= FriendLimit) {
             throw GameError(ResultCode::Target_Friend_Size_Full, "that player's friend list is full");
         }
-        if (Count(db, "SELECT COUNT(*) FROM friend_requests WHERE player_id = ?", target) >= FriendLimit) {
+        if (Count(db, "SELECT COUNT(*) FROM friend_requests WHERE player_id = ?", target) >= RequestLimit) {
             throw GameError(ResultCode::Target_Wait_Friend_Size_Full, "that player has too many requests waiting");
         }
         DatabaseStatement add =

@@ -5,6 +5,7 @@
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Accounts.h"
 #include "server/game/BattleResults.h"
+#include "server/game/CallScope.h"
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Names.h"
@@ -39,6 +40,26 @@ void Describe(Database& db, const std::string& playerId, proto::ConfirmPlayerInf
         info.set_playername(record->name);
         info.set_playerlv(record->level);
         info.set_shipnum(Players::Card(db, playerId).shipnum());
+    }
+}
+
+/// The account that `check` found for `name`, counting a wrong password against it. An account locked by too many
+/// wrong passwords is refused as a wrong password would be, whatever was given.
+std::string FindByPassword(CallScope& scope, PasswordAttempts& attempts, std::string_view name,
+                           const Accounts::PasswordCheck& check) {
+    const std::string& account = check.playerId;
+    if (!account.empty() && attempts.IsLocked(account, scope.now)) {
+        throw GameError(ResultCode::Login_Failed, "too many wrong passwords; the account waits a while");
+    }
+    try {
+        std::string id = Accounts::FindByPassword(scope.db, name, check);
+        attempts.Succeeded(id);
+        return id;
+    } catch (const GameError&) {
+        if (!account.empty()) {
+            attempts.Failed(account, scope.now);
+        }
+        throw;
     }
 }
 
@@ -122,7 +143,7 @@ grpc::Status SpecialAuthService::LoginWithPassword(grpc::ServerContext* context,
         check = Accounts::CheckPassword(calls.Game().state, request->username(), request->password());
     };
     return calls.Run(context, "SpecialAuth.LoginWithPassword", Calls::Access::Open, prepare, [&](CallScope& scope) {
-        std::string id = Accounts::FindByPassword(scope.db, request->username(), check);
+        std::string id = FindByPassword(scope, attempts, request->username(), check);
         Accounts::CheckNotBanned(scope.db, id, scope.now);
         Describe(scope.db, id, *response);
     });
@@ -137,7 +158,7 @@ grpc::Status SpecialAuthService::ConfirmLoginWithPassword(grpc::ServerContext* c
     };
     return calls.Run(context, "SpecialAuth.ConfirmLoginWithPassword", Calls::Access::Open, prepare,
                      [&](CallScope& scope) {
-                         std::string id = Accounts::FindByPassword(scope.db, request->username(), check);
+                         std::string id = FindByPassword(scope, attempts, request->username(), check);
                          Accounts::CheckNotBanned(scope.db, id, scope.now);
                          response->set_playerid(id);
                          response->set_token(Accounts::ReissueLoginToken(scope.db, id));

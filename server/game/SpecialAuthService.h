@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/player/special_auth.grpc.pb.h"
+#include "server/game/PasswordAttempts.h"
 
 namespace zorvan {
 
@@ -32,6 +33,8 @@ public:
 
 private:
     Calls& calls;
+    /// The wrong handover passwords per account, across both password calls.
+    PasswordAttempts attempts;
 };
 
 } // namespace zorvan

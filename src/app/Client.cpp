@@ -14,6 +14,7 @@
 #include "framework/TextLookup.h"
 #include "framework/loader/LoaderServices.h"
 #include "game/title/TitleScreen.h"
+#include "platform/SocialLogin.h"
 #include "shell/ApplicationContent.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
@@ -78,6 +79,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     }
     preferences = std::make_unique<Preferences>(Preferences::Open(folders));
     DevicePreferences::Set(preferences.get());
+    // The social login's stand-in keeps its local account beside the game's.
+    SocialLogin::SetStore(&preferences->secure);
     InstallClientWiring();
     TitleScreen::FirstScreen = options.lobby ? ScreenDefine::eScreenId::Lobby : ScreenDefine::eScreenId::Port;
     PackageCache::Options cacheOptions;
@@ -126,6 +129,7 @@ Client::~Client() {
     GameTemplates::Set(nullptr);
     AnimationPictures::SetSource(nullptr);
     DevicePreferences::Set(nullptr);
+    SocialLogin::SetStore(nullptr);
     J::LoaderServices::SetCatalog(nullptr);
     AnimationPictures::SetSource(nullptr);
     J::LoaderServices::SetPreferences(nullptr);

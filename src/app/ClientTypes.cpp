@@ -31,6 +31,7 @@
 #include "game/map/result/ResultTypes.h"
 #include "game/panel/PanelTypes.h"
 #include "game/port/PortTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/ships/ShipsTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
@@ -77,6 +78,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterFleetTypes(registry);
     RegisterShipsTypes(registry);
     RegisterFriendsTypes(registry);
+    RegisterSettingsTypes(registry);
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);

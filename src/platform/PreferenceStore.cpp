@@ -124,7 +124,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, bool isProtected)
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
     : file(std::move(other.file)), isProtected(other.isProtected), key(std::move(other.key)),
-      values(std::move(other.values)), dirty(other.dirty), blocked(other.blocked) {
+      values(std::move(other.values)), dirty(other.dirty), blocked(other.blocked), unreadable(other.unreadable) {
     other.key.clear();
 }
 
@@ -137,6 +137,7 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
         values = std::move(other.values);
         dirty = other.dirty;
         blocked = other.blocked;
+        unreadable = other.unreadable;
         other.key.clear();
     }
     return *this;
@@ -166,6 +167,8 @@ PreferenceStore PreferenceStore::OpenProtected(std::filesystem::path file, std::
     } else {
         // Without a key nothing can be read or written; the game goes on with the defaults.
         store.blocked = true;
+        std::error_code error;
+        store.unreadable = std::filesystem::exists(store.file, error);
     }
     return store;
 }
@@ -198,6 +201,7 @@ void PreferenceStore::Load() {
             }
         }
     }
+    unreadable = true;
     std::optional<std::filesystem::path> aside = SetFileAside(file);
     if (!aside) {
         Log::Error("[Preferences] {} cannot be read or moved aside; it will not be written", file.string());

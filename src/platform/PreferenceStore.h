@@ -53,6 +53,9 @@ public:
     bool Save();
 
     const std::filesystem::path& File() const { return file; }
+    /// The store's file was there when it was opened but could not be read: it was set aside (or left alone when
+    /// it could not be), and the store holds its defaults.
+    bool Unreadable() const { return unreadable; }
     bool IsProtected() const { return isProtected; }
 
 private:
@@ -68,6 +71,7 @@ private:
     bool dirty = false;
     /// Set when the file exists but could be neither read nor moved aside: saving would destroy it.
     bool blocked = false;
+    bool unreadable = false;
 };
 
 /// Moves a file that cannot be used to the first free name `<name>.damaged-N`, never replacing another file.

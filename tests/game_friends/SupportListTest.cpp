@@ -15,7 +15,9 @@
 #include "game/friends/FriendScrollRectItemsAdapter.h"
 #include "game/friends/SupportListScreen.h"
 #include "game_ships/ShipsFixture.h"
+#include "ui/BaseUI.h"
 #include "ui/StretchFromOriginPopup.h"
+#include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
 namespace {
@@ -146,6 +148,48 @@ TEST_F(SupportList, RefreshesAreGatedForFiveSeconds) {
     EXPECT_TRUE(temp->commonTempData->canRefresh);
     screen.OnClickRefresh();
     EXPECT_EQ(requests.size(), 3u);
+}
+
+/// The scene manager's gate, as the application installs it.
+class OpenGate final : public SceneFlags {
+public:
+    explicit OpenGate(SceneManager& manager) : manager(manager) {}
+    bool IsAnimating() const override { return manager.isAnimating(); }
+    void SetAnimating(bool value) override { manager.isAnimating(value); }
+    bool IsChangeScreenProcessing() const override { return manager.isChangeScreenProcessing; }
+    std::vector<bool>& animationStack() override { return manager.animationStack; }
+
+private:
+    SceneManager& manager;
+};
+
+TEST_F(SupportList, ALongPressOpensTheLentShipAndNothingForAPlayerWithout) {
+    OpenGate gate(*manager);
+    SceneFlags::SetSource([&gate] { return &gate; });
+    *reply.add_ships() = Entry("f1", 10, 1, 5);
+    SupportListScreen& screen = Open();
+    // A player found by id is shown as the server gave it, even without a ship to lend.
+    proto::FriendsListResp found;
+    found.add_ships()->set_friendid("bare");
+    screen.UpdateList(work->friendWorkData->AddList(found));
+    Frames(60);
+    FriendPlateHandler* plate = screen._listAdapter->FirstPlate();
+    ASSERT_TRUE(plate);
+    ASSERT_TRUE(BaseUI::IsInteractable());
+    manager->nextScreenId = ScreenDefine::eScreenId::SupportList;
+    plate->OnLongClick();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::SupportList);
+    EXPECT_FALSE(temp->friendTempData->selectedFriend);
+
+    screen.UpdateList();
+    Frames(60);
+    plate = screen._listAdapter->FirstPlate();
+    ASSERT_TRUE(plate);
+    plate->OnLongClick();
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::SupportShipDetail);
+    ASSERT_TRUE(temp->friendTempData->selectedFriend);
+    EXPECT_EQ(temp->friendTempData->selectedFriend->friendId, "f1");
+    SceneFlags::SetSource({});
 }
 
 TEST_F(SupportList, TheBackKeyGoesToTheMapOfTheHarbourKind) {

@@ -149,9 +149,11 @@ TEST(PreferenceStore, ProtectedFileThatCannotBeOpenedIsSetAside) {
     auto keyFile = folder / "install.key";
     {
         PreferenceStore store = PreferenceStore::OpenProtected(path, keyFile);
+        EXPECT_FALSE(store.Unreadable()) << "a first start has nothing to read";
         store.SetString("ACCOUNT_DATA_TOKEN", "t");
         ASSERT_TRUE(store.Save());
     }
+    EXPECT_FALSE(PreferenceStore::OpenProtected(path, keyFile).Unreadable());
     const std::string sealed = Read(path);
 
     // One changed byte.
@@ -162,6 +164,7 @@ TEST(PreferenceStore, ProtectedFileThatCannotBeOpenedIsSetAside) {
         LogCapture log;
         PreferenceStore store = PreferenceStore::OpenProtected(path, keyFile);
         EXPECT_EQ(store.GetString("ACCOUNT_DATA_TOKEN", "none"), "none");
+        EXPECT_TRUE(store.Unreadable());
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     }
     EXPECT_EQ(Read(path.string() + ".damaged-1"), tampered);
@@ -172,6 +175,7 @@ TEST(PreferenceStore, ProtectedFileThatCannotBeOpenedIsSetAside) {
     {
         PreferenceStore store = PreferenceStore::OpenProtected(path, keyFile);
         EXPECT_FALSE(store.HasKey("ACCOUNT_DATA_TOKEN"));
+        EXPECT_TRUE(store.Unreadable());
     }
     EXPECT_EQ(Read(path.string() + ".damaged-2"), sealed);
 

@@ -1,12 +1,16 @@
 #include "core/Log.h"
 #include "core/MainQueue.h"
+#include "core/TempFolder.h"
 #include "platform/LocalNotifications.h"
 #include "platform/LocationService.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SocialLogin.h"
 #include "platform/Tracking.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,7 +51,8 @@ TEST(LocationService, GivesTheConfiguredPositionOrFails) {
     }
 }
 
-TEST(SocialLogin, SaysPlainlyThatItIsUnavailable) {
+TEST(SocialLogin, SaysPlainlyThatItIsUnavailableWithoutAStore) {
+    SocialLogin::SetStore(nullptr);
     SocialLogin login;
     login.Initialize();
     EXPECT_FALSE(login.IsSignedIn());
@@ -61,6 +66,44 @@ TEST(SocialLogin, SaysPlainlyThatItIsUnavailable) {
     MainQueue::Instance().Drain();
     EXPECT_FALSE(gotSession);
     EXPECT_EQ(error, SocialLogin::UnavailableText);
+}
+
+TEST(SocialLogin, SignsInToTheSameLocalAccountAndKeepsItSealed) {
+    testing::TempFolder folder;
+    std::optional<SocialSession> first;
+    {
+        PreferenceStore store = PreferenceStore::OpenProtected(folder / "account.sealed", folder / "install.key");
+        SocialLogin::SetStore(&store);
+        SocialLogin login;
+        login.SignIn([&](std::optional<SocialSession> session, std::string error) {
+            EXPECT_EQ(error, "");
+            first = session;
+        });
+        MainQueue::Instance().Drain();
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(first->userId.empty());
+        EXPECT_EQ(first->token.size(), 64u);
+        EXPECT_NE(first->token, first->tokenSecret);
+        EXPECT_TRUE(login.IsSignedIn());
+        login.SignOut();
+        EXPECT_FALSE(login.IsSignedIn());
+        EXPECT_FALSE(login.CurrentSession());
+    }
+    std::ifstream sealed(folder / "account.sealed", std::ios::binary);
+    std::string disk((std::istreambuf_iterator<char>(sealed)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(disk.find(first->token), std::string::npos);
+
+    PreferenceStore again = PreferenceStore::OpenProtected(folder / "account.sealed", folder / "install.key");
+    SocialLogin::SetStore(&again);
+    SocialLogin login;
+    std::optional<SocialSession> second;
+    login.SignIn([&](std::optional<SocialSession> session, std::string) { second = session; });
+    MainQueue::Instance().Drain();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->userId, first->userId);
+    EXPECT_EQ(second->token, first->token);
+    EXPECT_EQ(second->tokenSecret, first->tokenSecret);
+    SocialLogin::SetStore(nullptr);
 }
 
 TEST(Tracking, NeverLogsTheKey) {

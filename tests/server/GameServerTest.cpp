@@ -243,6 +243,42 @@ TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
     EXPECT_EQ(GameStart(old.playerId, confirmed.reply.token()).code, 0);
 }
 
+TEST_F(Server, WrongHandoverPasswordsLockTheAccountForAWhile) {
+    Session owner = NewPlayer("引継元");
+    ASSERT_EQ(LinkPassword(*this, owner, "minato", "Secret123").code, 0);
+    auto login = [&](const char* password, bool confirm) {
+        proto::PasswordReq request;
+        request.set_username("minato");
+        request.set_password(password);
+        if (confirm) {
+            return Run<proto::TokenInfo>(nullptr,
+                                         [&](grpc::ClientContext& context, proto::TokenInfo& r) {
+                                             return Auth()->ConfirmLoginWithPassword(&context, request, &r);
+                                         })
+                .code;
+        }
+        return Run<proto::ConfirmPlayerInfo>(nullptr,
+                                             [&](grpc::ClientContext& context, proto::ConfirmPlayerInfo& r) {
+                                                 return Auth()->LoginWithPassword(&context, request, &r);
+                                             })
+            .code;
+    };
+    // A right password between wrong ones starts the count again.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(login("wrong", i % 2 == 0), 1005);
+    }
+    EXPECT_EQ(login("Secret123", false), 0);
+    // Five in a row, over both calls, lock it: then even the right password is refused.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(login("wrong", i % 2 == 1), 1005);
+    }
+    EXPECT_EQ(login("Secret123", false), 1005);
+    EXPECT_EQ(login("Secret123", true), 1005);
+    ServerClock& clock = server->Game().clock;
+    clock.SetOffset(clock.Offset() + 301);
+    EXPECT_EQ(login("Secret123", true), 0);
+}
+
 /// Seconds that `work` takes.
 template <typename Work>
 double Seconds(Work&& work) {

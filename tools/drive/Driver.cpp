@@ -37,7 +37,8 @@ std::optional<SDL_Keycode> KeyNamed(const std::string& name) {
     static const std::map<std::string, SDL_Keycode> keys = {
         {"Escape", SDLK_ESCAPE}, {"Back", SDLK_ESCAPE},   {"Enter", SDLK_RETURN}, {"Backspace", SDLK_BACKSPACE},
         {"Tab", SDLK_TAB},       {"Left", SDLK_LEFT},     {"Right", SDLK_RIGHT},  {"Up", SDLK_UP},
-        {"Down", SDLK_DOWN},     {"Delete", SDLK_DELETE}, {"Space", SDLK_SPACE}};
+        {"Down", SDLK_DOWN},     {"Delete", SDLK_DELETE}, {"Space", SDLK_SPACE},  {"Home", SDLK_HOME},
+        {"End", SDLK_END}};
     auto it = keys.find(name);
     return it == keys.end() ? std::nullopt : std::optional(it->second);
 }

@@ -1,6 +1,7 @@
 #include "game/friends/FriendPlateHandler.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
@@ -248,6 +249,11 @@ void FriendPlateHandler::OnClick() {
 
 void FriendPlateHandler::OnLongClick() {
     if (!data || IsDragging() || !BaseUI::IsInteractable()) {
+        return;
+    }
+    if (!data->shipData) {
+        // A player found by id is listed even without a ship to lend; there is no ship detail to open then.
+        Log::Warning("[FriendPlate] player {} lends no ship; nothing to show", data->friendId);
         return;
     }
     TempDataManager* temp = TempDataManager::instance();

@@ -101,6 +101,11 @@ void FriendScrollRectItemsAdapter::CollectViews(ListHolder& holder) {
     items.push_back(item);
 }
 
+FriendPlateHandler* FriendScrollRectItemsAdapter::FirstPlate() {
+    ListHolder* holder = data.empty() ? nullptr : HolderAt(0);
+    return holder ? PlateOf(*holder) : nullptr;
+}
+
 FriendPlateHandler* FriendScrollRectItemsAdapter::PlateOf(const ListHolder& holder) const {
     for (const FriendItemViewHolder& item : items) {
         if (item.holder == &holder) {

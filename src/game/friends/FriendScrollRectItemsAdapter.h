@@ -43,6 +43,8 @@ public:
     /// Takes the entry at `index` out of the list and the view.
     void OnDeleteItem(int index);
     void ChangeItemSize(const ListHolder& holder, float size);
+    /// The plate of the first entry while it is in view.
+    FriendPlateHandler* FirstPlate();
 
     static void Reflect(TypeBuilder<FriendScrollRectItemsAdapter>& type);
 

@@ -4,6 +4,7 @@
 #include "game/friends/FriendFilterPopup.h"
 #include "game/friends/FriendPlateHandler.h"
 #include "game/friends/FriendPopupManager.h"
+#include "game/friends/FriendScreens.h"
 #include "game/friends/FriendScrollRectItemsAdapter.h"
 #include "game/friends/SupportListScreen.h"
 #include "game/ships/ShipsTypes.h"
@@ -19,6 +20,10 @@ void RegisterFriendsTypes(TypeRegistry& registry) {
     registry.RegisterOnce<FriendScrollRectItemsAdapter>("FriendScrollRectItemsAdapter");
     registry.RegisterOnce<FriendScreenBase>("FriendScreenBase");
     registry.RegisterOnce<SupportListScreen>("SupportListScreen");
+    registry.RegisterOnce<FriendListScreen>("FriendListScreen");
+    registry.RegisterOnce<ConfirmationListScreen>("ConfirmationListScreen");
+    registry.RegisterOnce<SearchListScreen>("SearchListScreen");
+    registry.RegisterOnce<SearchIdPopup>("SearchIdPopup");
 }
 
 } // namespace zorvan

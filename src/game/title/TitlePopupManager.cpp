@@ -12,6 +12,7 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/loader/LoaderServices.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/title/AccountSettingPanel.h"
 #include "game/title/ChangeNamePopup.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/profile.grpc.pb.h"
@@ -38,7 +39,9 @@ void TitlePopupManager::Reflect(TypeBuilder<TitlePopupManager>& type) {
         .Field("_webViewTemplate", &TitlePopupManager::_webViewTemplate)
         .Field("_agreementPopupTemplate", &TitlePopupManager::_agreementPopupTemplate)
         .Field("_changeNamePopupTemplate", &TitlePopupManager::_changeNamePopupTemplate)
-        .Method("OpenSupport", &TitlePopupManager::OpenSupport);
+        .Field("_accountPopupTemplate", &TitlePopupManager::_accountPopupTemplate)
+        .Method("OpenSupport", &TitlePopupManager::OpenSupport)
+        .Method("OpenAccountLogin", &TitlePopupManager::OpenAccountLogin);
 }
 
 std::string TitlePopupManager::NewsUrl() {
@@ -215,6 +218,30 @@ void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const s
 
 void TitlePopupManager::OpenChangeNamePopup() {
     WhenLookReady([](TitlePopupManager& self) { self.ShowChangeNamePopup(); });
+}
+
+void TitlePopupManager::OpenAccountLogin() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowAccountLogin(); });
+}
+
+void TitlePopupManager::ShowAccountLogin() {
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(4), _accountPopupFrame.Get());
+    if (!frame) {
+        return;
+    }
+    _accountPopupFrame = Ref<CommonPopup>(frame);
+    // Its own name, beside the other frames of one button.
+    frame->GetObject().name = "AccountPopup";
+    frame->SetFrameSize(AccountFrameSize);
+    frame->SetTitleText(Text(TextId::setting0040));
+    accountPanel =
+        Ref<AccountSettingPanel>(InitPopup(_accountPopupTemplate, AccountKey, frame, accountPanel.Get(), nullptr));
+    if (AccountSettingPanel* panel = accountPanel.Get()) {
+        panel->Init();
+    }
+    Ref<CommonPopup> ref(frame);
+    frame->SetButton({ClosingButton(UIPopup::eButtonType::Left, Text(TextId::common0006), ref, {})});
+    frame->Open();
 }
 
 void TitlePopupManager::OpenAgreement() {

@@ -14,6 +14,7 @@
 
 namespace zorvan {
 
+class AccountSettingPanel;
 class ChangeNamePopup;
 class WebViewController;
 
@@ -32,15 +33,19 @@ public:
     static constexpr int AgreementKey = 5;
     static constexpr int CdnNodeKey = 6;
     static constexpr int ChangeNameKey = 7;
+    static constexpr int AccountKey = 8;
 
     /// The page frame and the terms of use are the one-button frame, made larger.
     static constexpr glm::vec2 PageFrameSize{1560, 940};
     static constexpr glm::vec2 AgreementFrameSize{1400, 820};
+    static constexpr glm::vec2 AccountFrameSize{1400, 820};
 
     ItemTemplate _messagePopupTemplate;
     ItemTemplate _webViewTemplate;
     ItemTemplate _agreementPopupTemplate;
     ItemTemplate _changeNamePopupTemplate;
+    /// The account handover as the title shows it: the login choice, without an account page.
+    ItemTemplate _accountPopupTemplate;
 
     /// Runs once the page frame has finished closing.
     std::function<void()> onFinishClose;
@@ -51,6 +56,8 @@ public:
     void OpenCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
                                 std::optional<ButtonData> right = std::nullopt);
     void OpenChangeNamePopup();
+    /// Taking an account over from another device: the handover login in its own frame.
+    void OpenAccountLogin();
     void OpenAgreement();
     void OpenInfo();
     void OpenSupport();
@@ -74,6 +81,7 @@ private:
     void ShowCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
                                 std::optional<ButtonData> right);
     void ShowChangeNamePopup();
+    void ShowAccountLogin();
     void ShowAgreement();
     void ShowPage(const std::string& url, const std::string& title);
     void OnConfirmName();
@@ -90,6 +98,8 @@ private:
     Ref<WebViewController> _webViewController;
     Ref<Component> agreementPopup;
     Ref<ChangeNamePopup> changeNamePopup;
+    Ref<CommonPopup> _accountPopupFrame;
+    Ref<AccountSettingPanel> accountPanel;
     /// What the back key on the two-button message runs: its right button's callback.
     std::function<void()> onDismissMessage;
 };

@@ -25,7 +25,8 @@ void TitleScreen::Reflect(TypeBuilder<TitleScreen>& type) {
         .Field("indicator", &TitleScreen::indicator)
         .Method("OnClickStartGame", &TitleScreen::OnClickStartGame)
         .Method("OnPressBackKey", &TitleScreen::OnPressBackKey)
-        .Method("OnClickSupport", &TitleScreen::OnClickSupport);
+        .Method("OnClickSupport", &TitleScreen::OnClickSupport)
+        .Method("OnClickAccount", &TitleScreen::OnClickAccount);
 }
 
 AccountPersistentData& TitleScreen::Account() const {
@@ -138,7 +139,40 @@ void TitleScreen::OnClickSupport() {
     }
 }
 
+void TitleScreen::OnClickAccount() {
+    if (TitlePopupManager* popups = popupManager.Get()) {
+        popups->OpenAccountLogin();
+    }
+}
+
+bool TitleScreen::AskAboutUnreadableAccount() {
+    TitlePopupManager* popups = popupManager.Get();
+    if (newAccountChosen || !popups || !Account().token.empty() || !Account().StoreUnreadable()) {
+        return false;
+    }
+    Ref<TitleScreen> self(this);
+    popups->OpenCommonMessagePopup("アカウント",
+                                   "この端末に保存されたアカウントを読み込めませんでした。\n"
+                                   "データ引継を登録済みなら、引き継いで続きから遊べます。",
+                                   TitlePopupManager::ButtonData(UIPopup::eButtonType::Left, "データ引継",
+                                                                 [self] {
+                                                                     if (TitleScreen* screen = self.Get()) {
+                                                                         screen->OnClickAccount();
+                                                                     }
+                                                                 }),
+                                   TitlePopupManager::ButtonData(UIPopup::eButtonType::Right, "新しく始める", [self] {
+                                       if (TitleScreen* screen = self.Get()) {
+                                           screen->newAccountChosen = true;
+                                           screen->OnClickStartGame();
+                                       }
+                                   }));
+    return true;
+}
+
 void TitleScreen::OnClickStartGame() {
+    if (AskAboutUnreadableAccount()) {
+        return;
+    }
     if (ProgressIndicator* shown = indicator.Get()) {
         shown->SetActive(false, false);
     }

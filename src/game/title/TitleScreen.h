@@ -39,6 +39,8 @@ public:
     Ref<ProgressIndicator> indicator;
 
     int32_t platform = 0;
+    /// The player chose a new account over the handover after the stored one could not be read.
+    bool newAccountChosen = false;
     std::string appVersion;
     /// The master data version announced at login.
     std::string masterDataVersion;
@@ -57,6 +59,11 @@ public:
     void OnClickStartGame();
     /// The support page, from the fold-out menu.
     void OnClickSupport();
+    /// The side menu's handover: taking over an account from another device.
+    void OnClickAccount();
+    /// Before a new account replaces a stored one that could not be read, says so and offers the handover.
+    /// True when it asked; the start goes on once the player has chosen a new account.
+    bool AskAboutUnreadableAccount();
     /// The start-up road.
     Task<void> StartGame();
     Task<std::shared_ptr<const proto::InitData>> Login(std::shared_ptr<J::DividableProgress> progress, int32_t retry);

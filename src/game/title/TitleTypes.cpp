@@ -1,6 +1,8 @@
 #include "game/title/TitleTypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/title/AccountSettingPanel.h"
 #include "game/title/ChangeNamePopup.h"
 #include "game/title/ConnectingAnim.h"
 #include "game/title/ProgressIndicator.h"
@@ -12,6 +14,8 @@
 namespace zorvan {
 
 void RegisterTitleTypes(TypeRegistry& registry) {
+    // The handover is a page of the settings popup.
+    RegisterSettingsTypes(registry);
     registry.RegisterOnce<ProgressIndicator>("ProgressIndicator");
     registry.RegisterOnce<TapToStartAnimation>("TapToStartAnimation");
     registry.RegisterOnce<ConnectingAnim>("ConnectingAnim");
@@ -19,6 +23,11 @@ void RegisterTitleTypes(TypeRegistry& registry) {
     registry.RegisterOnce<TitlePopupManager>("TitlePopupManager");
     registry.RegisterOnce<TitleSideMenuController>("TitleSideMenuController");
     registry.RegisterOnce<TitleScreen>("TitleScreen");
+    registry.RegisterOnce<AccountSettingPanel>("AccountSettingPanel");
+    registry.RegisterOnce<AccountSettingRoot>("AccountSettingRoot");
+    registry.RegisterOnce<AccountRegister>("AccountRegister");
+    registry.RegisterOnce<AccountLoginInput>("AccountLoginInput");
+    registry.RegisterOnce<AccountLoginConfirm>("AccountLoginConfirm");
 }
 
 } // namespace zorvan

@@ -58,6 +58,9 @@ public:
     std::optional<RestoredIAPInfo> restoredIAPInfo;
 
     void Initialize();
+    /// The stored account was there but could not be read (a damaged or cut file, a lost install key): the device
+    /// holds no login now, though the player may have one.
+    bool StoreUnreadable() const { return store && store->Unreadable(); }
     /// Writes every value but the purchase, then commits.
     void Save();
     void Clear();

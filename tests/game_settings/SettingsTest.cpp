@@ -1,0 +1,220 @@
+// The settings page and the handover: what they store, and when.
+
+#include "data/model/CommonTempData.h"
+#include "data/state/port/LoginBonusPersistentData.h"
+#include "data/state/title/AccountPersistentData.h"
+#include "data/state/title/PlayerSettingPersistentData.h"
+#include "engine/canvas/Slider.h"
+#include "engine/text/Label.h"
+#include "game/settings/PlayerSettingPopup.h"
+#include "game/settings/SettingPanel.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/settings/SmallPopups.h"
+#include "game/title/AccountSettingPanel.h"
+#include "game/title/TitleTypes.h"
+#include "game_ships/ShipsFixture.h"
+#include "ui/widgets/KerzoToggleGroup.h"
+
+namespace zorvan {
+namespace {
+
+using eScreenId = ScreenDefine::eScreenId;
+
+class Settings : public ShipsFixture {
+protected:
+    void SetUp() override {
+        ShipsFixture::SetUp();
+        RegisterTitleTypes(TypeRegistry::Instance());
+        ASSERT_TRUE(AddSceneFiles(templates, {"Settings.xml"}));
+    }
+
+    PlayerSettingPersistentData& Stored() { return *persistent->playerSettingPersistentData; }
+
+    SettingPanel& Page() { return Build<SettingPanel>("SettingsPage"); }
+
+    std::vector<eScreenId> Bar() {
+        std::vector<eScreenId> slots;
+        for (const auto& [slot, screen] : Stored().shortCutDict) {
+            slots.push_back(screen);
+        }
+        return slots;
+    }
+};
+
+TEST_F(Settings, APageNeverOpenedStoresNoFlags) {
+    Stored().isAllowPushAP = false;
+    Stored().isShowCuttin = false;
+    Stored().Save();
+    SettingPanel& page = Page();
+    Frames(2);
+    page.GetObject().SetActive(false);
+    Restart();
+    EXPECT_FALSE(Stored().isAllowPushAP) << "the page's own defaults must not reach the store";
+    EXPECT_FALSE(Stored().isShowCuttin);
+
+    // Once opened, the page stores what the player chose when it is hidden.
+    SettingPanel& opened = Page();
+    Frames(2);
+    opened.OnOpen();
+    opened.apPushToggle->onValueChanged.OnNext(0);
+    opened.GetObject().SetActive(false);
+    Restart();
+    EXPECT_TRUE(Stored().isAllowPushAP);
+    EXPECT_FALSE(Stored().isShowCuttin);
+}
+
+TEST_F(Settings, ShortcutsLeaveTheirPlaceToTheOnesAfterThem) {
+    SettingPanel& page = Page();
+    Frames(2);
+    page.OnOpen();
+    std::vector<eScreenId> full = Bar();
+    ASSERT_EQ(full.size(), 8u);
+    page.OnClickShortCut(eScreenId::Expedition);
+    EXPECT_EQ(Bar(), full) << "a full bar takes no ninth screen";
+
+    page.OnClickShortCut(full[2]);
+    std::vector<eScreenId> shifted = full;
+    shifted.erase(shifted.begin() + 2);
+    shifted.push_back(eScreenId::Title);
+    EXPECT_EQ(Bar(), shifted);
+    page.OnClickShortCut(eScreenId::Expedition);
+    shifted.back() = eScreenId::Expedition;
+    EXPECT_EQ(Bar(), shifted) << "a new screen takes the first empty place";
+
+    page.GetObject().SetActive(false);
+    Restart();
+    EXPECT_EQ(Bar(), shifted);
+}
+
+TEST_F(Settings, MovingTheSliderOfAMutedChannelUnmutesIt) {
+    Stored().bgmVolume = 30;
+    SettingPanel& page = Page();
+    Frames(2);
+    page.OnOpen();
+    page.OnClickBGMMuteButton();
+    EXPECT_TRUE(Stored().bgmMute);
+    EXPECT_FLOAT_EQ(page.bgmSlider->Value(), 0.0f);
+    EXPECT_EQ(Stored().bgmVolume, 30) << "the mute moves the slider without choosing a volume";
+
+    page.bgmSlider->SetValue(7);
+    EXPECT_FALSE(Stored().bgmMute);
+    EXPECT_EQ(Stored().bgmVolume, 70);
+    EXPECT_EQ(page.bgmVolume->text, "70");
+
+    page.OnClickVoiceMuteButton();
+    page.ResetVoice();
+    EXPECT_FALSE(Stored().voiceMute);
+    EXPECT_EQ(Stored().voiceVolume, 50);
+    page.GetObject().SetActive(false);
+    Restart();
+    EXPECT_EQ(Stored().bgmVolume, 70);
+    EXPECT_FALSE(Stored().bgmMute);
+}
+
+TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
+    PlayerSettingPopup& popup = Build<PlayerSettingPopup>(PlayerSettingPopup::TemplateName);
+    ASSERT_EQ(popup.contents.size(), 3u);
+    for (const Ref<SettingPanelBase>& page : popup.contents) {
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->GetObject().ActiveSelf()) << "every page waits for the popup";
+    }
+    popup.PlayAnimation();
+    Frames(30);
+    auto* settings = dynamic_cast<SettingPanel*>(popup.contents[0].Get());
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->GetObject().ActiveSelf());
+    EXPECT_TRUE(settings->IsInitialized()) << "the page is told once it is shown";
+
+    popup.SwitchPage(1);
+    Frames(30);
+    auto* account = dynamic_cast<AccountSettingPanel*>(popup.contents[1].Get());
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(settings->GetObject().ActiveSelf());
+    EXPECT_TRUE(account->GetObject().ActiveSelf());
+    EXPECT_EQ(account->CurrentPage(), AccountSettingPanel::ePageIndex::AccountRoot);
+
+    bool closed = false;
+    popup.onClosed = [&closed] { closed = true; };
+    Ref<PlayerSettingPopup> shown(&popup);
+    popup.OnClickClose();
+    Frames(30);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(Settings, TheNodeChangesOnlyWhenConfirmed) {
+    Stored().cdnNode = 1;
+    Stored().SaveCDNNode();
+    Object& root = world->CreateObject("Nodes");
+    auto& tabs = world->CreateObject("Tabs", &root).AddComponent<Kerzo::KerzoToggleGroup>();
+    auto& popup = root.AddComponent<CdnNodeSelectPopup>();
+    popup.toggleGroup = Ref<Kerzo::KerzoToggleGroup>(&tabs);
+    popup.Init();
+    EXPECT_EQ(popup.tempValue, 1);
+    EXPECT_EQ(tabs.currentActiveIndex, 1);
+    tabs.onValueChanged.OnNext(2);
+    Restart();
+    EXPECT_EQ(Stored().cdnNode, 1) << "closed without OK";
+    popup.Init();
+    tabs.onValueChanged.OnNext(0);
+    popup.OnClickOK();
+    Restart();
+    EXPECT_EQ(Stored().cdnNode, 0);
+}
+
+TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (Case c :
+         {Case{"Minato2026", "Minato2026"}, Case{"ab#cd", "ab"}, Case{"パス1", ""}, Case{"a b", "a"}, Case{"", ""}}) {
+        EXPECT_EQ(KeepLettersAndDigits(c.typed), c.kept) << c.typed;
+    }
+}
+
+TEST_F(Settings, ATakenOverLoginKeepsTheOtherCredentialAndDropsTheShipVersion) {
+    AccountPersistentData& account = *persistent->accountPersistentData;
+    account.id = "111";
+    account.token = "old-token";
+    account.accountName = "old";
+    account.twitterId = "tw-1";
+    account.shipVersion = "v3";
+    account.Save();
+    Stored().shortCutDict.insert_or_assign(0, eScreenId::Expedition);
+    Stored().Save();
+    persistent->loginBonusPersistentData->loginBonus_Id1 = 11;
+    persistent->loginBonusPersistentData->Save();
+    temp->commonTempData->currentInputAccountName = "minato";
+
+    proto::TokenInfo reply;
+    reply.set_playerid("222");
+    reply.set_token("new-token");
+    AccountLoginConfirm::StoreLogin(reply, std::nullopt);
+    Restart();
+    const AccountPersistentData& stored = *persistent->accountPersistentData;
+    EXPECT_EQ(stored.id, "222");
+    EXPECT_EQ(stored.token, "new-token");
+    EXPECT_EQ(stored.accountName, "minato");
+    EXPECT_EQ(stored.twitterId, "tw-1") << "the other kind of credential stays";
+    EXPECT_EQ(stored.shipVersion, "");
+    EXPECT_EQ(persistent->loginBonusPersistentData->loginBonus_Id1, 0);
+    EXPECT_EQ(Bar(), [] {
+        std::vector<eScreenId> slots;
+        for (const auto& [slot, screen] : PlayerSettingPersistentData::DefaultShortCuts()) {
+            slots.push_back(screen);
+        }
+        return slots;
+    }());
+
+    proto::TwitterReq twitter;
+    twitter.set_twitterid("tw-2");
+    reply.set_playerid("333");
+    AccountLoginConfirm::StoreLogin(reply, twitter);
+    Restart();
+    EXPECT_EQ(persistent->accountPersistentData->twitterId, "tw-2");
+    EXPECT_EQ(persistent->accountPersistentData->accountName, "minato") << "the password kind stays";
+}
+
+} // namespace
+} // namespace zorvan
