@@ -21,6 +21,7 @@
 #include "server/game/DeckService.h"
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
+#include "server/game/GachaService.h"
 #include "server/game/ProfileService.h"
 #include "server/game/ShipService.h"
 #include "server/game/SpecialAuthService.h"
@@ -64,7 +65,7 @@ private:
     DeckService deck{calls};
     proto::Expedition::Service expedition;
     StoreService store{calls};
-    proto::Gacha::Service gacha;
+    GachaService gacha{calls};
     FriendsService friends{calls};
     proto::Mail::Service mail;
     BattleService battle{calls};

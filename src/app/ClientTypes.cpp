@@ -25,6 +25,7 @@
 #include "framework/util/DevelopmentTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
+#include "game/gacha/GachaTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
@@ -78,6 +79,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterGachaTypes(registry);
 }
 
 } // namespace zorvan
