@@ -7,6 +7,7 @@
 #include "game/gacha/EquipmentGachaScreen.h"
 #include "game/gacha/GachaResultPlates.h"
 #include "game/gacha/GachaResultScreen.h"
+#include "game/gacha/GachaScreenBase.h"
 #include "game/gacha/ShipGachaPerformanceScreen.h"
 #include "game/gacha/ShipGachaScreen.h"
 #include "game/gacha/TimesToggle.h"
@@ -15,6 +16,7 @@ namespace zorvan {
 
 void RegisterGachaTypes(TypeRegistry& registry) {
     registry.RegisterOnce<TimesToggle>("TimesToggle");
+    registry.RegisterOnce<GachaScreenBase>("GachaScreenBase");
     registry.RegisterOnce<ShipGachaScreen>("ShipGachaScreen");
     registry.RegisterOnce<EquipmentGachaScreen>("EquipmentGachaScreen");
     registry.RegisterOnce<EquipmentGachaExhibitPlate>("EquipmentGachaExhibitPlate");

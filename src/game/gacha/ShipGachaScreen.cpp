@@ -30,7 +30,8 @@ namespace zorvan {
 
 namespace {
 
-constexpr float HiddenY = 1000;
+/// How far right of its place the exhibit's plate waits while the picture is hidden.
+constexpr float HiddenX = 900;
 constexpr auto ShowFor = std::chrono::seconds(5);
 
 } // namespace
@@ -50,6 +51,10 @@ void ShipGachaScreen::Reflect(TypeBuilder<ShipGachaScreen>& type) {
 void ShipGachaScreen::AddLoadTask() {
     GachaScreenBase::AddLoadTask();
     if (RectTransform* plate = effect.Get()) {
+        if (!effectRestKnown) {
+            effectRest = plate->anchoredPosition;
+            effectRestKnown = true;
+        }
         plate->GetObject().SetActive(false);
     }
     _exhibitShipDic.clear();
@@ -165,9 +170,8 @@ void ShipGachaScreen::ShowPicture(float to, float duration, float delay) {
         pictureTween = Tweens::Fade(*picture, alpha, duration).SetDelay(delay).SetOwner(*this);
     }
     if (RectTransform* plate = effect.Get()) {
-        glm::vec2 at = plate->anchoredPosition;
-        effectTween =
-            Tweens::MoveAnchored(*plate, {at.x, to > 0 ? 0.0f : -HiddenY}, duration).SetDelay(delay).SetOwner(*this);
+        glm::vec2 at{to > 0 ? effectRest.x : effectRest.x + HiddenX, effectRest.y};
+        effectTween = Tweens::MoveAnchored(*plate, at, duration).SetDelay(delay).SetOwner(*this);
     }
 }
 
@@ -211,7 +215,7 @@ void ShipGachaScreen::SetAndPlayAnimation(bool forward, std::function<void()> on
             audio->PlaySE(SoundDefine::eSE::UIOpen);
         }
         if (RectTransform* plate = effect.Get()) {
-            plate->SetAnchoredPosition({plate->anchoredPosition.x, -HiddenY});
+            plate->SetAnchoredPosition({effectRest.x + HiddenX, effectRest.y});
         }
         ShowPicture(1, 0.5f, 0.2f);
         if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {

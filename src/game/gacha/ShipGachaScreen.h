@@ -30,7 +30,7 @@ public:
     /// By the ship's `Fleet` value.
     std::vector<std::shared_ptr<const SpriteAsset>> fleetSprites;
     Ref<Image> shipTypeIcon;
-    /// The exhibit's plate, which slides in and out with the picture.
+    /// The exhibit's plate, which slides in from the right and out again with the picture.
     Ref<RectTransform> effect;
     Ref<UITweenSequence> panelAnimation;
 
@@ -53,6 +53,8 @@ private:
     void ShowPicture(float to, float duration, float delay);
 
     SerialDisposable innerTimer;
+    glm::vec2 effectRest{0};
+    bool effectRestKnown = false;
     Tween pictureTween;
     Tween effectTween;
 };
