@@ -365,10 +365,6 @@ void GachaScreenBase::OnReply(const proto::GachaResultResp& reply) {
         tabs->GetObject().SetActive(false);
     }
     isShowingLoading = true;
-    ShowProgress(0);
-    if (Label* text = loadingLabel.Get()) {
-        text->SetText(TextLookup::Get("gacha0016"));
-    }
     if (ZazudavController* secretary = ZazudavController::instance()) {
         secretary->status.Set(ZazudavController::eState::Disabled);
     }
@@ -378,6 +374,11 @@ void GachaScreenBase::OnReply(const proto::GachaResultResp& reply) {
     }
     if (Object* plate = loadingPlate.Get()) {
         plate->SetActive(true);
+    }
+    // The panel is up, so that its bar knows its full length before it is set to none of it.
+    ShowProgress(0);
+    if (Label* text = loadingLabel.Get()) {
+        text->SetText(TextLookup::Get("gacha0016"));
     }
     Ref<GachaScreenBase> self(this);
     auto start = [self] {

@@ -111,8 +111,10 @@ void ShipGachaPerformanceScreen::AddLoadTask() {
         Ref<VideoPlayer> target(player);
         loadList.AddObservable(J::AssetLoader::Load<VideoClip>(path)
                                    .Do([target](const std::shared_ptr<VideoClip>& clip) {
+                                       // Prepared as soon as it arrives, so that it starts without a wait.
                                        if (VideoPlayer* video = target.Get()) {
                                            video->SetClip(clip);
+                                           video->Prepare();
                                        }
                                    })
                                    .Catch([path](std::exception_ptr) {
@@ -141,6 +143,9 @@ void ShipGachaPerformanceScreen::AddLoadTask() {
             if (player) {
                 player->GetObject().SetActive(false);
             }
+        }
+        if (loop) {
+            loop->SetLooping(true);
         }
         if (in) {
             in->loopPointReached.AddListener([self](VideoPlayer& player) {
