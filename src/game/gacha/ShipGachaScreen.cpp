@@ -1,5 +1,6 @@
 #include "game/gacha/ShipGachaScreen.h"
 
+#include "core/ExceptionMessage.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
@@ -15,10 +16,12 @@
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "framework/loader/AssetLoader.h"
+#include "framework/rpc/RpcManager.h"
 #include "game/gacha/GachaDownloads.h"
 #include "game/port/RoomScenes.h"
 #include "game/port/SerifAssets.h"
 #include "game/title/CoreAssetList.h"
+#include "protocol/player/flag.grpc.pb.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/KerzoToggleGroup.h"
@@ -263,9 +266,23 @@ void ShipGachaScreen::OnReceiveResp(const proto::GachaResultResp& reply) {
     if (TempDataManager* temp = TempDataManager::instance(); temp && temp->gachaTempData) {
         temp->gachaTempData->SetShipGachaList(reply.items());
     }
-    if (WorkDataManager* work = WorkDataManager::instance()) {
-        work->OnRecieveItemEntities(reply.items());
+    WorkDataManager* work = WorkDataManager::instance();
+    std::vector<proto::MessageEntity> messages =
+        work ? work->OnRecieveItemEntities(reply.items()) : std::vector<proto::MessageEntity>{};
+    if (messages.empty()) {
+        return;
     }
+    // The server learns of the short messages the new ships brought; the draw goes on without waiting, and a
+    // failed report is passed over.
+    proto::MessageList list;
+    for (proto::MessageEntity& message : messages) {
+        *list.add_messages() = std::move(message);
+    }
+    RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddMessage, list), true)
+        .Subscribe([](const proto::EmptyMessage&) {},
+                   [](std::exception_ptr error) {
+                       Log::Info("[ShipGacha] the new ships' messages were not reported: {}", ExceptionMessage(error));
+                   });
 }
 
 void ShipGachaScreen::StartDownloadAssets() {
