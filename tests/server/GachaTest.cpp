@@ -11,8 +11,32 @@
 namespace zorvan::testing_server {
 namespace {
 
+/// Gachas 1 (ship 203 alone, 8 paid diamonds), 2 (equipment 5001, 100 coins), 3 (an empty pool), 4 (its period
+/// over) and 5 (ship 7 alone, 1 free diamond), with the exchange point and the materials of duplicate ships.
+void AddGachas(const std::filesystem::path& file) {
+    Database db(file.string(), Database::Mode::Create);
+    db.Execute(R"sql(
+INSERT INTO Item VALUES (1901, 1, 0), (4201, 1, 0), (4202, 1, 0), (4203, 1, 0), (4204, 1, 0);
+CREATE TABLE Build (Id INTEGER PRIMARY KEY, IsAvailable INT, GachaType INT, GachaTableId INT, CoinId INT,
+                    CoinValue INT, StartTime TEXT, EndTime TEXT);
+INSERT INTO Build VALUES (1, 1, 1, 1, 1001, 8, '', ''), (2, 1, 5, 2, 1201, 100, '', ''), (3, 1, 2, 9, 0, 0, '', ''),
+                         (4, 1, 3, 1, 0, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00'), (5, 1, 4, 5, 1003, 1, '', '');
+CREATE TABLE ShipBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, ShipId INT, Weight REAL, ExhibitId INT);
+INSERT INTO ShipBuild VALUES (1, 1, 203, 1.0, 1), (2, 5, 7, 1.0, 1);
+CREATE TABLE EquipmentBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, EquipmentId INT, ExhibitId INT);
+INSERT INTO EquipmentBuild VALUES (1, 2, 5001, 1);
+)sql");
+}
+
 class Gacha : public ServerTest {
 public:
+    void SetUp() override {
+        ServerTest::SetUp();
+        server.reset();
+        AddGachas(options.content / "ZorvanMasterData.db");
+        Start();
+    }
+
     Answer<proto::GachaResultResp> Draw(const Session& session, int32_t gacha, int32_t times) {
         proto::GachaReq request;
         request.set_gachaid(gacha);

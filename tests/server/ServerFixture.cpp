@@ -52,15 +52,6 @@ INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1), (2, 4, 20, 3600, '', '', 1),
                         (3, 7, 30, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00', 1), (4, 10, 40, 0, '', '', 0);
 CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT);
 INSERT INTO ShopTable VALUES (101, 10), (102, 10), (201, 20), (202, 20), (301, 30);
-INSERT INTO Item VALUES (1901, 1, 0), (4201, 1, 0), (4202, 1, 0), (4203, 1, 0), (4204, 1, 0);
-CREATE TABLE Build (Id INTEGER PRIMARY KEY, IsAvailable INT, GachaType INT, GachaTableId INT, CoinId INT,
-                    CoinValue INT, StartTime TEXT, EndTime TEXT);
-INSERT INTO Build VALUES (1, 1, 1, 1, 1001, 8, '', ''), (2, 1, 5, 2, 1201, 100, '', ''), (3, 1, 2, 9, 0, 0, '', ''),
-                         (4, 1, 3, 1, 0, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00'), (5, 1, 4, 5, 1003, 1, '', '');
-CREATE TABLE ShipBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, ShipId INT, Weight REAL, ExhibitId INT);
-INSERT INTO ShipBuild VALUES (1, 1, 203, 1.0, 1), (2, 5, 7, 1.0, 1);
-CREATE TABLE EquipmentBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, EquipmentId INT, ExhibitId INT);
-INSERT INTO EquipmentBuild VALUES (1, 2, 5001, 1);
 )sql");
 }
 

@@ -35,8 +35,7 @@ private:
 /// Writes a master database with the tables the server reads: ships 1, 7, 96, 165 and 203 (ship 1 wears
 /// equipment 5001), the currencies and emblem 9901, two player levels, a two-day daily login bonus table (rows 11
 /// and 12, coins 100 and 200), expedition harbor 3 (open) and 4 (after lane 1001), short messages 1 and 2, stories 1
-/// and 2; gachas 1 (ship 203 alone, 8 paid diamonds), 2 (equipment 5001, 100 coins), 3 (an empty pool), 4 (its
-/// period over) and 5 (ship 7 alone, 1 free diamond).
+/// and 2.
 void WriteMaster(const std::filesystem::path& file);
 
 /// The identity of a logged-in player.
