@@ -41,6 +41,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace zorvan {
 
 namespace {
@@ -420,6 +422,11 @@ void GachaScreenBase::PlayLoadingOutAnimation(eScreenId screen) {
     }
 }
 
+std::pair<GameDefine::eShopType, int32_t> GachaScreenBase::ShopOf(int tableType) {
+    int kind = tableType >= 1 && tableType <= 9 ? (tableType - 1) / 3 : 3;
+    return {static_cast<GameDefine::eShopType>(kind), tableType - (kind * 3 + 1)};
+}
+
 void GachaScreenBase::GotoShop(int tableType) {
     WorkDataManager* work = WorkDataManager::instance();
     Observable<Signal> ready = Rx::ReturnSignal();
@@ -440,9 +447,7 @@ void GachaScreenBase::GotoShop(int tableType) {
             PlaySE(SoundDefine::eSE::ClickOK);
             TempDataManager* temp = TempDataManager::instance();
             if (temp && temp->commonTempData) {
-                int kind = tableType >= 1 && tableType <= 9 ? (tableType - 1) / 3 : 3;
-                temp->commonTempData->selectedShop = static_cast<GameDefine::eShopType>(kind);
-                temp->commonTempData->selectedTable = tableType - (kind * 3 + 1);
+                std::tie(temp->commonTempData->selectedShop, temp->commonTempData->selectedTable) = ShopOf(tableType);
             }
             if (SceneManager* manager = SceneManager::instance()) {
                 manager->ChangeScreen(eScreenId::ShopDetail, true, false);

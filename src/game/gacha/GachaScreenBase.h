@@ -4,12 +4,14 @@
 #include "core/SerialDisposable.h"
 #include "data/master/Build.h"
 #include "engine/render/SpriteAsset.h"
+#include "framework/GameDefine.h"
 #include "framework/loader/DividableProgress.h"
 #include "protocol/player/gacha.pb.h"
 #include "shell/ScreenBase.h"
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
@@ -70,6 +72,9 @@ public:
     /// Opens the shop and tab that `tableType` numbers (1 to 3 the crystal shop, 4 to 6 supplies, 7 to 9 events,
     /// any other the other shops), fetching the shops first when they are due.
     static void GotoShop(int tableType);
+    /// The shop kind and tab that `tableType` numbers: 1 to 9 three tabs each of the crystal, supply and event
+    /// shops, any other value tab `tableType - 10` of the other shops.
+    static std::pair<GameDefine::eShopType, int32_t> ShopOf(int tableType);
     void OnPressBackKey() override;
 
     static void Reflect(TypeBuilder<GachaScreenBase>& type);
