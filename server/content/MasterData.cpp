@@ -30,6 +30,14 @@ public:
         return static_cast<int32_t>(statement.Int64(column->second));
     }
 
+    double Real(std::string_view name) const {
+        auto column = columns.find(name);
+        if (column == columns.end() || statement.IsNull(column->second)) {
+            return 0;
+        }
+        return statement.Double(column->second);
+    }
+
     std::string Text(std::string_view name) const {
         auto column = columns.find(name);
         if (column == columns.end() || statement.IsNull(column->second)) {
@@ -253,6 +261,21 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             }
         }
         master.enemies.try_emplace(enemy.id, std::move(enemy));
+    });
+    ForEachRow(database, "Build", [&](const Row& row) {
+        if (row.Int("IsAvailable") != 1) {
+            return;
+        }
+        MasterSnapshot::Build build{row.Int("Id"),      row.Int("GachaType"), row.Int("GachaTableId"),
+                                    row.Int("CoinId"),  row.Int("CoinValue"), row.Text("StartTime"),
+                                    row.Text("EndTime")};
+        master.builds.try_emplace(build.id, build);
+    });
+    ForEachRow(database, "ShipBuild", [&](const Row& row) {
+        master.shipPools[row.Int("GachaTableId")].push_back({row.Int("ShipId"), row.Real("Weight")});
+    });
+    ForEachRow(database, "EquipmentBuild", [&](const Row& row) {
+        master.equipmentPools[row.Int("GachaTableId")].push_back(row.Int("EquipmentId"));
     });
     // The version is the file's digest, so that any change of content is a new version and an unchanged file
     // keeps its version across restarts and rebuilds.

@@ -145,6 +145,21 @@ struct MasterSnapshot {
         int32_t startExp = 0;
         int32_t endExp = 0;
     };
+    /// One gacha, an available row.
+    struct Build {
+        int32_t id = 0;
+        int32_t gachaType = 0;
+        int32_t tableId = 0;
+        int32_t coinId = 0; ///< 0 free; 1001 and 1003 diamonds, paid and free together
+        int32_t coinValue = 0;
+        std::string startTime;
+        std::string endTime;
+    };
+    /// One ship of a ship gacha's pool and its weight.
+    struct PoolShip {
+        int32_t shipId = 0;
+        double weight = 0;
+    };
 
     /// The version the server announces: a digest of the database file; empty when there is none.
     std::string version;
@@ -165,9 +180,12 @@ struct MasterSnapshot {
     std::vector<Drop> drops;           ///< ship, equipment and item drops, each table in its order
     std::map<int32_t, ShipLevel> shipLevels;
     std::map<int32_t, Enemy> enemies;
-    std::vector<Shop> shops;                           ///< in table order
-    std::map<int32_t, std::vector<int32_t>> shopGoods; ///< goods table to its slot ids, in table order
-    std::map<int32_t, Quest> quests;                   ///< available rows only
+    std::vector<Shop> shops;                                ///< in table order
+    std::map<int32_t, std::vector<int32_t>> shopGoods;      ///< goods table to its slot ids, in table order
+    std::map<int32_t, Quest> quests;                        ///< available rows only
+    std::map<int32_t, Build> builds;                        ///< available rows only
+    std::map<int32_t, std::vector<PoolShip>> shipPools;     ///< gacha table to its ships, in table order
+    std::map<int32_t, std::vector<int32_t>> equipmentPools; ///< gacha table to its equipment, in table order
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;

@@ -18,8 +18,9 @@ struct GameOptions {
     /// New accounts start with the first-play tutorial finished and a starter fleet. Tests may change it while
     /// the server runs.
     std::atomic<bool> newAccountsFinished = true;
-    /// When not negative, every won battle draws its rewards from this seed instead of from its own key, so
-    /// that a test can tell what drops. Only the test control port sets it.
+    /// When not negative, every won battle draws its rewards, and every gacha draw its pulls, from this seed
+    /// instead of from its own key or at random, so that a test can tell what drops. Only the test control port
+    /// sets it.
     std::atomic<int64_t> drawSeed = -1;
     /// When 1, 2 or 3, every won battle is graded S, A or B whatever its record says, so that a test can tell from
     /// which column its rewards come. Only the test control port sets it; 0 grades by the record.

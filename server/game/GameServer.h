@@ -22,6 +22,7 @@
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
 #include "server/game/MailService.h"
+#include "server/game/GachaService.h"
 #include "server/game/ProfileService.h"
 #include "server/game/QuestService.h"
 #include "server/game/ShipService.h"
@@ -66,7 +67,7 @@ private:
     DeckService deck{calls};
     proto::Expedition::Service expedition;
     StoreService store{calls};
-    proto::Gacha::Service gacha;
+    GachaService gacha{calls};
     FriendsService friends{calls};
     MailService mail{calls};
     BattleService battle{calls};

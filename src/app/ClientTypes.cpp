@@ -26,6 +26,7 @@
 #include "game/admiral/AdmiralTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
+#include "game/gacha/GachaTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
@@ -84,6 +85,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterGlobeTypes(registry);
     RegisterPanelTypes(registry);
     RegisterAdmiralTypes(registry);
+    RegisterGachaTypes(registry);
 }
 
 } // namespace zorvan

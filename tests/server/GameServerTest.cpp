@@ -3,6 +3,7 @@
 #include "ServerFixture.h"
 #include "platform/Database.h"
 #include "platform/Package.h"
+#include "protocol/battle/bossrush.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "server/base/Secrets.h"
 #include "server/base/ServerClock.h"
@@ -483,10 +484,10 @@ TEST_F(Server, LaterFeaturesAnswerUnimplementedByName) {
     Session session = NewPlayer();
     grpc::ClientContext context;
     Authorize(context, session);
-    proto::GachaResultResp reply;
-    grpc::Status status = proto::Gacha::NewStub(channel)->LootMany(&context, proto::GachaReq(), &reply);
+    proto::BossRushInfo reply;
+    grpc::Status status = proto::BossRush::NewStub(channel)->BossRushStatus(&context, proto::EventReq(), &reply);
     EXPECT_EQ(status.error_code(), grpc::StatusCode::UNIMPLEMENTED);
-    EXPECT_NE(status.error_message().find("Gacha/LootMany"), std::string::npos) << status.error_message();
+    EXPECT_NE(status.error_message().find("BossRush/BossRushStatus"), std::string::npos) << status.error_message();
 }
 
 TEST_F(Server, TestFaultsFailStallAndCutAnswers) {

@@ -1,0 +1,233 @@
+#include "server/game/GachaDraws.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+#include "server/base/GameCalendar.h"
+#include "server/content/MasterSnapshot.h"
+#include "server/game/BattleKeys.h"
+#include "server/game/CallScope.h"
+#include "server/game/Calls.h"
+#include "server/game/GameError.h"
+#include "server/game/Grants.h"
+#include "server/game/Inventory.h"
+#include "server/game/ResultCode.h"
+#include "server/store/StateDatabase.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+
+namespace zorvan {
+
+namespace GachaDraws {
+
+namespace {
+
+constexpr int32_t PaidDiamond = 1001;
+constexpr int32_t FreeDiamond = 1003;
+constexpr int32_t ExchangePoint = 1901;
+constexpr int32_t MaxTimes = 10;
+constexpr int32_t LastShipType = 4;
+constexpr int32_t LastType = 8;
+
+// Made on first use, so that a state file of an earlier server gains it without a new schema version.
+constexpr std::string_view OpenDraws = R"sql(
+CREATE TABLE IF NOT EXISTS gacha_draws (
+    player_id TEXT PRIMARY KEY,
+    session_hash TEXT NOT NULL,
+    gacha_id INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    reply TEXT NOT NULL,
+    open INTEGER NOT NULL
+)
+)sql";
+
+std::mt19937_64 Random(CallScope& scope) {
+    int64_t fixed = scope.game.options.drawSeed;
+    if (fixed >= 0) {
+        return std::mt19937_64(static_cast<uint64_t>(fixed));
+    }
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+}
+
+/// The reply of the caller's open draw when `request` repeats it in the same session.
+std::optional<proto::GachaResultResp> Repeated(CallScope& scope, const proto::GachaReq& request,
+                                               const std::string& session) {
+    DatabaseStatement open = scope.db.Prepare(
+        "SELECT reply FROM gacha_draws WHERE player_id = ? AND session_hash = ? AND gacha_id = ? AND times = ? AND "
+        "open = 1");
+    open.Bind(1, scope.player).Bind(2, session).Bind(3, int64_t{request.gachaid()}).Bind(4, int64_t{request.times()});
+    if (!open.Step()) {
+        return std::nullopt;
+    }
+    proto::GachaResultResp reply;
+    if (!reply.ParseFromString(BattleKeys::FromHex(open.Text(0)))) {
+        return std::nullopt;
+    }
+    return reply;
+}
+
+void Pay(CallScope& scope, const MasterSnapshot::Build& build, int32_t times) {
+    if (build.coinId == 0) {
+        return;
+    }
+    int64_t price = int64_t{build.coinValue} * times;
+    auto amount = [&](int32_t id) {
+        return scope.master.FindItem(id)
+                   ? int64_t{Inventory::Amount(scope.db, scope.master, scope.player, id, scope.now)}
+                   : int64_t{0};
+    };
+    bool diamonds = build.coinId == PaidDiamond || build.coinId == FreeDiamond;
+    int64_t owned = diamonds ? amount(PaidDiamond) + amount(FreeDiamond) : amount(build.coinId);
+    if (price > owned) {
+        throw GameError(
+            ResultCode::Gacha_Resource_Not_Enough,
+            fmt::format("gacha {} costs {} of item {}; the player has {}", build.id, price, build.coinId, owned));
+    }
+    if (!diamonds) {
+        Inventory::Change(scope.db, scope.master, scope.player, build.coinId, static_cast<int32_t>(-price), scope.now);
+        return;
+    }
+    // Free diamonds go first, whichever of the two the gacha names.
+    int64_t free = std::min(price, amount(FreeDiamond));
+    if (free > 0) {
+        Inventory::Change(scope.db, scope.master, scope.player, FreeDiamond, static_cast<int32_t>(-free), scope.now);
+    }
+    if (price > free) {
+        Inventory::Change(scope.db, scope.master, scope.player, PaidDiamond, static_cast<int32_t>(free - price),
+                          scope.now);
+    }
+}
+
+void PullShip(CallScope& scope, const std::vector<MasterSnapshot::PoolShip>& pool, std::mt19937_64& random,
+              proto::GachaResultResp& reply) {
+    double total = 0;
+    for (const MasterSnapshot::PoolShip& ship : pool) {
+        total += std::max(0.0, ship.weight);
+    }
+    int32_t shipId = pool.back().shipId;
+    double roll = std::uniform_real_distribution<double>(0, total)(random);
+    for (const MasterSnapshot::PoolShip& ship : pool) {
+        roll -= std::max(0.0, ship.weight);
+        if (roll < 0) {
+            shipId = ship.shipId;
+            break;
+        }
+    }
+    const MasterSnapshot::Ship* row = scope.master.FindShip(shipId);
+    if (row == nullptr) {
+        throw GameError(ResultCode::Gacha_Table_Invalid,
+                        fmt::format("the pool names ship {}, which has no row", shipId));
+    }
+    if (!Inventory::OwnsShip(scope.db, scope.player, shipId)) {
+        for (proto::ItemEntity& entry :
+             Grants::Give(scope.db, scope.master, scope.player, Grants::Ship, shipId, 1, scope.now)) {
+            *reply.add_items() = std::move(entry);
+        }
+        return;
+    }
+    int32_t item = DuplicateItem(row->rarity);
+    Inventory::Change(scope.db, scope.master, scope.player, item, 1, scope.now);
+    proto::ItemEntity& entry = *reply.add_items();
+    entry.set_type(Grants::Ship);
+    entry.set_id(shipId);
+    entry.set_num(1);
+    entry.set_shipitemid(item);
+}
+
+void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19937_64& random,
+                   proto::GachaResultResp& reply) {
+    int32_t equipmentId = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)];
+    if (!scope.master.equipment.contains(equipmentId)) {
+        throw GameError(ResultCode::Gacha_Table_Invalid,
+                        fmt::format("the pool names equipment {}, which has no row", equipmentId));
+    }
+    for (proto::ItemEntity& entry :
+         Grants::Give(scope.db, scope.master, scope.player, Grants::Equipment, equipmentId, 1, scope.now)) {
+        *reply.add_items() = std::move(entry);
+    }
+}
+
+} // namespace
+
+int32_t DuplicateItem(int32_t rarity) {
+    return 4201 + std::clamp(rarity - 2, 0, 3);
+}
+
+proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
+    scope.db.Execute(OpenDraws);
+    std::string session = SessionHash(scope);
+    if (std::optional<proto::GachaResultResp> again = Repeated(scope, request, session)) {
+        Log::Info("[Game] Gacha {} x{} repeated after its answer was lost; answered again", request.gachaid(),
+                  request.times());
+        return *again;
+    }
+    auto found = scope.master.builds.find(request.gachaid());
+    if (found == scope.master.builds.end() ||
+        !GameCalendar::InPeriod(found->second.startTime, found->second.endTime, scope.now)) {
+        throw GameError(ResultCode::Gacha_Not_Available, fmt::format("gacha {} is not on offer", request.gachaid()));
+    }
+    const MasterSnapshot::Build& build = found->second;
+    if (build.gachaType < 1 || build.gachaType > LastType) {
+        throw GameError(ResultCode::Gacha_Type_Mismatch,
+                        fmt::format("gacha {} has the unknown type {}", build.id, build.gachaType));
+    }
+    if (request.times() < 1 || request.times() > MaxTimes) {
+        throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
+                        fmt::format("a draw is 1 to {} pulls, not {}", MaxTimes, request.times()));
+    }
+    bool ships = build.gachaType <= LastShipType;
+    auto shipPool = scope.master.shipPools.find(build.tableId);
+    auto equipmentPool = scope.master.equipmentPools.find(build.tableId);
+    if (ships ? shipPool == scope.master.shipPools.end() || shipPool->second.empty()
+              : equipmentPool == scope.master.equipmentPools.end() || equipmentPool->second.empty()) {
+        throw GameError(ResultCode::Gacha_Table_Invalid,
+                        fmt::format("gacha {} has no pool {}", build.id, build.tableId));
+    }
+
+    Pay(scope, build, request.times());
+    std::mt19937_64 random = Random(scope);
+    proto::GachaResultResp reply;
+    for (int32_t pull = 0; pull < request.times(); ++pull) {
+        if (ships) {
+            PullShip(scope, shipPool->second, random, reply);
+        } else {
+            PullEquipment(scope, equipmentPool->second, random, reply);
+        }
+    }
+    for (proto::ItemEntity& entry :
+         Grants::Give(scope.db, scope.master, scope.player, Grants::Item, ExchangePoint, request.times(), scope.now)) {
+        *reply.add_items() = std::move(entry);
+    }
+
+    DatabaseStatement keep = scope.db.Prepare(
+        "INSERT OR REPLACE INTO gacha_draws (player_id, session_hash, gacha_id, times, reply, open) VALUES (?, ?, ?, "
+        "?, ?, 1)");
+    keep.Bind(1, scope.player)
+        .Bind(2, session)
+        .Bind(3, int64_t{request.gachaid()})
+        .Bind(4, int64_t{request.times()})
+        .Bind(5, BattleKeys::ToHex(reply.SerializeAsString()));
+    keep.Step();
+    return reply;
+}
+
+void Delivered(GameContext& game, const std::string& player, const std::string& session) {
+    try {
+        game.state.Transaction([&](Database& db) {
+            DatabaseStatement close =
+                db.Prepare("UPDATE gacha_draws SET open = 0 WHERE player_id = ? AND session_hash = ?");
+            close.Bind(1, player).Bind(2, session);
+            close.Step();
+        });
+    } catch (const std::exception& error) {
+        Log::Error("[Game] Closing the gacha draw of {} failed: {}", player, error.what());
+    }
+}
+
+} // namespace GachaDraws
+
+} // namespace zorvan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/SerialDisposable.h"
+#include "data/master/Equipment.h"
+#include "game/gacha/GachaScreenBase.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zorvan {
+
+class EquipmentGachaExhibitionScrollView;
+
+/// The equipment development screen: the equipment gachas on offer as tabs and, for the chosen one, the pieces its
+/// pool exhibits as a strip of plates that moves on by itself while there are more than two.
+class EquipmentGachaScreen : public GachaScreenBase {
+public:
+    std::map<eGachaType, std::vector<int32_t>> exhibitEquipTable;
+    std::map<int32_t, std::shared_ptr<const Equipment>> exhibitionEquipDict;
+    std::map<int32_t, std::shared_ptr<const SpriteAsset>> equipmentSprites;
+    /// Where the next automatic move goes; it only grows, and the strip wraps it round its count.
+    int exhibitionIndex = 1;
+
+    Ref<EquipmentGachaExhibitionScrollView> scrollView;
+    Ref<UITweenSequence> panelAnimation;
+    std::vector<Ref<Object>> arrows;
+
+    static void Reflect(TypeBuilder<EquipmentGachaScreen>& type);
+
+protected:
+    void AddLoadTask() override;
+    void OnFinishLoadProcess() override;
+    void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
+    void EndScreenProccess() override;
+    void StartDownloadAssets() override;
+    void SwitchGachaType(eGachaType type) override;
+    void OnReceiveResp(const proto::GachaResultResp& reply) override;
+    void InitMenuButton() override;
+
+private:
+    void SwitchExhibitEquip();
+
+    SerialDisposable innerTimer;
+};
+
+} // namespace zorvan

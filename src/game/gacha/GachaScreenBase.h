@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+#include "core/SerialDisposable.h"
+#include "data/master/Build.h"
+#include "engine/render/SpriteAsset.h"
+#include "framework/GameDefine.h"
+#include "framework/loader/DividableProgress.h"
+#include "protocol/player/gacha.pb.h"
+#include "shell/ScreenBase.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zorvan {
+
+class Image;
+class Label;
+class ResearchCenterScene;
+class TiledImageSlider;
+class TimesToggle;
+class UITweenSequence;
+namespace Kerzo {
+class CommonButton;
+class KerzoToggleGroup;
+} // namespace Kerzo
+
+/// What the ship and the equipment gacha screens share: the gachas in their period, the type tabs, the count and
+/// its price, the coin check with its offers, the draw and its reply, and the loading panel while the pulls'
+/// assets arrive, after which the performance screen takes over.
+class GachaScreenBase : public ScreenBase {
+public:
+    using eGachaType = Build::eGachaType;
+
+    OrderedMap<eGachaType, std::shared_ptr<const Build>> buildMasterData;
+    eGachaType currentType{};
+    std::shared_ptr<const Build> currentBuildData;
+    int times = 1;
+    std::map<int32_t, std::shared_ptr<const SpriteAsset>> coinIcons;
+    std::shared_ptr<const SpriteAsset> gachaPopupIcon;
+    bool isShowingLoading = false;
+
+    Ref<Object> loadingPlate;
+    Ref<UITweenSequence> loadingUIAnimation;
+    Ref<Label> loadingLabel;
+    Ref<Label> progressLabel;
+    Ref<TiledImageSlider> progressSlider;
+    Ref<Object> panel;
+    /// Shown when no gacha of the screen's kind is on offer.
+    Ref<Object> emptyState;
+    Ref<Kerzo::KerzoToggleGroup> toggleGroup;
+    std::vector<Ref<TimesToggle>> _timesToggles;
+    Ref<Image> _bannerImage;
+    Ref<Image> coinIcon;
+    Ref<Label> coinValue;
+    Ref<Object> stopper;
+    Ref<Kerzo::CommonButton> gachaPointButton;
+    Ref<Image> gachaPointIcon;
+    Ref<Label> pointNum;
+    Ref<Object> gachaRateButton;
+    Ref<Kerzo::CommonButton> drawButton;
+
+    /// Count `n`: the price, the stopper and the first `n` toggles lit.
+    void OnClickTimesToggle(int n);
+    bool IsCoinEnough() const;
+    /// The draw button: the coin check, then the offer to go to the shop, an error, or the confirmation.
+    void OpenGachaPopup();
+    /// Sends the draw of the selected gacha and count and handles its reply.
+    void GachaSub();
+    /// Opens the shop and tab that `tableType` numbers (1 to 3 the crystal shop, 4 to 6 supplies, 7 to 9 events,
+    /// any other the other shops), fetching the shops first when they are due.
+    static void GotoShop(int tableType);
+    /// The shop kind and tab that `tableType` numbers: 1 to 9 three tabs each of the crystal, supply and event
+    /// shops, any other value tab `tableType - 10` of the other shops.
+    static std::pair<GameDefine::eShopType, int32_t> ShopOf(int tableType);
+    void OnPressBackKey() override;
+
+    static void Reflect(TypeBuilder<GachaScreenBase>& type);
+
+protected:
+    void AddLoadTask() override;
+    void OnFinishLoadProcess() override;
+    void EndScreenProccess() override {}
+
+    virtual void StartDownloadAssets() {}
+    virtual void SwitchGachaType(eGachaType type);
+    virtual void OnReceiveResp(const proto::GachaResultResp& reply) = 0;
+    virtual void InitMenuButton() = 0;
+    /// Labels the tabs `first`, `first - 1`, ... of the screen's kind, opens the one of the gacha last drawn or
+    /// left for the shop, else the highest on offer, and switches to it; with none on offer, the empty state.
+    void InitTabs(int first, int last);
+    /// Shows the share done of the downloads on the loading panel.
+    void ShowProgress(float value);
+    /// The completion text on the loading panel, then the performance screen.
+    void PlayLoadingOutAnimation(eScreenId screen);
+    ResearchCenterScene* Scene() const;
+
+    std::shared_ptr<J::DividableProgress> progress;
+    SerialDisposable downloads;
+
+private:
+    void OnReply(const proto::GachaResultResp& reply);
+    void ConsumeItems();
+
+    SerialDisposable tabSubscription;
+    SerialDisposable pointIconLoad;
+    SerialDisposable bannerLoad;
+};
+
+} // namespace zorvan

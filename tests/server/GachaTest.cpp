@@ -1,0 +1,164 @@
+// The gacha draw: its price as the client takes it, the pulls, the refusals, and a draw sent again after its
+// answer was lost.
+
+#include "ServerFixture.h"
+#include "platform/Database.h"
+#include "server/base/Faults.h"
+#include "server/game/GameContext.h"
+#include "server/game/ResultCode.h"
+#include "server/store/StateDatabase.h"
+
+namespace zorvan::testing_server {
+namespace {
+
+/// Gachas 1 (ship 203 alone, 8 paid diamonds), 2 (equipment 5001, 100 coins), 3 (an empty pool), 4 (its period
+/// over) and 5 (ship 7 alone, 1 free diamond), with the exchange point and the materials of duplicate ships.
+void AddGachas(const std::filesystem::path& file) {
+    Database db(file.string(), Database::Mode::Create);
+    db.Execute(R"sql(
+INSERT INTO Item VALUES (1901, 1, 0), (4201, 1, 0), (4202, 1, 0), (4203, 1, 0), (4204, 1, 0);
+CREATE TABLE Build (Id INTEGER PRIMARY KEY, IsAvailable INT, GachaType INT, GachaTableId INT, CoinId INT,
+                    CoinValue INT, StartTime TEXT, EndTime TEXT);
+INSERT INTO Build VALUES (1, 1, 1, 1, 1001, 8, '', ''), (2, 1, 5, 2, 1201, 100, '', ''), (3, 1, 2, 9, 0, 0, '', ''),
+                         (4, 1, 3, 1, 0, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00'), (5, 1, 4, 5, 1003, 1, '', '');
+CREATE TABLE ShipBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, ShipId INT, Weight REAL, ExhibitId INT);
+INSERT INTO ShipBuild VALUES (1, 1, 203, 1.0, 1), (2, 5, 7, 1.0, 1);
+CREATE TABLE EquipmentBuild (Id INTEGER PRIMARY KEY, GachaTableId INT, EquipmentId INT, ExhibitId INT);
+INSERT INTO EquipmentBuild VALUES (1, 2, 5001, 1);
+)sql");
+}
+
+class Gacha : public ServerTest {
+public:
+    void SetUp() override {
+        ServerTest::SetUp();
+        server.reset();
+        AddGachas(options.content / "ZorvanMasterData.db");
+        Start();
+    }
+
+    Answer<proto::GachaResultResp> Draw(const Session& session, int32_t gacha, int32_t times) {
+        proto::GachaReq request;
+        request.set_gachaid(gacha);
+        request.set_times(times);
+        return Run<proto::GachaResultResp>(&session, [&](grpc::ClientContext& context, proto::GachaResultResp& reply) {
+            return proto::Gacha::NewStub(channel)->LootMany(&context, request, &reply);
+        });
+    }
+
+    void SetItem(const Session& session, int32_t item, int32_t amount) {
+        server->Game().state.Transaction([&](Database& db) {
+            DatabaseStatement set =
+                db.Prepare("INSERT OR REPLACE INTO items (player_id, item_id, amount) VALUES (?, ?, ?)");
+            set.Bind(1, session.playerId).Bind(2, int64_t{item}).Bind(3, int64_t{amount});
+            set.Step();
+        });
+    }
+
+    int32_t Item(const Session& session, int32_t item) {
+        return server->Game().state.Transaction([&](Database& db) {
+            DatabaseStatement read = db.Prepare("SELECT amount FROM items WHERE player_id = ? AND item_id = ?");
+            read.Bind(1, session.playerId).Bind(2, int64_t{item});
+            return read.Step() ? static_cast<int32_t>(read.Int64(0)) : 0;
+        });
+    }
+};
+
+TEST_F(Gacha, SpendsFreeDiamondsFirstAndTurnsAnOwnedShipIntoHerMaterial) {
+    Session session = NewPlayer();
+    SetItem(session, 1001, 3);
+    SetItem(session, 1003, 5);
+    Answer<proto::GachaResultResp> draw = Draw(session, 1, 1);
+    ASSERT_EQ(draw.code, 0);
+    EXPECT_EQ(Item(session, 1003), 0);
+    EXPECT_EQ(Item(session, 1001), 0);
+    // Ship 203 is a starter, so she arrives as the material of a rarity 5; the draw's exchange point follows.
+    ASSERT_EQ(draw.reply.items_size(), 2);
+    const proto::ItemEntity& ship = draw.reply.items(0);
+    EXPECT_EQ(ship.type(), 5);
+    EXPECT_EQ(ship.id(), 203);
+    EXPECT_EQ(ship.num(), 1);
+    EXPECT_EQ(ship.shipitemid(), 4204);
+    EXPECT_FALSE(ship.has_shipstatus());
+    EXPECT_EQ(draw.reply.items(1).id(), 1901);
+    EXPECT_EQ(draw.reply.items(1).num(), 1);
+    EXPECT_EQ(Item(session, 4204), 1);
+}
+
+TEST_F(Gacha, ANewShipComesWithHerStatusAndAPieceOfEquipmentAsItself) {
+    Session session = NewPlayer();
+    Answer<proto::GachaResultResp> ships = Draw(session, 5, 2);
+    ASSERT_EQ(ships.code, 0);
+    // The first pull is new, the second a duplicate of the first.
+    ASSERT_GE(ships.reply.items_size(), 3);
+    EXPECT_EQ(ships.reply.items(0).type(), 5);
+    EXPECT_EQ(ships.reply.items(0).shipstatus().shipid(), 7);
+    EXPECT_EQ(ships.reply.items(0).shipitemid(), 0);
+    EXPECT_EQ(ships.reply.items(1).shipitemid(), 4201);
+    EXPECT_EQ(Item(session, 1003), 298);
+
+    Answer<proto::GachaResultResp> pieces = Draw(session, 2, 3);
+    ASSERT_EQ(pieces.code, 0);
+    ASSERT_EQ(pieces.reply.items_size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pieces.reply.items(i).type(), 1);
+        EXPECT_EQ(pieces.reply.items(i).id(), 5001);
+        EXPECT_FALSE(pieces.reply.items(i).equipmentstatus().uuid().empty());
+    }
+    EXPECT_EQ(Item(session, 1201), 5000 - 300);
+}
+
+TEST_F(Gacha, RefusesWhatCannotBeDrawnAndTakesNothing) {
+    Session session = NewPlayer();
+    SetItem(session, 1001, 7);
+    SetItem(session, 1003, 0);
+    struct Case {
+        int32_t gacha;
+        int32_t times;
+        int code;
+    };
+    for (Case refused :
+         {Case{1, 1, ResultCode::Gacha_Resource_Not_Enough}, Case{99, 1, ResultCode::Gacha_Not_Available},
+          Case{4, 1, ResultCode::Gacha_Not_Available}, Case{3, 1, ResultCode::Gacha_Table_Invalid},
+          Case{2, 0, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)},
+          Case{2, 11, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)}}) {
+        EXPECT_EQ(Draw(session, refused.gacha, refused.times).code, refused.code) << "gacha " << refused.gacha;
+    }
+    EXPECT_EQ(Item(session, 1001), 7);
+    EXPECT_EQ(Item(session, 1201), 5000);
+}
+
+TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {
+    Session session = NewPlayer();
+    server->Game().faults.Set("Gacha.LootMany", Fault{Fault::Kind::Cut});
+    EXPECT_EQ(Draw(session, 2, 1).code, static_cast<int>(grpc::StatusCode::CANCELLED));
+    server->Game().faults.Clear();
+    EXPECT_EQ(Item(session, 1201), 4900);
+
+    Answer<proto::GachaResultResp> again = Draw(session, 2, 1);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(Item(session, 1201), 4900) << "the repeated request pays nothing";
+    ASSERT_EQ(again.reply.items_size(), 2);
+    std::string piece = again.reply.items(0).equipmentstatus().uuid();
+
+    // Its answer arrived, so the same request once more is a new draw.
+    Answer<proto::GachaResultResp> next = Draw(session, 2, 1);
+    ASSERT_EQ(next.code, 0);
+    EXPECT_EQ(Item(session, 1201), 4800);
+    EXPECT_NE(next.reply.items(0).equipmentstatus().uuid(), piece);
+
+    // A lost answer is not repeated to a new login.
+    server->Game().faults.Set("Gacha.LootMany", Fault{Fault::Kind::Cut});
+    EXPECT_EQ(Draw(session, 2, 1).code, static_cast<int>(grpc::StatusCode::CANCELLED));
+    server->Game().faults.Clear();
+    Session later = session;
+    Answer<proto::GameStartResp> login = GameStart(session.playerId, session.token);
+    ASSERT_EQ(login.code, 0);
+    later.sessionToken = login.reply.sessiontoken();
+    later.token = login.reply.token();
+    ASSERT_EQ(Draw(later, 2, 1).code, 0);
+    EXPECT_EQ(Item(session, 1201), 4600);
+}
+
+} // namespace
+} // namespace zorvan::testing_server
