@@ -30,6 +30,7 @@
 #include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/ships/ShipsTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -78,6 +79,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterShopTypes(registry);
 }
 
 } // namespace zorvan
