@@ -13,6 +13,9 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "game/shop/ShopLooks.h"
+#include "ui/items/ItemSprites.h"
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -34,6 +37,8 @@ void SetRaritySprite(Image* image, const std::vector<std::shared_ptr<const Sprit
     if (image && !sprites.empty()) {
         const size_t index = rarity >= 1 && static_cast<size_t>(rarity) <= sprites.size() ? rarity - 1 : 0;
         image->sprite = sprites[index];
+    } else if (image) {
+        ItemSprites::SetRaritySprite(*image, std::max(rarity, 1), ZorvanUtility::eRaritySpriteType::ItemFrame);
     }
 }
 

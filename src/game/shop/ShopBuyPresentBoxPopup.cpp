@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 #include "game/shop/ShopLooks.h"
+#include "ui/items/ItemSprites.h"
 
 namespace zorvan {
 
@@ -92,6 +93,8 @@ void ShopBuyPresentBoxPopup::SetData(std::shared_ptr<ShopWorkData::ShopItemData>
     if (rarity >= 1 && rarity <= 5) {
         if (Image* frame = rarityFrame.Get(); frame && static_cast<size_t>(rarity) <= rarityFrameSprites.size()) {
             frame->sprite = rarityFrameSprites[rarity - 1];
+        } else if (frame) {
+            ItemSprites::SetRaritySprite(*frame, rarity, ZorvanUtility::eRaritySpriteType::ItemFrame);
         }
     }
     for (size_t i = 0; i < rarityStars.size(); ++i) {

@@ -73,7 +73,10 @@ void ShopDetailPopupManager::Reflect(TypeBuilder<ShopDetailPopupManager>& type) 
 CommonPopup* ShopDetailPopupManager::Frame(size_t index, Ref<CommonPopup>& slot, ePopupType type) {
     CommonPopup* frame = InitPopupFrame<CommonPopup>(FrameTemplate(index), slot.Get());
     slot = frame;
-    (void)type;
+    // The two frames may come from one template; their names tell them apart.
+    if (frame) {
+        frame->GetObject().name = type == ePopupType::ReloadConfirm ? "ReloadPopup" : "BuyPopup";
+    }
     return frame;
 }
 
@@ -101,6 +104,7 @@ void ShopDetailPopupManager::OnClickReload(int32_t coinId, int32_t coinValue, in
                           }
                       })});
     frame->SetButtonEnable(eButtonType::Left, true);
+    frame->SetTitleText(TextLookup::Get("common0033"));
     // The question ends with either answer, so the next back key leaves the screen.
     frame->SetOnFinishClose([self] {
         if (self) {
@@ -196,6 +200,7 @@ void ShopDetailPopupManager::OpenBuy(ePopupType type, std::shared_ptr<ShopWorkDa
                           }
                       })});
     frame->SetButtonEnable(eButtonType::Left, true);
+    frame->SetTitleText(TextLookup::Get("common0033"));
     Kerzo::CommonButton* confirm =
         !frame->buttons.empty() ? dynamic_cast<Kerzo::CommonButton*>(frame->buttons[0].Get()) : nullptr;
     if (popup) {

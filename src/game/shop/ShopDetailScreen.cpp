@@ -1,6 +1,7 @@
 #include "game/shop/ShopDetailScreen.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "core/TimeSpan.h"
 #include "data/model/CommonTempData.h"
@@ -231,7 +232,8 @@ void ShopDetailScreen::UpdateResBar() {
 }
 
 void ShopDetailScreen::UpdateReloadInfo() {
-    timer.Dispose();
+    // Cleared, not disposed: a disposed holder would end every countdown given to it later.
+    timer.Set(Disposable());
     auto table = CurrentTable();
     const Shop* shop = table && table->masterData ? table->masterData.get() : nullptr;
     Object* frame = reloadFrame.Get();
@@ -253,7 +255,8 @@ void ShopDetailScreen::UpdateReloadInfo() {
     }));
     if (shop->ReloadLimits != 0) {
         SetText(reloadLabel, TextLookup::Get("shop0010"));
-        ShopLooks::Paint(reloadLabel.Get(), 1);
+        // The cyan of an amount that suffices: the dark blue of the reloadable state does not read on the panel.
+        ShopLooks::Paint(reloadLabel.Get(), 4);
         if (frame) {
             frame->SetActive(true);
         }
@@ -273,7 +276,7 @@ void ShopDetailScreen::UpdateReloadInfo() {
 void ShopDetailScreen::OnCountdown() {
     auto table = CurrentTable();
     if (!table) {
-        timer.Dispose();
+        timer.Set(Disposable());
         return;
     }
     const int64_t left = table->nextReloadTime - Utility::GetCurrentTimeStamp();
@@ -281,7 +284,7 @@ void ShopDetailScreen::OnCountdown() {
     if (left > 0) {
         return;
     }
-    timer.Dispose();
+    timer.Set(Disposable());
     // The screen is built anew from the fresh state, so the fetch belongs to the navigator and not to it.
     Dialogs::Confirm(TextLookup::Get("shop0009"),
                      [] {
@@ -475,7 +478,7 @@ void ShopDetailScreen::SetAndPlayAnimation(bool forward, std::function<void()> o
 }
 
 void ShopDetailScreen::EndScreenProccess() {
-    timer.Dispose();
+    timer.Set(Disposable());
     tables = {};
 }
 

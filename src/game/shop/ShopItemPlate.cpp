@@ -22,6 +22,9 @@
 #include "game/shop/ShopListView.h"
 #include "game/shop/ShopLooks.h"
 #include "ui/Dialogs.h"
+#include "ui/items/ItemSprites.h"
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -98,6 +101,8 @@ void ShopItemPlate::ShowRarity(int rarity) {
     if (Image* frame = iconRarityFrame.Get(); frame && !frameSprites.empty()) {
         const size_t index = rarity >= 1 && static_cast<size_t>(rarity) <= frameSprites.size() ? rarity - 1 : 0;
         frame->sprite = frameSprites[index];
+    } else if (frame) {
+        ItemSprites::SetRaritySprite(*frame, std::max(rarity, 1), ZorvanUtility::eRaritySpriteType::ItemFrame);
     }
     for (size_t i = 0; i < stars.size(); ++i) {
         Show(stars[i], static_cast<int>(i) < rarity);
