@@ -1,5 +1,6 @@
 #include "server/app/LocalServer.h"
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "server/app/SettingsFile.h"
 #include "server/base/PrivateFiles.h"
@@ -29,6 +30,20 @@ std::string UrlHost(const std::string& host) {
     return host.find(':') != std::string::npos ? "[" + host + "]" : host;
 }
 
+/// The key the local store signs its receipts with: made once per server and kept with its state.
+std::string LoadOrMakeReceiptKey(const std::filesystem::path& path) {
+    PrivateFiles::Close(path);
+    std::error_code error;
+    if (std::optional<std::string> kept = ReadFile(path, error); kept && kept->size() == 64) {
+        return *kept;
+    }
+    std::string key = Secrets::RandomHex(32);
+    if (!WriteFileAtomic(path, key, error, 0600)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), error.message()));
+    }
+    return key;
+}
+
 } // namespace
 
 LocalServer::LocalServer(Options options) : options(std::move(options)) {}
@@ -54,6 +69,7 @@ void LocalServer::Start() {
     const std::filesystem::path releases = options.data / "releases";
     game.reset(new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished},
                                notices, options.content, releases});
+    game->options.receiptKey = LoadOrMakeReceiptKey(options.data / "receipt.key");
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -128,6 +144,8 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"AmazonTrackingAppId", "10002"},
         {"AmazonTrackingAppKey", "a1b2c3d4e5f60718293a4b5c6d7e8f90"},
         {"RootCertificates", rootCertificate},
+        // The local store stands in for the app stores' purchase service, so it signs with their key.
+        {"PurchaseReceiptKey", game ? game->options.receiptKey : ""},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };
 }

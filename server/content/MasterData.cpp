@@ -166,11 +166,11 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     ForEachRow(database, "Shop", [&](const Row& row) {
         if (row.Int("IsAvailable") == 1) {
             master.shops.push_back({row.Int("Id"), row.Int("ShopType"), row.Int("TableId"),
-                                    row.Int("AutoReloadTime") != 0, row.Text("StartTime"), row.Text("EndTime")});
+                                    row.Int("AutoReloadTime") != 0, row.Text("StartTime"), row.Text("EndTime"),
+                                    row.Int("AutoReloadTime"), row.Int("ReloadLimits"), row.Int("CoinId"),
+                                    row.Int("CoinValue")});
         }
     });
-    ForEachRow(database, "ShopTable",
-               [&](const Row& row) { master.shopGoods[row.Int("TableId")].push_back(row.Int("Id")); });
     ForEachRow(database, "Quest", [&](const Row& row) {
         if (row.Int("IsAvailable") != 1) {
             return;
@@ -186,6 +186,14 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             }
         }
         master.quests.try_emplace(quest.id, std::move(quest));
+    });
+    ForEachRow(database, "ShopTable", [&](const Row& row) {
+        master.shopGoods[row.Int("TableId")].push_back(row.Int("Id"));
+        master.shopSlots.try_emplace(row.Int("Id"),
+                                     MasterSnapshot::ShopGoods{row.Int("Id"), row.Int("TableId"), row.Int("GoodsType"),
+                                                               row.Int("GoodsId"), row.Int("Num"), row.Int("Stock"),
+                                                               row.Int("CoinId"), row.Int("CoinValue"),
+                                                               row.Int("Discount"), row.Text("IapId")});
     });
     ForEachRow(database, "ShipSkin",
                [&](const Row& row) { master.skinShips.try_emplace(row.Int("Id"), row.Int("ShipId")); });

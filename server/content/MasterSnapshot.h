@@ -115,6 +115,23 @@ struct MasterSnapshot {
         bool rotates = false; ///< the server picks the line-up instead of offering the whole goods table
         std::string startTime;
         std::string endTime;
+        int32_t reloadSeconds = 0; ///< a rotating line-up's period: it turns over at each multiple of it
+        int32_t reloadLimits = 0;  ///< paid reloads allowed in one period
+        int32_t reloadCoinId = 0;
+        int32_t reloadCoinValue = 0;
+    };
+    /// One goods slot of a goods table.
+    struct ShopGoods {
+        int32_t id = 0;
+        int32_t tableId = 0;
+        int32_t kind = 0; ///< as `PackageLine::itemType`
+        int32_t goodsId = 0;
+        int32_t num = 0;
+        int32_t stock = 0;  ///< below 1: without limit
+        int32_t coinId = 0; ///< 0: bought with real money through a store receipt
+        int32_t coinValue = 0;
+        int32_t discount = 0;
+        std::string iapId;
     };
     /// One enemy ship, as a stage's scenario names it.
     struct Enemy {
@@ -186,6 +203,7 @@ struct MasterSnapshot {
     std::map<int32_t, Build> builds;                        ///< available rows only
     std::map<int32_t, std::vector<PoolShip>> shipPools;     ///< gacha table to its ships, in table order
     std::map<int32_t, std::vector<int32_t>> equipmentPools; ///< gacha table to its equipment, in table order
+    std::map<int32_t, ShopGoods> shopSlots;                 ///< every goods slot by its id
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;

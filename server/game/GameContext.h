@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace zorvan {
 
@@ -25,6 +26,8 @@ struct GameOptions {
     /// When 1, 2 or 3, every won battle is graded S, A or B whatever its record says, so that a test can tell from
     /// which column its rewards come. Only the test control port sets it; 0 grades by the record.
     std::atomic<int32_t> grade = 0;
+    /// The key the stores sign their receipts with; a receipt under any other key is refused. Set once at start.
+    std::string receiptKey;
 };
 
 /// What every call of the game server shares.

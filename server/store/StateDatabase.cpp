@@ -7,7 +7,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 4;
+constexpr int SchemaVersion = 5;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -223,6 +223,46 @@ CREATE TABLE quests_claimed (
 );
 )sql";
 
+// What version 5 added: the shops. Bought counts per goods slot and line-up, the paid reloads of a rotating
+// line-up's period, the monthly pass, each store receipt credited, and the answers of purchases kept for the
+// retries that repeat them.
+constexpr std::string_view SchemaShop = R"sql(
+CREATE TABLE IF NOT EXISTS shop_bought (
+    player_id TEXT NOT NULL,
+    slot_id INTEGER NOT NULL,
+    period INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (player_id, slot_id)
+);
+CREATE TABLE IF NOT EXISTS shop_reloads (
+    player_id TEXT NOT NULL,
+    shop_id INTEGER NOT NULL,
+    period INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY (player_id, shop_id)
+);
+CREATE TABLE IF NOT EXISTS monthly_passes (
+    player_id TEXT PRIMARY KEY,
+    ends_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS store_receipts (
+    store TEXT NOT NULL,
+    transaction_id TEXT NOT NULL,
+    player_id TEXT NOT NULL,
+    session_hash TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (store, transaction_id)
+);
+CREATE TABLE IF NOT EXISTS call_replies (
+    player_id TEXT NOT NULL,
+    request_id TEXT NOT NULL,
+    method TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, request_id)
+);
+)sql";
+
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
 /// index the file's own mode.
 const std::string& PrivatePath(const std::string& path) {
@@ -272,7 +312,10 @@ void StateDatabase::CreateSchema() {
         if (version < 3) {
             database.Execute(SchemaRecords);
         }
-        database.Execute(SchemaMails);
+        if (version < 4) {
+            database.Execute(SchemaMails);
+        }
+        database.Execute(SchemaShop);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

@@ -34,6 +34,7 @@
 #include "game/port/PortTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/ships/ShipsTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -86,6 +87,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterPanelTypes(registry);
     RegisterAdmiralTypes(registry);
     RegisterGachaTypes(registry);
+    RegisterShopTypes(registry);
 }
 
 } // namespace zorvan

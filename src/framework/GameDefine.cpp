@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/SafePath.h"
+#include "framework/StoreSettings.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,7 @@ struct BuildSettings {
     std::string webHost;
     std::string weatherEndpoint;
     std::string weatherAppKey;
+    std::string purchaseReceiptKey;
     std::string trackingAppId;
     std::string trackingAppKey;
     std::string applicationVersion;
@@ -79,6 +81,7 @@ BuildSettings Build(const Settings& settings) {
     s.webHost = WithoutTrailingSlash(settings.GetString("WebHost"));
     s.weatherEndpoint = WithoutTrailingSlash(settings.GetString("WeatherEndpoint"));
     s.weatherAppKey = settings.GetString("WeatherAppKey");
+    s.purchaseReceiptKey = settings.GetString("PurchaseReceiptKey");
     // The tracking service's pair of this store build: the Amazon store's own, or the one of all other builds.
     s.trackingAppId = settings.GetString(s.isAmazon ? "AmazonTrackingAppId" : "TrackingAppId");
     s.trackingAppKey = settings.GetString(s.isAmazon ? "AmazonTrackingAppKey" : "TrackingAppKey");
@@ -296,6 +299,10 @@ const std::string& GameDefine::WeatherEndpoint() {
 
 const std::string& GameDefine::WeatherAppKey() {
     return Current().weatherAppKey;
+}
+
+const std::string& StoreSettings::ReceiptKey() {
+    return Current().purchaseReceiptKey;
 }
 
 const std::string& GameDefine::TrackingAppId() {

@@ -1,6 +1,7 @@
 #include "platform/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -136,6 +137,23 @@ Hash128 ContentHash(std::span<const std::uint8_t> data) {
 
 Hash128 ContentHash(std::string_view data) {
     return ContentHash(AsBytes(data));
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length)) {
+        throw CryptoError("HMAC-SHA256 failed");
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(digits[digest[i] >> 4]);
+        hex.push_back(digits[digest[i] & 0xf]);
+    }
+    return hex;
 }
 
 ContentHasher::ContentHasher() : context(EVP_MD_CTX_new()) {

@@ -47,6 +47,9 @@ std::optional<Bytes> Unseal(std::span<const std::uint8_t> sealed, std::span<cons
 /// `count` bytes from the system's secure random source. Throws `CryptoError` when it fails.
 Bytes RandomBytes(std::size_t count);
 
+/// HMAC-SHA256 of `text` under `key`, as lower-case hexadecimal: the signature of a store receipt.
+std::string HmacSha256Hex(std::string_view key, std::string_view text);
+
 /// The content hash that names package versions: the first 128 bits of SHA-256, as `Hash128::FromBytes` reads them.
 Hash128 ContentHash(std::span<const std::uint8_t> data);
 Hash128 ContentHash(std::string_view data);

@@ -47,11 +47,16 @@ INSERT INTO ShortMessage VALUES (1), (2);
 CREATE TABLE Story (Id INTEGER PRIMARY KEY);
 INSERT INTO Story VALUES (1), (2);
 CREATE TABLE Shop (Id INTEGER PRIMARY KEY, ShopType INT, TableId INT, AutoReloadTime INT, StartTime TEXT,
-                   EndTime TEXT, IsAvailable INT);
-INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1), (2, 4, 20, 3600, '', '', 1),
-                        (3, 7, 30, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00', 1), (4, 10, 40, 0, '', '', 0);
-CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT);
-INSERT INTO ShopTable VALUES (101, 10), (102, 10), (201, 20), (202, 20), (301, 30);
+                   EndTime TEXT, IsAvailable INT, ReloadLimits INT, CoinId INT, CoinValue INT);
+INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1, 0, 0, 0), (2, 4, 20, 3600, '', '', 1, 2, 1003, 50),
+                        (3, 7, 30, 0, '2020/01/01 00:00:00', '2020/02/01 00:00:00', 1, 0, 0, 0),
+                        (4, 10, 40, 0, '', '', 0, 0, 0, 0);
+CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT, GoodsType INT, GoodsId INT, Num INT, Stock INT,
+                        CoinId INT, CoinValue INT, Discount INT, IapId TEXT);
+INSERT INTO ShopTable VALUES (101, 10, 2, 1801, 10, 5, 1003, 150, 10, ''),
+                             (102, 10, 2, 1003, 100, 0, 0, 480, 0, 'zorvan.crystal100'),
+                             (201, 20, 2, 1801, 1, 1, 1201, 100, 0, ''),
+                             (202, 20, 2, 1801, 1, 0, 1001, 13500, 99, ''), (301, 30, 2, 1801, 1, 0, 1201, 1, 0, '');
 CREATE TABLE Quest (Id INTEGER PRIMARY KEY, Type INT, ConditionType INT, Value INT, Param1 INT, Award1Id INT,
                     Award1Type INT, Award1Value INT, StartTime TEXT, EndTime TEXT, IsAvailable INT);
 INSERT INTO Quest VALUES (1, 3, 6, 1, 0, 1201, 2, 100, '', '', 1), (2, 1, 3, 99, 0, 1201, 2, 1000, '', '', 1),

@@ -135,6 +135,11 @@ public:
     MasterData<Conversation> masterConversationData{Source()};
     MasterData<BGM> masterBGMData{Source()};
     MasterData<Event> masterEventData{Source()};
+
+    /// The first row of a package, which carries its title, icon, rarity and text; null for an unknown package.
+    std::shared_ptr<const ItemPackage> FirstPackageRow(int32_t packageId) {
+        return masterItemPackageData.Table().Where("PackageId", "=", int64_t{packageId}).First();
+    }
 };
 
 } // namespace zorvan

@@ -31,7 +31,7 @@ ItemPlateLook GetItemPlateLook(const CommonItemData& entry) {
         break;
     case GameDefine::eAwardType::Package:
         look.showsRarity = false;
-        if (auto row = master.masterItemPackageData.Table().Where("PackageId", "=", int64_t{entry.id}).First()) {
+        if (auto row = master.FirstPackageRow(entry.id)) {
             look.iconPath = Format(GameDefine::PRESENT_BOX_ICON_PATH, row->Icon);
             look.rarity = row->Rarity;
         }

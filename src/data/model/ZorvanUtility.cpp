@@ -26,7 +26,7 @@ int Rarity(const proto::ItemEntity& entry) {
         return row ? row->Rarity : 0;
     }
     case GameDefine::eAwardType::Package: {
-        auto row = master.masterItemPackageData.Table().Where("PackageId", "=", int64_t{entry.id()}).First();
+        auto row = master.FirstPackageRow(entry.id());
         return row ? row->Rarity : 0;
     }
     case GameDefine::eAwardType::Ship: {

@@ -43,7 +43,7 @@ StageInfoPopup::Drops StageInfoPopup::CollectDrops(int32_t itemDrop, int32_t equ
         }
     }
     for (int32_t id : LaneMapRules::DistinctIds(packageIds)) {
-        auto package = master.masterItemPackageData.Table().Where("PackageId", "=", int64_t{id}).First();
+        auto package = master.FirstPackageRow(id);
         if (package) {
             drops.items.push_back({id, package->Rarity, static_cast<int32_t>(GameDefine::eAwardType::Package)});
         }

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "framework/TextLookup.h"
 #include "game/port/LoginBonusPanels.h"
+#include "game/port/PaymentRecovery.h"
 #include "game/port/PortDialogs.h"
 #include "game/port/PortScreen.h"
 #include "game/port/ZazudavController.h"
@@ -171,8 +172,8 @@ void PortScreen::ShowPaymentPrompt() {
         return;
     }
     Ref<PortScreen> self(this);
-    // The recovery itself belongs to the store's purchase controller, which takes over from here once it exists.
     PortDialogs::ConfirmLeftOnly("未完了の支払いがあります", [self] {
+        PaymentRecovery::Run();
         if (self) {
             self->CheckTimeOut();
         }

@@ -2,11 +2,32 @@
 
 #include "engine/scene/Reflection.h"
 #include "game/shop/ShipDropAnimation.h"
+#include "game/shop/ShopBuyItemPopup.h"
+#include "game/shop/ShopBuyPresentBoxPopup.h"
+#include "game/shop/ShopDetailPopupManager.h"
+#include "game/shop/ShopDetailScreen.h"
+#include "game/shop/ShopIAPController.h"
+#include "game/shop/ShopItemPlate.h"
+#include "game/shop/ShopListView.h"
+#include "game/shop/ShopMenuScreen.h"
+#include "game/shop/ShopScene.h"
 
 namespace zorvan {
 
 void RegisterShopTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShipDropAnimation>("ShipDropAnimation");
+    registry.RegisterOnce<ShopScene>("ShopScene");
+    registry.RegisterOnce<ShopMenuScreen>("ShopMenuScreen");
+    registry.RegisterOnce<ShopDetailScreen>("ShopDetailScreen");
+    registry.RegisterOnce<ShopListView>("ShopListView");
+    registry.RegisterOnce<ShopItemPlate>("ShopItemPlate");
+    registry.RegisterOnce<ShopDetailPopupManager>("ShopDetailPopupManager");
+    registry.RegisterOnce<ShopConfirmReloadPopup>("ShopConfirmReloadPopup");
+    registry.RegisterOnce<ShopBuyPopupBase>("ShopBuyPopupBase");
+    registry.RegisterOnce<ShopBuyItemPopup>("ShopBuyItemPopup");
+    registry.RegisterOnce<ShopBuyPresentBoxPopup>("ShopBuyPresentBoxPopup");
+    registry.RegisterOnce<ShopBuyCharaSkinPopup>("ShopBuyCharaSkinPopup");
+    registry.RegisterOnce<ShopIAPController>("ShopIAPController");
 }
 
 } // namespace zorvan

@@ -96,7 +96,7 @@ void ItemDetailPopup::SetUI(const CommonItemData& data) {
     }
     case GameDefine::eAwardType::Package:
         iconSize(80);
-        if (auto row = master.masterItemPackageData.Table().Where("PackageId", "=", int64_t{data.id}).First()) {
+        if (auto row = master.FirstPackageRow(data.id)) {
             iconPath = Format(GameDefine::PRESENT_BOX_ICON_PATH, row->Icon);
             name = row->Title;
             rarity = row->Rarity;

@@ -7,6 +7,11 @@
 
 namespace zorvan {
 
+std::array<int32_t, 3> ShopWorkData::ShopNumbers(GameDefine::eShopType kind) {
+    const int32_t start = 3 * static_cast<int32_t>(kind) + 1;
+    return {start, start + 1, start + 2};
+}
+
 void ShopWorkData::OnRecieveAllStoreData(const proto::AllStoreResp& resp) {
     shopTableDict.clear();
     for (const proto::StoreDetail& item : resp.storelist()) {

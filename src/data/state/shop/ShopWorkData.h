@@ -3,8 +3,10 @@
 #include "core/OrderedMap.h"
 #include "data/master/Shop.h"
 #include "data/master/ShopTable.h"
+#include "framework/GameDefine.h"
 #include "protocol/player/store.pb.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -33,6 +35,9 @@ public:
 
     OrderedMap<int32_t, std::shared_ptr<TableData>> shopTableDict;
     int32_t passportExpiredTime = 0;
+
+    /// The shop numbers that shop kind `kind` shows, one per tab: 3k+1 to 3k+3.
+    static std::array<int32_t, 3> ShopNumbers(GameDefine::eShopType kind);
 
     /// Replaces the whole shop state.
     void OnRecieveAllStoreData(const proto::AllStoreResp& resp);

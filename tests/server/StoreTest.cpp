@@ -1,0 +1,188 @@
+// Buying in the shops, paid reloads, and real-money purchases credited from signed receipts, over a real channel.
+
+#include "ServerFixture.h"
+#include "platform/Crypto.h"
+#include "platform/Database.h"
+#include "protocol/player/store.grpc.pb.h"
+#include "server/content/MasterData.h"
+#include "server/game/Inventory.h"
+#include "server/store/StateDatabase.h"
+
+namespace zorvan::testing_server {
+namespace {
+
+class Store : public ServerTest {
+protected:
+    void Give(const Session& session, int32_t itemId, int32_t num) {
+        GameContext& game = server->Game();
+        auto master = game.master.Current();
+        game.state.Transaction(
+            [&](Database& db) { Inventory::Change(db, *master, session.playerId, itemId, num, game.clock.Now()); });
+    }
+    int32_t Held(const Session& session, int32_t itemId) {
+        GameContext& game = server->Game();
+        auto master = game.master.Current();
+        int32_t amount = 0;
+        game.state.Transaction(
+            [&](Database& db) { amount = Inventory::Amount(db, *master, session.playerId, itemId, game.clock.Now()); });
+        return amount;
+    }
+
+    Answer<proto::BuyItemResp> Buy(const Session& session, int32_t shop, int32_t slot, int32_t units,
+                                   const std::string& requestId = "") {
+        proto::BuyItemReq request;
+        request.set_shopid(shop);
+        request.set_shopitemid(slot);
+        request.set_itemnum(units);
+        return Run<proto::BuyItemResp>(&session, [&](grpc::ClientContext& context, proto::BuyItemResp& reply) {
+            if (!requestId.empty()) {
+                context.AddMetadata("requestid", requestId);
+            }
+            return proto::Store::NewStub(channel)->BuyItem(&context, request, &reply);
+        });
+    }
+    Answer<proto::StoreDetail> Reload(const Session& session, int32_t shop) {
+        proto::RefreshStoreReq request;
+        request.set_shopid(shop);
+        return Run<proto::StoreDetail>(&session, [&](grpc::ClientContext& context, proto::StoreDetail& reply) {
+            return proto::Store::NewStub(channel)->RefreshStore(&context, request, &reply);
+        });
+    }
+    proto::AllStoreResp Shops(const Session& session) {
+        return Run<proto::AllStoreResp>(&session,
+                                        [&](grpc::ClientContext& context, proto::AllStoreResp& reply) {
+                                            return proto::Store::NewStub(channel)->AllStore(
+                                                &context, proto::EmptyMessage(), &reply);
+                                        })
+            .reply;
+    }
+    Answer<proto::BuyItemResp> Pay(const Session& session, const std::string& json, const std::string& signature,
+                                   int32_t slot = 102) {
+        proto::BuyAndroidReq request;
+        request.set_receiptjson(json);
+        request.set_signature(signature);
+        request.set_shopid(1);
+        request.set_shopitemid(slot);
+        return Run<proto::BuyItemResp>(&session, [&](grpc::ClientContext& context, proto::BuyItemResp& reply) {
+            return proto::Store::NewStub(channel)->BuyAndroid(&context, request, &reply);
+        });
+    }
+    std::string Sign(const std::string& json) { return Crypto::HmacSha256Hex(server->Game().options.receiptKey, json); }
+};
+
+int32_t Bought(const proto::StoreDetail& detail, int32_t slot) {
+    int32_t count = -1;
+    for (const auto& entry : detail.boughtitems()) {
+        if (entry.key() == slot) {
+            count = entry.value();
+        }
+    }
+    return count;
+}
+
+TEST_F(Store, BuyingTakesTheDiscountedPriceFreeDiamondsFirstAndKeepsToTheStock) {
+    Session session = NewPlayer();
+    const int32_t paid = Held(session, 1001);
+    Give(session, 1003, 400 - Held(session, 1003));
+    Give(session, 1001, 10);
+
+    Answer<proto::BuyItemResp> bought = Buy(session, 1, 101, 3);
+    ASSERT_EQ(bought.code, 0);
+    ASSERT_EQ(bought.reply.items_size(), 1);
+    EXPECT_EQ(bought.reply.items(0).num(), 30) << "ten per unit";
+    EXPECT_EQ(Held(session, 1003), 0) << "3 x 135 = 405: the free diamonds go first";
+    EXPECT_EQ(Held(session, 1001), paid + 5);
+    EXPECT_EQ(Bought(Shops(session).storelist(0), 101), 3);
+
+    Give(session, 1003, 1000);
+    EXPECT_EQ(Buy(session, 1, 101, 3).code, 10002) << "2 of 5 are left";
+    EXPECT_EQ(Buy(session, 2, 101, 1).code, 10001) << "another shop's goods";
+    EXPECT_EQ(Buy(session, 3, 301, 1).code, 10005) << "the shop's period is over";
+    EXPECT_EQ(Buy(session, 1, 102, 1).code, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT))
+        << "real-money goods come only with a receipt";
+    EXPECT_EQ(Held(session, 1003), 1000);
+}
+
+TEST_F(Store, APriceInPaidDiamondsIsScaledInSinglePrecisionAndStillTakesFreeOnesFirst) {
+    Session session = NewPlayer();
+    Give(session, 1003, 135 - Held(session, 1003));
+    const int32_t paid = Held(session, 1001);
+    Give(session, 1201, 1000);
+    ASSERT_EQ(Buy(session, 2, 202, 1).code, 0);
+    EXPECT_EQ(Held(session, 1003), 0) << "1 x 13500 x 0.01 comes to 135 in single precision";
+    EXPECT_EQ(Held(session, 1001), paid);
+    EXPECT_EQ(Buy(session, 2, 202, 1).code, paid >= 135 ? 0 : 10004);
+}
+
+TEST_F(Store, ARetriedPurchaseIsAnsweredAgainWithoutBuyingTwice) {
+    Session session = NewPlayer();
+    Give(session, 1003, 1000);
+    const int32_t before = Held(session, 1003);
+    Answer<proto::BuyItemResp> first = Buy(session, 1, 101, 2, "a1");
+    Answer<proto::BuyItemResp> again = Buy(session, 1, 101, 2, "a1");
+    ASSERT_EQ(first.code, 0);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(again.reply.SerializeAsString(), first.reply.SerializeAsString());
+    EXPECT_EQ(Held(session, 1003), before - 270);
+    EXPECT_EQ(Bought(Shops(session).storelist(0), 101), 2);
+    ASSERT_EQ(Buy(session, 1, 101, 2, "a2").code, 0) << "a new purchase of the same goods";
+    EXPECT_EQ(Held(session, 1003), before - 540);
+}
+
+TEST_F(Store, APaidReloadCostsItsPriceEmptiesTheLineUpAndStopsAtTheLimit) {
+    Session session = NewPlayer();
+    Give(session, 1201, 1000);
+    Give(session, 1003, 500);
+    const int32_t diamonds = Held(session, 1003);
+    ASSERT_EQ(Buy(session, 2, 201, 1).code, 0);
+    EXPECT_EQ(Buy(session, 2, 201, 1).code, 10002);
+
+    Answer<proto::StoreDetail> reloaded = Reload(session, 2);
+    ASSERT_EQ(reloaded.code, 0);
+    EXPECT_EQ(reloaded.reply.reloadtimes(), 1);
+    EXPECT_EQ(Bought(reloaded.reply, 201), 0) << "a fresh line-up, listed whole";
+    EXPECT_EQ(Bought(reloaded.reply, 202), 0);
+    EXPECT_GT(reloaded.reply.nextreloadtime(), server->Game().clock.Now());
+    EXPECT_EQ(Held(session, 1003), diamonds - 50);
+    EXPECT_EQ(Buy(session, 2, 201, 1).code, 0);
+    ASSERT_EQ(Reload(session, 2).code, 0);
+    EXPECT_EQ(Reload(session, 2).code, 10003);
+    EXPECT_EQ(Reload(session, 1).code, 10005) << "a fixed line-up does not reload";
+    EXPECT_EQ(Shops(session).storelist(1).reloadtimes(), 2);
+}
+
+TEST_F(Store, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature) {
+    Session session = NewPlayer();
+    const int32_t before = Held(session, 1003);
+    const std::string json = R"({"orderId":"GPA.1","productId":"zorvan.crystal100","purchaseState":0})";
+
+    EXPECT_EQ(Pay(session, json, Sign(json + " ")).code, 12004) << "a signature of other data";
+    EXPECT_EQ(Pay(session, json, Sign(json), 101).code, 12004) << "goods sold for game currency";
+    const std::string unpaid = R"({"orderId":"GPA.2","productId":"zorvan.crystal100","purchaseState":1})";
+    EXPECT_EQ(Pay(session, unpaid, Sign(unpaid)).code, 12005);
+    EXPECT_EQ(Held(session, 1003), before);
+
+    Answer<proto::BuyItemResp> credited = Pay(session, json, Sign(json));
+    ASSERT_EQ(credited.code, 0);
+    ASSERT_EQ(credited.reply.items_size(), 1);
+    EXPECT_EQ(Held(session, 1003), before + 100);
+    Answer<proto::BuyItemResp> replayed = Pay(session, json, Sign(json));
+    ASSERT_EQ(replayed.code, 0);
+    EXPECT_EQ(replayed.reply.SerializeAsString(), credited.reply.SerializeAsString())
+        << "a lost answer comes again in the same session";
+    EXPECT_EQ(Held(session, 1003), before + 100);
+
+    Session later = session;
+    later.sessionToken = GameStart(session.playerId, session.token).reply.sessiontoken();
+    ASSERT_FALSE(later.sessionToken.empty());
+    Answer<proto::BuyItemResp> afterLogin = Pay(later, json, Sign(json));
+    ASSERT_EQ(afterLogin.code, 0);
+    EXPECT_EQ(afterLogin.reply.items_size(), 0) << "the login's state already holds the goods";
+    EXPECT_EQ(Held(session, 1003), before + 100);
+
+    Session other = NewPlayer("別の提督");
+    EXPECT_EQ(Pay(other, json, Sign(json)).code, 12006);
+}
+
+} // namespace
+} // namespace zorvan::testing_server
