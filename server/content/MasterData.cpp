@@ -95,6 +95,26 @@ std::vector<int32_t> IdList(const std::string& text) {
     return ids;
 }
 
+/// The positions of a ship's reinforcement nodes from its "node:position" pairs; a pair that is not two numbers is
+/// skipped, as the client skips it.
+std::map<int32_t, int32_t> NodePositions(const std::string& text) {
+    std::map<int32_t, int32_t> nodes;
+    for (size_t start = 0; start <= text.size();) {
+        size_t comma = std::min(text.find(',', start), text.size());
+        std::string piece = text.substr(start, comma - start);
+        size_t colon = piece.find(':');
+        if (colon != std::string::npos && piece.find(':', colon + 1) == std::string::npos) {
+            std::vector<int32_t> node = IdList(piece.substr(0, colon));
+            std::vector<int32_t> position = IdList(piece.substr(colon + 1));
+            if (node.size() == 1 && position.size() == 1) {
+                nodes.try_emplace(position[0], node[0]);
+            }
+        }
+        start = comma + 1;
+    }
+    return nodes;
+}
+
 } // namespace
 
 MasterData::MasterData(std::string path) : path(std::move(path)), snapshot(std::make_shared<MasterSnapshot>()) {}
@@ -140,7 +160,34 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             ship.defaultEquipment[static_cast<size_t>(slot)] = row.Int("DefaultEq" + std::to_string(slot + 1));
         }
         ship.cost = row.Int("Cost");
+        ship.skillCosts = {row.Int("ActiveSkillCost"), row.Int("PassiveSkill1Cost"), row.Int("PassiveSkill2Cost")};
+        ship.templateId = row.Int("TemplateId");
+        ship.nodes = NodePositions(row.Text("AttrPosition"));
         master.ships.try_emplace(ship.id, ship);
+    });
+    ForEachRow(database, "ShipSkill", [&](const Row& row) {
+        MasterSnapshot::Skill skill{row.Int("Id"), row.Int("RequirePoint"), row.Int("MaxLevel")};
+        master.skills.try_emplace(skill.id, skill);
+    });
+    ForEachRow(database, "ShipStrength", [&](const Row& row) {
+        MasterSnapshot::Strength strength{row.Int("Id"), row.Int("MaxLevel"), row.Int("CostGroupId")};
+        master.strengths.try_emplace(strength.id, strength);
+    });
+    ForEachRow(database, "ShipStrengthMap", [&](const Row& row) {
+        // The client reads the first row of a position.
+        master.strengthMaps[row.Int("TemplateId")].try_emplace(
+            row.Int("Position"),
+            MasterSnapshot::StrengthPosition{IdList(row.Text("DepPosition")), row.Int("DepLevel")});
+    });
+    ForEachRow(database, "ShipStrengthCost", [&](const Row& row) {
+        MasterSnapshot::LevelCost cost;
+        for (int pair = 1; pair <= 4; ++pair) {
+            int32_t item = row.Int("Item" + std::to_string(pair));
+            if (item != 0) {
+                cost.emplace_back(item, row.Int("Item" + std::to_string(pair) + "Num"));
+            }
+        }
+        master.strengthCosts[row.Int("CostGroupId")][row.Int("Level")] = std::move(cost);
     });
     ForEachRow(database, "Item", [&](const Row& row) {
         MasterSnapshot::Item item{row.Int("Id"), row.Int("Type"), row.Int("Limit")};

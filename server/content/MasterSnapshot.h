@@ -19,7 +19,29 @@ struct MasterSnapshot {
         std::array<int32_t, 3> skills{};           ///< active skill, first and second passive skill; 0 for none
         std::array<int32_t, 5> defaultEquipment{}; ///< equipment ids for slots 0 to 4; 0 for none
         int32_t cost = 0;                          ///< what the ship adds to a fleet's cost
+        std::array<int32_t, 3> skillCosts{};       ///< the cost group of each skill's levels
+        int32_t templateId = 0;                    ///< the reinforcement layout
+        std::map<int32_t, int32_t> nodes;          ///< reinforcement position to its node
     };
+    /// A ship's skill: how many reinforcement levels unlock it, and its highest level.
+    struct Skill {
+        int32_t id = 0;
+        int32_t requirePoint = 0;
+        int32_t maxLevel = 0;
+    };
+    /// A reinforcement node.
+    struct Strength {
+        int32_t id = 0;
+        int32_t maxLevel = 0;
+        int32_t costGroup = 0;
+    };
+    /// One position of a reinforcement layout: the positions that must first reach `depLevel`.
+    struct StrengthPosition {
+        std::vector<int32_t> depPositions;
+        int32_t depLevel = 0;
+    };
+    /// The items that one level of a cost group takes, item id 0 left out.
+    using LevelCost = std::vector<std::pair<int32_t, int32_t>>;
     struct Item {
         int32_t id = 0;
         int32_t type = 0;
@@ -204,6 +226,10 @@ struct MasterSnapshot {
     std::map<int32_t, std::vector<PoolShip>> shipPools;     ///< gacha table to its ships, in table order
     std::map<int32_t, std::vector<int32_t>> equipmentPools; ///< gacha table to its equipment, in table order
     std::map<int32_t, ShopGoods> shopSlots;                 ///< every goods slot by its id
+    std::map<int32_t, Skill> skills;
+    std::map<int32_t, Strength> strengths;
+    std::map<int32_t, std::map<int32_t, StrengthPosition>> strengthMaps; ///< layout to position to its rule
+    std::map<int32_t, std::map<int32_t, LevelCost>> strengthCosts;       ///< cost group to level; a later row wins
 
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;

@@ -363,6 +363,25 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
+    // A ship's level, for a test that needs a ship past a level gate.
+    server->Post("/ship", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t id = Small(request, "id");
+                     int32_t level = Small(request, "level");
+                     if (level < 1) {
+                         throw BadRequest("level is 1 or more");
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Inventory::OwnsShip(db, player, id)) {
+                             throw BadRequest("the player owns no such ship");
+                         }
+                         DatabaseStatement raise =
+                             db.Prepare("UPDATE ships SET level = ? WHERE player_id = ? AND ship_id = ?");
+                         raise.Bind(1, int64_t{level}).Bind(2, player).Bind(3, int64_t{id});
+                         raise.Step();
+                     });
+                     return std::string("ok");
+                 }));
     // What a player owns, for a test to compare with what the client shows: each ship's level and experience, and
     // every item held but the two counters that grow with time.
     server->Post("/state", handle([this](const httplib::Request& request) {

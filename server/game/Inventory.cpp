@@ -154,9 +154,12 @@ std::vector<proto::ItemEntity> AddShip(Database& db, const MasterSnapshot& maste
     insert.Step();
     for (int32_t skill : row->skills) {
         if (skill != 0) {
+            // A skill that reinforcement points unlock waits, locked, until the ship has them.
+            auto found = master.skills.find(skill);
+            int64_t level = found != master.skills.end() && found->second.requirePoint > 0 ? -1 : 1;
             DatabaseStatement add = db.Prepare(
-                "INSERT OR IGNORE INTO ship_skills (player_id, ship_id, skill_id, level) VALUES (?, ?, ?, 1)");
-            add.Bind(1, std::string(player)).Bind(2, int64_t{shipId}).Bind(3, int64_t{skill});
+                "INSERT OR IGNORE INTO ship_skills (player_id, ship_id, skill_id, level) VALUES (?, ?, ?, ?)");
+            add.Bind(1, std::string(player)).Bind(2, int64_t{shipId}).Bind(3, int64_t{skill}).Bind(4, level);
             add.Step();
         }
     }

@@ -34,8 +34,9 @@ std::vector<std::pair<int32_t, int32_t>> Items(Database& db, const MasterSnapsho
 
 bool OwnsShip(Database& db, std::string_view player, int32_t shipId);
 
-/// Adds a ship new to the player at level 1 with its skills at level 1 and its default equipment fitted. Returns
-/// the grants that describe it: the ship, then each piece of equipment (with the ship's id as the wearer).
+/// Adds a ship new to the player at level 1 with its skills at level 1 (those that need reinforcement points
+/// locked, at -1) and its default equipment fitted. Returns the grants that describe it: the ship, then each piece
+/// of equipment (with the ship's id as the wearer).
 /// A ship the master data lacks is an invalid argument; the caller decides what a ship already owned turns into.
 std::vector<proto::ItemEntity> AddShip(Database& db, const MasterSnapshot& master, std::string_view player,
                                        int32_t shipId, int64_t now);

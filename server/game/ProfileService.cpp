@@ -53,7 +53,15 @@ grpc::Status ProfileService::UpdateSupportShip(grpc::ServerContext* context, con
 grpc::Status ProfileService::UpdateHisyoShip(grpc::ServerContext* context, const proto::ChangeShipReq* request,
                                              proto::EmptyMessage*) {
     return calls.Run(context, "Profile.UpdateHisyoShip", Calls::Access::Session, [&](CallScope& scope) {
-        RequireShip(scope, request->shipid());
+        // The secretary is named by the costume she wears: her own id, or a costume of hers that the player owns.
+        if (!Inventory::OwnsShip(scope.db, scope.player, request->shipid())) {
+            DatabaseStatement skin = scope.db.Prepare("SELECT 1 FROM ship_skins WHERE player_id = ? AND skin_id = ?");
+            skin.Bind(1, scope.player).Bind(2, int64_t{request->shipid()});
+            if (!skin.Step()) {
+                throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
+                                fmt::format("the player owns no ship or costume {}", request->shipid()));
+            }
+        }
         Players::Update(scope.db, scope.player, "secretary", request->shipid());
     });
 }

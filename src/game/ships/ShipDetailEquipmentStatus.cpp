@@ -1,0 +1,144 @@
+#include "game/ships/ShipDetailEquipmentStatus.h"
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/ships/EquipTempData.h"
+#include "engine/text/Label.h"
+#include "framework/AudioManager.h"
+#include "framework/TextLookup.h"
+#include "game/ships/ShipDetailEquipSlot.h"
+#include "game/ships/ShipDetailPopupManager.h"
+#include "shell/SceneManager.h"
+#include "ui/BaseUI.h"
+
+namespace zorvan {
+
+namespace {
+
+void PlaySE(SoundDefine::eSE se) {
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->PlaySE(se);
+    }
+}
+
+} // namespace
+
+void ShipDetailEquipmentStatus::Reflect(TypeBuilder<ShipDetailEquipmentStatus>& type) {
+    type.Field("slots", &ShipDetailEquipmentStatus::slots)
+        .Field("weight", &ShipDetailEquipmentStatus::weight)
+        .Field("popupManager", &ShipDetailEquipmentStatus::popupManager)
+        .Field("busyTitle", &ShipDetailEquipmentStatus::busyTitle)
+        .Field("busyMessage", &ShipDetailEquipmentStatus::busyMessage)
+        .Method("OnClickEquipEdit", &ShipDetailEquipmentStatus::OnClickEquipEdit)
+        .Method("OpenEquipDetail", &ShipDetailEquipmentStatus::OpenEquipDetail);
+}
+
+void ShipDetailEquipmentStatus::SetData(std::shared_ptr<ShipWorkData::ShipData> shipData, bool isFriend) {
+    _shipData = std::move(shipData);
+    _isFriend = isFriend;
+    total = 0;
+    if (!_shipData) {
+        return;
+    }
+    size_t k = 0;
+    for (const auto& [slotInfo, uuid] : _shipData->equipDict) {
+        ShipDetailEquipSlot* slot = k < slots.size() ? slots[k].Get() : nullptr;
+        ++k;
+        if (uuid.empty()) {
+            if (slot) {
+                slot->SetData(*slotInfo);
+            }
+            continue;
+        }
+        auto piece = _shipData->GetEquipmentData(uuid);
+        if (!piece) {
+            Log::Warning("[ShipDetail] Equipment {} of Ship[{}] not found", uuid, _shipData->shipId);
+            if (slot) {
+                slot->SetData(*slotInfo);
+            }
+            continue;
+        }
+        if (piece->masterdata) {
+            total += piece->masterdata->Weight;
+        }
+        if (slot) {
+            slot->SetData(piece);
+        }
+    }
+    // Slots the ship lacks show nothing.
+    for (; k < slots.size(); ++k) {
+        if (ShipDetailEquipSlot* slot = slots[k].Get()) {
+            slot->StopSequence();
+            slot->GetObject().SetActive(false);
+        }
+    }
+    for (size_t shown = 0; shown < _shipData->equipDict.size() && shown < slots.size(); ++shown) {
+        if (ShipDetailEquipSlot* slot = slots[shown].Get()) {
+            slot->GetObject().SetActive(true);
+        }
+    }
+    if (Label* label = weight.Get()) {
+        label->SetText(Format("{0}/{1}", total, _shipData->GetWeightLimit()));
+    }
+}
+
+void ShipDetailEquipmentStatus::RefreshView() {
+    SetData(_shipData, false);
+}
+
+void ShipDetailEquipmentStatus::StopSequences() {
+    for (const Ref<ShipDetailEquipSlot>& slot : slots) {
+        if (ShipDetailEquipSlot* found = slot.Get()) {
+            found->StopSequence();
+        }
+    }
+}
+
+void ShipDetailEquipmentStatus::OnClickEquipEdit(int index) {
+    if (_isFriend || !_shipData) {
+        return;
+    }
+    WorkDataManager* work = WorkDataManager::instance();
+    if (work && work->GetShipState(_shipData->shipId) != WorkDataManager::eShipState::Idle) {
+        if (BaseUI* layer = BaseUI::instance()) {
+            if (busyTitle.empty()) {
+                layer->ShowErrorPopup("警告", "この艦船は作戦中のため、装備の編集はできません。");
+            } else {
+                layer->ShowErrorPopup(TextLookup::Get(busyTitle), TextLookup::Get(busyMessage));
+            }
+        }
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(_shipData->slotInfo.size())) {
+        return;
+    }
+    TempDataManager* temp = TempDataManager::instance();
+    if (temp && temp->equipTempData) {
+        temp->equipTempData->selectedSlot = _shipData->slotInfo[static_cast<size_t>(index)];
+    }
+    if (SceneManager* manager = SceneManager::instance()) {
+        manager->ChangeScreen(ScreenDefine::eScreenId::EquipmentEdit, true, false);
+    }
+}
+
+void ShipDetailEquipmentStatus::OpenEquipDetail(int index) {
+    ShipDetailEquipSlot* slot =
+        index >= 0 && index < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(index)].Get() : nullptr;
+    ShipDetailPopupManager* popups = popupManager.Get();
+    if (_isFriend || !slot || slot->currentState != ShipDetailEquipSlot::eState::Equiped || !slot->data || !popups) {
+        PlaySE(SoundDefine::eSE::ClickError);
+        return;
+    }
+    PlaySE(SoundDefine::eSE::UIOpen);
+    Ref<ShipDetailEquipmentStatus> self(this);
+    popups->OpenEquipmentDetailPopup(slot->data, [self] {
+        // An upgrade or a lock made in the popup shows at once.
+        if (self && self->_shipData) {
+            self->SetData(self->_shipData, self->_isFriend);
+        }
+    });
+}
+
+} // namespace zorvan

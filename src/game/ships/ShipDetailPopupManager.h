@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/model/EquipmentData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Reflection.h"
+
+#include <functional>
+#include <memory>
+
+namespace zorvan {
+
+class UIPopup;
+
+/// The popups of the ship detail: the detail of a fitted piece of equipment. The popup is made once, on first use,
+/// by the equipment screens' popup maker, and kept for the next time.
+class ShipDetailPopupManager : public Component {
+public:
+    enum class ePopupType : int32_t { None = 0, EquipmentDetail = 1 };
+
+    /// Makes the equipment detail popup under `parent` and returns it, or shows another piece in one it made.
+    using PopupMaker = std::function<UIPopup*(Object& parent, UIPopup* made,
+                                              const std::shared_ptr<EquipmentWorkData::EquipmentData>&)>;
+
+    /// The equipment screens install their popup here.
+    static void SetEquipmentDetailPopupMaker(PopupMaker maker);
+
+    ePopupType currentPopup = ePopupType::None;
+
+    bool IsPopupOpen() const { return currentPopup != ePopupType::None; }
+    /// Opens the detail of `equipData`; `onClosed` runs once it has closed, so that its slot shows what the popup
+    /// changed (an upgrade or a lock). Without an equipment popup in the program nothing opens.
+    void OpenEquipmentDetailPopup(const std::shared_ptr<EquipmentWorkData::EquipmentData>& equipData,
+                                  std::function<void()> onClosed);
+    void OnClickCancel();
+
+    static void Reflect(TypeBuilder<ShipDetailPopupManager>& type) {}
+
+private:
+    Ref<UIPopup> equipmentDetailPopup;
+    std::function<void()> cachedRefresh;
+};
+
+} // namespace zorvan
