@@ -30,6 +30,7 @@
 #include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
 #include "game/ships/ShipsTypes.h"
+#include "game/equipment/EquipmentTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -74,6 +75,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterPortTypes(registry);
     RegisterFleetTypes(registry);
     RegisterShipsTypes(registry);
+    RegisterEquipmentTypes(registry);
     RegisterFriendsTypes(registry);
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
