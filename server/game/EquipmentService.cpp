@@ -174,7 +174,9 @@ grpc::Status EquipmentService::Upgrade(grpc::ServerContext* context, const proto
         if (coins > 0) {
             Inventory::Change(scope.db, scope.master, scope.player, CoinId, -static_cast<int32_t>(coins), scope.now);
         }
-        int32_t level = LevelOf(scope.master, RarityOf(scope.master, piece.eid()), static_cast<int32_t>(exp));
+        // A piece keeps the level it had even where the table would give it less for its experience.
+        int32_t level =
+            std::max(piece.lv(), LevelOf(scope.master, RarityOf(scope.master, piece.eid()), static_cast<int32_t>(exp)));
         DatabaseStatement update =
             scope.db.Prepare("UPDATE equipment SET exp = ?, level = ? WHERE player_id = ? AND uuid = ?");
         update.Bind(1, exp).Bind(2, int64_t{level}).Bind(3, scope.player).Bind(4, piece.uuid());

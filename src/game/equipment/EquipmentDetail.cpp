@@ -1,5 +1,6 @@
 #include "game/equipment/EquipmentDetail.h"
 
+#include "core/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/EquipSlotClass.h"
 #include "data/model/ZorvanUtility.h"
@@ -123,7 +124,7 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
     SetExp(data->Exp);
     lockOn = data->isLocked;
     ShowLock();
-    Set(costLabel, fmt::format("Cost:<br>{}", row.Weight));
+    Set(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
     bool aircraft = row.Type == Kind::AirCraft;
     SetBonus(additionalStatusType1, additionalStatusValue1, row.AddStatus1, row.AddStatusValue1, aircraft);
     SetBonus(additionalStatusType2, additionalStatusValue2, row.AddStatus2, row.AddStatusValue2, aircraft);

@@ -75,7 +75,17 @@ void EquipmentGridBase::UpdateHolder(ListHolder& holder) {
         return;
     }
     bool inside = holder.itemIndex >= 0 && holder.itemIndex < static_cast<int>(equipments.size());
-    Bind(*plate, inside ? equipments[static_cast<size_t>(holder.itemIndex)] : nullptr);
+    // A cell with no piece stays out of sight, so that it takes no taps meant for the cells in view.
+    if (Object* root = holder.root.Get(); root && root->ActiveSelf() != inside) {
+        root->SetActive(inside);
+    }
+    if (inside) {
+        // Each cell is named after the place of its piece in the list, so that a path names one piece.
+        if (Object* root = holder.root.Get()) {
+            root->name = "Cell" + std::to_string(holder.itemIndex);
+        }
+        Bind(*plate, equipments[static_cast<size_t>(holder.itemIndex)]);
+    }
 }
 
 void EquipmentGridBase::Bind(SimpleEquipPlate& plate, std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {

@@ -9,6 +9,7 @@
 namespace zorvan {
 
 class EquipmentDetailPopup;
+class Image;
 class Label;
 
 /// One experience item of the detail popup's upgrade side: a tap adds one, and a held button adds one after
@@ -19,6 +20,8 @@ class EquipmentItemButton : public Component,
                             public PointerClickHandler {
 public:
     int32_t itemId = 0;
+    /// The item's picture, loaded when the button starts.
+    Ref<Image> icon;
     Ref<Label> itemNumLabel;
     Ref<Label> itemSelectNumLabel;
     Ref<Object> itemSelectNumFrame;
@@ -32,6 +35,7 @@ public:
     static void Reflect(TypeBuilder<EquipmentItemButton>& type);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

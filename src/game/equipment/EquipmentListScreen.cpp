@@ -6,10 +6,12 @@
 #include "data/state/ships/EquipTempData.h"
 #include "data/state/ships/EquipmentDisenchant.h"
 #include "data/state/shop/ItemWorkData.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipListPopupManager.h"
 #include "game/equipment/EquipmentListGridAdapter.h"
@@ -19,6 +21,8 @@
 #include "ui/BaseUI.h"
 #include "ui/Dialogs.h"
 #include "ui/animation/UITweenSequence.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -81,6 +85,25 @@ void EquipmentListScreen::AddLoadTask() {
 }
 
 void EquipmentListScreen::OnFinishLoadProcess() {
+    // The pictures of the returned items, 4301 to 4305.
+    for (size_t i = 0; i < itemGos.size(); ++i) {
+        Object* item = itemGos[i].Get();
+        Image* picture = item ? item->GetComponent<Image>() : nullptr;
+        if (!picture || picture->sprite) {
+            continue;
+        }
+        Ref<Image> target(picture);
+        J::AssetLoader::Load<SpriteAsset>(fmt::format("Item/{}", 4301 + i))
+            .Subscribe(
+                [target](const std::shared_ptr<SpriteAsset>& sprite) {
+                    if (Image* shown = target.Get(); shown && sprite) {
+                        shown->sprite = sprite;
+                        shown->color = {1, 1, 1, 1};
+                    }
+                },
+                [](std::exception_ptr) {})
+            .AddTo(Lifetime());
+    }
     currentPageIndex = ePageIndex::EquipList;
     Show(listPage, true);
     Show(disenchantPage, false);
@@ -211,10 +234,18 @@ void EquipmentListScreen::OnClickSwitchMode() {
         if (EquipmentListGridAdapter* list = equipListView.Get()) {
             list->SetScrollList({});
         }
-        if (EquipmentListGridAdapter* grid = equipDisenchantList.Get()) {
-            grid->SetList(Page::EquipDisenchant);
-            Show(disenchantEmpty, grid->ItemCountShown() == 0);
-        }
+        // The page's grid lays its cells out once the page is shown.
+        Ref<EquipmentListScreen> self(this);
+        Rx::NextFrame()
+            .Subscribe([self](int64_t) {
+                EquipmentListScreen* screen = self.Get();
+                EquipmentListGridAdapter* grid = screen ? screen->equipDisenchantList.Get() : nullptr;
+                if (grid && screen->currentPageIndex == ePageIndex::EquipDisenchant) {
+                    grid->SetList(Page::EquipDisenchant);
+                    Show(screen->disenchantEmpty, grid->ItemCountShown() == 0);
+                }
+            })
+            .AddTo(Lifetime());
     } else {
         currentPageIndex = ePageIndex::EquipList;
         SetText(modeLabel, TextLookup::Get("equip0014"));
@@ -225,7 +256,15 @@ void EquipmentListScreen::OnClickSwitchMode() {
         if (EquipmentListGridAdapter* grid = equipDisenchantList.Get()) {
             grid->SetScrollList({});
         }
-        FillListPage();
+        Ref<EquipmentListScreen> self(this);
+        Rx::NextFrame()
+            .Subscribe([self](int64_t) {
+                if (EquipmentListScreen* screen = self.Get();
+                    screen && screen->currentPageIndex == ePageIndex::EquipList) {
+                    screen->FillListPage();
+                }
+            })
+            .AddTo(Lifetime());
     }
     UpdateFilterLabel();
     UpdateOrderLabel();

@@ -11,6 +11,7 @@
 #include "game/equipment/EquipmentEditListGridAdapter.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "game/equipment/EquipmentEditSlot.h"
+#include "game/equipment/EquipmentGridBase.h"
 #include "game/equipment/EquipmentItemButton.h"
 #include "game/equipment/EquipmentListGridAdapter.h"
 #include "game/equipment/EquipmentListScreen.h"
@@ -23,6 +24,7 @@ void RegisterEquipmentTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SimpleEquipPlate>("SimpleEquipPlate");
     registry.RegisterOnce<DisenchantEquipPlate>("DisenchantEquipPlate");
     registry.RegisterOnce<EquipmentPlate>("EquipmentPlate");
+    registry.RegisterOnce<EquipmentGridBase>("EquipmentGridBase");
     registry.RegisterOnce<EquipmentListGridAdapter>("EquipmentListGridAdapter");
     registry.RegisterOnce<EquipmentEditListGridAdapter>("EquipmentEditListGridAdapter");
     registry.RegisterOnce<EquipmentDetail>("EquipmentDetail");
