@@ -207,7 +207,11 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             master.expeditions.push_back({row.Int("Id"), row.Int("HarborId"), row.Int("DependentBattleId")});
         }
     });
-    ForEachRow(database, "Equipment", [&](const Row& row) { master.equipment.insert(row.Int("Id")); });
+    ForEachRow(database, "Equipment", [&](const Row& row) {
+        master.equipment.insert(row.Int("Id"));
+        master.equipmentRarity[row.Int("Id")] = row.Int("Rarity");
+    });
+    ForEachRow(database, "EquipmentExp", [&](const Row& row) { master.equipmentExp[row.Int("Id")] = row.Int("Exp"); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
     ForEachRow(database, "Story", [&](const Row& row) { master.stories.insert(row.Int("Id")); });
     ForEachRow(database, "Shop", [&](const Row& row) {

@@ -208,6 +208,9 @@ struct MasterSnapshot {
     std::vector<LoginBonus> loginBonuses; ///< in table order
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
+    std::map<int32_t, int32_t> equipmentRarity; ///< equipment id to its rarity
+    /// `EquipmentExp` id (rarity x 1000 + level) to the experience a piece needs for that level.
+    std::map<int32_t, int32_t> equipmentExp;
     std::set<int32_t> shortMessages;
     std::set<int32_t> stories;             ///< `Story` row ids
     std::map<int32_t, int32_t> skinShips;  ///< skin id to its ship

@@ -382,6 +382,38 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
+    // Sets the experience of every piece of one kind the player holds, as if raised to it; the level follows the
+    // experience table of the piece's rarity.
+    server->Post("/equipment", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t id = Small(request, "id");
+                     int32_t exp = Small(request, "exp");
+                     if (exp < 0) {
+                         throw BadRequest("exp is not negative");
+                     }
+                     std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
+                     auto rarity = master->equipmentRarity.find(id);
+                     if (rarity == master->equipmentRarity.end()) {
+                         throw BadRequest("no such equipment");
+                     }
+                     int32_t level = 0;
+                     for (int32_t next = 1; next <= 10; ++next) {
+                         auto row = master->equipmentExp.find(rarity->second * 1000 + next);
+                         if (row != master->equipmentExp.end() && exp >= row->second) {
+                             level = next;
+                         }
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         DatabaseStatement update =
+                             db.Prepare("UPDATE equipment SET exp = ?, level = ? WHERE player_id = ? AND eid = ?");
+                         update.Bind(1, int64_t{exp}).Bind(2, int64_t{level}).Bind(3, player).Bind(4, int64_t{id});
+                         update.Step();
+                     });
+                     return std::string("ok");
+                 }));
     // What a player owns, for a test to compare with what the client shows: each ship's level and experience, and
     // every item held but the two counters that grow with time.
     server->Post("/state", handle([this](const httplib::Request& request) {

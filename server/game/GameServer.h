@@ -19,6 +19,7 @@
 #include "server/game/BattleService.h"
 #include "server/game/Calls.h"
 #include "server/game/DeckService.h"
+#include "server/game/EquipmentService.h"
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
 #include "server/game/MailService.h"
@@ -63,7 +64,7 @@ private:
     QuestService quest{calls};
     proto::Item::Service item;
     ShipService ship{calls};
-    proto::Equipment::Service equipment;
+    EquipmentService equipment{calls};
     DeckService deck{calls};
     proto::Expedition::Service expedition;
     StoreService store{calls};

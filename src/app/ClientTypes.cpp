@@ -35,6 +35,7 @@
 #include "game/settings/SettingsTypes.h"
 #include "game/ships/ShipsTypes.h"
 #include "game/shop/ShopTypes.h"
+#include "game/equipment/EquipmentTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -79,6 +80,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterPortTypes(registry);
     RegisterFleetTypes(registry);
     RegisterShipsTypes(registry);
+    RegisterEquipmentTypes(registry);
     RegisterFriendsTypes(registry);
     RegisterSettingsTypes(registry);
     RegisterResultTypes(registry);

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/input/InputTypes.h"
 #include "framework/util/DevelopmentTypes.h"
+#include "game/equipment/EquipmentTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
@@ -34,6 +35,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterUIItemTypes(registry);
     // The fleet screens, whose templates the content carries.
     RegisterFleetTypes(registry);
+    // The equipment screens, whose templates the content carries.
+    RegisterEquipmentTypes(registry);
     // The battle's skills and passive rules, which the skill checks read.
     RegisterPassiveTypes();
     RegisterEnemySkillTypes();

@@ -1,0 +1,218 @@
+#include "game/equipment/EquipmentDetail.h"
+
+#include "core/Format.h"
+#include "data/master/MasterDataManager.h"
+#include "data/model/EquipSlotClass.h"
+#include "data/model/ZorvanUtility.h"
+#include "data/model/ZorvanUtilityAttr.h"
+#include "data/state/ships/EquipmentUpgradeChoice.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Label.h"
+#include "framework/TextLookup.h"
+#include "framework/loader/AssetLoader.h"
+#include "framework/rpc/RpcManager.h"
+#include "protocol/player/equipment.grpc.pb.h"
+#include "ui/items/ItemSprites.h"
+#include "ui/widgets/FilledBarHelper.h"
+#include "ui/widgets/RarityController.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int MaxLevel = 10;
+
+void Set(const Ref<Label>& label, const std::string& text) {
+    if (Label* shown = label.Get()) {
+        shown->SetText(text);
+    }
+}
+
+/// "{0}%" of a figure in tenths of a percent, in its shortest decimal form (1250 is 125%, 125 is 12.5%).
+std::string Percent(int32_t tenths) {
+    return fmt::format("{}%", static_cast<double>(tenths) / 10.0);
+}
+
+void SetBonus(const Ref<Label>& type, const Ref<Label>& value, UnitAttr attr, int amount, bool aircraft) {
+    if (attr == UnitAttr{}) {
+        Set(type, "");
+        Set(value, "");
+        return;
+    }
+    Set(type, ZorvanUtility::GetString(attr, aircraft));
+    Set(value, ZorvanUtility::GetValueString(attr, amount));
+}
+
+} // namespace
+
+void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
+    type.Field("damageTypeLabel", &EquipmentDetail::damageTypeLabel)
+        .Field("equipName", &EquipmentDetail::equipName)
+        .Field("expBar", &EquipmentDetail::expBar)
+        .Field("expLabel", &EquipmentDetail::expLabel)
+        .Field("costLabel", &EquipmentDetail::costLabel)
+        .Field("equipRarityFrame", &EquipmentDetail::equipRarityFrame)
+        .Field("equipIconFrame", &EquipmentDetail::equipIconFrame)
+        .Field("equipIcon", &EquipmentDetail::equipIcon)
+        .Field("equipLevelFrame", &EquipmentDetail::equipLevelFrame)
+        .Field("equipLevelLabel", &EquipmentDetail::equipLevelLabel)
+        .Field("equipRarity", &EquipmentDetail::equipRarity)
+        .Field("growthType1", &EquipmentDetail::growthType1)
+        .Field("growthValue1", &EquipmentDetail::growthValue1)
+        .Field("growthType2", &EquipmentDetail::growthType2)
+        .Field("growthValue2", &EquipmentDetail::growthValue2)
+        .Field("additionalStatusType1", &EquipmentDetail::additionalStatusType1)
+        .Field("additionalStatusValue1", &EquipmentDetail::additionalStatusValue1)
+        .Field("additionalStatusType2", &EquipmentDetail::additionalStatusType2)
+        .Field("additionalStatusValue2", &EquipmentDetail::additionalStatusValue2)
+        .Field("propertyFrame", &EquipmentDetail::propertyFrame)
+        .Field("attackMultiplier", &EquipmentDetail::attackMultiplier)
+        .Field("reloadTimeLabel", &EquipmentDetail::reloadTimeLabel)
+        .Field("reloadTime", &EquipmentDetail::reloadTime)
+        .Field("hitRate", &EquipmentDetail::hitRate)
+        .Field("criticalRate", &EquipmentDetail::criticalRate)
+        .Field("slotType1", &EquipmentDetail::slotType1)
+        .Field("slotType2Go", &EquipmentDetail::slotType2Go)
+        .Field("slotType2", &EquipmentDetail::slotType2)
+        .Field("shipLabel", &EquipmentDetail::shipLabel)
+        .Field("lockOnMark", &EquipmentDetail::lockOnMark)
+        .Field("lockLabel", &EquipmentDetail::lockLabel)
+        .Method("OnClickLock", &EquipmentDetail::OnClickLock);
+}
+
+void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {
+    data = std::move(piece);
+    if (!data || !data->masterdata) {
+        return;
+    }
+    const Equipment& row = *data->masterdata;
+    using Kind = GameDefine::eEquipType;
+    bool weapon = row.Type == Kind::Gun || row.Type == Kind::Torpedo || row.Type == Kind::AirCraft;
+    Set(damageTypeLabel, weapon ? ZorvanUtility::GetString(row.WeaponType) : ZorvanUtility::GetString(row.Type));
+    Set(equipName, row.Name);
+    equipExpTabel = ZorvanUtility::GetEquipExp(row.Rarity);
+    if (RarityController* stars = equipRarity.Get()) {
+        stars->SetRarity(row.Rarity);
+    }
+    if (Image* frame = equipRarityFrame.Get()) {
+        ItemSprites::SetRaritySprite(*frame, row.Rarity, ZorvanUtility::eRaritySpriteType::ItemFrame);
+    }
+    if (Image* frame = equipIconFrame.Get()) {
+        ItemSprites::SetRaritySprite(*frame, row.Rarity, ZorvanUtility::eRaritySpriteType::Background);
+    }
+    if (Image* icon = equipIcon.Get()) {
+        icon->color = {1, 1, 1, 0};
+        shownImage = row.ImageId;
+        Ref<EquipmentDetail> self(this);
+        Ref<Image> target(icon);
+        int32_t asked = row.ImageId;
+        J::AssetLoader::Load<SpriteAsset>(fmt::format("EquipIcon/{}", asked))
+            .Subscribe(
+                [self, target, asked](const std::shared_ptr<SpriteAsset>& sprite) {
+                    Image* shown = target.Get();
+                    if (self && shown && sprite && self->shownImage == asked) {
+                        shown->sprite = sprite;
+                        shown->color = {1, 1, 1, 1};
+                    }
+                },
+                [](std::exception_ptr) {})
+            .AddTo(Lifetime());
+    }
+    SetExp(data->Exp);
+    lockOn = data->isLocked;
+    ShowLock();
+    Set(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
+    bool aircraft = row.Type == Kind::AirCraft;
+    SetBonus(additionalStatusType1, additionalStatusValue1, row.AddStatus1, row.AddStatusValue1, aircraft);
+    SetBonus(additionalStatusType2, additionalStatusValue2, row.AddStatus2, row.AddStatusValue2, aircraft);
+    Set(slotType1, EquipSlotClass::GetStringJP(row.SlotType1));
+    if (Object* second = slotType2Go.Get()) {
+        second->SetActive(row.SlotType2 != EquipSlot::None);
+    }
+    Set(slotType2, EquipSlotClass::GetStringJP(row.SlotType2));
+    std::string wearer;
+    if (data->ShipId > 0) {
+        auto ship = MasterDataManager::instance().masterShipData.Get(data->ShipId);
+        wearer = ship ? ship->ShipName : std::string();
+    }
+    Set(shipLabel, wearer.empty() ? std::string("未装備") : wearer);
+    if (weapon) {
+        Set(attackMultiplier, Percent(row.WeaponPowerFactor));
+        Set(reloadTimeLabel, TextLookup::Get(aircraft ? "property0055" : "property0009"));
+        Set(reloadTime, fmt::format("{}", static_cast<double>(row.WeaponCooldown) / 1000.0));
+        Set(hitRate, Percent(row.WeaponHitRate));
+        Set(criticalRate, Percent(row.WeaponCritRate));
+    } else if (row.Type == Kind::AAGun || row.Type == Kind::Module) {
+        Set(reloadTimeLabel, TextLookup::Get("property0009"));
+        Set(attackMultiplier, "");
+        Set(reloadTime, "");
+        Set(hitRate, "");
+        Set(criticalRate, "");
+    }
+}
+
+void EquipmentDetail::SetExp(int exp) {
+    if (!data || !data->masterdata) {
+        return;
+    }
+    int lv = EquipmentUpgradeChoice::LevelOf(equipExpTabel, exp);
+    if (Object* frame = equipLevelFrame.Get()) {
+        frame->SetActive(lv > 0);
+    }
+    Set(equipLevelLabel, std::to_string(lv));
+    float bar = 1;
+    if (lv < MaxLevel && equipExpTabel.contains(lv) && equipExpTabel.contains(lv + 1)) {
+        int low = equipExpTabel.at(lv);
+        int high = equipExpTabel.at(lv + 1);
+        Set(expLabel, fmt::format("Next:{}", high - exp));
+        bar = high > low ? static_cast<float>(exp - low) / static_cast<float>(high - low) : 1.0f;
+    } else {
+        Set(expLabel, TextLookup::Get("equip0010"));
+    }
+    if (FilledBarHelper* helper = expBar.Get()) {
+        helper->SetValue(bar);
+    }
+    const Equipment& row = *data->masterdata;
+    bool aircraft = row.Type == GameDefine::eEquipType::AirCraft;
+    SetBonus(growthType1, growthValue1, row.GrowthType1, data->GetGrowthValue1(lv), aircraft);
+    SetBonus(growthType2, growthValue2, row.GrowthType2, data->GetGrowthValue2(lv), aircraft);
+}
+
+void EquipmentDetail::OnClickLock() {
+    lockOn = !lockOn;
+    ShowLock();
+}
+
+void EquipmentDetail::ShowLock() {
+    if (Object* mark = lockOnMark.Get()) {
+        mark->SetActive(lockOn);
+    }
+    Set(lockLabel, lockOn ? "ロック中" : "ロック");
+}
+
+void EquipmentDetail::OnClose(std::function<void()> callback) {
+    if (!data || lockOn == data->isLocked) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    proto::LockEquipmentReq request;
+    request.set_uuid(data->Uuid);
+    request.set_islocked(lockOn);
+    auto piece = data;
+    bool locked = lockOn;
+    RpcManager::Send(RpcManager::Factory(&proto::Equipment::Stub::PrepareAsyncLockEquipment, request), true)
+        .Subscribe([piece, locked, callback](const proto::EmptyMessage&) {
+            piece->isLocked = locked;
+            if (callback) {
+                callback();
+            }
+        })
+        .AddTo(Lifetime());
+}
+
+} // namespace zorvan

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/model/EquipmentData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace zorvan {
+
+class FilledBarHelper;
+class Image;
+class Label;
+class RarityController;
+
+/// The attribute side of the equipment detail popup: the piece's picture, name, kind, level and experience, its
+/// growing and fixed bonuses, its weapon figures and where it may be fitted, and the lock switch, whose change is
+/// sent when the popup closes.
+class EquipmentDetail : public Component {
+public:
+    Ref<Label> damageTypeLabel;
+    Ref<Label> equipName;
+    Ref<FilledBarHelper> expBar;
+    Ref<Label> expLabel;
+    Ref<Label> costLabel;
+    Ref<Image> equipRarityFrame;
+    Ref<Image> equipIconFrame;
+    Ref<Image> equipIcon;
+    Ref<Object> equipLevelFrame;
+    Ref<Label> equipLevelLabel;
+    Ref<RarityController> equipRarity;
+    Ref<Label> growthType1;
+    Ref<Label> growthValue1;
+    Ref<Label> growthType2;
+    Ref<Label> growthValue2;
+    Ref<Label> additionalStatusType1;
+    Ref<Label> additionalStatusValue1;
+    Ref<Label> additionalStatusType2;
+    Ref<Label> additionalStatusValue2;
+    Ref<Object> propertyFrame;
+    Ref<Label> attackMultiplier;
+    Ref<Label> reloadTimeLabel;
+    Ref<Label> reloadTime;
+    Ref<Label> hitRate;
+    Ref<Label> criticalRate;
+    Ref<Label> slotType1;
+    Ref<Object> slotType2Go;
+    Ref<Label> slotType2;
+    Ref<Label> shipLabel;
+    /// Shown while the lock switch is on.
+    Ref<Object> lockOnMark;
+    Ref<Label> lockLabel;
+
+    std::shared_ptr<EquipmentWorkData::EquipmentData> data;
+    std::map<int, int> equipExpTabel;
+    /// The lock as the player has set it; sent on closing when it differs from the piece's.
+    bool lockOn = false;
+
+    void SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
+    /// Level, bar and growing values as `exp` experience would give them.
+    void SetExp(int exp);
+    /// Sends a changed lock, then runs `callback` once the server has it; at once when nothing changed.
+    void OnClose(std::function<void()> callback);
+    void OnClickLock();
+    void ShowLock();
+
+    static void Reflect(TypeBuilder<EquipmentDetail>& type);
+
+private:
+    int32_t shownImage = 0;
+};
+
+} // namespace zorvan

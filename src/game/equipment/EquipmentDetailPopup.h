@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/model/EquipmentData.h"
+#include "data/state/ships/EquipmentUpgradeChoice.h"
+#include "ui/UIPopupWithAnimationSeq.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zorvan {
+
+class EquipmentDetail;
+class EquipmentItemButton;
+class Label;
+class RectTransform;
+
+/// The detail of one owned piece with its upgrade side: experience items chosen one by one (paid in coins), a
+/// preview of what they give, and the upgrade; the lock switch of the attribute side; and the button that takes
+/// the piece off the ship that wears it. The popup managers of the equipment screens and the ship detail create
+/// it once, `Init` it, and for every showing call `SetData` and `Open`; `Close` sends a changed lock first.
+class EquipmentDetailPopup : public UIPopupWithAnimationSeq {
+public:
+    Ref<EquipmentDetail> equipDetail;
+    std::vector<Ref<EquipmentItemButton>> expItemButtons;
+    Ref<Label> costNum;
+    Ref<Label> gainExpNum;
+    Ref<RectTransform> leftSide;
+    Ref<Object> rightSide;
+    Ref<Object> upgradeEffect;
+
+    std::shared_ptr<EquipmentWorkData::EquipmentData> equipData;
+    EquipmentUpgradeChoice choice;
+    /// What the ship detail screen plays when the popup closes in the tutorial's phase after the upgrade; set by
+    /// that screen while it is shown.
+    static std::function<void()> phase13Guide;
+
+    void Init() override;
+    void SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
+    void Open() override;
+    void Close() override;
+
+    void OnClickItem(int32_t itemId);
+    void OnClickReset();
+    void OnClickUpgrade();
+    void OnClickShipPlate();
+
+    static void Reflect(TypeBuilder<EquipmentDetailPopup>& type);
+
+private:
+    void SetGrowthNumInMiddle();
+    void RemoveEquip();
+    /// Binds `piece` again after a call changed it, keeping the lock switch where the player left it.
+    void Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
+};
+
+} // namespace zorvan

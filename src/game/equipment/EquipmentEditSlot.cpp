@@ -1,0 +1,218 @@
+#include "game/equipment/EquipmentEditSlot.h"
+
+#include "core/Format.h"
+#include "data/model/EquipSlotClass.h"
+#include "data/model/ZorvanUtility.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/WorkDataManager.h"
+#include "data/state/ships/EquipTempData.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/ScreenPoint.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "framework/AudioManager.h"
+#include "framework/GameDefine.h"
+#include "framework/TextLookup.h"
+#include "framework/loader/AssetLoader.h"
+#include "game/equipment/EquipEditPopupManager.h"
+#include "game/equipment/EquipmentEditScreen.h"
+#include "ui/items/ItemSprites.h"
+
+#include <fmt/format.h>
+
+namespace zorvan {
+
+namespace {
+
+EquipTempData* Equip() {
+    TempDataManager* temp = TempDataManager::instance();
+    return temp ? temp->equipTempData.get() : nullptr;
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (Object* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (Label* shown = label.Get()) {
+        shown->SetText(text);
+    }
+}
+
+} // namespace
+
+void EquipmentEditSlot::Reflect(TypeBuilder<EquipmentEditSlot>& type) {
+    type.Field("selectMark", &EquipmentEditSlot::selectMark)
+        .Field("slotContents", &EquipmentEditSlot::slotContents)
+        .Field("slotTypeLabel", &EquipmentEditSlot::slotTypeLabel)
+        .Field("slotTypeENLabel", &EquipmentEditSlot::slotTypeENLabel)
+        .Field("equipFrame", &EquipmentEditSlot::equipFrame)
+        .Field("equipRarityFrame", &EquipmentEditSlot::equipRarityFrame)
+        .Field("equipIcon", &EquipmentEditSlot::equipIcon)
+        .Field("defaultTr", &EquipmentEditSlot::defaultTr)
+        .Field("equipTr", &EquipmentEditSlot::equipTr)
+        .Field("equipLevelFrame", &EquipmentEditSlot::equipLevelFrame)
+        .Field("equipLevelLabel", &EquipmentEditSlot::equipLevelLabel)
+        .Field("costLabel", &EquipmentEditSlot::costLabel)
+        .Method("Click", &EquipmentEditSlot::Click)
+        .Method("LongClick", &EquipmentEditSlot::LongClick);
+}
+
+void EquipmentEditSlot::SetData(const ShipWorkData::ShipData::SlotInfo& slot) {
+    currentState = eState::Empty;
+    equipData = nullptr;
+    Show(equipTr, false);
+    Show(defaultTr, true);
+    slotInfo = &slot;
+    if (slot.slotList.size() == 1) {
+        SetText(slotTypeLabel, EquipSlotClass::GetStringJP(slot.slotList[0]));
+        SetText(slotTypeENLabel, EquipSlotClass::GetStringEN(slot.slotList[0]));
+    } else if (slot.slotList.size() == 2) {
+        SetText(slotTypeLabel, fmt::format("{}/{}", EquipSlotClass::GetStringJP(slot.slotList[0]),
+                                           EquipSlotClass::GetStringJP(slot.slotList[1])));
+        SetText(slotTypeENLabel, fmt::format("{}/{}", EquipSlotClass::GetShortStringEN(slot.slotList[0]),
+                                             EquipSlotClass::GetShortStringEN(slot.slotList[1])));
+    }
+}
+
+void EquipmentEditSlot::SetData(const std::string& uuid) {
+    WorkDataManager* work = WorkDataManager::instance();
+    equipData = work && work->equipmentWorkData ? work->equipmentWorkData->GetEquipmentData(uuid) : nullptr;
+    if (!equipData || !equipData->masterdata) {
+        return;
+    }
+    const Equipment& row = *equipData->masterdata;
+    currentState = eState::Equiped;
+    Show(defaultTr, false);
+    Show(equipTr, true);
+    if (Image* frame = equipFrame.Get()) {
+        ItemSprites::SetRaritySprite(*frame, row.Rarity, ZorvanUtility::eRaritySpriteType::Background);
+    }
+    if (Image* frame = equipRarityFrame.Get()) {
+        ItemSprites::SetRaritySprite(*frame, row.Rarity, ZorvanUtility::eRaritySpriteType::ItemFrame);
+    }
+    SetText(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
+    if (Image* icon = equipIcon.Get()) {
+        icon->color = {1, 1, 1, 0};
+        shownImage = row.ImageId;
+        Ref<EquipmentEditSlot> self(this);
+        Ref<Image> target(icon);
+        int32_t asked = row.ImageId;
+        J::AssetLoader::Load<SpriteAsset>(fmt::format("EquipIcon/{}", asked))
+            .Subscribe(
+                [self, target, asked](const std::shared_ptr<SpriteAsset>& sprite) {
+                    Image* shown = target.Get();
+                    if (self && shown && sprite && self->shownImage == asked) {
+                        shown->sprite = sprite;
+                        shown->color = {1, 1, 1, 1};
+                    }
+                },
+                [](std::exception_ptr) {})
+            .AddTo(Lifetime());
+    }
+    Show(equipLevelFrame, equipData->Lv > 0);
+    SetText(equipLevelLabel, std::to_string(equipData->Lv));
+}
+
+void EquipmentEditSlot::Refresh() {
+    if (equipData) {
+        SetData(equipData->Uuid);
+    }
+}
+
+void EquipmentEditSlot::SetSelected(bool isSelected) {
+    Show(selectMark, isSelected);
+    const auto& colors = GameDefine::FontColors();
+    auto colour = colors.find(isSelected ? 6 : 4);
+    if (colour == colors.end()) {
+        return;
+    }
+    for (const auto& content : slotContents) {
+        if (Graphic* graphic = content.Get()) {
+            const glm::vec4& c = colour->second;
+            graphic->color = {c.r, c.g, c.b, c.a};
+        }
+    }
+}
+
+bool EquipmentEditSlot::IsSelected() const {
+    Object* mark = selectMark.Get();
+    return mark && mark->ActiveSelf();
+}
+
+void EquipmentEditSlot::Click() {
+    if (IsSelected()) {
+        return;
+    }
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->PlaySE(SoundDefine::eSE::ClickOK);
+    }
+    if (EquipmentEditScreen* screen = GetWorld().FindObjectOfType<EquipmentEditScreen>()) {
+        screen->SelectSlot(slotInfo);
+    }
+}
+
+void EquipmentEditSlot::LongClick() {
+    if (currentState != eState::Equiped || !equipData) {
+        return;
+    }
+    if (EquipEditPopupManager* popups = GetWorld().FindObjectOfType<EquipEditPopupManager>()) {
+        popups->OpenEquipmentDetailPopup(equipData, this);
+    }
+}
+
+std::optional<glm::vec3> EquipmentEditSlot::PointerWorld(glm::vec2 screen) const {
+    std::optional<glm::vec2> local = ScreenToLocal(GetObject(), screen);
+    if (!local) {
+        return std::nullopt;
+    }
+    return GetObject().transform.TransformPoint(glm::vec3(*local, 0));
+}
+
+void EquipmentEditSlot::OnBeginDrag(PointerEvent& event) {
+    Object* moving = equipTr.Get();
+    if (currentState != eState::Equiped || !IsSelected() || !moving) {
+        return;
+    }
+    if (EquipTempData* equip = Equip()) {
+        equip->isDragging = true;
+    }
+    // The piece lets the pointer through, so that the pool under it takes the drop.
+    if (CanvasGroup* group = moving->GetComponent<CanvasGroup>()) {
+        group->blocksRaycasts = false;
+    }
+    std::optional<glm::vec3> pointer = PointerWorld(event.position);
+    deltaVector = pointer ? GetObject().transform.Position() - *pointer : glm::vec3(0);
+}
+
+void EquipmentEditSlot::OnDrag(PointerEvent& event) {
+    Object* moving = equipTr.Get();
+    EquipTempData* equip = Equip();
+    if (currentState != eState::Equiped || !IsSelected() || !moving || !equip || !equip->isDragging) {
+        return;
+    }
+    if (std::optional<glm::vec3> pointer = PointerWorld(event.position)) {
+        moving->transform.SetPosition(*pointer + deltaVector);
+    }
+}
+
+void EquipmentEditSlot::OnEndDrag(PointerEvent&) {
+    if (EquipTempData* equip = Equip()) {
+        equip->isDragging = false;
+    }
+    Object* moving = equipTr.Get();
+    if (!moving) {
+        return;
+    }
+    if (CanvasGroup* group = moving->GetComponent<CanvasGroup>()) {
+        group->blocksRaycasts = true;
+    }
+    moving->transform.SetLocalPosition({0, 0, 0});
+}
+
+} // namespace zorvan
