@@ -19,6 +19,7 @@
 #include "server/game/BattleService.h"
 #include "server/game/Calls.h"
 #include "server/game/DeckService.h"
+#include "server/game/ExpeditionService.h"
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
 #include "server/game/ProfileService.h"
@@ -62,7 +63,7 @@ private:
     ShipService ship{calls};
     proto::Equipment::Service equipment;
     DeckService deck{calls};
-    proto::Expedition::Service expedition;
+    ExpeditionService expedition{calls};
     StoreService store{calls};
     proto::Gacha::Service gacha;
     FriendsService friends{calls};

@@ -23,9 +23,11 @@
 #include "framework/rpc/ErrorManager.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/DevelopmentTypes.h"
+#include "game/expedition/ExpeditionTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
 #include "game/map/MapTypes.h"
+#include "game/map/event/EventMapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
 #include "game/port/PortTypes.h"
@@ -78,6 +80,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterResultTypes(registry);
     RegisterMapTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterExpeditionTypes(registry);
+    RegisterEventMapTypes(registry);
 }
 
 } // namespace zorvan
