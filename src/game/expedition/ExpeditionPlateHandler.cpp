@@ -130,7 +130,7 @@ void ExpeditionPlateHandler::SetState(eExpeditionState state) {
 }
 
 void ExpeditionPlateHandler::SetTime(int64_t completeTime) {
-    _countDownDisposable.Dispose();
+    _countDownDisposable.Set(Disposable());
     if (completeTime == 0) {
         Write(_time, "--:--:--");
         return;
@@ -157,7 +157,7 @@ void ExpeditionPlateHandler::SetTime(int64_t completeTime) {
 }
 
 void ExpeditionPlateHandler::DisposeCountDown() {
-    _countDownDisposable.Dispose();
+    _countDownDisposable.Set(Disposable());
 }
 
 void ExpeditionPlateHandler::PlayAnimation() {

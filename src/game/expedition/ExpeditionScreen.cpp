@@ -256,6 +256,9 @@ void ExpeditionScreen::SetAndPlayAnimation(bool forward, std::function<void()> o
             }
             _isDetail = true;
             _isShowDeck = true;
+            if (Object* button = _showDeckButton.Get()) {
+                button->SetActive(false);
+            }
         } else {
             PlayListAnimation();
         }

@@ -213,7 +213,7 @@ void ExpeditionScreen::SetExpeditionDetail() {
 }
 
 void ExpeditionScreen::SetTime(int64_t completeTime) {
-    _countDownDisposable.Dispose();
+    _countDownDisposable.Set(Disposable());
     Label* time = _time.Get();
     if (completeTime == 0) {
         if (time && _currentMasterData) {
