@@ -32,6 +32,7 @@
 #include "ui/animation/UITweenSequence.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zorvan {
 
@@ -230,8 +231,10 @@ void ExpeditionScreen::SetTime(int64_t completeTime) {
                     label->SetText(Utility::LongToLongTimeString(left));
                 }
             },
-            [self] {
-                if (self) {
+            // The countdown reports its last second in every frame of it; the task ends once.
+            [self, ended = std::make_shared<bool>(false)] {
+                if (self && !*ended) {
+                    *ended = true;
                     self->OnExpeditionComplete();
                 }
             }));
