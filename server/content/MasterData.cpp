@@ -204,7 +204,9 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     ForEachRow(database, "Expedition", [&](const Row& row) {
         if (row.Int("IsAvailable") == 1) {
-            master.expeditions.push_back({row.Int("Id"), row.Int("HarborId"), row.Int("DependentBattleId")});
+            master.expeditions.push_back({row.Int("Id"), row.Int("HarborId"), row.Int("DependentBattleId"),
+                                          row.Int("Time"), row.Int("ConditionId"), row.Int("BaseCoin"),
+                                          row.Int("BaseExp"), row.Int("BaseDropId")});
         }
     });
     ForEachRow(database, "Equipment", [&](const Row& row) {

@@ -42,7 +42,17 @@ std::mt19937_64 RandomOf(const std::string& key) {
     return std::mt19937_64(seed);
 }
 
-/// Gives one drop; a gain past a holding limit is left out rather than failing the report.
+std::map<int32_t, int32_t> PlayerLevelStarts(const MasterSnapshot& master, int32_t& top) {
+    std::map<int32_t, int32_t> starts;
+    for (const auto& [level, row] : master.levels) {
+        starts[level] = row.startExp;
+        top = std::max(top, row.endExp);
+    }
+    return starts;
+}
+
+} // namespace
+
 void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items) {
     const MasterSnapshot& master = scope.master;
     if (drop.kind == Grants::Ship) {
@@ -86,15 +96,6 @@ void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto
     }
 }
 
-std::map<int32_t, int32_t> PlayerLevelStarts(const MasterSnapshot& master, int32_t& top) {
-    std::map<int32_t, int32_t> starts;
-    for (const auto& [level, row] : master.levels) {
-        starts[level] = row.startExp;
-        top = std::max(top, row.endExp);
-    }
-    return starts;
-}
-
 std::map<int32_t, int32_t> ShipLevelStarts(const MasterSnapshot& master, int32_t& top) {
     std::map<int32_t, int32_t> starts;
     for (const auto& [level, row] : master.shipLevels) {
@@ -103,8 +104,6 @@ std::map<int32_t, int32_t> ShipLevelStarts(const MasterSnapshot& master, int32_t
     }
     return starts;
 }
-
-} // namespace
 
 std::optional<StageBounds> Bounds(GameContext& game, int32_t stage) {
     std::shared_ptr<const MasterSnapshot> master = game.master.Current();

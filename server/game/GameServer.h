@@ -20,10 +20,11 @@
 #include "server/game/Calls.h"
 #include "server/game/DeckService.h"
 #include "server/game/EquipmentService.h"
+#include "server/game/ExpeditionService.h"
 #include "server/game/FlagService.h"
 #include "server/game/FriendsService.h"
-#include "server/game/MailService.h"
 #include "server/game/GachaService.h"
+#include "server/game/MailService.h"
 #include "server/game/ProfileService.h"
 #include "server/game/QuestService.h"
 #include "server/game/ShipService.h"
@@ -66,7 +67,7 @@ private:
     ShipService ship{calls};
     EquipmentService equipment{calls};
     DeckService deck{calls};
-    proto::Expedition::Service expedition;
+    ExpeditionService expedition{calls};
     StoreService store{calls};
     GachaService gacha{calls};
     FriendsService friends{calls};

@@ -24,10 +24,13 @@
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/DevelopmentTypes.h"
 #include "game/admiral/AdmiralTypes.h"
+#include "game/equipment/EquipmentTypes.h"
+#include "game/expedition/ExpeditionTypes.h"
 #include "game/fleet/FleetTypes.h"
 #include "game/friends/FriendsTypes.h"
 #include "game/gacha/GachaTypes.h"
 #include "game/map/MapTypes.h"
+#include "game/map/event/EventMapTypes.h"
 #include "game/map/globe/GlobeTypes.h"
 #include "game/map/result/ResultTypes.h"
 #include "game/panel/PanelTypes.h"
@@ -35,7 +38,6 @@
 #include "game/settings/SettingsTypes.h"
 #include "game/ships/ShipsTypes.h"
 #include "game/shop/ShopTypes.h"
-#include "game/equipment/EquipmentTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "ui/UITypes.h"
@@ -90,6 +92,8 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterAdmiralTypes(registry);
     RegisterGachaTypes(registry);
     RegisterShopTypes(registry);
+    RegisterExpeditionTypes(registry);
+    RegisterEventMapTypes(registry);
 }
 
 } // namespace zorvan

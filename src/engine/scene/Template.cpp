@@ -149,12 +149,17 @@ Object* TemplateLibrary::Build(World& world, const std::string& name, Object* pa
     auto outer = context.Enter(source.file, source.text->lineStarts);
     pugi::xml_node objectNode = source.node.child("Object");
     Object* result = nullptr;
-    if (!objectNode) {
+    if (!objectNode && source.node.child("Include")) {
+        // A template that is another one with changes: the included tree is its root.
+        context.At(source.node.child("Include"));
+        result = BuildInclude(world, source.node.child("Include"), parent, context, depth);
+    } else if (!objectNode) {
         context.At(source.node);
         context.Error("template '" + name + "' has no Object");
     } else {
         result = &world.CreateObject(objectNode.attribute("name").as_string(name.c_str()), parent);
-        BuildObject(world, objectNode, *result, context, depth);
+        std::vector<const TypeInfo*> retype = std::exchange(retypeRoot, {});
+        BuildObject(world, objectNode, *result, context, depth, retype);
     }
     context.Leave(std::move(outer));
     building.pop_back();
@@ -162,7 +167,7 @@ Object* TemplateLibrary::Build(World& world, const std::string& name, Object* pa
 }
 
 void TemplateLibrary::BuildObject(World& world, const pugi::xml_node& node, Object& object, BuildContext& context,
-                                  int depth) {
+                                  int depth, const std::vector<const TypeInfo*>& retype) {
     for (pugi::xml_attribute attribute : node.attributes()) {
         std::string key = attribute.name();
         context.At(node);
@@ -188,51 +193,70 @@ void TemplateLibrary::BuildObject(World& world, const pugi::xml_node& node, Obje
             Object& created = world.CreateObject(child.attribute("name").as_string("Object"), &object);
             BuildObject(world, child, created, context, depth);
         } else if (kind == "Include") {
-            std::string included = child.attribute("template").value();
-            Object* created = Build(world, included, &object, context, depth + 1);
-            if (!created) {
-                continue;
-            }
-            for (pugi::xml_attribute attribute : child.attributes()) {
-                std::string key = attribute.name();
-                if (key == "name") {
-                    created->name = attribute.value();
-                } else if (key == "active") {
-                    created->SetActive(attribute.as_bool(true));
-                } else if (key != "template") {
-                    context.Error("Include has no attribute '" + key + "'");
-                }
-            }
-            for (pugi::xml_node part : child.children()) {
-                if (part.type() != pugi::node_element) {
-                    continue;
-                }
-                context.At(part);
-                if (std::string(part.name()) == "Transform") {
-                    ApplyTransform(part, *created, context);
-                    continue;
-                }
-                if (std::string(part.name()) != "Override") {
-                    context.Error(std::string("Include may hold only Override and Transform, not ") + part.name());
-                    continue;
-                }
-                Object* target = ResolveObjectPath(*created, part.attribute("path").value());
-                if (!target) {
-                    context.Error(std::string("Override: no object at '") + part.attribute("path").value() + "'");
-                    continue;
-                }
-                for (pugi::xml_node change : part.children()) {
-                    if (change.type() == pugi::node_element) {
-                        AddComponentFrom(change, *target, context);
-                    }
-                }
-            }
+            BuildInclude(world, child, &object, context, depth);
         } else if (kind == "Transform") {
             ApplyTransform(child, object, context);
         } else {
-            AddComponentFrom(child, object, context);
+            AddComponentFrom(child, object, context, retype);
         }
     }
+}
+
+Object* TemplateLibrary::BuildInclude(World& world, const pugi::xml_node& child, Object* parent, BuildContext& context,
+                                      int depth) {
+    std::string included = child.attribute("template").value();
+    retypeRoot.clear();
+    for (pugi::xml_node part : child.children("Override")) {
+        std::string path = part.attribute("path").value();
+        if (path != "." && !path.empty()) {
+            continue;
+        }
+        for (pugi::xml_node change : part.children()) {
+            const TypeInfo* type = change.type() == pugi::node_element ? registry.Find(change.name()) : nullptr;
+            if (type && type->createComponent) {
+                retypeRoot.push_back(type);
+            }
+        }
+    }
+    Object* created = Build(world, included, parent, context, depth + 1);
+    if (!created) {
+        return nullptr;
+    }
+    for (pugi::xml_attribute attribute : child.attributes()) {
+        std::string key = attribute.name();
+        if (key == "name") {
+            created->name = attribute.value();
+        } else if (key == "active") {
+            created->SetActive(attribute.as_bool(true));
+        } else if (key != "template") {
+            context.Error("Include has no attribute '" + key + "'");
+        }
+    }
+    for (pugi::xml_node part : child.children()) {
+        if (part.type() != pugi::node_element) {
+            continue;
+        }
+        context.At(part);
+        if (std::string(part.name()) == "Transform") {
+            ApplyTransform(part, *created, context);
+            continue;
+        }
+        if (std::string(part.name()) != "Override") {
+            context.Error(std::string("Include may hold only Override and Transform, not ") + part.name());
+            continue;
+        }
+        Object* target = ResolveObjectPath(*created, part.attribute("path").value());
+        if (!target) {
+            context.Error(std::string("Override: no object at '") + part.attribute("path").value() + "'");
+            continue;
+        }
+        for (pugi::xml_node change : part.children()) {
+            if (change.type() == pugi::node_element) {
+                AddComponentFrom(change, *target, context);
+            }
+        }
+    }
+    return created;
 }
 
 void TemplateLibrary::ApplyTransform(const pugi::xml_node& node, Object& object, BuildContext& context) {
@@ -260,7 +284,8 @@ void TemplateLibrary::ApplyTransform(const pugi::xml_node& node, Object& object,
     object.transform.SetLocalScale(scale);
 }
 
-void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context) {
+void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
+                                       const std::vector<const TypeInfo*>& retype) {
     std::string typeName = node.name();
     const TypeInfo* type = registry.Find(typeName);
     if (!type || !type->fromComponent) {
@@ -280,7 +305,18 @@ void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& objec
             context.Error("component '" + typeName + "' cannot be created from a template");
             return;
         }
-        component = &object.AddComponent(type->createComponent());
+        std::unique_ptr<Component> made;
+        for (const TypeInfo* derived : retype) {
+            if (derived == type) {
+                continue;
+            }
+            std::unique_ptr<Component> probe = derived->createComponent();
+            if (type->fromComponent(*probe)) {
+                made = std::move(probe);
+                break;
+            }
+        }
+        component = &object.AddComponent(made ? std::move(made) : type->createComponent());
     }
     void* instance = type->fromComponent(*component);
     Object* outer = context.object;

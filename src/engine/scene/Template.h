@@ -15,6 +15,7 @@ namespace zorvan {
 class Object;
 class World;
 class TypeRegistry;
+struct TypeInfo;
 
 /// The name of another template, checked when the field is read.
 struct TemplateRef {
@@ -36,6 +37,9 @@ struct TemplateRef {
 ///
 /// Inside an `Object`, `Object` and `Include` make children, `Transform` places it, and any other element is a
 /// component named by its type. A component's `style` attribute applies that style's attributes for its type first.
+/// An Override of an included template's root that names a type derived from one of the root's components builds
+/// that component as the derived type, with both sets of fields; a template may consist of such an Include alone,
+/// so that a screen's variant reuses the screen's template.
 class TemplateLibrary {
 public:
     explicit TemplateLibrary(TypeRegistry& registry);
@@ -73,9 +77,13 @@ private:
     };
 
     Object* Build(World& world, const std::string& name, Object* parent, BuildContext& context, int depth);
-    void BuildObject(World& world, const pugi::xml_node& node, Object& object, BuildContext& context, int depth);
+    void BuildObject(World& world, const pugi::xml_node& node, Object& object, BuildContext& context, int depth,
+                     const std::vector<const TypeInfo*>& retype = {});
     void ApplyTransform(const pugi::xml_node& node, Object& object, BuildContext& context);
-    void AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context);
+    /// Builds the template an `Include` names under `parent`, with its name, transform and overrides.
+    Object* BuildInclude(World& world, const pugi::xml_node& node, Object* parent, BuildContext& context, int depth);
+    void AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
+                          const std::vector<const TypeInfo*>& retype = {});
     void ApplyStyle(const std::string& styleName, const std::string& typeName, void* instance,
                     const struct TypeInfo& type, BuildContext& context, int depth);
     Object* Run(World& world, const std::string& name, Object* parent, std::vector<Diagnostic>& diagnostics);
@@ -87,6 +95,9 @@ private:
     std::map<std::type_index, void*> services;
     /// The templates whose build is under way, outermost first.
     std::vector<std::string> building;
+    /// The component types that an Include's Override of its root names: the included root builds a component
+    /// of a base of one of them as that derived type, so that a variant of a screen can reuse its whole template.
+    std::vector<const TypeInfo*> retypeRoot;
 };
 
 } // namespace zorvan

@@ -772,11 +772,15 @@ void MapScreen::SetModeText() {
 }
 
 void MapScreen::GotoShop(int32_t tableType) {
-    auto go = [tableType] {
+    OpenShop(GameDefine::eShopType::Crystal, tableType);
+}
+
+void MapScreen::OpenShop(GameDefine::eShopType shop, int32_t tableType) {
+    auto go = [shop, tableType] {
         PlaySE(SoundDefine::eSE::ClickOK);
         TempDataManager* temp = TempDataManager::instance();
         if (temp && temp->commonTempData) {
-            temp->commonTempData->selectedShop = GameDefine::eShopType::Crystal;
+            temp->commonTempData->selectedShop = shop;
             temp->commonTempData->selectedTable = tableType;
         }
         ChangeScreen(eScreenId::ShopDetail, true, false);

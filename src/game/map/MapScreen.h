@@ -8,6 +8,7 @@
 #include "engine/canvas/ItemTemplate.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/SpriteAsset.h"
+#include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
 #include "protocol/common/common.pb.h"
 #include "shell/ScreenBase.h"
@@ -144,6 +145,7 @@ public:
     void SetMapInfoPanel();
     void SetBattleTimeLeft(int64_t limitedTime);
     void SetModeText();
+    /// The crystal shop's table `tableType`, as the map's shop links open it.
     void GotoShop(int32_t tableType);
     void ShowStageInfoPanel(const Point* pointData);
     void SetEnemyInfo(const BattleConfig& battleConfig);
@@ -170,6 +172,8 @@ protected:
     void AddLoadTask() override;
     void OnFinishLoadProcess() override;
     void EndScreenProccess() override;
+    /// Opens table `tableType` of `shop`, loading the shop's line-up first when it is stale.
+    void OpenShop(GameDefine::eShopType shop, int32_t tableType);
     void OnApplicationPause(bool paused) override;
 
 private:

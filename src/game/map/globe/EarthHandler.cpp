@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/map/globe/GlobeMath.h"
+#include "game/map/globe/GlobeHarborOwner.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/OperationScreen.h"
 #include "shell/SceneManager.h"
@@ -280,6 +281,8 @@ void EarthHandler::OnDragStart(glm::vec2) {
     lastDelta = {0, 0};
     if (auto* operation = dynamic_cast<OperationScreen*>(screen.Get())) {
         operation->ExtinguishLine({});
+    } else if (auto* owner = dynamic_cast<GlobeHarborOwner*>(screen.Get())) {
+        owner->CloseDeck();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/map/globe/EarthRenderCameraHelper.h"
 #include "game/map/globe/GlobeBackdrop.h"
 #include "game/map/globe/GlobeFraming.h"
+#include "game/map/globe/EventOperationScreen.h"
 #include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/MapPlateHandler.h"
@@ -34,6 +35,7 @@ void RegisterGlobeTypes(TypeRegistry& registry) {
     registry.RegisterOnce<MapScrollRectItemsAdapter>("MapScrollRectItemsAdapter");
     registry.RegisterOnce<OperationMenuScreen>("OperationMenuScreen");
     registry.RegisterOnce<OperationScreen>("OperationScreen");
+    registry.RegisterOnce<EventOperationScreen>("EventOperationScreen");
 }
 
 } // namespace zorvan

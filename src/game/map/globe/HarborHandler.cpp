@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/GlobeHarborOwner.h"
 #include "game/map/globe/GlobeMath.h"
 #include "game/map/globe/OperationScreen.h"
 #include "shell/SceneManager.h"
@@ -157,9 +158,23 @@ void HarborHandler::OnTap() {
 
 void HarborHandler::FocusToHarbor() {
     EarthHandler* earth = _earthHandler.Get();
-    auto* operation = earth ? dynamic_cast<OperationScreen*>(earth->screen.Get()) : nullptr;
+    ScreenBase* shown = earth ? earth->screen.Get() : nullptr;
+    auto* operation = dynamic_cast<OperationScreen*>(shown);
+    if (dynamic_cast<GlobeHarborOwner*>(shown) && !operation) {
+        if (SceneManager* manager = SceneManager::instance()) {
+            manager->isAnimating(true);
+        }
+        Ref<ScreenBase> screenRef(shown);
+        const int32_t id = harborId;
+        RotateEarth([screenRef, id] {
+            if (auto* live = dynamic_cast<GlobeHarborOwner*>(screenRef.Get())) {
+                live->OnClickHarborIcon(id);
+            }
+        });
+        return;
+    }
     if (!operation) {
-        // The expedition screen takes its harbors the same way once it exists; other owners ignore taps.
+        // Other owners, such as the expedition fleet screen, ignore taps.
         return;
     }
     SceneManager* manager = SceneManager::instance();

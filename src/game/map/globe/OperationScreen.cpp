@@ -352,21 +352,28 @@ void OperationScreen::FocusLane(const Lane& lane, bool hard) {
 
 void OperationScreen::Init() {
     MapTempData* temp = MapTemp();
+    if (temp) {
+        InitHarbors(eHarborType::Hard, temp->isHard, temp->currentHarborType != eHarborType::Regular);
+    }
+}
+
+void OperationScreen::InitHarbors(eHarborType hardType, bool& isHard, bool toggleAllowed) {
+    MapTempData* temp = MapTemp();
     const MapWorkData* maps = Maps();
     if (!temp || !maps) {
         return;
     }
     bool anyHard = false;
     for (const auto& [id, info] : maps->allMapInfoDic) {
-        anyHard = anyHard || (info && info->harborType == eHarborType::Hard);
+        anyHard = anyHard || (info && info->harborType == hardType);
     }
     if (Kerzo::KerzoToggleGroup* toggles = _toggleGroup.Get()) {
-        toggles->GetObject().SetActive(anyHard && temp->currentHarborType != eHarborType::Regular);
+        toggles->GetObject().SetActive(anyHard && toggleAllowed);
     }
     const int32_t start = StartLaneId(temp->currentHarborType);
-    temp->isHard = temp->currentHarborType == eHarborType::Hard;
+    isHard = temp->currentHarborType == hardType;
     if (Kerzo::KerzoToggleGroup* toggles = _toggleGroup.Get()) {
-        toggles->SetOn(temp->isHard ? 1 : 0);
+        toggles->SetOn(isHard ? 1 : 0);
     }
     if (EarthHandler* earth = _earth.Get()) {
         earth->GenerateHarbors(temp->currentHarborType, _harborsTemplate);
@@ -378,20 +385,27 @@ void OperationScreen::Init() {
         return;
     }
     _index = start - FirstLaneOfHarbor(lane->HarborId);
-    FocusLane(*lane, temp->isHard);
+    FocusLane(*lane, isHard);
 }
 
 void OperationScreen::SwitchDifficulty(int v) {
+    MapTempData* temp = MapTemp();
+    if (temp) {
+        SwitchHarbors(v != 0, eHarborType::Normal, eHarborType::Hard, temp->isHard);
+    }
+}
+
+void OperationScreen::SwitchHarbors(bool hard, eHarborType normalType, eHarborType hardType, bool& isHard) {
     MapTempData* temp = MapTemp();
     const MapWorkData* maps = Maps();
     if (!temp || !maps) {
         return;
     }
-    temp->isHard = v != 0;
-    temp->currentHarborType = temp->isHard ? eHarborType::Hard : eHarborType::Normal;
+    isHard = hard;
+    temp->currentHarborType = hard ? hardType : normalType;
     if (EarthHandler* earth = _earth.Get()) {
         earth->SetUnlockedHarbors(maps->GetUnlockedHarborIds(temp->currentHarborType), temp->currentHarborType);
-        earth->SetHarborDifficulty(temp->isHard);
+        earth->SetHarborDifficulty(hard);
     }
     std::shared_ptr<const Lane> lane = LaneOf(HighestLane(temp->currentHarborType));
     if (!lane) {
@@ -399,7 +413,7 @@ void OperationScreen::SwitchDifficulty(int v) {
         return;
     }
     _index = 0;
-    FocusLane(*lane, temp->isHard);
+    FocusLane(*lane, hard);
 }
 
 void OperationScreen::ShowLineAndList(glm::vec3 originInWorld) {

@@ -94,6 +94,11 @@ protected:
     void FocusLane(const Lane& lane, bool hard);
     /// Whether the current harbor type is the one `MapTempData.isHard` stands for.
     virtual bool IsHardNow() const;
+    /// The start of the screen for harbor types whose hard kind is `hardType`, whose choice `isHard` keeps: the
+    /// switch (shown once a hard lane is unlocked, where `toggleAllowed`), the markers and the start harbor.
+    void InitHarbors(eHarborType hardType, bool& isHard, bool toggleAllowed);
+    /// The switch moved to `hard`: the markers of the new kind and its highest unlocked lane's harbor.
+    void SwitchHarbors(bool hard, eHarborType normalType, eHarborType hardType, bool& isHard);
     void BlinkLine(const std::vector<Ref<PolyLine>>& line, std::function<void()> onComplete);
     void LoadTutorial(const char* name, int32_t slot);
 
