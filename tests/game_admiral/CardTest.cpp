@@ -159,5 +159,23 @@ TEST_F(Card, AnOpenedMessageShowsItsShipAndUtcDay) {
     EXPECT_EQ(view.title->text, "hello");
 }
 
+TEST_F(Card, AShipsTitleListHoldsItsMessagesInInboxOrder) {
+    work->shipWorkData->AddShip(Ship(1));
+    work->messageWorkData->OnAddNewShip(1);
+    work->messageWorkData->OnLpChanged(1, 40);
+    auto& list = world->CreateObject("Titles").AddComponent<MessageTitleScrollView>();
+    list.SetData(1);
+    EXPECT_EQ(list.ItemCount(), 0) << "the rows come on the next frame";
+    Frames(2);
+    std::vector<int32_t> ids;
+    for (const auto& message : list.data) {
+        ids.push_back(message->Id);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{501, 502, 505}));
+    EXPECT_EQ(list.ItemCount(), 3);
+    list.SetData(3);
+    EXPECT_TRUE(list.data.empty()) << "a ship without messages lists none";
+}
+
 } // namespace
 } // namespace zorvan

@@ -30,6 +30,7 @@ void RegisterAdmiralTypes(TypeRegistry& registry) {
     registry.RegisterOnce<MessageItem>("MessageItem");
     registry.RegisterOnce<MessageContent>("MessageContent");
     registry.RegisterOnce<MessageBoxScrollView>("MessageBoxScrollView");
+    registry.RegisterOnce<MessageTitleScrollView>("MessageTitleScrollView");
 }
 
 } // namespace zorvan

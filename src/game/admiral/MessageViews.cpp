@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/WorkDataManager.h"
 #include "data/state/port/SpecialCharaManager.h"
 #include "engine/scene/Object.h"
 #include "framework/GameDefine.h"
@@ -179,6 +180,39 @@ void MessageBoxScrollView::UpdateHolder(ListHolder& holder) {
             list->onClickMessage(id);
         }
     };
+}
+
+void MessageTitleScrollView::Reflect(TypeBuilder<MessageTitleScrollView>& type) {
+    type.Base<ListView>();
+}
+
+void MessageTitleScrollView::SetData(int32_t shipId) {
+    data.clear();
+    WorkDataManager* work = WorkDataManager::instance();
+    if (work && work->messageWorkData) {
+        auto found = work->messageWorkData->messageListGroupedByShip.find(shipId);
+        if (found != work->messageWorkData->messageListGroupedByShip.end()) {
+            data = found->second;
+        }
+    }
+    ResetItems(0);
+    Ref<MessageTitleScrollView> self(this);
+    // The list lays its rows out again once the page around it has its size.
+    refill.Set(Rx::NextFrame().Subscribe([self](int64_t) {
+        if (MessageTitleScrollView* list = self.Get()) {
+            list->ResetItems(static_cast<int>(list->data.size()));
+            list->Refresh();
+            list->SetNormalizedPosition(0);
+        }
+    }));
+}
+
+void MessageTitleScrollView::UpdateHolder(ListHolder& holder) {
+    ListView::UpdateHolder(holder);
+    Object* root = holder.root.Get();
+    if (root && fillRow && holder.itemIndex >= 0 && holder.itemIndex < static_cast<int>(data.size())) {
+        fillRow(*root, data[static_cast<size_t>(holder.itemIndex)]);
+    }
 }
 
 } // namespace zorvan

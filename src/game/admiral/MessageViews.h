@@ -91,4 +91,24 @@ private:
     SerialDisposable settle;
 };
 
+/// One ship's messages in inbox order, as the ship profile's message page lists their titles. The page's row plate
+/// fills each row through `fillRow`.
+class MessageTitleScrollView : public ListView {
+public:
+    std::vector<std::shared_ptr<MessageWorkData::MessageData>> data;
+    std::function<void(Object& row, const std::shared_ptr<MessageWorkData::MessageData>& message)> fillRow;
+
+    /// Lists the messages of `shipId`; the rows appear on the next frame, at normalized position 0 (the end of a
+    /// vertical list, where the newest are).
+    void SetData(int32_t shipId);
+
+    static void Reflect(TypeBuilder<MessageTitleScrollView>& type);
+
+protected:
+    void UpdateHolder(ListHolder& holder) override;
+
+private:
+    SerialDisposable refill;
+};
+
 } // namespace zorvan
