@@ -5,7 +5,9 @@
 #include "data/state/title/AccountPersistentData.h"
 #include "data/state/title/PlayerSettingPersistentData.h"
 #include "engine/canvas/Slider.h"
+#include "engine/input/InputField.h"
 #include "engine/text/Label.h"
+#include "framework/TextLookup.h"
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingsTypes.h"
@@ -14,6 +16,8 @@
 #include "game/title/TitleTypes.h"
 #include "game_ships/ShipsFixture.h"
 #include "ui/widgets/KerzoToggleGroup.h"
+
+#include <algorithm>
 
 namespace zorvan {
 namespace {
@@ -171,6 +175,59 @@ TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {
          {Case{"Minato2026", "Minato2026"}, Case{"ab#cd", "ab"}, Case{"パス1", ""}, Case{"a b", "a"}, Case{"", ""}}) {
         EXPECT_EQ(KeepLettersAndDigits(c.typed), c.kept) << c.typed;
     }
+}
+
+TEST_F(Settings, TheAccountPageOffersARegistrationOrAChangeOfPassword) {
+    AccountPersistentData& account = *persistent->accountPersistentData;
+    account.id = "123456789";
+    AccountSettingPanel& panel = Build<AccountSettingPanel>("SettingsAccountPanel");
+    Frames(2);
+    panel.OnOpen();
+    AccountSettingRoot& root = *panel.accountSettingRoot;
+    EXPECT_EQ(root.playerId->text, "123456789");
+    EXPECT_EQ(root.accountName->text, "setting0031");
+    EXPECT_EQ(root.accountRegisterButtonLabel->text, "setting0043");
+    EXPECT_EQ(root.twitterRegisterButtonLabel->text, "setting0034");
+
+    AccountRegister& page = *panel.accountRegister;
+    panel.SwitchPage(AccountSettingPanel::ePageIndex::AccountRegister);
+    page.Init(false);
+    EXPECT_EQ(page.accountName->Text(), AccountRegister::Placeholder);
+    EXPECT_FALSE(page.accountName->readOnly);
+    std::vector<std::string> said;
+    TextLookup::SetSource([&said](std::string_view key) {
+        said.emplace_back(key);
+        return std::string(key);
+    });
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* again;
+        const char* message;
+    };
+    for (Case c : {Case{AccountRegister::Placeholder, "abc1", "abc1", "アカウント名とパスワードを入力してください"},
+                   Case{"minato", "", "abc1", "アカウント名とパスワードを入力してください"},
+                   Case{"minato", "abc1", "abc2", "パスワードが一致しません"}}) {
+        said.clear();
+        page.accountName->SetText(c.name);
+        page.password->SetText(c.password);
+        page.passwordCheck->SetText(c.again);
+        page.OnClickConfirm();
+        EXPECT_NE(std::find(said.begin(), said.end(), c.message), said.end()) << c.name << " " << c.password;
+    }
+    page.password->SetText("ab#cd");
+    EXPECT_EQ(page.password->Text(), "ab") << "the field ends at the first character it does not take";
+
+    account.accountName = "minato";
+    account.twitterId = "tw-1";
+    root.LoadData();
+    EXPECT_EQ(root.accountName->text, "minato");
+    EXPECT_EQ(root.accountRegisterButtonLabel->text, "setting0032");
+    EXPECT_EQ(root.twitterRegisterButtonLabel->text, "setting0044");
+    page.Init(true);
+    EXPECT_EQ(page.accountName->Text(), "minato");
+    EXPECT_TRUE(page.accountName->readOnly) << "a change of password keeps the registered name";
+    EXPECT_TRUE(page.IsChangePassword());
 }
 
 TEST_F(Settings, ATakenOverLoginKeepsTheOtherCredentialAndDropsTheShipVersion) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Two players, each on a client and profile of their own, against one local server of their own, turn by turn.
-A scenario is a folder of steps files and its `turns` file, one turn a line: the player (a or b) and the steps file
-played on that player's profile. In a turn's steps `{START}` stands for title-to-port.steps (from the title to the
-port, whatever the title asks on the way), `{OTHER}` and `{OTHER_NAME}` for the other player's id and name and
+"""Players, each on a client and profile of their own, against one local server of their own, turn by turn. A
+scenario is a folder of steps files and its `turns` file, one turn a line: the player (a, b, c, ...) and the steps
+file played on that player's profile. In a turn's steps `{START}` stands for title-to-port.steps (from the title to the
+port, whatever the title asks on the way), `{OTHER}` and `{OTHER_NAME}` for the other player's id and name (of b for a, of a for the others) and
 `{FIRST}` and `{FIRST_NAME}` for those of the player who came first, read from the server's data, and `{SHOTS}` for the folder of --shots (without it, shots are left out). After the last
 turn no password the scenario typed (its `secrets` file, one a line) may be found in either profile or in any log.
 
@@ -13,7 +13,8 @@ refresh within 5 s is refused), the first accepts ("1/60" on both sides), the se
 again, the first refuses, and the second may ask once more.
 handover: the first player registers a handover name and password and then loses the stored account; on a new
 profile the second takes that account over from the title and plays on with its ships; back on the first device the
-title says that the stored account cannot be read and the handover brings it back.
+title says that the stored account cannot be read and the handover brings it back; a third player whose stored
+account is lost and who has no handover hears the same and starts anew.
 
 ZORVAN_KEEP_PROFILES=1 keeps the logs and profiles.
 """

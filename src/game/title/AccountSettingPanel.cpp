@@ -61,7 +61,7 @@ void SetLabel(Ref<Label>& label, const std::string& text) {
 }
 
 /// Keeps `field` to letters and digits from now on.
-void KeepToLettersAndDigits(InputField* field, Component& owner) {
+void KeepToLettersAndDigits(InputField* field) {
     if (!field) {
         return;
     }
@@ -73,7 +73,6 @@ void KeepToLettersAndDigits(InputField* field, Component& owner) {
             shown->SetText(kept);
         }
     });
-    (void)owner;
 }
 
 /// The name field shows the placeholder as its text; selecting it then empties it.
@@ -434,8 +433,8 @@ void AccountRegister::Reflect(TypeBuilder<AccountRegister>& type) {
 
 void AccountRegister::Awake() {
     ClearPlaceholderOnSelect(accountName.Get());
-    KeepToLettersAndDigits(password.Get(), *this);
-    KeepToLettersAndDigits(passwordCheck.Get(), *this);
+    KeepToLettersAndDigits(password.Get());
+    KeepToLettersAndDigits(passwordCheck.Get());
 }
 
 void AccountRegister::Init(bool changePassword) {
@@ -511,7 +510,7 @@ void AccountLoginInput::Reflect(TypeBuilder<AccountLoginInput>& type) {
 
 void AccountLoginInput::Awake() {
     ClearPlaceholderOnSelect(accountName.Get());
-    KeepToLettersAndDigits(password.Get(), *this);
+    KeepToLettersAndDigits(password.Get());
 }
 
 void AccountLoginInput::OnEnable() {
