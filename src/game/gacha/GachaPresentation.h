@@ -6,7 +6,7 @@ namespace zorvan {
 
 class VideoPlayer;
 
-/// Helpers that both gacha performances use.
+/// What both gacha performances share.
 namespace GachaPresentation {
 
 /// Plays the music of the first `BGM` row of `type`; a missing row is logged and the performance goes on silent.
