@@ -1,5 +1,7 @@
 // What the secretary's panel shows of the counters and of the globe behind it.
 
+#include "game/panel/PresentBox.h"
+#include "game/panel/ShortCutIcon.h"
 #include "game/panel/ZazudavCanvas.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,33 @@ TEST(ZazudavCanvasGlobe, StillPictureKeepsTheAspectBetweenFourThirdsAndSixteenNi
         EXPECT_EQ(texture, row.texture) << row.width << "x" << row.height;
         EXPECT_EQ(frame, row.frame) << row.width << "x" << row.height;
     }
+}
+
+TEST(PresentBoxReplies, OnlyWhatTheServerReceivedLeavesThePresents) {
+    auto reply = [](std::vector<int32_t> success, std::vector<int32_t> failed) {
+        proto::OpenMailResp answer;
+        for (int32_t id : success) {
+            answer.add_successids(id);
+        }
+        for (int32_t id : failed) {
+            answer.add_failedids(id);
+        }
+        return answer;
+    };
+    using Ids = std::vector<int32_t>;
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({7}, {}), 7, true), Ids{7});
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {}), 7, true), Ids{7}) << "an answer that lists nothing received it";
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {7}), 7, true), Ids{}) << "listed as failed: it stays";
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({1, 3}, {2}), 0, false), (Ids{1, 3}));
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {1, 2}), 0, false), Ids{});
+}
+
+TEST(ShortCuts, AScreenIsNumberedByItsFirstSlot) {
+    using S = ScreenDefine::eScreenId;
+    ShortCutIcon::Slots slots{{0, S::ShipList}, {1, S::Title}, {2, S::Port}, {3, S::ShipList}};
+    EXPECT_EQ(ShortCutIcon::SlotOf(slots, S::ShipList), 0);
+    EXPECT_EQ(ShortCutIcon::SlotOf(slots, S::Port), 2);
+    EXPECT_EQ(ShortCutIcon::SlotOf(slots, S::Formation), std::nullopt);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/panel/MissionPanel.h"
 #include "game/panel/PresentBox.h"
 #include "game/panel/PresentPlate.h"
+#include "game/panel/ShortCutIcon.h"
 #include "game/panel/ShortCutNavigator.h"
 #include "game/panel/ZazudavCanvas.h"
 #include "game/panel/ZazudavPopupManager.h"
@@ -30,6 +31,7 @@ void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterOnce<PresentPlate>("PresentPlate");
     registry.RegisterOnce<ShortCutNavigator>("ShortCutNavigator");
     registry.RegisterOnce<ShortCutNaviIcon>("ShortCutNaviIcon");
+    registry.RegisterOnce<ShortCutIcon>("ShortCutIcon");
 }
 
 void SetUpSecretaryPanel() {

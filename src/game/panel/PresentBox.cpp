@@ -204,6 +204,15 @@ void PresentBox::OnClickOpenAllMailButton() {
         });
 }
 
+std::vector<int32_t> PresentBox::ReceivedIds(const proto::OpenMailResp& reply, int32_t requestedId, bool single) {
+    if (!single) {
+        return {reply.successids().begin(), reply.successids().end()};
+    }
+    // A mail the server lists as failed stays a present.
+    bool failed = std::find(reply.failedids().begin(), reply.failedids().end(), requestedId) != reply.failedids().end();
+    return failed ? std::vector<int32_t>() : std::vector<int32_t>{requestedId};
+}
+
 void PresentBox::Receive(const proto::OpenMailResp& reply, std::vector<int32_t> received, bool single) {
     if (std::shared_ptr<MailWorkData> mails = Mails()) {
         for (int32_t id : received) {

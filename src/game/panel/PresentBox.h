@@ -60,6 +60,10 @@ public:
     void OnRemoveMail(int indexId);
     void SetForCurrentPage(std::function<void()> onComplete);
 
+    /// The mails a reply received: for one mail (`single`) that mail unless the reply lists it as failed, for all
+    /// of them the reply's `SuccessIds`.
+    static std::vector<int32_t> ReceivedIds(const proto::OpenMailResp& reply, int32_t requestedId, bool single);
+
     static void Reflect(TypeBuilder<PresentBox>& type);
 
 protected:

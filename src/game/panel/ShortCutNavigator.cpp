@@ -6,6 +6,7 @@
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "framework/AudioManager.h"
+#include "game/panel/ShortCutIcon.h"
 #include "game/port/ZazudavController.h"
 #include "shell/SceneManager.h"
 #include "ui/Dialogs.h"
@@ -42,12 +43,7 @@ std::optional<int32_t> SlotOf(eScreenId screen) {
     if (!persistent || !persistent->playerSettingPersistentData) {
         return std::nullopt;
     }
-    for (const auto& [slot, held] : persistent->playerSettingPersistentData->shortCutDict) {
-        if (held == screen) {
-            return slot;
-        }
-    }
-    return std::nullopt;
+    return ShortCutIcon::SlotOf(persistent->playerSettingPersistentData->shortCutDict, screen);
 }
 
 } // namespace

@@ -545,7 +545,8 @@ void ZazudavCanvas::Close(std::function<void()> callback) {
 
 void ZazudavCanvas::FinishClose(std::function<void()> callback) {
     disposables.Clear();
-    delayed.Dispose();
+    // Cleared, not disposed: the next opening schedules its fade here again.
+    delayed.Set(Disposable());
     isShown = false;
     if (Object* root = canvas.Get()) {
         root->SetActive(false);

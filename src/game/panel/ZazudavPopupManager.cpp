@@ -96,7 +96,7 @@ void ZazudavPopupManager::Closed() {
     }
 }
 
-void ZazudavPopupManager::OpenInfoPopup(const RectTransform& origin) {
+void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
     WebViewController* page = Content(webViewTemplate, webView, InfoKey);
     StretchFromOriginPopup* popup = frame.Get();
     if (!page || !popup || isPopupOpen()) {
@@ -127,7 +127,7 @@ void ZazudavPopupManager::OpenInfoPopup(const RectTransform& origin) {
     popup->Open();
 }
 
-void ZazudavPopupManager::OpenPresentBox(const RectTransform& origin, std::function<void()> onOpened) {
+void ZazudavPopupManager::OpenPresentBox(RectTransform& origin, std::function<void()> onOpened) {
     PresentBox* box = Content(presentBoxTemplate, presentBox, PresentKey);
     StretchFromOriginPopup* popup = frame.Get();
     if (!box || !popup || isPopupOpen()) {
@@ -159,7 +159,7 @@ void ZazudavPopupManager::OpenPresentBox(const RectTransform& origin, std::funct
     popup->Open();
 }
 
-void ZazudavPopupManager::OpenMissionPanel(const RectTransform& origin, std::function<void()> onOpened) {
+void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<void()> onOpened) {
     MissionPanel* missions = Content(missionPanelTemplate, missionPanel, MissionKey);
     StretchFromOriginPopup* popup = frame.Get();
     if (!missions || !popup || isPopupOpen()) {
@@ -168,7 +168,7 @@ void ZazudavPopupManager::OpenMissionPanel(const RectTransform& origin, std::fun
     opening = true;
     popup->SetTitleText("任務");
     Ref<ZazudavPopupManager> self(this);
-    Ref<RectTransform> from(const_cast<RectTransform*>(&origin));
+    Ref<RectTransform> from(&origin);
     missions->OnUpdateData([self, from, onOpened = std::move(onOpened)]() mutable {
         StretchFromOriginPopup* shownFrame = self ? self->frame.Get() : nullptr;
         RectTransform* source = from.Get();
@@ -201,7 +201,7 @@ void ZazudavPopupManager::OpenMissionPanel(const RectTransform& origin, std::fun
     });
 }
 
-void ZazudavPopupManager::OpenMessageBox(const RectTransform& origin) {
+void ZazudavPopupManager::OpenMessageBox(RectTransform& origin) {
     if (isPopupOpen()) {
         return;
     }
@@ -225,7 +225,7 @@ void ZazudavPopupManager::OpenMessageBox(const RectTransform& origin) {
     });
 }
 
-void ZazudavPopupManager::OpenPlayerSettingPopup(const RectTransform& origin) {
+void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
     if (isPopupOpen()) {
         return;
     }

@@ -51,12 +51,12 @@ public:
 
     bool isPopupOpen() const { return currentPopup != ePopupType::None || opening; }
 
-    void OpenInfoPopup(const RectTransform& origin);
+    void OpenInfoPopup(RectTransform& origin);
     /// `onOpened` runs once the frame has opened (the tutorial's next step).
-    void OpenPresentBox(const RectTransform& origin, std::function<void()> onOpened = {});
-    void OpenMissionPanel(const RectTransform& origin, std::function<void()> onOpened = {});
-    void OpenMessageBox(const RectTransform& origin);
-    void OpenPlayerSettingPopup(const RectTransform& origin);
+    void OpenPresentBox(RectTransform& origin, std::function<void()> onOpened = {});
+    void OpenMissionPanel(RectTransform& origin, std::function<void()> onOpened = {});
+    void OpenMessageBox(RectTransform& origin);
+    void OpenPlayerSettingPopup(RectTransform& origin);
     /// Closes the popup that is open; it is also the frame's one button.
     void OnClickCancel();
 
