@@ -111,11 +111,9 @@ void SettingPanel::Reflect(TypeBuilder<SettingPanel>& type) {
 }
 
 PlayerSettingPersistentData* SettingPanel::Settings() {
-    if (!settingData) {
-        PersistentDataManager* persistent = PersistentDataManager::instance();
-        settingData = persistent ? persistent->playerSettingPersistentData.get() : nullptr;
-    }
-    return settingData;
+    // Looked up each time: the data manager may go before the panel when the whole scene is torn down.
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    return persistent ? persistent->playerSettingPersistentData.get() : nullptr;
 }
 
 void SettingPanel::Awake() {

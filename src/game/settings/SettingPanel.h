@@ -103,7 +103,6 @@ private:
     void RefreshShortCuts();
     void FollowToggles();
 
-    PlayerSettingPersistentData* settingData = nullptr;
     bool isAllowPushAP = true;
     bool isAllowPushSP = true;
     bool isAllowPushExpedition = true;
