@@ -8,6 +8,7 @@ game asked again; a fault that shows neither is printed as "silent".
 
     faults.py ZORVAN_SERVER ZORVAN_DRIVE CONTENT_FOLDER [--kinds fail,cut,kill] [--requests 1,7,40-60,11-456/25]
                                                       [--calls] [--all] [--jobs J] [--rounds fail:5,kill:c3]
+                                                      [--road faults/shop.journey]
 
 With --all each kind runs N = 1, 2, 3, ... until a round's road no longer reaches request N; --calls counts the
 calls alone, downloads left out.
@@ -74,7 +75,7 @@ def drive(args, server, folder, name, on_poll=None):
     with open(folder / f"{name}.log", "w") as log:
         process = subprocess.Popen(
             [args.drive, "--settings", str(folder / "settings.xml"), "--control-port", str(server.control),
-             "--profile", str(folder / "profile"), "--tolerate-errors", str(ROAD)],
+             "--profile", str(folder / "profile"), "--tolerate-errors", str(args.road)],
             stdout=log, stderr=subprocess.STDOUT, env=env, cwd=folder)
         end = time.monotonic() + 400
         while process.poll() is None:
@@ -164,7 +165,9 @@ def main():
     parser.add_argument("--rounds", default="", help="KIND:N pairs, cN for the nth call, in place of the others")
     parser.add_argument("--all", action="store_true")
     parser.add_argument("--jobs", type=int, default=1)
+    parser.add_argument("--road", default=str(ROAD), help="another road of rules, relative to this folder")
     args = parser.parse_args()
+    args.road = str(HERE / args.road) if not os.path.isabs(args.road) else args.road
     args.server, args.drive, args.content = (os.path.abspath(p) for p in (args.server, args.drive, args.content))
     kinds = args.kinds.split(",")
     started = time.monotonic()
