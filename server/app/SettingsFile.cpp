@@ -25,7 +25,8 @@ void WriteSettingsFile(const std::filesystem::path& file,
     std::ostringstream text;
     document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     std::error_code error;
-    if (!WriteFileAtomic(file, text.str(), error)) {
+    // The file carries the local store's signing key: it is the user's alone.
+    if (!WriteFileAtomic(file, text.str(), error, 0600)) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), error.message()));
     }
 }

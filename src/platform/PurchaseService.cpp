@@ -54,11 +54,10 @@ void PurchaseService::Purchase(const std::string& productId) {
         return;
     }
     auto answer = [this, productId](bool confirmed) {
-        if (!listener) {
-            return;
-        }
         if (!confirmed) {
-            listener->OnPurchaseFailed(productId, "UserCancelled");
+            if (listener) {
+                listener->OnPurchaseFailed(productId, "UserCancelled");
+            }
             return;
         }
         Deliver(productId, NewTransactionId());
@@ -70,12 +69,22 @@ void PurchaseService::Purchase(const std::string& productId) {
     }
 }
 
+void PurchaseService::Detach(const Listener& gone) {
+    if (listener == &gone) {
+        listener = nullptr;
+    }
+}
+
 void PurchaseService::ConfirmPendingPurchase(const std::string& transactionId) {
     pending.erase(transactionId);
 }
 
 void PurchaseService::Deliver(const std::string& productId, const std::string& transactionId) {
     const std::string receipt = Receipt(signingKey, productId, transactionId);
+    if (!listener) {
+        pending.insert_or_assign(transactionId, productId);
+        return;
+    }
     if (listener->ProcessPurchase(productId, receipt) == ProcessingResult::Pending) {
         pending.insert_or_assign(transactionId, productId);
         Log::Info("[Store] purchase {} of {} stays pending", transactionId, productId);

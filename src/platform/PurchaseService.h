@@ -43,6 +43,8 @@ public:
     bool HasProduct(const std::string& productId) const;
     /// Asks the sheet, then hands the purchase over or reports it failed ("UserCancelled").
     void Purchase(const std::string& productId);
+    /// The listener goes away: the store holds what it would have handed over until the next `Initialize`.
+    void Detach(const Listener& gone);
     /// The game has taken a pending purchase; the store forgets it.
     void ConfirmPendingPurchase(const std::string& transactionId);
 

@@ -8,11 +8,12 @@ game asked again; a fault that shows neither is printed as "silent".
 
     faults.py ZORVAN_SERVER ZORVAN_DRIVE CONTENT_FOLDER [--kinds fail,cut,kill] [--requests 1,7,40-60,11-456/25]
                                                       [--calls] [--all] [--jobs J] [--rounds fail:5,kill:c3]
-                                                      [--road faults/gacha.journey]
+                                                      [--road ROAD]
 
 With --all each kind runs N = 1, 2, 3, ... until a round's road no longer reaches request N; --calls counts the
 calls alone, downloads left out. --road plays another road of the same kind, which ends with `server state`: the
-gacha's (faults/gacha.journey) draws a ship from an empty profile.
+gacha's (faults/gacha.journey) draws a ship from an empty profile, the shop's (faults/shop.journey) buys the
+monthly pass for real money and then goods for coins.
 ZORVAN_KEEP_FAULTS=1 keeps every round's logs.
 """
 import argparse
@@ -166,9 +167,9 @@ def main():
     parser.add_argument("--rounds", default="", help="KIND:N pairs, cN for the nth call, in place of the others")
     parser.add_argument("--all", action="store_true")
     parser.add_argument("--jobs", type=int, default=1)
-    parser.add_argument("--road", default=str(ROAD), help="the road to play, a journey of rules")
+    parser.add_argument("--road", default=str(ROAD), help="another road of rules, relative to this folder")
     args = parser.parse_args()
-    args.road = os.path.abspath(args.road)
+    args.road = str(HERE / args.road) if not os.path.isabs(args.road) else args.road
     args.server, args.drive, args.content = (os.path.abspath(p) for p in (args.server, args.drive, args.content))
     kinds = args.kinds.split(",")
     started = time.monotonic()

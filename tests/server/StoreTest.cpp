@@ -3,10 +3,13 @@
 #include "ServerFixture.h"
 #include "platform/Crypto.h"
 #include "platform/Database.h"
+#include "platform/PurchaseService.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "server/content/MasterData.h"
 #include "server/game/Inventory.h"
 #include "server/store/StateDatabase.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zorvan::testing_server {
 namespace {
@@ -182,6 +185,18 @@ TEST_F(Store, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature) {
 
     Session other = NewPlayer("別の提督");
     EXPECT_EQ(Pay(other, json, Sign(json)).code, 12006);
+}
+
+TEST_F(Store, TheLocalStoresReceiptsAreCreditedAndNoOtherKeysAre) {
+    Session session = NewPlayer();
+    auto payload = [](const std::string& receipt) {
+        return nlohmann::json::parse(nlohmann::json::parse(receipt)["Payload"].get<std::string>());
+    };
+    nlohmann::json good =
+        payload(PurchaseService::Receipt(server->Game().options.receiptKey, "zorvan.crystal100", "LOCAL.1"));
+    nlohmann::json forged = payload(PurchaseService::Receipt("another key", "zorvan.crystal100", "LOCAL.2"));
+    EXPECT_EQ(Pay(session, forged["json"], forged["signature"]).code, 12004);
+    EXPECT_EQ(Pay(session, good["json"], good["signature"]).code, 0);
 }
 
 } // namespace

@@ -85,12 +85,14 @@ void ShopIAPController::Awake() {
 
 void ShopIAPController::SingletonOnDestroy() {
     PaymentRecovery::Set(nullptr);
+    if (Store()) {
+        Store()->Detach(*this);
+    }
+    initialized = false;
 }
 
 void ShopIAPController::Start() {
-    if (!Store()) {
-        InitializePurchasing();
-    }
+    InitializePurchasing();
 }
 
 bool ShopIAPController::IsInitialized() const {
@@ -107,7 +109,10 @@ void ShopIAPController::InitializePurchasing() {
             products.push_back(row->IapId);
         }
     }
-    Store() = std::make_unique<PurchaseService>(StoreSettings::ReceiptKey(), ConfirmSheet);
+    // The store is made once for the run: a sheet it has open answers into it.
+    if (!Store()) {
+        Store() = std::make_unique<PurchaseService>(StoreSettings::ReceiptKey(), ConfirmSheet);
+    }
     Store()->Initialize(products, *this);
 }
 

@@ -1,6 +1,8 @@
 #include "game/shop/ShopTypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/shop/GachaPopupManager.h"
+#include "game/shop/GachaWidgets.h"
 #include "game/shop/ShipDropAnimation.h"
 #include "game/shop/ShopBuyItemPopup.h"
 #include "game/shop/ShopBuyPresentBoxPopup.h"
@@ -28,6 +30,11 @@ void RegisterShopTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShopBuyPresentBoxPopup>("ShopBuyPresentBoxPopup");
     registry.RegisterOnce<ShopBuyCharaSkinPopup>("ShopBuyCharaSkinPopup");
     registry.RegisterOnce<ShopIAPController>("ShopIAPController");
+    registry.RegisterOnce<GachaPopup>("GachaPopup");
+    registry.RegisterOnce<GachaPopupManager>("GachaPopupManager");
+    registry.RegisterOnce<TimesToggle>("TimesToggle");
+    registry.RegisterOnce<BannerSwitchButtonGroup>("BannerSwitchButtonGroup");
+    registry.RegisterOnce<ShipExhibitionShaderHelper>("ShipExhibitionShaderHelper");
 }
 
 } // namespace zorvan

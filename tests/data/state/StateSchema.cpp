@@ -77,7 +77,8 @@ const char* StateFixture::Schema() {
     CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INTEGER, SlotId INTEGER, GoodsType INTEGER, GoodsId INTEGER,
         Num INTEGER, CoinId INTEGER, CoinValue INTEGER, IapId TEXT);
     INSERT INTO ShopTable VALUES (5001, 50, 1, 2, 1201, 100, 1001, 10, ''), (5002, 50, 2, 2, 1301, 10, 1001, 5, ''),
-        (6001, 60, 1, 2, 4301, 1, 1201, 50, ''), (6002, 60, 2, 2, 4301, 5, 1201, 200, '');
+        (6001, 60, 1, 2, 4301, 1, 1201, 50, ''), (6002, 60, 2, 2, 4301, 5, 1201, 200, ''),
+        (7001, 70, 1, 2, 1001, 100, 0, 160, 'zorvan.gem');
     CREATE TABLE LoginBonus (Id INTEGER PRIMARY KEY, Type INTEGER, TableId INTEGER, ItemType INTEGER, ItemId INTEGER,
         Num INTEGER, Day INTEGER);
     INSERT INTO LoginBonus VALUES (7, 1, 1, 2, 1201, 100, 7), (8, 3, 2, 2, 1003, 50, 1), (9, 2, 3, 2, 1003, 10, 1),
