@@ -46,7 +46,7 @@ void EquipmentItemButton::OnPointerDown(PointerEvent&) {
     }
     isPressed = true;
     repeated = false;
-    timer = startTime = static_cast<float>(GetWorld().time.unscaledTime);
+    timer = startTime = static_cast<float>(GetWorld().time.realtimeSinceStartup);
 }
 
 void EquipmentItemButton::OnPointerUp(PointerEvent&) {
@@ -64,7 +64,7 @@ void EquipmentItemButton::Update() {
     if (!isPressed) {
         return;
     }
-    auto now = static_cast<float>(GetWorld().time.unscaledTime);
+    auto now = static_cast<float>(GetWorld().time.realtimeSinceStartup);
     float wait = repeated ? interval : firstInterval;
     float since = repeated ? timer : startTime;
     if (now - since >= wait) {
