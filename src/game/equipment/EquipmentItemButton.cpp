@@ -77,11 +77,12 @@ void EquipmentItemButton::Update() {
 }
 
 void EquipmentItemButton::Fire() {
-    for (Object* parent = GetObject().Parent(); parent; parent = parent->Parent()) {
-        if (auto* popup = parent->GetComponent<EquipmentDetailPopup>()) {
-            popup->OnClickItem(itemId);
-            return;
-        }
+    if (onClick) {
+        onClick(itemId);
+        return;
+    }
+    if (auto* popup = GetObject().GetComponentInParent<EquipmentDetailPopup>()) {
+        popup->OnClickItem(itemId);
     }
 }
 
