@@ -414,13 +414,15 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
-    // What a player owns, for a test to compare with what the client shows: each ship's level and experience, and
-    // every item held but the two counters that grow with time.
+    // What a player owns, for a test to compare with what the client shows: each ship's level and experience,
+    // every item held but the two counters that grow with time, and every piece of equipment with where it sits.
     server->Post("/state", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");
                      std::shared_ptr<const MasterSnapshot> master = this->game.master.Current();
                      int64_t now = this->game.clock.Now();
-                     nlohmann::json state = {{"ships", nlohmann::json::object()}, {"items", nlohmann::json::object()}};
+                     nlohmann::json state = {{"ships", nlohmann::json::object()},
+                                             {"items", nlohmann::json::object()},
+                                             {"equipment", nlohmann::json::object()}};
                      this->game.state.Transaction([&](Database& db) {
                          if (!Players::Exists(db, player)) {
                              throw BadRequest("no such player");
@@ -432,6 +434,13 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                              if (id != Stamina::ApId && id != Stamina::SpId && amount != 0) {
                                  state["items"][std::to_string(id)] = amount;
                              }
+                         }
+                         // Each piece: its kind, level, experience and lock, and the ship and slot it sits in.
+                         for (const proto::EquipmentStatus& piece : Inventory::Equipment(db, player)) {
+                             bool fitted = piece.shipid() > 0;
+                             state["equipment"][piece.uuid()] = {piece.eid(),    piece.lv(),
+                                                                 piece.exp(),    piece.islocked(),
+                                                                 piece.shipid(), fitted ? piece.pos() : 0};
                          }
                      });
                      return state.dump();

@@ -18,6 +18,8 @@
 #include "data/Tips.h"
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/model/EquipmentData.h"
+#include "data/model/ShipData.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
@@ -768,8 +770,8 @@ private:
         return "";
     }
 
-    /// Compares the ships (level and experience) and items the client holds with what the server has stored for
-    /// its player, the two counters that grow with time left out.
+    /// Compares the ships (level and experience), items and equipment (level, experience, lock and slot) the
+    /// client holds with what the server has stored for its player, the two counters that grow with time left out.
     std::string SameState() {
         PersistentDataManager* persistent = PersistentDataManager::instance();
         WorkDataManager* work = WorkDataManager::instance();
@@ -785,9 +787,30 @@ private:
         if (stored.is_discarded()) {
             return "the server's state is no JSON: " + body;
         }
-        nlohmann::json held = {{"ships", nlohmann::json::object()}, {"items", nlohmann::json::object()}};
+        nlohmann::json held = {{"ships", nlohmann::json::object()},
+                               {"items", nlohmann::json::object()},
+                               {"equipment", nlohmann::json::object()}};
+        // Where each piece sits, as the ships' slots tell it; the piece must say the same of itself.
+        std::map<std::string, std::pair<int32_t, int32_t>> seats;
         for (const auto& ship : work->shipWorkData->GetShipList()) {
             held["ships"][std::to_string(ship->shipId)] = {ship->level, ship->exp};
+            for (const auto& [slot, uuid] : ship->equipDict) {
+                if (!uuid.empty()) {
+                    seats[uuid] = {ship->shipId, slot->index};
+                }
+            }
+        }
+        if (work->equipmentWorkData) {
+            for (const auto& piece : work->equipmentWorkData->GetList()) {
+                auto seat = seats.find(piece->Uuid);
+                std::pair<int32_t, int32_t> at = seat != seats.end() ? seat->second : std::pair<int32_t, int32_t>{0, 0};
+                if (at.first != piece->ShipId) {
+                    return fmt::format("piece {} says it is on ship {}, the ships' slots put it on {}", piece->Uuid,
+                                       piece->ShipId, at.first);
+                }
+                held["equipment"][piece->Uuid] = {piece->Eid,      piece->Lv, piece->Exp,
+                                                  piece->isLocked, at.first,  at.second};
+            }
         }
         for (const auto& [id, item] : work->itemWorkData->itemDic) {
             if (id != GameDefine::AP_ID && id != GameDefine::SP_ID && item->amount != 0) {
@@ -797,7 +820,8 @@ private:
         if (held != stored) {
             return fmt::format("the client holds\n  {}\nand the server\n  {}", held.dump(), stored.dump());
         }
-        fmt::print("state: {} ships and {} items as the server has them\n", held["ships"].size(), held["items"].size());
+        fmt::print("state: {} ships, {} items and {} pieces of equipment as the server has them\n",
+                   held["ships"].size(), held["items"].size(), held["equipment"].size());
         std::fflush(stdout);
         return "";
     }

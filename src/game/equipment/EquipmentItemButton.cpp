@@ -46,7 +46,7 @@ void EquipmentItemButton::OnPointerDown(PointerEvent&) {
     }
     isPressed = true;
     repeated = false;
-    timer = startTime = static_cast<float>(GetWorld().time.unscaledTime);
+    timer = startTime = static_cast<float>(GetWorld().time.realtimeSinceStartup);
 }
 
 void EquipmentItemButton::OnPointerUp(PointerEvent&) {
@@ -64,7 +64,7 @@ void EquipmentItemButton::Update() {
     if (!isPressed) {
         return;
     }
-    auto now = static_cast<float>(GetWorld().time.unscaledTime);
+    auto now = static_cast<float>(GetWorld().time.realtimeSinceStartup);
     float wait = repeated ? interval : firstInterval;
     float since = repeated ? timer : startTime;
     if (now - since >= wait) {
@@ -77,11 +77,12 @@ void EquipmentItemButton::Update() {
 }
 
 void EquipmentItemButton::Fire() {
-    for (Object* parent = GetObject().Parent(); parent; parent = parent->Parent()) {
-        if (auto* popup = parent->GetComponent<EquipmentDetailPopup>()) {
-            popup->OnClickItem(itemId);
-            return;
-        }
+    if (onClick) {
+        onClick(itemId);
+        return;
+    }
+    if (auto* popup = GetObject().GetComponentInParent<EquipmentDetailPopup>()) {
+        popup->OnClickItem(itemId);
     }
 }
 

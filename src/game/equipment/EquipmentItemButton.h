@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace zorvan {
 
@@ -20,6 +21,8 @@ class EquipmentItemButton : public Component,
                             public PointerClickHandler {
 public:
     int32_t itemId = 0;
+    /// What a firing runs; unset, the detail popup that holds the button takes the item.
+    std::function<void(int32_t)> onClick;
     /// The item's picture, loaded when the button starts.
     Ref<Image> icon;
     Ref<Label> itemNumLabel;

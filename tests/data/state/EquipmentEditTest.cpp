@@ -4,6 +4,7 @@
 #include "data/model/EquipmentData.h"
 #include "data/model/ShipData.h"
 #include "data/state/ships/EquipmentDisenchant.h"
+#include "data/state/ships/EquipmentLists.h"
 #include "data/state/ships/EquipmentUpgradeChoice.h"
 
 #include <map>
@@ -217,4 +218,56 @@ TEST(EquipmentUpgradeChoice, TheHighestLevelStopsAdditionsUntilCleared) {
 
 } // namespace
 
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+/// The pieces of the edit fixture (u1 on ship 1, u2 on ship 2, u3 and u4 free) with rows the test writes.
+class EquipmentListing : public EquipmentEditing {
+protected:
+    std::shared_ptr<Equipment> Row(int id, int rarity, EquipSlot slot1, ShipTypeFlag ships1, EquipSlot slot2,
+                                   ShipTypeFlag ships2) {
+        auto row = std::make_shared<Equipment>();
+        row->Id = id;
+        row->Rarity = rarity;
+        row->SlotType1 = slot1;
+        row->ShipType1 = ships1;
+        row->SlotType2 = slot2;
+        row->ShipType2 = ships2;
+        return row;
+    }
+    std::vector<std::string> Uuids(const std::vector<EquipmentLists::Piece>& pieces) {
+        std::vector<std::string> uuids;
+        for (const auto& piece : pieces) {
+            uuids.push_back(piece->Uuid);
+        }
+        return uuids;
+    }
+};
+
+TEST_F(EquipmentListing, ASlotListsWhatFitsByEitherPairOnce) {
+    auto all = ShipTypeFlag::All;
+    auto none = static_cast<ShipTypeFlag>(0);
+    auto& pieces = *work->equipmentWorkData;
+    pieces.GetEquipmentData("u1")->masterdata = Row(1, 1, EquipSlot::MainGun, all, EquipSlot::MainGun, all);
+    pieces.GetEquipmentData("u2")->masterdata = Row(2, 2, EquipSlot::Torpedo, all, EquipSlot::MainGun, all);
+    pieces.GetEquipmentData("u3")->masterdata = Row(3, 3, EquipSlot::None, none, EquipSlot::MainGun, all);
+    // A main gun that no destroyer carries.
+    pieces.GetEquipmentData("u4")->masterdata = Row(4, 4, EquipSlot::MainGun, none, EquipSlot::None, none);
+    EquipTempData::EquipSortOrderData order;
+    const auto& slot = *ship->slotInfo[0];
+    ASSERT_EQ(slot.slotFlag, EquipSlotFlag::MainGun);
+    EXPECT_EQ(Uuids(EquipmentLists::Fitting(pieces.GetList(), slot, *ship, order)),
+              (std::vector<std::string>{"u3", "u2", "u1"}));
+    order.inUse = EquipTempData::eEquipInUse::NotInUse;
+    EXPECT_EQ(Uuids(EquipmentLists::Fitting(pieces.GetList(), slot, *ship, order)), (std::vector<std::string>{"u3"}));
+
+    // The breakdown page never lists fitted or locked pieces, whatever the in-use choice.
+    pieces.GetEquipmentData("u4")->isLocked = true;
+    order.inUse = EquipTempData::eEquipInUse::InUse;
+    EXPECT_EQ(Uuids(EquipmentLists::ListPage(pieces.GetList(), true, order)), (std::vector<std::string>{"u3"}));
+}
+
+} // namespace
 } // namespace zorvan
