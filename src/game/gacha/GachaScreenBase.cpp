@@ -26,9 +26,9 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
-#include "game/gacha/TimesToggle.h"
 #include "game/port/RoomScenes.h"
 #include "game/port/ZazudavController.h"
+#include "game/shop/GachaWidgets.h"
 #include "protocol/player/gacha.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -139,11 +139,15 @@ void GachaScreenBase::OnFinishLoadProcess() {
     Ref<GachaScreenBase> self(this);
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
-            toggle->Init(static_cast<int>(i) + 1, [self](int n) {
+            int count = static_cast<int>(i) + 1;
+            toggle->Init(count, [self](int n) {
                 if (self) {
                     self->OnClickTimesToggle(n);
                 }
             });
+            if (Label* label = toggle->label.Get()) {
+                label->SetText(std::to_string(count));
+            }
         }
     }
     InitMenuButton();
@@ -266,7 +270,7 @@ void GachaScreenBase::OnClickTimesToggle(int n) {
     }
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
-            toggle->SetOn(static_cast<int>(i) < n);
+            toggle->SetIsOn(static_cast<int>(i) < n);
         }
     }
 }

@@ -10,12 +10,10 @@
 #include "game/gacha/GachaScreenBase.h"
 #include "game/gacha/ShipGachaPerformanceScreen.h"
 #include "game/gacha/ShipGachaScreen.h"
-#include "game/gacha/TimesToggle.h"
 
 namespace zorvan {
 
 void RegisterGachaTypes(TypeRegistry& registry) {
-    registry.RegisterOnce<TimesToggle>("TimesToggle");
     registry.RegisterOnce<GachaScreenBase>("GachaScreenBase");
     registry.RegisterOnce<ShipGachaScreen>("ShipGachaScreen");
     registry.RegisterOnce<EquipmentGachaScreen>("EquipmentGachaScreen");
