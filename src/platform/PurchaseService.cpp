@@ -36,8 +36,8 @@ void PurchaseService::Initialize(const std::vector<std::string>& productIds, Lis
     products = productIds;
     target.OnInitialized();
     const auto left = pending;
-    for (const auto& [transactionId, productId] : left) {
-        Deliver(productId, transactionId);
+    for (const auto& [transactionId, bought] : left) {
+        Deliver(transactionId, bought);
     }
 }
 
@@ -60,7 +60,8 @@ void PurchaseService::Purchase(const std::string& productId) {
             }
             return;
         }
-        Deliver(productId, NewTransactionId());
+        const std::string transactionId = NewTransactionId();
+        Deliver(transactionId, Bought{productId, Receipt(signingKey, productId, transactionId)});
     };
     if (sheet) {
         sheet(productId, answer);
@@ -79,15 +80,14 @@ void PurchaseService::ConfirmPendingPurchase(const std::string& transactionId) {
     pending.erase(transactionId);
 }
 
-void PurchaseService::Deliver(const std::string& productId, const std::string& transactionId) {
-    const std::string receipt = Receipt(signingKey, productId, transactionId);
+void PurchaseService::Deliver(const std::string& transactionId, const Bought& bought) {
     if (!listener) {
-        pending.insert_or_assign(transactionId, productId);
+        pending.insert_or_assign(transactionId, bought);
         return;
     }
-    if (listener->ProcessPurchase(productId, receipt) == ProcessingResult::Pending) {
-        pending.insert_or_assign(transactionId, productId);
-        Log::Info("[Store] purchase {} of {} stays pending", transactionId, productId);
+    if (listener->ProcessPurchase(bought.productId, bought.receipt) == ProcessingResult::Pending) {
+        pending.insert_or_assign(transactionId, bought);
+        Log::Info("[Store] purchase {} of {} stays pending", transactionId, bought.productId);
     } else {
         pending.erase(transactionId);
     }

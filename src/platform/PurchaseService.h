@@ -53,14 +53,20 @@ public:
                                const std::string& transactionId);
 
 private:
-    void Deliver(const std::string& productId, const std::string& transactionId);
+    struct Bought {
+        std::string productId;
+        /// Made once, when the purchase is confirmed: the store hands the same receipt over every time.
+        std::string receipt;
+    };
+
+    void Deliver(const std::string& transactionId, const Bought& bought);
 
     std::string signingKey;
     ConfirmSheet sheet;
     std::vector<std::string> products;
     Listener* listener = nullptr;
-    /// Transaction id to its product, in the order bought.
-    std::map<std::string, std::string> pending;
+    /// Transaction id to its purchase, in the order bought.
+    std::map<std::string, Bought> pending;
 };
 
 } // namespace zorvan

@@ -10,7 +10,7 @@
 namespace zorvan {
 
 void TimesToggle::Reflect(TypeBuilder<TimesToggle>& type) {
-    type.Base<Toggle>().Field("_times", &TimesToggle::_times);
+    type.Base<Toggle>().Field("_times", &TimesToggle::_times).Field("label", &TimesToggle::label);
 }
 
 void TimesToggle::Init(int times, std::function<void(int)> onClickTimes) {

@@ -1,6 +1,7 @@
 #include "game/shop/ShopTypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/port/PortTypes.h"
 #include "game/shop/GachaPopupManager.h"
 #include "game/shop/GachaWidgets.h"
 #include "game/shop/ShipDropAnimation.h"
@@ -17,6 +18,8 @@
 namespace zorvan {
 
 void RegisterShopTypes(TypeRegistry& registry) {
+    // The shop's menu is one of the port's room menus.
+    RegisterPortTypes(registry);
     registry.RegisterOnce<ShipDropAnimation>("ShipDropAnimation");
     registry.RegisterOnce<ShopScene>("ShopScene");
     registry.RegisterOnce<ShopMenuScreen>("ShopMenuScreen");
