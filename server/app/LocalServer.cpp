@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/app/SettingsFile.h"
+#include "server/base/PrivateFiles.h"
 #include "server/base/Secrets.h"
 #include "server/content/ContentNode.h"
 #include "server/content/MasterData.h"
@@ -41,7 +42,7 @@ std::string LocalServer::ClientHost() const {
 }
 
 void LocalServer::Start() {
-    std::filesystem::create_directories(options.data);
+    PrivateFiles::Folder(options.data);
     if (!std::filesystem::is_directory(options.content)) {
         Log::Warning("[Server] The content folder {} does not exist; the content node serves nothing",
                      options.content.string());
@@ -49,8 +50,10 @@ void LocalServer::Start() {
     state = std::make_unique<StateDatabase>((options.data / "state.db").string());
     master = std::make_unique<MasterData>((options.content / ContentLayout::MasterFileName).string());
     // Built in place: the options hold an atomic, which does not copy.
-    game.reset(
-        new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished}, notices});
+    // New releases of packages (a test's) go beside the server's data, never into the content folder.
+    const std::filesystem::path releases = options.data / "releases";
+    game.reset(new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished},
+                               notices, options.content, releases});
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -65,8 +68,6 @@ void LocalServer::Start() {
 
     gameServer = std::make_unique<GameServer>(*game);
     gamePort = gameServer->Start(options.host, options.port, tls);
-    // New releases of packages (a test's) go beside the server's data, never into the content folder.
-    const std::filesystem::path releases = options.data / "releases";
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
         [this] { return versions.DataVersion(master->Current()->version); }, releases);

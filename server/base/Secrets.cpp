@@ -6,8 +6,11 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <charconv>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace zorvan::Secrets {
@@ -28,7 +31,17 @@ std::string Hex(const unsigned char* data, size_t size) {
     return text;
 }
 
+/// Password hashes take long on purpose; run all at once they would take every core from the other calls.
+std::counting_semaphore<>& HashTurns() {
+    static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency() / 2));
+    return turns;
+}
+
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations) {
+    HashTurns().acquire();
+    struct Release {
+        ~Release() { HashTurns().release(); }
+    } release;
     unsigned char out[PasswordHashBytes];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),

@@ -18,6 +18,9 @@ std::string RandomDigits(size_t count);
 /// SHA-256 of `text` as lower-case hexadecimal.
 std::string Sha256Hex(std::string_view text);
 
+// The two below take long on purpose. At most half the cores hash at once, so that a crowd of logins leaves the
+// other calls their share; a caller waits meanwhile.
+
 /// A record "pbkdf2-sha256$<iterations>$<salt>$<hash>" of `password` under a fresh salt.
 std::string HashPassword(std::string_view password);
 

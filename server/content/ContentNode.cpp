@@ -4,6 +4,7 @@
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
+#include "server/content/HttpServer.h"
 #include "server/content/WeatherOverride.h"
 #include "server/content/WeatherReport.h"
 
@@ -73,8 +74,7 @@ std::optional<double> Coordinate(const httplib::Request& request, const char* na
 } // namespace
 
 ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices)
-    : layout(std::move(layout)), clock(clock), faults(faults), notices(notices),
-      server(std::make_unique<httplib::Server>()) {
+    : layout(std::move(layout)), clock(clock), faults(faults), notices(notices), server(NewHttpServer()) {
     server->Get(".*",
                 [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
     server->set_exception_handler(

@@ -22,7 +22,7 @@ class ServerClock;
 /// The HTTP server that stands in for the content delivery network, the notice host, the web page host and the
 /// weather service. A notice that is up (`Notices`) is served in place of the notice file. GET and HEAD answer with
 /// "Content-Length" and a strong "ETag"; a request whose "If-None-Match" names the current tag gets 304. Every address
-/// that `ContentLayout` does not resolve is 404.
+/// that `ContentLayout` does not resolve is 404. A slow client holds up no other (`NewHttpServer`).
 class ContentNode {
 public:
     ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices);

@@ -227,6 +227,15 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         MasterSnapshot::ShipLevel level{row.Int("Level"), row.Int("StartExp"), row.Int("EndExp")};
         master.shipLevels.try_emplace(level.level, level);
     });
+    ForEachRow(database, "Enemy", [&](const Row& row) {
+        MasterSnapshot::Enemy enemy{row.Int("Id"), row.Int("ShipType"), row.Int("Hp"), row.Text("Addon"), {}};
+        for (int slot = 1; slot <= 9; ++slot) {
+            if (int32_t skill = row.Int("ActiveSkill" + std::to_string(slot)); skill != 0) {
+                enemy.skills.push_back(skill);
+            }
+        }
+        master.enemies.try_emplace(enemy.id, std::move(enemy));
+    });
     // The version is the file's digest, so that any change of content is a new version and an unchanged file
     // keeps its version across restarts and rebuilds.
     std::optional<Hash128> hash = HashFile(path);

@@ -32,4 +32,8 @@ const MasterSnapshot::Point* MasterSnapshot::FindPoint(int32_t id) const {
     return Find(points, id);
 }
 
+const MasterSnapshot::Enemy* MasterSnapshot::FindEnemy(int32_t id) const {
+    return Find(enemies, id);
+}
+
 } // namespace zorvan

@@ -116,6 +116,14 @@ struct MasterSnapshot {
         std::string startTime;
         std::string endTime;
     };
+    /// One enemy ship, as a stage's scenario names it.
+    struct Enemy {
+        int32_t id = 0;
+        int32_t shipType = 0;
+        int32_t hp = 0;
+        std::string addon;           ///< the boss add-on's asset name; empty for none
+        std::vector<int32_t> skills; ///< the active skills' ids, 0 left out
+    };
     struct ShipLevel {
         int32_t level = 0;
         int32_t startExp = 0;
@@ -140,6 +148,7 @@ struct MasterSnapshot {
     std::vector<Condition> conditions; ///< in table order
     std::vector<Drop> drops;           ///< ship, equipment and item drops, each table in its order
     std::map<int32_t, ShipLevel> shipLevels;
+    std::map<int32_t, Enemy> enemies;
     std::vector<Shop> shops;                           ///< in table order
     std::map<int32_t, std::vector<int32_t>> shopGoods; ///< goods table to its slot ids, in table order
 
@@ -148,6 +157,7 @@ struct MasterSnapshot {
     const Ship* FindShip(int32_t id) const;
     const Lane* FindLane(int32_t id) const;
     const Point* FindPoint(int32_t id) const;
+    const Enemy* FindEnemy(int32_t id) const;
 };
 
 } // namespace zorvan

@@ -2,6 +2,7 @@
 
 #include "core/SafePath.h"
 #include "platform/Package.h"
+#include "server/base/PrivateFiles.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -103,23 +104,23 @@ std::string PackageRelease::Release(const std::string& name) const {
             }
             std::filesystem::path to = overlay / "Bundle" / released;
             std::error_code copied;
-            std::filesystem::create_directories(to.parent_path(), copied);
-            if (copied ||
-                !std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, copied)) {
+            PrivateFiles::Folder(to.parent_path());
+            if (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, copied)) {
                 throw std::runtime_error(
                     fmt::format("{} cannot be copied to {}: {}", from.string(), to.string(), copied.message()));
             }
+            PrivateFiles::Close(to);
         }
         writer.Add(entry, std::move(*bytes));
     }
     if (released.empty()) {
         throw std::runtime_error(fmt::format("{} holds no manifest", source.string()));
     }
-    std::error_code made;
-    std::filesystem::create_directories((overlay / ManifestFile).parent_path(), made);
+    PrivateFiles::Folder((overlay / ManifestFile).parent_path());
     if (!writer.Write(overlay / ManifestFile, error)) {
         throw std::runtime_error(error);
     }
+    PrivateFiles::Close(overlay / ManifestFile);
     return released;
 }
 

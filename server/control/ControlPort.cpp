@@ -218,6 +218,16 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      this->game.options.drawSeed = seed < 0 ? -1 : seed;
                      return std::string("ok");
                  }));
+    server->Post("/grades", handle([this](const httplib::Request& request) {
+                     std::string grade = request.has_param("grade") ? Text(request, "grade") : "";
+                     static constexpr std::string_view Grades = "SAB";
+                     size_t at = Grades.find(grade);
+                     if (grade.size() > 1 || (!grade.empty() && at == std::string_view::npos)) {
+                         throw BadRequest("grade is S, A or B");
+                     }
+                     this->game.options.grade = grade.empty() ? 0 : static_cast<int32_t>(at) + 1;
+                     return std::string("ok");
+                 }));
     server->Post("/version", handle([this](const httplib::Request& request) {
                      if (request.has_param("app")) {
                          this->game.versions.SetAppVersion(Text(request, "app"));

@@ -25,6 +25,8 @@ struct GameContext;
 ///     /faults/clear                            forget every fault
 ///     /version?app=V   /version?data=V         the application version the server expects; a raised master data
 ///                                              version (empty: the content's own again)
+///     /draws?seed=S   /grades?grade=G          won battles draw their rewards from seed S, and are graded G (S, A
+///                                              or B) whatever their records say; left out, by each battle again
 ///     /grant?player=P&kind=K&id=I&num=N        give a reward (the kinds of ItemEntity.Type); answers the entries
 ///                                              as JSON
 ///     /ban?player=P&until=U                    suspend until Unix time U, for good with -1, lift with 0

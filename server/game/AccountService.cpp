@@ -8,9 +8,11 @@ namespace zorvan {
 
 grpc::Status AccountService::LinkWithPassword(grpc::ServerContext* context, const proto::LinkPasswordReq* request,
                                               proto::EmptyMessage*) {
-    return calls.Run(context, "Account.LinkWithPassword", Calls::Access::Session, [&](CallScope& scope) {
-        Accounts::LinkPassword(scope.db, scope.player, request->username(), request->password());
-    });
+    std::string record;
+    return calls.Run(
+        context, "Account.LinkWithPassword", Calls::Access::Session,
+        [&] { record = Accounts::PasswordRecord(request->password()); },
+        [&](CallScope& scope) { Accounts::LinkPassword(scope.db, scope.player, request->username(), record); });
 }
 
 grpc::Status AccountService::LinkWithTwitter(grpc::ServerContext* context, const proto::LinkTwitterReq* request,
@@ -29,8 +31,11 @@ grpc::Status AccountService::PlayerStatus(grpc::ServerContext* context, const pr
 
 grpc::Status AccountService::ChangePassword(grpc::ServerContext* context, const proto::ChangePasswordReq* request,
                                             proto::EmptyMessage*) {
-    return calls.Run(context, "Account.ChangePassword", Calls::Access::Session,
-                     [&](CallScope& scope) { Accounts::ChangePassword(scope.db, scope.player, request->password()); });
+    std::string record;
+    return calls.Run(
+        context, "Account.ChangePassword", Calls::Access::Session,
+        [&] { record = Accounts::PasswordRecord(request->password()); },
+        [&](CallScope& scope) { Accounts::ChangePassword(scope.db, scope.player, record); });
 }
 
 grpc::Status AccountService::UnlinkTwitter(grpc::ServerContext* context, const proto::EmptyMessage*,

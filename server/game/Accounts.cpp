@@ -5,6 +5,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Names.h"
 #include "server/game/ResultCode.h"
+#include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
 
@@ -99,35 +100,56 @@ std::string ReissueLoginToken(Database& db, std::string_view playerId) {
     return token;
 }
 
-void LinkPassword(Database& db, std::string_view playerId, std::string_view name, std::string_view password) {
-    Require(Names::IsHandoverName(name) && Names::IsPassword(password), ResultCode::Login_Registration_Failed,
+std::string PasswordRecord(std::string_view password) {
+    return Names::IsPassword(password) ? Secrets::HashPassword(password) : std::string();
+}
+
+void LinkPassword(Database& db, std::string_view playerId, std::string_view name, std::string_view record) {
+    Require(Names::IsHandoverName(name) && !record.empty(), ResultCode::Login_Registration_Failed,
             "the handover name or password cannot be used");
     DatabaseStatement taken = db.Prepare("SELECT 1 FROM accounts WHERE handover_name = ? AND player_id <> ?");
     taken.Bind(1, std::string(name)).Bind(2, std::string(playerId));
     Require(!taken.Step(), ResultCode::Login_UserName_Used, "the handover name is taken");
     DatabaseStatement update =
         db.Prepare("UPDATE accounts SET handover_name = ?, password_hash = ? WHERE player_id = ?");
-    update.Bind(1, std::string(name)).Bind(2, Secrets::HashPassword(password)).Bind(3, std::string(playerId));
+    update.Bind(1, std::string(name)).Bind(2, std::string(record)).Bind(3, std::string(playerId));
     update.Step();
 }
 
-void ChangePassword(Database& db, std::string_view playerId, std::string_view password) {
+void ChangePassword(Database& db, std::string_view playerId, std::string_view record) {
     Require(TextColumn(db, "handover_name", playerId).has_value(), ResultCode::Login_Registration_Failed,
             "no handover name is registered");
-    Require(Names::IsPassword(password), ResultCode::Login_Registration_Failed, "the password cannot be used");
+    Require(!record.empty(), ResultCode::Login_Registration_Failed, "the password cannot be used");
     DatabaseStatement update = db.Prepare("UPDATE accounts SET password_hash = ? WHERE player_id = ?");
-    update.Bind(1, Secrets::HashPassword(password)).Bind(2, std::string(playerId));
+    update.Bind(1, std::string(record)).Bind(2, std::string(playerId));
     update.Step();
 }
 
-std::string FindByPassword(Database& db, std::string_view name, std::string_view password) {
+PasswordCheck CheckPassword(StateDatabase& state, std::string_view name, std::string_view password) {
+    PasswordCheck check = state.Transaction([&](Database& db) {
+        PasswordCheck read;
+        DatabaseStatement statement =
+            db.Prepare("SELECT player_id, password_hash FROM accounts WHERE handover_name = ? AND seeded = 0");
+        statement.Bind(1, std::string(name));
+        if (statement.Step() && !statement.IsNull(1)) {
+            read.playerId = statement.Text(0);
+            read.record = statement.Text(1);
+        }
+        return read;
+    });
+    check.matches = !check.playerId.empty() && Secrets::VerifyPassword(password, check.record);
+    return check;
+}
+
+std::string FindByPassword(Database& db, std::string_view name, const PasswordCheck& check) {
     DatabaseStatement statement =
         db.Prepare("SELECT player_id, password_hash FROM accounts WHERE handover_name = ? AND seeded = 0");
     statement.Bind(1, std::string(name));
-    bool found = statement.Step() && !statement.IsNull(1);
-    Require(found && Secrets::VerifyPassword(password, statement.Text(1)), ResultCode::Login_Failed,
-            "the handover name and password do not match");
-    return statement.Text(0);
+    // A password changed between the check and now no longer counts.
+    bool same = statement.Step() && !statement.IsNull(1) && statement.Text(0) == check.playerId &&
+                Secrets::SameText(statement.Text(1), check.record);
+    Require(check.matches && same, ResultCode::Login_Failed, "the handover name and password do not match");
+    return check.playerId;
 }
 
 void LinkTwitter(Database& db, std::string_view playerId, std::string_view twitterId, std::string_view token,

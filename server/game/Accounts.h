@@ -7,6 +7,7 @@
 namespace zorvan {
 
 class Database;
+class StateDatabase;
 
 /// Accounts and their credentials. The server keeps only hashes: of the login token, of the session token of the
 /// current run, of the handover password and of the linked Twitter session. Failures throw `GameError`.
@@ -38,13 +39,29 @@ void CheckSession(Database& db, std::string_view playerId, std::string_view sess
 /// device that receives it.
 std::string ReissueLoginToken(Database& db, std::string_view playerId);
 
-/// Registers or replaces the handover name and password. A name taken by another account is
+// Hashing a password is slow on purpose, so it happens outside the call's transaction, which would otherwise hold
+// up every other call meanwhile: `PasswordRecord` before a new password is stored, `CheckPassword` before a login.
+
+/// The stored record of a new password; empty for a password that cannot be used.
+std::string PasswordRecord(std::string_view password);
+/// Registers or replaces the handover name and the password of `record`. A name taken by another account is
 /// `Login_UserName_Used`; an unusable name or password is `Login_Registration_Failed`.
-void LinkPassword(Database& db, std::string_view playerId, std::string_view name, std::string_view password);
-/// Replaces the password of a registered handover name; `Login_Registration_Failed` when none is registered.
-void ChangePassword(Database& db, std::string_view playerId, std::string_view password);
-/// The account of a handover name and password; `Login_Failed` when they do not match one.
-std::string FindByPassword(Database& db, std::string_view name, std::string_view password);
+void LinkPassword(Database& db, std::string_view playerId, std::string_view name, std::string_view record);
+/// Replaces the password of a registered handover name; `Login_Registration_Failed` when none is registered or
+/// the password cannot be used.
+void ChangePassword(Database& db, std::string_view playerId, std::string_view record);
+
+/// A handover name's password record and whether a password matches it.
+struct PasswordCheck {
+    std::string playerId; ///< empty when no account has that name
+    std::string record;
+    bool matches = false;
+};
+/// Reads the record of `name` in a transaction of its own and checks `password` against it after that.
+PasswordCheck CheckPassword(StateDatabase& state, std::string_view name, std::string_view password);
+/// The account of a handover name whose password `check` found to match, when the record is still the one it
+/// checked; `Login_Failed` otherwise.
+std::string FindByPassword(Database& db, std::string_view name, const PasswordCheck& check);
 
 /// Links a Twitter account by its id and session. `Login_Twitter_Account_Used` when another account holds it.
 void LinkTwitter(Database& db, std::string_view playerId, std::string_view twitterId, std::string_view token,

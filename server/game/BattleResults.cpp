@@ -4,11 +4,14 @@
 #include "platform/Database.h"
 #include "protocol/battle/battle.pb.h"
 #include "server/base/Secrets.h"
+#include "server/content/BattleData.h"
+#include "server/content/MasterData.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/BattleKeys.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/CallScope.h"
 #include "server/game/Fleets.h"
+#include "server/game/GameContext.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
@@ -103,7 +106,22 @@ std::map<int32_t, int32_t> ShipLevelStarts(const MasterSnapshot& master, int32_t
 
 } // namespace
 
-proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq& request) {
+std::optional<StageBounds> Bounds(GameContext& game, int32_t stage) {
+    std::shared_ptr<const MasterSnapshot> master = game.master.Current();
+    if (master->FindPoint(stage) == nullptr) {
+        return std::nullopt;
+    }
+    BattleData data = BattleData::Open(game.content, game.releases);
+    std::optional<StageScenario> scenario = data.Scenario(stage);
+    if (!scenario) {
+        Log::Warning("[Game] The content has no scenario of point {}: its records are checked without one", stage);
+        return std::nullopt;
+    }
+    return RecordChecks::Bounds(*scenario, *master, data);
+}
+
+proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq& request,
+                                 const std::optional<StageBounds>& bounds) {
     Database& db = scope.db;
     const std::string& player = scope.player;
     Sorties::Sortie sortie = Sorties::Require(db, player, request.mapid(), scope.now);
@@ -131,10 +149,10 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
     if (stage == nullptr) {
         InvalidResult(fmt::format("no point {}", sortie.battleStage));
     }
-    for (const auto& [key, hp] : detail.shiphpmap()) {
-        if (key == 0 || std::find(sortie.members.begin(), sortie.members.end(), key) == sortie.members.end()) {
-            InvalidResult(fmt::format("ship {} did not sail in this battle", key));
-        }
+    if (std::optional<std::string> refusal = RecordChecks::Refusal(detail, sortie.members, bounds)) {
+        Log::Warning("[Game] Player {} reported a battle at point {} that cannot be: {}; the record: {}", player,
+                     stage->id, *refusal, RecordChecks::Describe(detail));
+        InvalidResult(*refusal);
     }
     BattleRecords::Keep(db, player, sortie.battleStage, *plain);
 
@@ -165,7 +183,10 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
                 Inventory::Change(db, scope.master, player, stage->costItemId, -std::min(rest, held), scope.now);
             }
         }
-        auto grade = SortieRules::GradeOf(detail.homehp(), ships, sunk);
+        int32_t pinned = scope.game.options.grade;
+        auto grade = pinned >= SortieRules::S && pinned <= SortieRules::B
+                         ? static_cast<SortieRules::Grade>(pinned)
+                         : SortieRules::GradeOf(detail.homehp(), ships, sunk);
         response.set_battleevaluation(grade);
 
         int32_t shipTop = 0;

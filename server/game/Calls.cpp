@@ -57,6 +57,11 @@ std::string SessionHash(const CallScope& scope) {
 
 grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
                         const std::function<void(CallScope&)>& rules) {
+    return Run(context, method, access, nullptr, rules);
+}
+
+grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
+                        const std::function<void()>& prepare, const std::function<void(CallScope&)>& rules) {
     int64_t number = game.faults.Hear(std::string(method));
     std::optional<Fault> fault = game.faults.Take(method, number);
     if (fault && fault->kind == Fault::Kind::Fail) {
@@ -78,6 +83,9 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     std::string player;
     grpc::Status status;
     try {
+        if (prepare) {
+            prepare();
+        }
         game.state.Transaction([&](Database& db) {
             CallScope scope(game, db, *master, now, *context);
             // The caller stays known past a refusal, so that its counters go with the refusal too.

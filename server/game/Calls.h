@@ -30,6 +30,11 @@ public:
 
     grpc::Status Run(grpc::ServerContext* context, std::string_view method, Access access,
                      const std::function<void(CallScope&)>& rules);
+    /// The same with `prepare` first, outside the transaction: slow work, such as a password's hash, that would
+    /// otherwise hold up every other call. It reads the state, if at all, in transactions of its own, and may refuse
+    /// the call as the rules do.
+    grpc::Status Run(grpc::ServerContext* context, std::string_view method, Access access,
+                     const std::function<void()>& prepare, const std::function<void(CallScope&)>& rules);
 
     GameContext& Game() { return game; }
 

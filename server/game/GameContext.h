@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 
 namespace zorvan {
 
@@ -20,6 +21,9 @@ struct GameOptions {
     /// When not negative, every won battle draws its rewards from this seed instead of from its own key, so
     /// that a test can tell what drops. Only the test control port sets it.
     std::atomic<int64_t> drawSeed = -1;
+    /// When 1, 2 or 3, every won battle is graded S, A or B whatever its record says, so that a test can tell from
+    /// which column its rewards come. Only the test control port sets it; 0 grades by the record.
+    std::atomic<int32_t> grade = 0;
 };
 
 /// What every call of the game server shares.
@@ -32,6 +36,10 @@ struct GameContext {
     GameOptions options;
     /// What the notice host puts up.
     Notices& notices;
+    /// The built content that the content node serves, and the releases of packages beside it, where the rules
+    /// read the battle's data assets.
+    std::filesystem::path content;
+    std::filesystem::path releases;
 };
 
 } // namespace zorvan

@@ -81,8 +81,12 @@ grpc::Status SpecialAuthService::CreatePlayer(grpc::ServerContext* context, cons
 
 grpc::Status SpecialAuthService::BattleFinished(grpc::ServerContext* context, const proto::BattleResultReq* request,
                                                 proto::BattleFinishedResp* response) {
-    return calls.Run(context, "SpecialAuth.BattleFinished", Calls::Access::Session,
-                     [&](CallScope& scope) { *response = BattleResults::Report(scope, *request); });
+    // Reading the stage's battle data takes a while, so it comes before the transaction.
+    std::optional<StageBounds> bounds;
+    return calls.Run(
+        context, "SpecialAuth.BattleFinished", Calls::Access::Session,
+        [&] { bounds = BattleResults::Bounds(calls.Game(), request->stageid()); },
+        [&](CallScope& scope) { *response = BattleResults::Report(scope, *request, bounds); });
 }
 
 grpc::Status SpecialAuthService::GameStart(grpc::ServerContext* context, const proto::TokenInfo* request,
@@ -113,8 +117,12 @@ grpc::Status SpecialAuthService::GameStart(grpc::ServerContext* context, const p
 
 grpc::Status SpecialAuthService::LoginWithPassword(grpc::ServerContext* context, const proto::PasswordReq* request,
                                                    proto::ConfirmPlayerInfo* response) {
-    return calls.Run(context, "SpecialAuth.LoginWithPassword", Calls::Access::Open, [&](CallScope& scope) {
-        std::string id = Accounts::FindByPassword(scope.db, request->username(), request->password());
+    Accounts::PasswordCheck check;
+    auto prepare = [&] {
+        check = Accounts::CheckPassword(calls.Game().state, request->username(), request->password());
+    };
+    return calls.Run(context, "SpecialAuth.LoginWithPassword", Calls::Access::Open, prepare, [&](CallScope& scope) {
+        std::string id = Accounts::FindByPassword(scope.db, request->username(), check);
         Accounts::CheckNotBanned(scope.db, id, scope.now);
         Describe(scope.db, id, *response);
     });
@@ -123,12 +131,17 @@ grpc::Status SpecialAuthService::LoginWithPassword(grpc::ServerContext* context,
 grpc::Status SpecialAuthService::ConfirmLoginWithPassword(grpc::ServerContext* context,
                                                           const proto::PasswordReq* request,
                                                           proto::TokenInfo* response) {
-    return calls.Run(context, "SpecialAuth.ConfirmLoginWithPassword", Calls::Access::Open, [&](CallScope& scope) {
-        std::string id = Accounts::FindByPassword(scope.db, request->username(), request->password());
-        Accounts::CheckNotBanned(scope.db, id, scope.now);
-        response->set_playerid(id);
-        response->set_token(Accounts::ReissueLoginToken(scope.db, id));
-    });
+    Accounts::PasswordCheck check;
+    auto prepare = [&] {
+        check = Accounts::CheckPassword(calls.Game().state, request->username(), request->password());
+    };
+    return calls.Run(context, "SpecialAuth.ConfirmLoginWithPassword", Calls::Access::Open, prepare,
+                     [&](CallScope& scope) {
+                         std::string id = Accounts::FindByPassword(scope.db, request->username(), check);
+                         Accounts::CheckNotBanned(scope.db, id, scope.now);
+                         response->set_playerid(id);
+                         response->set_token(Accounts::ReissueLoginToken(scope.db, id));
+                     });
 }
 
 grpc::Status SpecialAuthService::LoginWithTwitter(grpc::ServerContext* context, const proto::TwitterReq* request,

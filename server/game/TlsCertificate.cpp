@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "server/base/PrivateFiles.h"
 
 #include <fmt/format.h>
 #include <openssl/bio.h>
@@ -167,6 +168,10 @@ TlsCertificate TlsCertificate::LoadOrCreate(const std::filesystem::path& folder,
     std::filesystem::path rootPath = folder / "root.pem";
     std::filesystem::path chainPath = folder / "server.pem";
     std::filesystem::path keyPath = folder / "server.key";
+    PrivateFiles::Folder(folder);
+    for (const std::filesystem::path& path : {rootPath, chainPath, keyPath}) {
+        PrivateFiles::Close(path);
+    }
     std::optional<std::string> root = Read(rootPath);
     std::optional<std::string> chain = Read(chainPath);
     std::optional<std::string> key = Read(keyPath);
@@ -179,10 +184,9 @@ TlsCertificate TlsCertificate::LoadOrCreate(const std::filesystem::path& folder,
     }
     Log::Info("[Server] Making a new TLS certificate in {}", folder.string());
     TlsCertificate made = Make(names);
-    std::filesystem::create_directories(folder);
     Write(keyPath, made.keyPem, 0600);
-    Write(chainPath, made.chainPem, 0644);
-    Write(rootPath, made.rootPem, 0644);
+    Write(chainPath, made.chainPem, 0600);
+    Write(rootPath, made.rootPem, 0600);
     return made;
 }
 

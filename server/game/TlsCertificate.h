@@ -15,7 +15,7 @@ struct TlsCertificate {
     std::string keyPem;   ///< the server certificate's private key
 
     /// Loads the identity from `folder`, or makes a new one when it is missing, expires within a week or does not
-    /// name every one of `names` (host names and IP addresses). The key file is readable by its owner only.
+    /// name every one of `names` (host names and IP addresses). The folder and its files are the owner's alone.
     static TlsCertificate LoadOrCreate(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
     /// Whether the server certificate of `chainPem` names `name` and is valid for at least a week more.

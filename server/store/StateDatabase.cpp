@@ -1,6 +1,7 @@
 #include "server/store/StateDatabase.h"
 
 #include "core/Log.h"
+#include "server/base/PrivateFiles.h"
 
 namespace zorvan {
 
@@ -201,6 +202,16 @@ CREATE TABLE battle_records (
 );
 )sql";
 
+/// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
+/// index the file's own mode.
+const std::string& PrivatePath(const std::string& path) {
+    PrivateFiles::File(path);
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        PrivateFiles::Close(path + companion);
+    }
+    return path;
+}
+
 int64_t UserVersion(Database& database) {
     DatabaseStatement statement = database.Prepare("PRAGMA user_version");
     return statement.Step() ? statement.Int64(0) : 0;
@@ -208,7 +219,7 @@ int64_t UserVersion(Database& database) {
 
 } // namespace
 
-StateDatabase::StateDatabase(const std::string& path) : database(path, Database::Mode::Create) {
+StateDatabase::StateDatabase(const std::string& path) : database(PrivatePath(path), Database::Mode::Create) {
     // Write-ahead logging keeps readers of the file out of the writer's way; a full sync on every commit makes an
     // answered call survive a power cut as well as a kill.
     {

@@ -86,7 +86,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     packageCache = std::make_shared<PackageCache>(cacheOptions);
 
     templates = std::make_unique<TemplateLibrary>(registry);
-    catalog = std::make_unique<AssetCatalog>(AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry});
+    catalog = std::make_unique<AssetCatalog>(
+        AssetCatalog::Services{&host->GetRenderer(), templates.get(), &registry, options.copyPixels});
     templates->Provide<SpriteSource>(catalog.get());
     // Skeletons and layered models find their parts among the loaded packages too.
     AnimationPictures::SetSource(catalog.get());

@@ -24,6 +24,9 @@ struct ClientOptions {
     bool drawEveryFrame = false;
     /// Draw through the null renderer: everything up to the draw calls is done, nothing reaches a window.
     bool nullRenderer = false;
+    /// Pictures keep a copy of their pixels, so that a tool reading the screen can tell where they are clear; hit
+    /// tests go on as without it.
+    bool copyPixels = false;
     /// Opens this sample stage at once, with the sample fleet, in place of the title (development start).
     std::string battleStage;
     /// After logging in, the two-player lobby instead of the home port (development start).

@@ -137,4 +137,15 @@ void ScreenBase::OnPressBackKey() {
     }
 }
 
+void ScreenBase::BackTo(eScreenId screenId, bool isReloadScreen) {
+    SceneManager* manager = SceneManager::instance();
+    if (!manager) {
+        return;
+    }
+    if (!manager->screenStack.empty()) {
+        manager->screenStack.pop_back();
+    }
+    manager->ChangeScreen(screenId, isReloadScreen, true);
+}
+
 } // namespace zorvan

@@ -49,6 +49,8 @@ protected:
     virtual void OnFinishLoadProcess() = 0;
     /// Releases what the screen holds (subscriptions, packages, popups) when it ends.
     virtual void EndScreenProccess() = 0;
+    /// Goes back to `screenId` in place of the screen the stack names, whose entry it drops.
+    void BackTo(eScreenId screenId, bool isReloadScreen = false);
 };
 
 } // namespace zorvan

@@ -4,19 +4,36 @@
 #include "engine/scene/Object.h"
 #include "ui/BaseUI.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zorvan {
 
 void BackgroundAdapter::Awake() {
     cachedCanvas = GetObject().GetComponentInParent<Canvas>();
-    if (zorvan::LetterBoxCamera* camera = LetterBoxCamera()) {
-        cachedCanvasSize = camera->CurrentSize();
-    }
+    cachedCanvasSize = AreaSize();
     cachedRect = GetObject().GetComponent<RectTransform>();
     Resize();
 }
 
+void BackgroundAdapter::LateUpdate() {
+    glm::vec2 size = AreaSize();
+    if (std::fabs(size.x - cachedCanvasSize.x) > 0.5f || std::fabs(size.y - cachedCanvasSize.y) > 0.5f) {
+        cachedCanvasSize = size;
+        Resize();
+    }
+}
+
+glm::vec2 BackgroundAdapter::AreaSize() {
+    if (zorvan::LetterBoxCamera* camera = LetterBoxCamera()) {
+        return camera->CurrentSize();
+    }
+    const Canvas* canvas = cachedCanvas.Get();
+    return canvas ? canvas->Size() : cachedCanvasSize;
+}
+
 zorvan::LetterBoxCamera* BackgroundAdapter::LetterBoxCamera() {
-    if (letterBoxCamera) {
+    if (letterBoxCamera || searched) {
         return letterBoxCamera.Get();
     }
     // The canvas draws through the layer's interface camera, whose object carries the letter box.
@@ -24,11 +41,16 @@ zorvan::LetterBoxCamera* BackgroundAdapter::LetterBoxCamera() {
     if (!layer) {
         return nullptr;
     }
+    searched = true;
     if (Canvas* canvas = cachedCanvas.Get(); canvas && canvas->renderMode != Canvas::RenderMode::Overlay) {
         layer->UseUICamera(*canvas);
     }
+    // Without an interface camera the canvases draw straight to the window, and the canvas is the whole area.
     Camera* camera = layer->UICamera.Get();
-    letterBoxCamera = camera ? camera->GetObject().GetComponent<zorvan::LetterBoxCamera>() : nullptr;
+    if (!camera) {
+        return nullptr;
+    }
+    letterBoxCamera = camera->GetObject().GetComponent<zorvan::LetterBoxCamera>();
     if (!letterBoxCamera) {
         Log::Error("Canvas worldCamera is null");
     }
@@ -37,12 +59,12 @@ zorvan::LetterBoxCamera* BackgroundAdapter::LetterBoxCamera() {
 
 void BackgroundAdapter::Resize() {
     RectTransform* rect = cachedRect.Get();
-    const float height = rect ? rect->Size().y : 0;
-    // Without a letter box to measure there is nothing to fit to, and a scale of 0 would hide the backdrop.
-    if (height <= 0 || cachedCanvasSize.y <= 0) {
+    const glm::vec2 own = rect ? rect->Size() : glm::vec2(0);
+    // Without an area to measure there is nothing to fit to, and a scale of 0 would hide the backdrop.
+    if (own.x <= 0 || own.y <= 0 || cachedCanvasSize.x <= 0 || cachedCanvasSize.y <= 0) {
         return;
     }
-    const float scale = cachedCanvasSize.y / height;
+    const float scale = std::max(cachedCanvasSize.x / own.x, cachedCanvasSize.y / own.y);
     GetObject().transform.SetLocalScale(glm::vec3(scale, scale, scale));
 }
 

@@ -2,21 +2,12 @@
 
 #include "framework/TextLookup.h"
 #include "framework/rpc/ErrorPresenter.h"
+#include "ui/ClosingButton.h"
 
 namespace zorvan {
 namespace {
 
 using eButtonType = UIPopup::eButtonType;
-
-/// A button that makes `then` the frame's close callback and closes it, so that `then` runs once it has closed.
-UIPopup::ButtonData CloseButton(eButtonType type, const char* textId, Ref<CommonPopup> frame,
-                                std::function<void()> then) {
-    return {type, TextLookup::Get(textId), [frame, then] {
-                if (CommonPopup* popup = frame.Get()) {
-                    popup->CloseThen(then);
-                }
-            }};
-}
 
 } // namespace
 
@@ -64,7 +55,7 @@ void GameRootPopupManager::OpenErrorPopup(const std::string& errorName, const st
                  presenter->Restart();
              }
          }},
-        CloseButton(eButtonType::Right, "common0032", ref, std::move(retry)),
+        ClosingButton(eButtonType::Right, TextLookup::Get("common0032"), ref, std::move(retry)),
     };
     OpenMessage(*frame, buttonList, errorName, message);
 }
@@ -75,7 +66,8 @@ void GameRootPopupManager::OpenErrorPopup(const std::string& errorName, const st
         return;
     }
     Ref<CommonPopup> ref(frame);
-    OpenMessage(*frame, {CloseButton(eButtonType::Right, "common0005", ref, nullptr)}, errorName, message);
+    OpenMessage(*frame, {ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), ref, nullptr)}, errorName,
+                message);
 }
 
 void GameRootPopupManager::OpenErrorPopupWithAction(const std::string& errorName, const std::string& message,
@@ -105,11 +97,13 @@ void GameRootPopupManager::OpenConfirmationPopup(const std::string& message,
     Ref<CommonPopup> ref(frame);
     std::vector<UIPopup::ButtonData> buttonList;
     if (isHideRight) {
-        buttonList.push_back(CloseButton(eButtonType::Left, "common0005", ref, std::move(onFinishCloseWhenClickLeft)));
+        buttonList.push_back(ClosingButton(eButtonType::Left, TextLookup::Get("common0005"), ref,
+                                           std::move(onFinishCloseWhenClickLeft)));
     } else {
-        buttonList.push_back(CloseButton(eButtonType::Left, "common0003", ref, std::move(onFinishCloseWhenClickLeft)));
-        buttonList.push_back(
-            CloseButton(eButtonType::Right, "common0004", ref, std::move(onFinishCloseWhenClickRight)));
+        buttonList.push_back(ClosingButton(eButtonType::Left, TextLookup::Get("common0003"), ref,
+                                           std::move(onFinishCloseWhenClickLeft)));
+        buttonList.push_back(ClosingButton(eButtonType::Right, TextLookup::Get("common0004"), ref,
+                                           std::move(onFinishCloseWhenClickRight)));
     }
     OpenMessage(*frame, buttonList, TextLookup::Get("common0033"), message);
 }

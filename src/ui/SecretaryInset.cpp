@@ -31,21 +31,20 @@ void SecretaryInset::Apply() {
     if (!rect || !parent || !canvas || canvas->renderMode == Canvas::RenderMode::World) {
         return;
     }
+    if (!authored) {
+        authored = glm::vec2(rect->anchorMin.x, rect->anchorMax.x);
+    }
     // The area is measured on the layer's canvas; both canvases fit the same screen, so its pixels translate.
     glm::vec2 clearance(0);
     if (BaseUI* layer = BaseUI::instance()) {
         const Canvas* own = layer->GetObject().GetComponent<Canvas>();
         clearance = layer->SecretaryClearance() * (own ? own->ScaleFactor() : 1) / canvas->ScaleFactor();
     }
-    // A rectangle that stretches with its parent gives up its right side; one of a fixed width moves instead.
-    const bool stretches = rect->anchorMin.x != rect->anchorMax.x;
-    glm::vec2 offsetMax = rect->OffsetMax();
-    float untrimmed = offsetMax.x + trimmed;
+    RectTransform::Rect area = rect->ParentRect();
     float want = 0;
-    if (clearance.x > 0 && clearance.y > 0) {
-        // The untrimmed rectangle's lower right corner in the parent's space, then in the canvas's.
-        RectTransform::Rect area = rect->ParentRect();
-        glm::vec3 corner(area.min.x + rect->anchorMax.x * area.size.x + untrimmed,
+    if (clearance.x > 0 && clearance.y > 0 && area.size.x > 0) {
+        // The lower right corner where the template puts it, in the parent's space, then in the canvas's.
+        glm::vec3 corner(area.min.x + authored->y * area.size.x + rect->OffsetMax().x,
                          area.min.y + rect->anchorMin.y * area.size.y + rect->OffsetMin().y, 0);
         const Transform& from = parent->transform;
         const Transform& to = canvas->GetObject().transform;
@@ -54,18 +53,18 @@ void SecretaryInset::Apply() {
         glm::vec2 half = canvas->Size() * 0.5f;
         float limit = half.x - clearance.x - gap;
         if (edge.y < clearance.y - half.y && edge.x > limit && unit > 0) {
-            want = (edge.x - limit) / unit;
+            want = (edge.x - limit) / unit / area.size.x;
         }
     }
-    if (std::fabs(want - trimmed) < 0.01f) {
+    // The anchors move, not the offsets, so that tweens and code that move the rectangle keep working.
+    const bool stretches = authored->x != authored->y;
+    glm::vec2 anchors(stretches ? authored->x : authored->x - want, authored->y - want);
+    if (std::fabs(anchors.x - rect->anchorMin.x) < 1e-6f && std::fabs(anchors.y - rect->anchorMax.x) < 1e-6f) {
         return;
     }
-    if (stretches) {
-        rect->SetOffsetMax({untrimmed - want, offsetMax.y});
-    } else {
-        rect->SetAnchoredPosition(rect->anchoredPosition - glm::vec2(want - trimmed, 0));
-    }
-    trimmed = want;
+    rect->anchorMin.x = anchors.x;
+    rect->anchorMax.x = anchors.y;
+    rect->ApplyTree();
 }
 
 } // namespace zorvan

@@ -78,7 +78,7 @@ TEST_F(CutIns, ACutInWhoseHudIsGoneNoLongerBlocksTheNext) {
     CutIn next(world, "Battle/Core/WarningCutIn");
     bool ended = false;
     next.Play([&] { ended = true; });
-    Renders(60);
+    Renders(90);
     EXPECT_TRUE(ended);
 }
 

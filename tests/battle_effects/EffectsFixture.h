@@ -5,17 +5,15 @@
 #include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/UnitVisualLink.h"
 #include "battle/view/effects/ViewRandom.h"
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "sample/CutInGraphs.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,15 +72,11 @@ protected:
         BattleFixture::TearDown();
     }
 
-    /// Loads the shipped cut-in animation, which the cut-in templates play.
+    /// Loads the shipped cut-in animations, which the cut-in templates play.
     static void LoadCutInGraph() {
-        std::ifstream file(std::string(ZORVAN_EFFECTS_SOURCE) + "/content/anim/Battle/CutIn.animator");
-        std::stringstream text;
-        text << file.rdbuf();
         std::vector<Diagnostic> errors;
-        auto graph = AnimatorGraph::Read(text.str(), "CutIn.animator", errors);
-        ASSERT_TRUE(graph) << (errors.empty() ? "" : errors.front().Text());
-        AnimatorGraphShelf::Instance().Add("Battle/CutIn", graph);
+        LoadCutInGraphs(ZORVAN_EFFECTS_SOURCE, errors);
+        ASSERT_TRUE(errors.empty()) << errors.front().Text();
     }
     /// Loads the shipped effect templates and points the view context at them.
     void UseContentTemplates() {

@@ -111,9 +111,15 @@ TEST_F(BattleHudTest, ThePlateShowsTheChargeAndItsOverCharge) {
         }
     }
     ASSERT_NE(ship, nullptr) << "a ship of the sample fleet has a skill";
+    UnitPlate& plate = *Hud().Plate;
+    // With no ship selected the plate says how to choose one, in place of a face and a charge.
+    ASSERT_EQ(UIManager::CurrentUnit(), nullptr);
+    EXPECT_TRUE(plate.emptyMark->ActiveSelf());
+    EXPECT_FALSE(plate.barRoot->ActiveSelf());
     UIManager::SelectUnit(ship->UnitId, true);
     Frames(1);
-    UnitPlate& plate = *Hud().Plate;
+    EXPECT_FALSE(plate.emptyMark->ActiveSelf());
+    EXPECT_TRUE(plate.barRoot->ActiveSelf());
     ActiveSkill& skill = *ship->DefaultActiveSkill();
     FixedPoint full = skill.FinalCooldown();
     struct Case {

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,18 @@ TEST_F(UnitReactionsTest, FiveHitsInOneFrameShowFiveNumbersOverHalfASecondAndOth
     ship->TakeDamageSubject.OnNext(Blow(7772, false));
     ship->TakeDamageSubject.OnNext(Blow(7773, true, true));
     ship->TakeDamageSubject.OnNext(Blow(0));
+    // The numbers shown so far: each is a text of its own while it lasts.
+    std::set<const DamageText*> shown;
     std::vector<int> seen;
     for (int frame = 0; frame < 18; ++frame) {
         Frames(1);
-        seen.push_back(Showing("7771"));
+        for (DamageText* text : GetWorld().FindObjectsOfType<DamageText>()) {
+            const Label* label = text->GetObject().GetComponent<Label>();
+            if (label && label->text == "7771" && text->GetObject().ActiveInHierarchy()) {
+                shown.insert(text);
+            }
+        }
+        seen.push_back(static_cast<int>(shown.size()));
     }
     // One a tenth of a second at most, so the fifth comes only in the last tenth of the half second.
     EXPECT_LE(seen[1], 1);

@@ -4,6 +4,7 @@
 #include "ContentTypes.h"
 #include "MasterTables.h"
 #include "SkillChecks.h"
+#include "TextChecks.h"
 #include "core/AtomicFile.h"
 #include "core/TempFolder.h"
 #include "engine/render/Bitmap.h"
@@ -274,6 +275,61 @@ TEST_F(ContentFixture, BattleAssetsThatRowsNameAreEntriesOfTheirFolderPackage) {
     }
 }
 
+// The battle stands still for a cut-in exactly as long as the cut-in plays: where a hold and its cut-in's clip
+// differ, or one of them is missing, the build fails naming the files.
+TEST_F(ContentFixture, EveryCutInHoldsTheBattleForItsOwnLength) {
+    layout = R"(<Content>
+  <Tables folder="tables"/>
+  <Package name="Battle/CutIn" files="anim/*.animator"/>
+</Content>
+)";
+    auto graph = [&](const char* name, const char* length) {
+        Write(source / "anim" / (std::string(name) + ".animator"), fmt::format(R"(<AnimatorGraph name="{}">
+  <Clip name="idle" length="0.1"/>
+  <Clip name="play" length="{}"/>
+  <Layer name="Base"><State name="Idle" clip="idle"/><State name="Play" clip="play"/></Layer>
+</AnimatorGraph>
+)",
+                                                                               name, length));
+    };
+    auto hold = [&](const char* name, const char* length) {
+        Write(source / "battle/Battle/Timing" / (std::string(name) + ".xml"),
+              fmt::format(R"(<PresentationTiming Length="{}"/>)", length));
+    };
+    auto cutIn = [](const char* name, const char* graphName) {
+        return fmt::format(
+            R"(  <Template name="Battle/Core/{}"><Object name="A"><Animator graph="{}"/></Object></Template>
+)",
+            name, graphName);
+    };
+    graph("CutIn", "1.5");
+    graph("WarningCutIn", "1.5");
+    hold("SkillCutIn", "1.5");
+    hold("WarningCutIn", "2.5");
+    Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("CommonCutIn_DD", "Battle/CutIn") +
+                                            cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +
+                                            cutIn("BrokenCutIn", "Battle/CutIn") + "</Templates>\n");
+    std::string errors = All(Build().errors);
+    for (const char* expected :
+         {"content/battle/Battle/Timing/WarningCutIn.xml:1: holds the battle 2.5 s, but Battle/Core/WarningCutIn "
+          "(content/scenes/Battle.xml) plays the second clip of content/anim/WarningCutIn.animator for 1.5 s",
+          "content/scenes/Battle.xml:4: Battle/Core/BrokenCutIn plays 1.5 s (content/anim/CutIn.animator), but "
+          "content/battle/Battle/Timing/BrokenCutIn.xml does not hold the battle for it"}) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
+    EXPECT_EQ(errors.find("SkillCutIn"), std::string::npos) << errors;
+
+    // Mended, and a hold left over without its cut-in.
+    graph("WarningCutIn", "2.5");
+    hold("BrokenCutIn", "1.5");
+    Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +
+                                            cutIn("BrokenCutIn", "Battle/CutIn") + "</Templates>\n");
+    std::vector<Diagnostic> left = Build().errors;
+    ASSERT_EQ(left.size(), 1u) << All(left);
+    EXPECT_EQ(left[0].Text(), "content/battle/Battle/Timing/SkillCutIn.xml:1: holds the battle 1.5 s for "
+                              "Battle/Core/CommonCutIn_{type}, which no template of content/scenes makes");
+}
+
 TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
     layout = R"(<Content>
   <Tables folder="tables"/>
@@ -323,6 +379,61 @@ TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
         << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/3.xml:1: Trigger #0: Interval < 0.1"), std::string::npos) << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/4.xml"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace zorvan::content
+
+namespace zorvan::content {
+namespace {
+
+TEST(TextChecks, ACharacterNoFontDrawsAndASmallLabelNameTheirFileAndLine) {
+    std::optional<FontSet> fonts = FontSet::LoadDefault();
+    ASSERT_TRUE(fonts) << "M PLUS 1 (fonts-mplus) is needed";
+    testing::TempFolder folder;
+    fs::path content = folder / "content";
+    // "※" and "～" come from the fallback face; nothing draws the hieroglyph, in text or as a reference.
+    Write(content / "text/Texts.xml", "<Texts>\n  <!-- 𓀀 in a comment -->\n  <Item value=\"※ 1～2\"/>\n"
+                                      "  <Item value=\"𓀀\"/>\n  <Item value=\"&#x13000;\"/>\n</Texts>\n");
+    Write(content / "tables/Ship.csv", "Id,Name\n# 𓀀 in a comment\n1,𓀀\n");
+    Write(content / "art/Picture.xml", "<svg><text>𓀀</text></svg>\n");
+    Write(content / "scenes/Panel.xml", R"(<Templates>
+  <Style name="Small"><Label fontSize="20"/></Style>
+  <Template name="Caption">
+    <Object name="Caption">
+      <Label fontSize="40" overflow="Shrink"/>
+      <Object name="Fixed"><Label overflow="Shrink" minFontSize="24"/></Object>
+    </Object>
+  </Template>
+  <Template name="Panel">
+    <Object name="Panel">
+      <Object name="Title"><Label fontSize="56" bold="true"/></Object>
+      <Object name="Note"><Label style="Small"/></Object>
+      <Include template="Caption" name="Raised">
+        <Override path="."><Label minFontSize="28"/></Override>
+        <Override path="Fixed"><Label fontSize="30" minFontSize="16"/></Override>
+      </Include>
+    </Object>
+  </Template>
+</Templates>
+)");
+    std::vector<Diagnostic> errors;
+    CheckTextGlyphs(content, "content", *fonts, {"art"}, errors);
+    CheckLabelSizes(content, "content", {"art"}, errors);
+    const std::vector<std::string> expected = {
+        "content/tables/Ship.csv:3: no font draws \"𓀀\" (U+13000)",
+        "content/text/Texts.xml:4: no font draws \"𓀀\" (U+13000)",
+        "content/text/Texts.xml:5: no font draws \"𓀀\" (U+13000)",
+        "content/scenes/Panel.xml:2: the label's font size 20 is under 24",
+        "content/scenes/Panel.xml:5: the label shrinks to half its size, 20, under 24: give it a minFontSize",
+        "content/scenes/Panel.xml:12: the label's font size 20 (set at content/scenes/Panel.xml:2) is under 24",
+        "content/scenes/Panel.xml:15: the label shrinks to 16, under 24",
+    };
+    std::vector<std::string> found;
+    for (const Diagnostic& diagnostic : errors) {
+        found.push_back(diagnostic.Text());
+    }
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/host/Host.h"
+#include "engine/render/Bitmap.h"
 #include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ struct LayoutCheckTest : ::testing::Test {
         label.alignment = *TextAlignment::Parse("Center");
         label.raycastTarget = false;
         return label;
+    }
+    /// A round mark that keeps its pixels: clear but between `inner` and `outer` of its half width from its centre.
+    std::shared_ptr<SpriteAsset> Mark(float inner, float outer) {
+        Bitmap pixels(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                float r = glm::length(glm::vec2(x, y) + 0.5f - 32.0f);
+                pixels.Set(x, y, {1, 0.69f, 0.24f, r >= inner * 32 && r < outer * 32 ? 1.0f : 0.0f});
+            }
+        }
+        auto ring = std::make_shared<SpriteAsset>();
+        ring->sprite.texture = host->GetRenderer().CreateTexture(pixels, "ring", {.copyPixels = true});
+        ring->pixelSize = {64, 64};
+        return ring;
     }
     static Object& Tappable(Object& parent, const std::string& name, glm::vec2 at, const std::string& caption) {
         Image& plate = Panel(parent, name, at, {320, 96});
@@ -77,6 +92,22 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
          },
          {"\"艦隊編成\" (/Canvas/Fleet/Label) is covered by /Canvas/Balloon",
           "/Canvas/Shop is covered by /Canvas/Cloud"}},
+        {"a ring around a label, and a dot on a button in a picture whose clear part overhangs it",
+         [this](Object& canvas) {
+             Text(canvas, "Stamp", "受取", {0, 0}, {200, 60});
+             Panel(canvas, "Ring", {0, 0}, {200, 200}, {1, 1, 1, 1}).sprite = Mark(0.8f, 1);
+             Tappable(canvas, "Point", {0, -300}, "");
+             Panel(canvas, "Orbit", {0, -300}, {200, 200}, {1, 1, 1, 1}).sprite = Mark(0, 0.3f);
+         },
+         {}},
+        {"a surface to tap anywhere on, partly off the screen and under a panel",
+         [](Object& canvas) {
+             Image& map = Panel(canvas, "Map", {200, 0}, {2080, 1080});
+             map.GetObject().AddComponent<Button>();
+             Tappable(map.GetObject(), "Point", {-200, 0}, "H.Q");
+             Panel(canvas, "Info", {700, 300}, {400, 200});
+         },
+         {}},
         {"a caption, an icon and a small button on a card are the card's own",
          [](Object& canvas) {
              Object& card = Tappable(canvas, "Card", {0, 0}, "");
@@ -94,24 +125,38 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              Panel(popup, "Seal", {0, -150}, {100, 100});
          },
          {"\"はい\" (/Canvas/Popup/Yes/Label) is covered by /Canvas/Popup/Seal"}},
-        {"an invisible hit area over a button, and a transparent picture",
+        {"an invisible hit area and a faint glow over a button, and a button over the edge of an invisible one",
          [](Object& canvas) {
              Tappable(canvas, "Fleet", {0, 0}, "艦隊編成");
              Panel(canvas, "Catcher", {0, 0}, {600, 300}, {0, 0, 0, 0});
+             Panel(canvas, "Glow", {100, 0}, {300, 300}, {0.37f, 0.78f, 0.91f, 0.3f});
+             Panel(canvas, "Zone", {0, -300}, {488, 80}, {0, 0, 0, 0}).GetObject().AddComponent<Button>();
+             Panel(canvas, "Plus", {260, -300}, {56, 56}).GetObject().AddComponent<Button>();
          },
          {}},
+        {"a see-through shade over the whole of a card, and an opaque seal",
+         [](Object& canvas) {
+             auto card = [&](const std::string& day, float x, const std::string& over, float alpha) {
+                 Object& plate = Panel(canvas, "Day" + day, {x, 0}, {176, 216}).GetObject();
+                 Text(plate, "DayLabel", day + "日目", {0, 80}, {160, 40});
+                 Panel(plate, over, {0, 0}, {176, 216}, {0.02f, 0.09f, 0.17f, alpha});
+             };
+             card("7", -200, "Received", 0.65f);
+             card("8", 200, "Sealed", 1);
+         },
+         {"\"8日目\" (/Canvas/Day8/DayLabel) is covered by /Canvas/Day8/Sealed"}},
         {"text past its rect, text cut short, and a character the font lacks",
          [](Object& canvas) {
              Label& wide = Text(canvas, "Wide", "とても長い見出しの文字", {0, 300}, {120, 60});
              wide.wrap = false;
              wide.overflow = TextOverflow::Wrap;
              Text(canvas, "Cut", "遠い海の向こうへ艦隊が出撃します。すべての艦は準備を終えました。", {0, 0}, {200, 50});
-             Text(canvas, "Mark", "※注意", {0, -300}, {300, 60});
+             Text(canvas, "Mark", "𓀀注意", {0, -300}, {300, 60});
          },
          {"\"とても長い見出しの文字\" (/Canvas/Wide) runs past its rect at the left and the right",
           "\"遠い海の向こうへ艦隊が出撃します。すべての艦は準備を終えました。\" (/Canvas/Cut) is cut short: its text "
           "does not fit its rect",
-          "\"※注意\" (/Canvas/Mark) shows a box for \"※\" (U+203B): the font has no glyph for it"}},
+          "\"𓀀注意\" (/Canvas/Mark) shows a box for \"𓀀\" (U+13000): the font has no glyph for it"}},
         {"a button half off the screen, a label off its edge and one clipped by its frame",
          [](Object& canvas) {
              Tappable(canvas, "Edge", {-960, 0}, "");
@@ -137,9 +182,19 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              }
          },
          {}},
+        {"points of a dragged chart cut off by its window, one of them past the screen's edge",
+         [](Object& canvas) {
+             Object& window = Place(canvas, "Window", {-160, 0}, {1600, 1080});
+             window.AddComponent<ClipRect>().viewport = true;
+             Object& chart = Place(window, "Chart", {200, 0}, {2400, 1080});
+             Tappable(chart, "West", {-1000, 0}, "前哨");
+             Tappable(chart, "East", {600, 0}, "泊地");
+         },
+         {}},
     };
     ASSERT_TRUE(host);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Object& canvas = host->GetWorld().CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
         c.build(canvas);

@@ -99,22 +99,28 @@ TEST_F(CueSheetFileTest, BrokenFilesGiveAnErrorNamingTheFile) {
         const char* what;
         std::function<void()> damage;
         std::string acbPath, awbPath, blamed;
+        /// The files told as unreadable: those to fetch again.
+        std::vector<std::string> told;
     };
     std::string bad = (dir / "Bad.acb").string();
     std::string badBank = (dir / "Bad.awb").string();
+    std::string none = (dir / "None.acb").string(), noBank = (dir / "None.awb").string();
     std::vector<Case> cases = {
-        {"missing sheet", [] {}, (dir / "None.acb").string(), awb, "None.acb"},
-        {"missing bank", [&] { Put(bad, good); }, bad, (dir / "None.awb").string(), "None.awb"},
-        {"bank not given", [&] { Put(bad, good); }, bad, "", "Bad.acb"},
-        {"empty sheet", [&] { Put(bad, ""); }, bad, awb, "Bad.acb"},
-        {"truncated sheet", [&] { Put(bad, good.substr(0, good.size() / 2)); }, bad, awb, "Bad.acb"},
+        {"missing sheet", [] {}, none, awb, "None.acb", {none}},
+        {"missing bank", [&] { Put(bad, good); }, bad, noBank, "None.awb", {noBank}},
+        {"bank not given", [&] { Put(bad, good); }, bad, "", "Bad.acb", {}},
+        {"empty sheet", [&] { Put(bad, ""); }, bad, awb, "Bad.acb", {bad}},
+        {"truncated sheet", [&] { Put(bad, good.substr(0, good.size() / 2)); }, bad, awb, "Bad.acb", {bad}},
         {"flipped byte in sheet",
          [&] {
              std::string b = good;
              b[30] ^= 0x40;
              Put(bad, b);
          },
-         bad, awb, "Bad.acb"},
+         bad,
+         awb,
+         "Bad.acb",
+         {bad}},
         {"flipped byte in bank",
          [&] {
              Put(bad, good);
@@ -122,13 +128,20 @@ TEST_F(CueSheetFileTest, BrokenFilesGiveAnErrorNamingTheFile) {
              b[b.size() / 2] ^= 1;
              Put(badBank, b);
          },
-         bad, badBank, "Bad.awb"},
-        {"bank of another sheet", [&] { Put(bad, good); }, bad, otherAwb, "Other.awb"},
-        {"not a sheet at all", [&] { Put(bad, bank); }, bad, awb, "Bad.acb"},
+         bad,
+         badBank,
+         "Bad.awb",
+         {badBank}},
+        {"bank of another sheet", [&] { Put(bad, good); }, bad, otherAwb, "Other.awb", {bad, otherAwb}},
+        {"not a sheet at all", [&] { Put(bad, bank); }, bad, awb, "Bad.acb", {bad}},
     };
+    std::vector<UnreadableCueSheet> told;
+    Disposable telling =
+        AudioEngine::Instance().Unreadable().Subscribe([&](const UnreadableCueSheet& sheet) { told.push_back(sheet); });
     for (const Case& c : cases) {
         c.damage();
         std::string logged;
+        told.clear();
         Log::SetSink([&](LogLevel, std::string_view message) { logged = std::string(message); });
         Log::ResetErrorCount();
         EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("Bad", c.acbPath, c.awbPath)) << c.what;
@@ -136,7 +149,11 @@ TEST_F(CueSheetFileTest, BrokenFilesGiveAnErrorNamingTheFile) {
         EXPECT_EQ(Log::ErrorCount(), 1) << c.what;
         EXPECT_NE(logged.find(c.blamed), std::string::npos) << c.what << ": " << logged;
         EXPECT_FALSE(AudioEngine::Instance().FindCueSheet("Bad")) << c.what;
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told[0].name, "Bad");
+        EXPECT_EQ(told[0].files, c.told) << c.what;
     }
+    telling.Dispose();
     Log::ResetErrorCount();
 }
 

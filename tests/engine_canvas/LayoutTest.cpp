@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ContentSizeFitter.h"
 #include "engine/canvas/GridLayoutGroup.h"
+#include "engine/canvas/GrowToFit.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/LinearLayoutGroup.h"
@@ -90,6 +91,39 @@ TEST_F(LayoutTest, GridFillsRowsAndTheFitterTakesItsHeight) {
     EXPECT_NEAR(TopLeft(*cells[3]).y, 8 + 60, 0.01f);
     EXPECT_NEAR(TopLeft(*cells[4]).y, 8 + 120, 0.01f);
     EXPECT_FLOAT_EQ(cells[4]->Size().x, 100);
+}
+
+TEST_F(LayoutTest, AGroupGrowsIntoATallerScreenButNeverShrinks) {
+    Object& hub = canvas->GetObject().CreateChild("Hub");
+    hub.AddComponent<RectTransform>().SetSizeDelta({624, 624});
+    auto& grow = hub.AddComponent<GrowToFit>();
+    grow.reserved = {0, 456};
+    grow.maxScale = 1.45f;
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 1},      // 1080 tall: exactly the room
+        {{1024, 768}, 1.45f},  // 1440 tall: 1.58 would fit, the cap holds
+        {{1680, 720}, 1},      // wider, not taller
+        {{1280, 1024}, 1.45f}, // 1536 tall
+        {{800, 720}, 1.45f},   // 10:9, taller still
+    };
+    for (const Case& c : cases) {
+        canvas->SetScreenSize(c.screen);
+        grow.Apply();
+        EXPECT_FLOAT_EQ(hub.transform.LocalScale().x, c.scale) << c.screen.x << "x" << c.screen.y;
+        EXPECT_FLOAT_EQ(hub.transform.LocalScale().y, c.scale) << c.screen.x << "x" << c.screen.y;
+    }
+    grow.maxScale = 2;
+    canvas->SetScreenSize({1024, 768});
+    grow.Apply();
+    EXPECT_FLOAT_EQ(hub.transform.LocalScale().x, (1440.0f - 456) / 624);
+    // Less room than the group needs leaves it at its authored size: text never shrinks.
+    grow.reserved = {0, 900};
+    grow.Apply();
+    EXPECT_FLOAT_EQ(hub.transform.LocalScale().x, 1);
 }
 
 } // namespace

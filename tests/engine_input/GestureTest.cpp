@@ -2,6 +2,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/input/DragGesture.h"
+#include "engine/input/GestureListeners.h"
 #include "engine/input/LongPressGesture.h"
 #include "engine/input/TapGesture.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,18 @@
 
 namespace zorvan {
 namespace {
+
+/// Writes down what its gesture listeners hear.
+class Hearer : public Component {
+public:
+    std::vector<std::string> heard;
+    GestureListeners listeners;
+
+    void Tap() { heard.push_back("tap"); }
+    void Begin(glm::vec2 at) { heard.push_back("start " + std::to_string(int(at.x))); }
+    void Move(glm::vec2 at) { heard.push_back("move " + std::to_string(int(at.x))); }
+    void End() { heard.push_back("end"); }
+};
 
 struct GestureTest : ::testing::Test {
     ManualClock clock;
@@ -130,6 +143,39 @@ TEST_F(GestureTest, DragEndsOrIsCancelled) {
     input.PointerMove(0, at + glm::vec2(60, 0));
     input.PointerUp(0, at + glm::vec2(60, 0));
     EXPECT_EQ(heard, (std::vector<std::string>{"start", "move 0", "cancel"}));
+}
+
+TEST_F(GestureTest, ListenersHearWhatTheyWereGivenUntilStoppedOrTheirOwnerGoes) {
+    DragGesture& drag = longPress->GetObject().AddComponent<DragGesture>();
+    Hearer& hearer = world.CreateObject("Hearer").AddComponent<Hearer>();
+    hearer.listeners.Listen(hearer, tap, &drag,
+                            {.tap = &Hearer::Tap, .dragStart = &Hearer::Begin, .drag = &Hearer::Move});
+    input.PointerDown(0, at);
+    input.PointerUp(0, at);
+    input.PointerDown(0, at);
+    input.PointerMove(0, at + glm::vec2(30, 0));
+    input.PointerUp(0, at + glm::vec2(30, 0));
+    EXPECT_EQ(hearer.heard, (std::vector<std::string>{"tap", "start 990", "move 990"})) << "no end was given";
+
+    hearer.heard.clear();
+    hearer.listeners.Listen(hearer, tap, nullptr, {.tap = &Hearer::Tap, .dragEnd = &Hearer::End});
+    input.PointerDown(0, at);
+    input.PointerMove(0, at + glm::vec2(30, 0));
+    input.PointerUp(0, at + glm::vec2(30, 0));
+    EXPECT_TRUE(hearer.heard.empty()) << "listening again drops the listeners before";
+
+    hearer.listeners.Listen(hearer, tap, &drag, {.tap = &Hearer::Tap});
+    hearer.listeners.Stop();
+    input.PointerDown(0, at);
+    input.PointerUp(0, at);
+    EXPECT_TRUE(hearer.heard.empty());
+
+    hearer.listeners.Listen(hearer, tap, &drag, {.tap = &Hearer::Tap});
+    world.Destroy(hearer.GetObject());
+    world.RunFrame();
+    input.PointerDown(0, at);
+    input.PointerUp(0, at);
+    EXPECT_EQ(taps, 3) << "the gesture taps on, and the listener left behind calls nobody";
 }
 
 } // namespace

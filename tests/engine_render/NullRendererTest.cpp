@@ -1,5 +1,6 @@
 #include "engine/render/NullRenderer.h"
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 
@@ -165,6 +166,18 @@ TEST_F(NullRendererTest, NineSliceKeepsItsBordersAndShrinksThemWhenTooSmall) {
     const DrawItem& small = list.Items().back();
     EXPECT_EQ(list.Vertices()[small.first + 1].position.x, 5.0f) << "borders of 10 + 10 fit into 10";
     EXPECT_EQ(small.indexCount, 48u) << "no centre";
+}
+
+TEST_F(NullRendererTest, ACopyOfThePixelsShowsTheirAlphaButLeavesHitTestsSolid) {
+    Bitmap pixels(2, 1);
+    pixels.Set(1, 0, {1, 1, 1, 1});
+    for (TextureOptions options : {TextureOptions{.keepPixels = true}, TextureOptions{.copyPixels = true}}) {
+        std::shared_ptr<Texture> texture = renderer.CreateTexture(pixels, "half.png", options);
+        EXPECT_FLOAT_EQ(texture->ShownAlphaAt(0.25f, 0.5f), 0);
+        EXPECT_FLOAT_EQ(texture->ShownAlphaAt(0.75f, 0.5f), 1);
+        EXPECT_FLOAT_EQ(texture->AlphaAt(0.25f, 0.5f), options.keepPixels ? 0 : 1);
+    }
+    EXPECT_FLOAT_EQ(renderer.CreateTexture(pixels, "plain.png")->ShownAlphaAt(0.25f, 0.5f), 1);
 }
 
 TEST(ParticleSystemTest, EmitsOneByOneAndObeysPauseAndStartDelay) {

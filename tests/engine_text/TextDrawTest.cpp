@@ -59,15 +59,16 @@ TEST_F(TextDrawTest, LineInksAsWideAsItsLayout) {
 }
 
 TEST_F(TextDrawTest, JapaneseSentenceWrapsAtALegalPlace) {
-    // Five kana fit a line, but the full stop may not start one: "お。" go down together.
+    // Five kana fit a line, but the full stop may not start one, and "お。" would stand alone on the last line:
+    // "えお。" go down together.
     TextSettings settings;
     settings.size = 10;
     Bitmap frame = Draw("あいうえお。", settings, {55, 40}, {2, 10});
     glm::ivec4 top = Ink(frame, 35, 50), bottom = Ink(frame, 10, 28);
-    EXPECT_LE(top.z - top.x, 40) << "four kana on the first line";
-    EXPECT_GE(top.z - top.x, 30);
-    EXPECT_LE(bottom.z - bottom.x, 20) << "two characters on the second";
-    EXPECT_GE(bottom.z, 2);
+    EXPECT_LE(top.z - top.x, 30) << "three kana on the first line";
+    EXPECT_GE(top.z - top.x, 20);
+    EXPECT_LE(bottom.z - bottom.x, 30) << "three characters on the second";
+    EXPECT_GE(bottom.z - bottom.x, 20);
 }
 
 TEST_F(TextDrawTest, BrokenTagsDrawAsTheirText) {

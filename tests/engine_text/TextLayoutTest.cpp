@@ -47,7 +47,7 @@ FontSet* TextLayoutTest::fonts = nullptr;
 
 using LineList = std::vector<std::string>;
 
-TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlaces) {
+TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlacesAndLeavesNoLoneCharacter) {
     // Kana and kanji are one em wide: five fit in 55 units at size 10.
     ASSERT_NEAR(Width("あいうえお"), 50.0f, 0.5f);
     const std::pair<const char*, LineList> cases[] = {
@@ -55,7 +55,12 @@ TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlaces) {
         {"あいうえお。かきく", {"あいうえ", "お。かきく"}}, // no line starts with closing punctuation
         {"あいうえおっかき", {"あいうえ", "おっかき"}},     // nor with a small kana
         {"あいうえおーかき", {"あいうえ", "おーかき"}},     // nor with the long vowel mark
+        {"あいうえおゝかき", {"あいうえ", "おゝかき"}},     // nor with an iteration mark
         {"あいうえ「かきく」", {"あいうえ", "「かきく」"}}, // no line ends with an opening bracket
+        {"あいうえおい。", {"あいうえ", "おい。"}},         // not "い。" alone; the line before stays the longer
+        {"あいうえおかきくけい。", {"あいうえお", "かきく", "けい。"}},
+        {"あいうえおかきくけこます。", {"あいうえお", "かきくけ", "こます。"}}, // three besides the full stop
+        {"あいうえおい。\nか", {"あいうえ", "おい。", "か"}}, // a paragraph of one line stays as it is
         {"あい\nうえ", {"あい", "うえ"}},
         {"あい<br>うえ", {"あい", "うえ"}},
     };
@@ -63,9 +68,26 @@ TEST_F(TextLayoutTest, JapaneseBreaksOnlyAtLegalPlaces) {
         EXPECT_EQ(Lines(text, 55), expected) << text;
 }
 
+TEST_F(TextLayoutTest, CentredTextBalancesItsLines) {
+    TextSettings centred;
+    centred.alignment = *TextAlignment::Parse("Center");
+    const std::pair<const char*, LineList> cases[] = {
+        {"あいうえおかきくけこさしす。", {"あいうえおかき", "くけこさしす。"}},
+        {"あいうえおかきくけこさ\nしす",
+         {"あいうえおか", "きくけこさ", "しす"}}, // the longest paragraph sets the width
+        {"あいうえお", {"あいうえお"}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Lines(text, 105, centred), expected) << text;
+}
+
 TEST_F(TextLayoutTest, LatinBreaksAtSpacesAndLongWordsBetweenLetters) {
     EXPECT_EQ(Lines("hello world again", Width("hello world") + 1), (LineList{"hello world", "again"}));
     EXPECT_EQ(Lines("abcdefghij", Width("abcde") + 0.5f), (LineList{"abcde", "fghij"}));
+    EXPECT_EQ(Lines("abcdefg", Width("abcde") + 0.5f), (LineList{"abcde", "fg"})) << "no legal break to move";
+    EXPECT_EQ(Lines("aa bb cc dd e", Width("aa bb cc dd") + 1), (LineList{"aa bb cc", "dd e"}));
+    EXPECT_EQ(Lines("hello world a", Width("hello world") + 1), (LineList{"hello world", "a"}))
+        << "the line before would come out shorter";
     EXPECT_EQ(Lines("艦隊 fleet", Width("艦隊 fl")), (LineList{"艦隊", "fleet"})) << "the space is the break";
     EXPECT_EQ(Lines("", 50), (LineList{""}));
 }
@@ -129,8 +151,8 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     settings.alignment = *TextAlignment::Parse("TopJustified");
     layout = TextLayout::Build("あいうえおかき", *fonts, settings, {55, 0});
     ASSERT_EQ(layout.lines.size(), 2u);
-    EXPECT_NEAR(layout.glyphs[4].pen.x, 55.0f - 10.0f, 0.5f) << "the wrapped line spans the width";
-    EXPECT_NEAR(layout.glyphs[6].pen.x, 10.0f, 0.5f) << "the last line does not stretch";
+    EXPECT_NEAR(layout.glyphs[3].pen.x, 55.0f - 10.0f, 0.5f) << "the wrapped line spans the width";
+    EXPECT_NEAR(layout.glyphs[6].pen.x, 20.0f, 0.5f) << "the last line (three kana, not two) does not stretch";
 }
 
 TEST_F(TextLayoutTest, TypewriterDrawsTheFirstCharactersWithoutMovingThem) {
@@ -159,6 +181,28 @@ TEST_F(TextLayoutTest, TextGeometryUsesOneAtlasPageAndReusesGlyphs) {
     EXPECT_EQ(atlas.GlyphCount(), 6u) << "艦 隊 b o a t";
     EXPECT_EQ(atlas.PageCount(), 1u);
     EXPECT_EQ(list.Items()[0].texture->name, "glyph atlas 0");
+}
+
+TEST_F(TextLayoutTest, CharactersTheMainFaceLacksDrawFromTheFallback) {
+    ASSERT_FALSE(fonts->fallbacks.empty()) << "VL PGothic (fonts-vlgothic) is needed";
+    const Font* fallback = fonts->fallbacks.front().get();
+    for (bool bold : {false, true}) {
+        TextSettings settings;
+        settings.size = 10;
+        TextLayout layout = TextLayout::Build(bold ? "<b>※確認α～ｱ</b>" : "※確認α～ｱ", *fonts, settings, {0, 0});
+        ASSERT_EQ(layout.glyphs.size(), 6u);
+        const Font* picked = &fonts->Pick(bold);
+        const std::vector<const Font*> expected = {fallback, picked, picked, fallback, fallback, fallback};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(layout.glyphs[i].font, expected[i]) << i;
+            EXPECT_NE(layout.glyphs[i].glyph, 0u) << i << " has a glyph";
+        }
+        EXPECT_GT(layout.glyphs[1].pen.x, layout.glyphs[0].pen.x + 5.0f) << "the fallback's advance counts";
+        TextLayout plain = TextLayout::Build(bold ? "<b>確認</b>" : "確認", *fonts, settings, {0, 0});
+        EXPECT_FLOAT_EQ(layout.contentSize.y, plain.contentSize.y) << "the line keeps the main face's height";
+    }
+    EXPECT_TRUE(fonts->Draws(U'※'));
+    EXPECT_FALSE(fonts->Draws(U'\U0010FFFD'));
 }
 
 TEST_F(TextLayoutTest, BrokenOrMissingFontIsAnErrorNamingTheFile) {

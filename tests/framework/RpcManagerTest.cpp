@@ -129,6 +129,40 @@ TEST_F(RpcManagerTest, ReplyHeadersMoveTheCountersBeforeTheCallerHears) {
     EXPECT_FALSE(RpcManager::IsConnecting());
 }
 
+TEST_F(RpcManagerTest, EachCounterPairStandsOnItsOwn) {
+    const std::optional<StaminaHeader> none;
+    const struct {
+        const char* name;
+        Metadata headers;
+        std::optional<StaminaHeader> ap;
+        std::optional<StaminaHeader> sp;
+        bool fails;
+    } cases[] = {
+        {"both", {{"ap", "120"}, {"aptime", "10"}, {"sp", "30"}, {"sptime", "20"}}, {{120, 10}}, {{30, 20}}, false},
+        {"a broken sp", {{"ap", "120"}, {"aptime", "10"}, {"sp", "3x"}, {"sptime", "20"}}, {{120, 10}}, none, true},
+        {"a broken aptime", {{"ap", "120"}, {"aptime", ""}, {"sp", "30"}, {"sptime", "20"}}, none, {{30, 20}}, true},
+        {"an sp without its time", {{"ap", "120"}, {"aptime", "10"}, {"sp", "30"}}, {{120, 10}}, none, true},
+        {"an empty ap is no counter", {{"ap", ""}, {"sp", "30"}, {"sptime", "20"}}, none, {{30, 20}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ResponseHeaderUpdate> heard;
+        Disposable headers =
+            RpcManager::ResponseHeaders().Subscribe([&](const ResponseHeaderUpdate& u) { heard.push_back(u); });
+        bool failed = false;
+        try {
+            RpcManager::HandleResponseHeader(std::optional<Metadata>(c.headers));
+        } catch (const std::invalid_argument&) {
+            failed = true;
+        }
+        headers.Dispose();
+        EXPECT_EQ(failed, c.fails);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].ap, c.ap);
+        EXPECT_EQ(heard[0].sp, c.sp);
+    }
+}
+
 TEST_F(RpcManagerTest, FailuresTakeTheirClassifiedRoad) {
     const struct {
         const char* name;
@@ -208,20 +242,44 @@ TEST_F(RpcManagerTest, FailuresTakeTheirClassifiedRoad) {
 }
 
 TEST_F(RpcManagerTest, NewDataBeforeTheGameStartsReachesTheTitleFlow) {
+    // The title announces what it holds; after a download that is newer than the stored "5".
+    const struct {
+        const char* name;
+        std::optional<std::string> announced;
+        const char* server;
+        std::optional<std::string> raised; // none: the call completes silently
+    } cases[] = {
+        {"newer than the stored version", std::nullopt, "7", "7"},
+        {"the stored version after a download of another", "6", "5", "5"},
+        {"the version just downloaded", "6", "6", std::nullopt},
+    };
     InitPhase::Set(eInitPhase::Phase2);
-    server.Queue({.code = 1000000, .headers = {{"appver", "1.0.0"}, {"dataver", "7"}}});
-    Outcome<proto::HealthCheckResp> outcome;
-    Disposable call = outcome.Watch(Check());
-    ASSERT_TRUE(RunUntil([&] { return outcome.Ended(); }));
-    ASSERT_TRUE(outcome.error);
-    try {
-        std::rethrow_exception(outcome.error);
-    } catch (const DataNotMatchException& mismatch) {
-        EXPECT_EQ(mismatch.MasterVersion, "7");
-        EXPECT_EQ(mismatch.AppVersion, "1.0.0");
-        EXPECT_EQ(GrpcMetadataExtensions::GetField(mismatch.Headers, "dataver"), "7");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.announced) {
+            RpcManager::AnnounceDataVersion(*c.announced);
+        }
+        server.Queue({.code = 1000000, .headers = {{"appver", "1.0.0"}, {"dataver", c.server}}});
+        Outcome<proto::HealthCheckResp> outcome;
+        Disposable call = outcome.Watch(Check());
+        ASSERT_TRUE(RunUntil([&] { return outcome.Ended(); }));
+        EXPECT_TRUE(presenter->shown.empty());
+        EXPECT_EQ(outcome.completed, !c.raised);
+        if (!c.raised) {
+            continue;
+        }
+        ASSERT_TRUE(outcome.error);
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const DataNotMatchException& mismatch) {
+            EXPECT_EQ(mismatch.MasterVersion, *c.raised);
+            EXPECT_EQ(mismatch.AppVersion, "1.0.0");
+            EXPECT_EQ(GrpcMetadataExtensions::GetField(mismatch.Headers, "dataver"), *c.raised);
+        }
     }
-    EXPECT_TRUE(presenter->shown.empty());
+    // The login's headers announce their version too.
+    RpcManager::SetRequestHeader("1001", "secret-token", "8");
+    EXPECT_EQ(RpcManager::AnnouncedDataVersion(), "8");
 }
 
 TEST_F(RpcManagerTest, RequestHeadersAndTutorialStep) {

@@ -3,9 +3,12 @@
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/StoryWorkData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/components/Camera.h"
+#include "engine/render/components/SpriteRenderer.h"
 #include "engine/text/Label.h"
 #include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/GlobeFraming.h"
 #include "game/map/globe/GlobeMath.h"
 #include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/GlobeTypes.h"
@@ -322,11 +325,92 @@ TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
     EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
 }
 
+TEST_F(GlobeFixture, TheChosenHarborsNameStandsLeftOfItsBeacon) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    ASSERT_TRUE(earth);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    std::vector<HarborHandler*> harbors;
+    for (int32_t id : {1, 2}) {
+        Object& pivot = world->CreateObject("Pivot", &earth->GetObject());
+        Object& marker = world->CreateObject("Marker", &pivot);
+        marker.transform.SetLocalPosition({0, 0, -4.2f});
+        HarborHandler& harbor = marker.AddComponent<HarborHandler>();
+        harbor.harborId = id;
+        harbor.SetEarth(earth);
+        harbor.CreatePoint(&earth->_harborPointTemplates[0]);
+        harbor.SetShown(true);
+        harbors.push_back(&harbor);
+    }
+    auto nameAtLeft = [](HarborHandler& harbor) {
+        return harbor._normalPoint->Find("NameFrame")->GetComponent<RectTransform>()->anchoredPosition.x < 0;
+    };
+    // The callout leaves the chosen harbor to the right; the other names stay at the right of their beacons.
+    for (int32_t chosen : {1, 0}) {
+        temp->commonTempData->harborIdSelected = chosen;
+        Frames(2);
+        EXPECT_EQ(nameAtLeft(*harbors[0]), chosen == 1) << chosen;
+        EXPECT_FALSE(nameAtLeft(*harbors[1])) << chosen;
+    }
+}
+
 TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
     for (const char* name : {"Screens/WorldMap/OperationMenu", "Screens/WorldMap/Operation",
                              "ZorvanPrefabs/WorldMap/Harbor_1", "ZorvanPrefabs/WorldMap/Harbor_2"}) {
         EXPECT_TRUE(templates.Instantiate(*world, name)) << name;
     }
+}
+
+TEST_F(GlobeFixture, TheGlobeStaysWholeAndTheRoomCoversTheViewAtEveryShape) {
+    // The globe's scene as its template lays it out: the camera, the globe left of the middle, the room behind.
+    Object& root = world->CreateObject("WorldMapGlobe");
+    Object& eye = world->CreateObject("GlobeCamera", &root);
+    eye.transform.SetPosition({0, 0, -16});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 40;
+    Object& room = world->CreateObject("Backdrop", &root);
+    room.transform.SetPosition({0, 0, 40});
+    SpriteRenderer& picture = room.AddComponent<SpriteRenderer>();
+    picture.size = {76, 42.75f};
+    for (glm::ivec2 window : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        Canvas::SetDefaultScreenSize(window);
+        Object& framing = world->CreateObject("Framing", &root);
+        GlobeFraming& fit = framing.AddComponent<GlobeFraming>();
+        fit.camera = &camera;
+        fit.backdrop = &picture;
+        Frame();
+        // The globe of radius 4.2 around (-3.4, 0.2): the lines of sight that graze it left and right lie inside
+        // the window.
+        float centre = std::atan2(-3.4f, 16.0f);
+        float half = std::asin(4.2f / std::hypot(3.4f, 16.0f));
+        auto graze = [&](float angle) { return glm::vec3(16 * std::sin(angle), 0.2f, -16 + 16 * std::cos(angle)); };
+        glm::vec2 left = camera.WorldToScreen(graze(centre - half), window);
+        glm::vec2 right = camera.WorldToScreen(graze(centre + half), window);
+        EXPECT_GT(left.x, 0) << window.x << "x" << window.y;
+        EXPECT_LT(right.x, window.x) << window.x << "x" << window.y;
+        // The room's corners lie outside the window, and it keeps its 16:9 proportions.
+        glm::vec2 corner = camera.WorldToScreen(glm::vec3(-picture.size * 0.5f, 40), window);
+        EXPECT_LE(corner.x, 0) << window.x << "x" << window.y;
+        EXPECT_GE(corner.y, window.y) << window.x << "x" << window.y;
+        EXPECT_NEAR(picture.size.x / picture.size.y, 76 / 42.75f, 1e-3);
+        world->Destroy(framing);
+        Frame();
+        camera.fieldOfView = 40;
+        picture.size = {76, 42.75f};
+    }
+    // A 16:9 window keeps the field the scene gives.
+    EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 16.0f / 9), 40);
+    EXPECT_FLOAT_EQ(GlobeFraming::FieldOfViewFor(40, 21.0f / 9), 40);
+    Canvas::SetDefaultScreenSize({1920, 1080});
+    // The globe's camera leaves the interface to the canvases' camera: it would else draw a menu's plates that
+    // reach the middle of the screen across the whole globe.
+    Object* globe = templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    ASSERT_TRUE(globe);
+    Object* eyeOfGlobe = globe->FindDescendant("GlobeCamera");
+    ASSERT_TRUE(eyeOfGlobe && eyeOfGlobe->GetComponent<Camera>());
+    const Canvas& menu = world->CreateObject("Menu").AddComponent<Canvas>();
+    EXPECT_EQ(eyeOfGlobe->GetComponent<Camera>()->cullingMask & (1u << menu.cameraLayer), 0u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "framework/RecordingPresenter.h"
 #include "framework/TextLookup.h"
 #include "game/map/BossPointHandler.h"
 #include "game/map/CrosshairPlayer.h"
@@ -224,6 +225,38 @@ TEST_F(LaneMap, TheRetreatGoesOnHoweverTheFriendOfferEnds) {
         map.ShowAddFriendPopup([&] { ++closed; });
         EXPECT_EQ(closed, 1) << support;
     }
+}
+
+TEST_F(LaneMap, ASupplyPointReportsTheHealWhetherOrNotTheOperationEnds) {
+    auto presenter = std::make_shared<testing::RecordingPresenter>();
+    ErrorPresenter::Set(presenter);
+    struct Case {
+        int32_t stage;
+        bool newlyPassed;
+        eTutorialPhase phase;
+        size_t boxes;
+    };
+    // Without a popup layer the question whether to end the operation counts as declined.
+    for (const Case& c : {Case{100, true, eTutorialPhase::End, 1}, Case{100, false, eTutorialPhase::End, 1},
+                          Case{100, true, eTutorialPhase::phase8, 1}, Case{101, true, eTutorialPhase::End, 0}}) {
+        presenter->shown.clear();
+        persistent->tutorialPersistentData->currentPhase = c.phase;
+        Sortie(c.stage, {100, 101});
+        Object& layout = Build("LaneMap/Map_10");
+        Frame();
+        MapHandler& map = *layout.GetComponent<MapHandler>();
+        map.CreatePoints();
+        Frame();
+        map.AfterMove(c.stage, c.newlyPassed);
+        Frames(60);
+        size_t boxes = 0;
+        for (const auto& popup : presenter->shown) {
+            boxes += popup.kind == "box" && popup.message == "map9004";
+        }
+        EXPECT_EQ(boxes, c.boxes) << c.stage << (c.newlyPassed ? " newly passed" : "");
+        world->Destroy(layout);
+    }
+    ErrorPresenter::Set(nullptr);
 }
 
 TEST_F(LaneMap, LeavingTheScreenAdoptsAStateThatWasNeverShown) {

@@ -4,6 +4,7 @@
 #include "data/state/title/PlayerTempData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/text/Label.h"
@@ -16,6 +17,7 @@
 #include "ui/items/ShipFilterPopup.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zorvan {
 namespace {
@@ -49,6 +51,21 @@ protected:
     }
 
     PlayerTempData::FilterParam& Param() { return *temp->playerTempData->shipListFilterParam; }
+
+    /// The ships in view by their place in the list, with where their cells stand.
+    static std::map<size_t, glm::vec2> Shown(ShipListScreen& screen) {
+        ShipListGridAdapter& grid = *screen._gridAdapter;
+        std::map<size_t, glm::vec2> shown;
+        for (ListHolder* holder : grid.VisibleHolders()) {
+            auto* plate = holder->root->GetComponentInChildren<ShipListPlateHandler>(true);
+            if (!holder->root->ActiveSelf() || !plate || !plate->data) {
+                continue;
+            }
+            auto at = std::find(grid.ships.begin(), grid.ships.end(), plate->data);
+            shown[static_cast<size_t>(at - grid.ships.begin())] = holder->Rect()->anchoredPosition;
+        }
+        return shown;
+    }
 };
 
 TEST_F(ShipList, CountArrowsAndEmptyState) {
@@ -65,13 +82,55 @@ TEST_F(ShipList, CountArrowsAndEmptyState) {
         }
         ShipListScreen& screen = Open();
         EXPECT_EQ(screen._countText->text, std::to_string(c.ships));
-        EXPECT_EQ(screen._gridAdapter->ItemCount(), c.ships);
+        EXPECT_EQ(Shown(screen).size(), static_cast<size_t>(c.ships == 22 ? 20 : c.ships))
+            << "rows of eight show seven";
         EXPECT_EQ(screen._gridAdapter->navigatorLeft->ActiveSelf(), c.left);
         EXPECT_EQ(screen._gridAdapter->navigatorRight->ActiveSelf(), c.right);
         EXPECT_EQ(screen._emptyState->ActiveSelf(), c.ships == 0);
         world->Destroy(screen.GetObject());
         Frames(1);
     }
+}
+
+TEST_F(ShipList, ShipsReadAlongTheRowsAsFarAsTheScreenIsWide) {
+    struct Case {
+        glm::ivec2 window;
+        int ships;
+        int columns; // in view
+        int rows;
+        bool arrows;
+    };
+    for (Case c : {Case{{1280, 720}, 4, 7, 3, false}, Case{{1280, 720}, 22, 7, 3, true},
+                   Case{{1024, 768}, 28, 7, 4, false}, Case{{1680, 720}, 30, 10, 3, false}}) {
+        SCOPED_TRACE(std::to_string(c.window.x) + "x" + std::to_string(c.window.y) + ", " + std::to_string(c.ships));
+        Canvas::SetDefaultScreenSize(c.window);
+        work->Initialize();
+        for (int i = 0; i < c.ships; ++i) {
+            Own(100 + i);
+        }
+        ShipListScreen& screen = Open();
+        std::map<size_t, glm::vec2> shown = Shown(screen);
+        // Each row runs on to the right as far as the ships need; the view shows its first columns.
+        int perRow = std::max(c.columns, (c.ships + c.rows - 1) / c.rows);
+        size_t inView = 0;
+        for (int i = 0; i < c.ships; ++i) {
+            inView += i % perRow < c.columns;
+        }
+        ASSERT_EQ(shown.size(), inView);
+        // The first ships fill the top row from the left; the next row starts under the first ship.
+        for (size_t i = 1; i < static_cast<size_t>(std::min(c.ships, c.columns)); ++i) {
+            EXPECT_EQ(shown[i].y, shown[0].y) << i;
+            EXPECT_GT(shown[i].x, shown[i - 1].x) << i;
+        }
+        if (c.ships > perRow) {
+            EXPECT_EQ(shown[static_cast<size_t>(perRow)].x, shown[0].x);
+            EXPECT_LT(shown[static_cast<size_t>(perRow)].y, shown[0].y);
+        }
+        EXPECT_EQ(screen._gridAdapter->navigatorRight->ActiveSelf(), c.arrows);
+        world->Destroy(screen.GetObject());
+        Frames(1);
+    }
+    Canvas::SetDefaultScreenSize({1920, 1080});
 }
 
 TEST_F(ShipList, FastScrollingShowsOnlyEachPlatesOwnPicture) {

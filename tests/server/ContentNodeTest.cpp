@@ -4,12 +4,22 @@
 #include "platform/Package.h"
 #include "server/base/Versions.h"
 #include "server/content/ContentLayout.h"
+#include "server/content/HttpListener.h"
+#include "server/content/HttpServer.h"
 #include "server/content/PackageRelease.h"
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 namespace zorvan::testing_server {
 namespace {
@@ -38,6 +48,74 @@ protected:
 
     std::filesystem::path content;
     std::unique_ptr<httplib::Client> client;
+};
+
+/// Loopback connections that each begin a request and then send one more header line now and then, never ending
+/// it, as a slow client or an attacker does.
+class Trickle {
+public:
+    Trickle(int port, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                ADD_FAILURE() << "no loopback connection";
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+                return;
+            }
+            sockets.push_back(fd);
+            closed.push_back(!Send(fd, "GET /web/news_forgame.html HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+            // Spaced a little, so that the server's short queue of connections not yet accepted never overflows.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ~Trickle() {
+        for (int fd : sockets) {
+            ::close(fd);
+        }
+    }
+    Trickle(const Trickle&) = delete;
+    Trickle& operator=(const Trickle&) = delete;
+
+    /// Sends a line on each connection every `interval` until `until`; returns how many the server had closed by
+    /// then.
+    size_t Until(std::chrono::steady_clock::time_point until, std::chrono::milliseconds interval) {
+        for (int line = 0; std::chrono::steady_clock::now() + interval < until; ++line) {
+            std::this_thread::sleep_for(interval);
+            for (size_t i = 0; i < sockets.size(); ++i) {
+                closed[i] =
+                    closed[i] || Ended(sockets[i]) || !Send(sockets[i], fmt::format("X-Slow-{}: {}\r\n", line, line));
+            }
+        }
+        std::this_thread::sleep_until(until);
+        size_t count = 0;
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            closed[i] = closed[i] || Ended(sockets[i]);
+            count += closed[i] ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    static bool Send(int fd, std::string_view text) {
+        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+    /// Whatever the server answered before it closed, the connection then reads as its end.
+    static bool Ended(int fd) {
+        char bytes[512];
+        ssize_t read = 0;
+        while ((read = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+        }
+        return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    std::vector<int> sockets;
+    std::vector<bool> closed;
 };
 
 TEST_F(ContentNodeTest, ServesTheClientsAddresses) {
@@ -120,6 +198,40 @@ TEST_F(ContentNodeTest, TestFaultsFailStallAndCutDownloads) {
     faults.Set("/web/", Fault{Fault::Kind::Stall, 0, 1500});
     client->set_read_timeout(0, 300000);
     EXPECT_FALSE(client->Get("/web/news_forgame.html"));
+}
+
+TEST_F(ContentNodeTest, SlowConnectionsHoldUpNoOtherRequest) {
+    // More connections than a pool of one worker per core would have, each sending a header line well within the
+    // time allowed between two reads.
+    Trickle slow(server->ContentPort(), 48);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    std::thread trickling([&] { slow.Until(until, std::chrono::milliseconds(700)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    client->set_read_timeout(std::chrono::seconds(2));
+    auto asked = std::chrono::steady_clock::now();
+    httplib::Result list = client->Get(Bundle("Parcels"));
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    trickling.join();
+    ASSERT_TRUE(list) << "no answer within 2 s: " << httplib::to_string(list.error());
+    EXPECT_EQ(list->status, 200);
+    EXPECT_LT(waited, 1.0);
+}
+
+TEST(HttpServer, DropsARequestThatTricklesInPastItsDeadline) {
+    std::unique_ptr<httplib::Server> server = NewHttpServer({.request = std::chrono::seconds(1)});
+    server->Get(".*",
+                [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
+    int port = server->bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    HttpListener listener(*server);
+    listener.Start();
+    Trickle slow(port, 4);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+    EXPECT_EQ(slow.Until(until, std::chrono::milliseconds(300)), 4u);
+    httplib::Client client("127.0.0.1", port);
+    httplib::Result answer = client.Get("/");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "ok");
 }
 
 TEST_F(ContentNodeTest, ANewReleaseOfOnePackageRenamesItAndItsUsesAndKeepsTheContentFolder) {

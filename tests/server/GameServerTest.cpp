@@ -2,17 +2,25 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "platform/Package.h"
 #include "protocol/player/store.grpc.pb.h"
+#include "server/base/Secrets.h"
 #include "server/base/ServerClock.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
+#include "server/content/PackageRelease.h"
 #include "server/game/Accounts.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/store/StateDatabase.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <thread>
 
 namespace zorvan::testing_server {
 namespace {
@@ -23,6 +31,16 @@ template <typename Reply>
 std::string Header(const Answer<Reply>& answer, const std::string& key) {
     auto found = answer.headers.find(key);
     return found == answer.headers.end() ? "<none>" : found->second;
+}
+
+Answer<proto::EmptyMessage> LinkPassword(ServerTest& test, const Session& session, const std::string& name,
+                                         const std::string& password) {
+    proto::LinkPasswordReq request;
+    request.set_username(name);
+    request.set_password(password);
+    return test.Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        return test.AccountStub()->LinkWithPassword(&context, request, &reply);
+    });
 }
 
 Answer<proto::EmptyMessage> ChangeName(ServerTest& test, const Session& session, const std::string& name) {
@@ -134,6 +152,42 @@ TEST_F(Server, StateSurvivesARestart) {
     EXPECT_EQ(FetchStartData(session).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
 }
 
+TEST_F(Server, KeepsItsStatePrivateWhateverTheUmask) {
+    // State left world-readable by an earlier run is closed up as well.
+    NewPlayer();
+    server.reset();
+    namespace fs = std::filesystem;
+    fs::permissions(options.data, fs::perms(0755));
+    fs::permissions(options.data / "state.db", fs::perms(0644));
+    fs::permissions(options.data / "tls/server.key", fs::perms(0644));
+    PackageWriter manifest;
+    manifest.Add("parcels.manifest", R"(<ParcelManifest><Parcel name="ui/icons_ab9f" hash="ab9f"/></ParcelManifest>)");
+    fs::create_directories(options.content / "Bundle/ui");
+    std::string error;
+    ASSERT_TRUE(manifest.Write(options.content / "Bundle/Parcels", error)) << error;
+    std::ofstream(options.content / "Bundle/ui/icons_ab9f") << "icons";
+
+    mode_t before = ::umask(0);
+    Start();
+    NewPlayer("二人目");
+    PackageRelease(options.content, options.data / "releases").Release("ui/icons");
+    ::umask(before);
+
+    auto mode = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions()));
+    };
+    size_t files = 0;
+    EXPECT_EQ(mode(options.data), "700");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.data)) {
+        EXPECT_EQ(mode(entry.path()), entry.is_directory() ? "700" : "600") << entry.path().string();
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    for (const char* file : {"state.db", "state.db-wal", "state.db-shm", "tls/server.key", "releases/Bundle/Parcels"}) {
+        EXPECT_TRUE(fs::exists(options.data / file)) << file;
+    }
+    EXPECT_GE(files, 7u);
+}
+
 TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
     auto created = Run<proto::GameStartResp>(nullptr, [&](grpc::ClientContext& context, proto::GameStartResp& reply) {
         return Auth()->NewUser(&context, proto::EmptyMessage(), &reply);
@@ -159,17 +213,8 @@ TEST_F(Server, GameStartCreatesAPlayerThatWasNeverCreated) {
 TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
     Session old = NewPlayer("引継元");
     Session other = NewPlayer();
-    proto::LinkPasswordReq link;
-    link.set_username("minato");
-    link.set_password("Secret123");
-    auto linked = Run<proto::EmptyMessage>(&old, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-        return AccountStub()->LinkWithPassword(&context, link, &reply);
-    });
-    ASSERT_EQ(linked.code, 0);
-    auto taken = Run<proto::EmptyMessage>(&other, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-        return AccountStub()->LinkWithPassword(&context, link, &reply);
-    });
-    EXPECT_EQ(taken.code, 1004);
+    ASSERT_EQ(LinkPassword(*this, old, "minato", "Secret123").code, 0);
+    EXPECT_EQ(LinkPassword(*this, other, "minato", "Secret123").code, 1004);
 
     proto::PasswordReq login;
     login.set_username("minato");
@@ -196,6 +241,55 @@ TEST_F(Server, HandoverMovesTheAccountToTheNewDevice) {
     EXPECT_EQ(GameStart(old.playerId, old.token).code, 1006);
     EXPECT_EQ(FetchStartData(old).code, static_cast<int>(grpc::StatusCode::UNAUTHENTICATED));
     EXPECT_EQ(GameStart(old.playerId, confirmed.reply.token()).code, 0);
+}
+
+/// Seconds that `work` takes.
+template <typename Work>
+double Seconds(Work&& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(Server, APasswordCheckHoldsUpNoOtherCall) {
+    Session owner = NewPlayer("引継元");
+    Session other = NewPlayer();
+    ASSERT_EQ(LinkPassword(*this, owner, "minato", "Secret123").code, 0);
+    // A record of many more rounds makes one check last about a second, long enough to see what it holds up.
+    std::string record = Secrets::HashPassword("Secret123");
+    double one = Seconds([&] { Secrets::VerifyPassword("wrong", record); });
+    int64_t rounds = 100000 * std::max<int64_t>(2, static_cast<int64_t>(1.0 / std::max(one, 0.001)) + 1);
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement update = db.Prepare("UPDATE accounts SET password_hash = ? WHERE player_id = ?");
+        update.Bind(1, fmt::format("pbkdf2-sha256${}$00$00", rounds)).Bind(2, owner.playerId);
+        update.Step();
+    });
+
+    proto::PasswordReq wrong;
+    wrong.set_username("minato");
+    wrong.set_password("wrong");
+    int refused = 0;
+    double checking = 0;
+    std::thread login([&] {
+        checking = Seconds([&] {
+            refused =
+                Run<proto::ConfirmPlayerInfo>(nullptr, [&](grpc::ClientContext& context, proto::ConfirmPlayerInfo& r) {
+                    return Auth()->LoginWithPassword(&context, wrong, &r);
+                }).code;
+        });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int answered = -1;
+    double waited = Seconds([&] {
+        answered = Run<proto::PlayerStatusResp>(&other, [&](grpc::ClientContext& context, proto::PlayerStatusResp& r) {
+                       return AccountStub()->PlayerStatus(&context, proto::EmptyMessage(), &r);
+                   }).code;
+    });
+    login.join();
+    EXPECT_EQ(refused, 1005);
+    EXPECT_EQ(answered, 0);
+    ASSERT_GT(checking, 0.8);
+    EXPECT_LT(waited, checking / 4) << "the other player waited " << waited << " s of the check's " << checking;
 }
 
 TEST_F(Server, LoginBonusComesOnceADay) {

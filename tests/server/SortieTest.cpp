@@ -2,7 +2,9 @@
 // sortie's time limit, fleets and support ships; and the rules the server decides a sortie's numbers by.
 
 #include "ServerFixture.h"
+#include "core/Log.h"
 #include "platform/Database.h"
+#include "platform/Package.h"
 #include "protocol/battle/battle.grpc.pb.h"
 #include "protocol/player/deck.grpc.pb.h"
 #include "protocol/player/friends.grpc.pb.h"
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace zorvan::testing_server {
@@ -587,6 +590,141 @@ TEST(BattleKeys, RecordsOpenOnlyUnderTheirKey) {
     EXPECT_EQ(BattleKeys::FromHex(BattleKeys::ToHex(key)), key);
 }
 
+/// The campaign's red point and boss with their scenarios: at the red point two destroyers at 5 s (twice their
+/// hit points) and a cruiser at 20 s that calls two more destroyers; at the boss a destroyer at 3 s and the
+/// battleship boss at 30 s, whose second body is a battlecruiser.
+class SortieRecords : public Sortie {
+public:
+    void SetUp() override {
+        Sortie::SetUp();
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+CREATE TABLE Enemy (Id INTEGER PRIMARY KEY, ShipType INT, Hp INT, Addon TEXT, ActiveSkill1 INT);
+INSERT INTO Enemy VALUES (1, 1, 1000, '', 0), (2, 3, 2000, '', 7), (3, 5, 5000, 'Twin', 0), (4, 4, 3000, '', 0);
+)sql");
+        const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> packages = {
+            {"battle/data/config_0a1b",
+             {{"10002.xml", R"(<BattleConfig bossId="0" countDownTime="240" isWinAfterCountDown="false"><scenario>
+                  <Command id="1" enemyId="1" startTime="5" HPRatio="2"/><Command id="2" enemyId="1" startTime="5" HPRatio="2"/>
+                  <Command id="3" enemyId="2" startTime="20" HPRatio="1"/></scenario></BattleConfig>)"},
+              {"10004.xml", R"(<BattleConfig bossId="2" countDownTime="300"><scenario>
+                  <Command id="1" enemyId="1" startTime="3" HPRatio="1"/><Command id="2" enemyId="3" startTime="30" HPRatio="1"/>
+                  </scenario></BattleConfig>)"}}},
+            {"battle/data/skill/enemy_0c2d",
+             {{"7.xml",
+               R"(<SummonEnemy><option LimitSummonTotal="2"/><infoList><Entry DataId="1"/></infoList></SummonEnemy>)"}}},
+            {"battle/data/addon_0e3f",
+             {{"twin.xml", R"(<Boss1891><BodyChange HpRatio="0.5" EnemyId="4"/></Boss1891>)"}}},
+        };
+        std::string manifest = "<ParcelManifest>";
+        std::string error;
+        std::filesystem::create_directories(options.content / "Bundle/battle/data/skill");
+        for (const auto& [name, entries] : packages) {
+            manifest += fmt::format(R"(<Parcel name="{}" hash="{}"/>)", name, name.substr(name.size() - 4));
+            PackageWriter package;
+            for (const auto& [entry, text] : entries) {
+                package.Add(entry, text);
+            }
+            ASSERT_TRUE(package.Write(options.content / "Bundle" / name, error)) << error;
+        }
+        PackageWriter list;
+        list.Add("parcelmanifest.manifest", manifest + "</ParcelManifest>");
+        ASSERT_TRUE(list.Write(options.content / "Bundle/Parcels", error)) << error;
+        ASSERT_EQ(Begin(Lane, Home).code, 0);
+    }
+
+    /// A record of the whole fleet dealing `damage` in all.
+    static proto::BattleDetail Record(int32_t stage, bool won, int32_t time, std::map<int32_t, int32_t> sunk,
+                                      int32_t damage) {
+        proto::BattleDetail detail;
+        detail.set_stageid(stage);
+        detail.set_isclear(won);
+        detail.set_time(time);
+        detail.set_homehp(100);
+        for (int32_t ship : {1, 96, 165, 203}) {
+            (*detail.mutable_shiphpmap())[ship] = 1000000;
+            (*detail.mutable_shipdamage())[ship] = damage / 4 + (ship == 1 ? damage % 4 : 0);
+        }
+        for (auto [type, count] : sunk) {
+            (*detail.mutable_shipkilled())[type] = count;
+        }
+        return detail;
+    }
+
+    int Report(int32_t stage, const proto::BattleDetail& detail) {
+        Answer<proto::BattleStartResp> entered = Enter(stage);
+        EXPECT_EQ(entered.code, 0);
+        proto::BattleResultReq request;
+        request.set_stageid(stage);
+        request.set_mapid(Lane);
+        request.set_detail(BattleKeys::Encrypt(entered.reply.key(), detail.SerializeAsString()));
+        return Sortie::Report(request).code;
+    }
+};
+
+TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
+    std::mutex logged;
+    std::vector<std::string> warnings;
+    Log::SetSink([&](LogLevel level, std::string_view text) {
+        std::lock_guard lock(logged);
+        if (level == LogLevel::Warning && text.find("cannot be") != std::string_view::npos) {
+            warnings.emplace_back(text);
+        }
+    });
+    constexpr int32_t DD = 1, CA = 3, BC = 4, BB = 5;
+    auto record = [](bool won, int32_t time, std::map<int32_t, int32_t> sunk, int32_t damage) {
+        return Record(Red, won, time, std::move(sunk), damage);
+    };
+    proto::BattleDetail bothFlags = record(true, 60, {{DD, 2}, {CA, 1}}, 8000);
+    bothFlags.set_isretreat(true);
+    proto::BattleDetail overfull = record(false, 60, {}, 0);
+    (*overfull.mutable_shiphpmap())[96] = 1000001;
+    proto::BattleDetail baseHealed = record(false, 60, {}, 0);
+    baseHealed.set_homehp(101);
+    proto::BattleDetail stranger = record(false, 60, {}, 0);
+    (*stranger.mutable_shipdamage())[7] = 10;
+    proto::BattleDetail forged = record(true, 1, {{DD, 2}, {CA, 1}}, 0);
+    for (int32_t ship : {1, 96, 165, 203}) {
+        (*forged.mutable_shipdamage())[ship] = 999999;
+    }
+    // The red point's enemies hold 2 x 2 x 1000 + 2000 + the cruiser's two destroyers' 2000 hit points; a win comes
+    // at 6 s at the earliest: the destroyers at 5 s, the cruiser a second after they are gone.
+    const struct {
+        const char* what;
+        proto::BattleDetail detail;
+        int code;
+    } cases[] = {
+        {"a battle as it could be", record(true, 60, {{DD, 4}, {CA, 1}}, 8000), 0},
+        {"twice the enemies' hit points, for their healing", record(true, 60, {{DD, 2}, {CA, 1}}, 16000), 0},
+        {"a loss at the time limit", record(false, 241, {{DD, 1}}, 2000), 0},
+        {"a forged record: a 1-second win with 999,999 damage per ship", forged, 2003},
+        {"a win before the cruiser can come", record(true, 4, {{DD, 2}, {CA, 1}}, 8000), 2003},
+        {"a win with the cruiser afloat", record(true, 60, {{DD, 2}}, 4000), 2003},
+        {"more destroyers than the stage brings", record(false, 60, {{DD, 5}}, 5000), 2003},
+        {"a battleship the stage does not have", record(false, 60, {{BB, 1}}, 5000), 2003},
+        {"more damage than the enemies could take", record(true, 60, {{DD, 2}, {CA, 1}}, 16001), 2003},
+        {"past the time limit", record(false, 242, {}, 0), 2003},
+        {"won and quit", bothFlags, 2003},
+        {"more than full hit points", overfull, 2003},
+        {"a home base above its start", baseHealed, 2003},
+        {"damage dealt by a ship that did not sail", stranger, 2003},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Report(Red, c.detail), c.code) << c.what;
+    }
+    // The boss stage is won when the boss sinks, in either body, and the rest may stay afloat.
+    EXPECT_EQ(Report(Boss, Record(Boss, true, 50, {{DD, 1}}, 1000)), 2003) << "the boss afloat";
+    EXPECT_EQ(Report(Boss, Record(Boss, true, 2, {{BB, 1}}, 5000)), 2003) << "before the boss can come";
+    EXPECT_EQ(Report(Boss, Record(Boss, true, 50, {{BC, 1}}, 8000)), 0) << "its second body sunk";
+    Log::SetSink({});
+
+    std::lock_guard lock(logged);
+    ASSERT_EQ(warnings.size(), 13u);
+    EXPECT_NE(warnings[0].find("a win after 1 s"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("3999996 damage dealt"), std::string::npos) << "what the record said: " << warnings[0];
+    EXPECT_NE(warnings[0].find(session.playerId), std::string::npos) << "who sent it: " << warnings[0];
+}
+
 /// The test control's steps for a sortie deep into the campaign: lanes cleared up the road, the fleet placed.
 class SortieControl : public Sortie {
 public:
@@ -618,6 +756,18 @@ TEST_F(SortieControl, ClearsALaneWithTheLanesBeforeItAndPlacesTheFleet) {
     ASSERT_EQ(won.code, 0) << "the boss is a neighbour of the point the fleet was placed on";
     EXPECT_TRUE(std::find(won.reply.mapinfo().passedstageids().begin(), won.reply.mapinfo().passedstageids().end(),
                           Red) != won.reply.mapinfo().passedstageids().end());
+}
+
+TEST_F(SortieControl, GradesWonBattlesAsATestAsks) {
+    EXPECT_EQ(Post("/grades?grade=C"), 400);
+    ASSERT_EQ(Post("/grades?grade=B"), 200);
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    Answer<proto::BattleFinishedResp> pinned = Fight(Red, true);
+    ASSERT_EQ(pinned.code, 0);
+    EXPECT_EQ(pinned.reply.battleevaluation(), SortieRules::B) << "the whole fleet and base would make an S";
+    EXPECT_EQ(pinned.reply.playerexp(), 40) << "the stage's experience at B";
+    ASSERT_EQ(Post("/grades"), 200);
+    EXPECT_EQ(Fight(Boss, true).reply.battleevaluation(), SortieRules::S) << "graded by its record again";
 }
 
 TEST_F(SortieControl, AnswersTheLastReportedRecordAsTheClientSentIt) {

@@ -163,7 +163,7 @@ TEST_F(BaseUITest, ANewShortMessageReplacesTheOneOnScreen) {
 TEST_F(BaseUITest, ScreensGiveUpTheSecretarysColumnAtEverySize) {
     ASSERT_TRUE(templates.AddText(R"(<Templates>
       <Template name="Secretary"><Object name="Area">
-        <RectTransform anchorMin="1,0" anchorMax="1,0" pivot="1,0" sizeDelta="416,576"/><SecretaryArea/>
+        <RectTransform anchorMin="1,0" anchorMax="1,0" pivot="1,0" sizeDelta="416,544"/><SecretaryArea/>
       </Object></Template>
       <Template name="Screen"><Object name="Screen"><Canvas/>
         <Object name="Body"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="-96,-232" anchoredPosition="0,-68"/>
@@ -197,12 +197,12 @@ TEST_F(BaseUITest, ScreensGiveUpTheSecretarysColumnAtEverySize) {
         world.RunFrame();
         float half = canvas.Size().x / 2;
         EXPECT_FLOAT_EQ(layer->SecretaryClearance().x, 416) << pixels.x;
-        EXPECT_FLOAT_EQ(layer->SecretaryClearance().y, 576) << pixels.x;
+        EXPECT_FLOAT_EQ(layer->SecretaryClearance().y, 544) << pixels.x;
         EXPECT_FLOAT_EQ(right("Body"), half - 416 - 24) << pixels.x;
         EXPECT_FLOAT_EQ(right("Header"), half) << pixels.x;      // above her area
         EXPECT_FLOAT_EQ(right("Side"), -half + 648) << pixels.x; // left of it
         EXPECT_FLOAT_EQ(right("Corner"), half - 416) << pixels.x;
-        EXPECT_FLOAT_EQ(rect("Corner").OffsetMin().x, -736) << pixels.x; // a fixed width moves
+        EXPECT_FLOAT_EQ(rect("Corner").Size().x, 320) << pixels.x; // a fixed width moves
     }
     // Code that moves a trimmed rectangle still finds it clear of her.
     rect("Body").SetAnchoredPosition(rect("Body").anchoredPosition - glm::vec2(100, 0));

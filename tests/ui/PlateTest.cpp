@@ -69,15 +69,31 @@ TEST_F(UIFixture, BottomBarHidesUntilOpenedAndCoversOnlyWhileOpen) {
     EXPECT_FALSE(bar.ActiveSelf());
 }
 
-TEST_F(UIFixture, BackgroundFitsTheLetterBoxedHeight) {
-    Object& backdrop = world.CreateObject("Backdrop");
-    RectTransform& rect = backdrop.AddComponent<RectTransform>();
-    rect.SetSizeDelta({2048, 540});
-    BackgroundAdapter& adapter = backdrop.AddComponent<BackgroundAdapter>();
-    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(1)); // nothing to fit to yet
-    adapter.cachedCanvasSize = {1920, 1080};
-    adapter.Resize();
-    EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(2));
+TEST_F(UIFixture, BackgroundCoversTheCanvasAtEveryShape) {
+    struct Case {
+        glm::ivec2 window;
+        glm::vec2 picture;
+        float scale;
+    };
+    // The canvas is 1920 by 1440 units at 4:3, 1920 by 1080 at 16:9 and 2520 by 1080 at 21:9.
+    for (const Case& c : {Case{{1024, 768}, {1920, 1080}, 1440.0f / 1080}, Case{{1280, 720}, {1920, 1080}, 1},
+                          Case{{1680, 720}, {1920, 1080}, 2520.0f / 1920}, Case{{1280, 720}, {2048, 540}, 2}}) {
+        Canvas::SetDefaultScreenSize(c.window);
+        Object& root = world.CreateObject("Canvas");
+        root.AddComponent<Canvas>();
+        Object& backdrop = world.CreateObject("Backdrop", &root);
+        backdrop.AddComponent<RectTransform>().SetSizeDelta(c.picture);
+        backdrop.AddComponent<BackgroundAdapter>();
+        EXPECT_FLOAT_EQ(backdrop.transform.LocalScale().x, c.scale) << c.window.x << "x" << c.window.y;
+        EXPECT_EQ(backdrop.transform.LocalScale(), glm::vec3(backdrop.transform.LocalScale().x));
+        // A resized window reshapes the canvas, and the backdrop follows within the frame.
+        root.GetComponent<Canvas>()->SetScreenSize({1680, 720});
+        world.RunFrame();
+        EXPECT_GE(backdrop.transform.LocalScale().x * c.picture.x, 2520 - 0.01f);
+        EXPECT_GE(backdrop.transform.LocalScale().y * c.picture.y, 1080 - 0.01f);
+        world.Destroy(root);
+    }
+    Canvas::SetDefaultScreenSize({1920, 1080});
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "ContentLayout.h"
 #include "ContentPackages.h"
 #include "ContentState.h"
+#include "CutInChecks.h"
 #include "EnemyChecks.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
 #include "SkillChecks.h"
 #include "TableChecks.h"
+#include "TextChecks.h"
 #include "ToolRunner.h"
 #include "core/Log.h"
 #include "platform/Crypto.h"
@@ -257,6 +259,28 @@ ContentBuild::Report ContentBuild::Run() {
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
     CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
     CheckMotionTimings(options.source / "battle", sourceName + "/battle", artFolder, errors);
+    if (packed) {
+        CheckCutInHolds(options.source / "battle", sourceName + "/battle", options.source / "scenes",
+                        sourceName + "/scenes", BuiltGraphs(packages.Packages(), options.out / "Bundle", errors),
+                        errors);
+    }
+
+    // What the texts show, with the fonts the game draws them with; the art and the recipes have tools of their own.
+    std::vector<fs::path> drawnByTools;
+    if (!layout->artSource.empty()) {
+        drawnByTools.emplace_back(layout->artSource);
+    }
+    for (const auto* tools : {&layout->sounds, &layout->clips}) {
+        for (const ContentLayout::Tool& recipe : *tools) {
+            drawnByTools.emplace_back(recipe.recipe);
+        }
+    }
+    if (std::optional<FontSet> fonts = FontSet::LoadDefault()) {
+        CheckTextGlyphs(options.source, sourceName, *fonts, drawnByTools, errors);
+    } else {
+        errors.push_back({layout->file, 0, "the texts cannot be checked without the game's fonts"});
+    }
+    CheckLabelSizes(options.source, sourceName, drawnByTools, errors);
 
     std::string saveError;
     if (!state.Save(statePath, saveError)) {

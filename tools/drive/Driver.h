@@ -41,7 +41,8 @@ class Object;
 ///                                 earlier measurement BASE (at BASE's CPU seconds per wall second)
 ///   shot FILE.png                 saves the frame
 ///   dump                          prints the visible labels and the objects that take taps
-/// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`.
+/// Steps the game adds (`restart`, steering the server) are handed to `Hooks::extra`. The client's window is the
+/// driver's `--size WxH` (1280x720 unless given), headless or shown.
 ///
 ///   until CONDITION [SECONDS]     plays the rules up to `end` until the condition holds (600 real seconds at most):
 ///   when CONDITION do STEP        each turn the first rule whose condition holds plays its step, as a player who

@@ -31,6 +31,10 @@ constexpr float slightCover = 16;
 constexpr float spill = 4;
 /// Alpha below which nothing is seen.
 constexpr float unseen = 0.02f;
+/// Alpha from which a graphic hides what lies under it more than it lets it show (a glow or a sheen does not).
+constexpr float hiding = 0.5f;
+/// Alpha from which nothing shows through.
+constexpr float opaque = 0.9f;
 /// Samples along each side of an overlap, at most.
 constexpr int samples = 24;
 
@@ -92,6 +96,15 @@ bool IsWithin(const Object* node, const Object* ancestor) {
     return false;
 }
 
+const Object* CommonAncestor(const Object& a, const Object& b) {
+    for (const Object* node = a.Parent(); node; node = node->Parent()) {
+        if (IsWithin(&b, node)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 /// A triangle as drawn, in canvas units, with its texture coordinates and the alpha of its corners.
 struct Triangle {
     glm::vec2 corner[3];
@@ -117,7 +130,7 @@ struct Triangle {
         float seen = b0 * alpha[0] + b1 * alpha[1] + b2 * alpha[2];
         if (texture && texture->pixels && seen > unseen) {
             glm::vec2 at = b0 * uv[0] + b1 * uv[1] + b2 * uv[2];
-            seen *= texture->AlphaAt(at.x, at.y);
+            seen *= texture->ShownAlphaAt(at.x, at.y);
         }
         return seen;
     }
@@ -142,10 +155,13 @@ struct Shape {
     Box bounds;
     /// Of the triangles, unclipped.
     Box extent;
+    /// The most alpha of any corner.
+    float opacity = 0;
 
     void Add(const Triangle& triangle) {
         triangles.push_back(triangle);
         extent.Grow(triangle.box);
+        opacity = std::max({opacity, triangle.alpha[0], triangle.alpha[1], triangle.alpha[2]});
     }
     void AddBox(const Box& box) {
         Add(Flat(box.min, {box.max.x, box.min.y}, box.max));
@@ -198,6 +214,9 @@ struct Clip {
 };
 
 bool IsViewport(Object& node, RectTransform* rect) {
+    if (const ClipRect* clip = node.GetComponent<ClipRect>(); clip && clip->viewport) {
+        return true;
+    }
     for (Object* holder : {&node, node.Parent()}) {
         if (!holder) {
             continue;
@@ -237,45 +256,71 @@ struct Drawn {
     size_t endItem;
     std::vector<Clip> clips;
     Shape shape;
+    /// Where it hides what lies under it, once asked.
+    std::optional<Box> hides;
 };
 
-/// Square units where both shapes show, sampled on a grid over their overlap.
+bool Shows(const std::vector<const Triangle*>& triangles, glm::vec2 point, float alpha) {
+    return std::any_of(triangles.begin(), triangles.end(),
+                       [&](const Triangle* triangle) { return triangle->AlphaAt(point) >= alpha; });
+}
+
+/// Where, on a grid of samples over `box`, the triangles show at least `alpha` (and `under`, when given, shows at
+/// all): the box of those samples and the square units they stand for.
+struct Sample {
+    Box seen;
+    float area = 0;
+};
+Sample Sampled(const std::vector<const Triangle*>& triangles, const Box& box, float alpha,
+               const std::vector<const Triangle*>* under = nullptr) {
+    Sample sample;
+    glm::vec2 size = box.Size();
+    int across = std::clamp(static_cast<int>(std::ceil(size.x / touching)), 1, samples);
+    int down = std::clamp(static_cast<int>(std::ceil(size.y / touching)), 1, samples);
+    glm::vec2 cell = size / glm::vec2(across, down);
+    for (int y = 0; y < down; ++y) {
+        for (int x = 0; x < across; ++x) {
+            glm::vec2 point = box.min + (glm::vec2(x, y) + 0.5f) * cell;
+            if ((!under || Shows(*under, point, unseen)) && Shows(triangles, point, alpha)) {
+                sample.seen.Grow(point - cell * 0.5f);
+                sample.seen.Grow(point + cell * 0.5f);
+                sample.area += cell.x * cell.y;
+            }
+        }
+    }
+    return sample;
+}
+
+std::vector<const Triangle*> Near(const Shape& shape, const Box& box) {
+    std::vector<const Triangle*> found;
+    for (const Triangle& triangle : shape.triangles) {
+        if (triangle.box.Overlaps(box)) {
+            found.push_back(&triangle);
+        }
+    }
+    return found;
+}
+
+/// Where a graphic hides what lies under it.
+const Box& Hides(Drawn& entry) {
+    if (!entry.hides) {
+        entry.hides = Sampled(Near(entry.shape, entry.shape.bounds), entry.shape.bounds, hiding).seen;
+    }
+    return *entry.hides;
+}
+
+/// Square units where the target shows and the cover hides it, sampled on a grid over their overlap.
 float CoveredArea(const Shape& target, const Shape& cover) {
     Box box = target.bounds.Meet(cover.bounds);
     glm::vec2 size = box.Size();
     if (size.x <= touching || size.y <= touching) {
         return 0;
     }
-    auto near = [&](const Shape& shape) {
-        std::vector<const Triangle*> found;
-        for (const Triangle& triangle : shape.triangles) {
-            if (triangle.box.Overlaps(box)) {
-                found.push_back(&triangle);
-            }
-        }
-        return found;
-    };
-    auto seen = [](const std::vector<const Triangle*>& triangles, glm::vec2 point) {
-        return std::any_of(triangles.begin(), triangles.end(),
-                           [&](const Triangle* triangle) { return triangle->AlphaAt(point) > unseen; });
-    };
-    std::vector<const Triangle*> under = near(target), over = near(cover);
+    std::vector<const Triangle*> under = Near(target, box), over = Near(cover, box);
     if (under.empty() || over.empty()) {
         return 0;
     }
-    int across = std::clamp(static_cast<int>(std::ceil(size.x / touching)), 1, samples);
-    int down = std::clamp(static_cast<int>(std::ceil(size.y / touching)), 1, samples);
-    glm::vec2 cell = size / glm::vec2(across, down);
-    int hits = 0;
-    for (int y = 0; y < down; ++y) {
-        for (int x = 0; x < across; ++x) {
-            glm::vec2 point = box.min + (glm::vec2(x, y) + 0.5f) * cell;
-            if (seen(under, point) && seen(over, point)) {
-                ++hits;
-            }
-        }
-    }
-    return static_cast<float>(hits) * cell.x * cell.y;
+    return Sampled(over, box, hiding, &under).area;
 }
 
 std::string Quoted(const std::string& text) {
@@ -290,7 +335,10 @@ struct Target {
     /// The label's text, or empty for a tappable.
     std::string text;
     size_t rank;
+    /// What it draws: a label's text, or what the graphics draw whose taps a tappable takes.
     Shape shape;
+    /// A tappable's hit area.
+    Box reach;
     /// What covers it, in drawing order.
     std::vector<const Drawn*> covers;
     std::vector<std::string> faults;
@@ -359,7 +407,7 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         if (!label || entry.shape.triangles.empty() || entry.shape.bounds.Empty()) {
             continue;
         }
-        Target target{&label->GetObject(), label->DisplayedText(), rank, entry.shape, {}, {}};
+        Target target{&label->GetObject(), label->DisplayedText(), rank, entry.shape, {}, {}, {}};
         if (target.text.empty()) {
             continue;
         }
@@ -393,7 +441,10 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         targets.push_back(std::move(target));
     }
-    // Tappables: the hit areas of the graphics whose taps they take, clipped as the pointer is.
+    // Tappables: where the graphics whose taps they take are hit, clipped as the pointer is, and what they and their
+    // subtrees draw (an invisible hit area draws nothing, and the plates and pictures it lies over are not its own).
+    // One that takes taps over half the screen or more is a surface to tap anywhere on (a map, a panel that closes
+    // when tapped), not a button: what lies on it is checked on its own.
     std::map<Object*, size_t> tappableAt;
     for (size_t rank = reachable; rank < drawn.size(); ++rank) {
         Drawn& entry = drawn[rank];
@@ -407,19 +458,29 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         auto [at, added] = tappableAt.emplace(receiver, targets.size());
         if (added) {
-            targets.push_back({receiver, {}, rank, {}, {}, {}});
+            targets.push_back({receiver, {}, rank, {}, {}, {}, {}});
         }
-        targets[at->second].shape.AddBox(reach);
+        targets[at->second].reach.Grow(reach);
+    }
+    for (size_t rank = reachable; rank < drawn.size(); ++rank) {
+        const Drawn& entry = drawn[rank];
+        auto owner = tappableAt.find(FindHandlerObject<PointerClickHandler>(&entry.graphic->GetObject()));
+        if (owner != tappableAt.end()) {
+            for (const Triangle& triangle : entry.shape.triangles) {
+                targets[owner->second].shape.Add(triangle);
+            }
+        }
     }
     for (const auto& [receiver, index] : tappableAt) {
         Target& target = targets[index];
-        target.shape.clip = screen;
+        target.shape.clip = target.reach.Meet(screen);
         target.shape.Close();
-        if (target.shape.bounds.Empty()) {
-            target.shape.triangles.clear(); // wholly off the screen: put away, not misplaced
+        glm::vec2 onScreen = target.shape.clip.Size();
+        if (target.shape.clip.Empty() || onScreen.x * onScreen.y >= screen.Size().x * screen.Size().y / 2) {
+            target.shape.triangles.clear(); // wholly off the screen (put away, not misplaced), or a surface
             continue;
         }
-        if (std::string off = SidesPast(target.shape.extent, screen, touching); !off.empty()) {
+        if (std::string off = SidesPast(target.reach, screen, touching); !off.empty()) {
             target.faults.push_back("lies partly off the screen, at " + off);
         }
     }
@@ -431,16 +492,29 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         }
         bool tappable = target.text.empty();
         for (size_t rank = target.rank + 1; rank < drawn.size(); ++rank) {
-            const Drawn& cover = drawn[rank];
+            Drawn& cover = drawn[rank];
             const Object* over = &cover.graphic->GetObject();
             if (cover.shape.triangles.empty() || !cover.shape.bounds.Overlaps(target.shape.bounds) ||
                 IsWithin(over, target.object) || IsWithin(target.object, over)) {
                 continue;
             }
             if (tappable) {
-                Box grown{target.shape.extent.min - spill, target.shape.extent.max + spill};
-                if (cover.shape.bounds.Meet(grown).Size() == cover.shape.bounds.Size()) {
+                Box grown{target.reach.min - spill, target.reach.max + spill};
+                const Box& hides = Hides(cover);
+                if (hides.Meet(grown).Size() == hides.Size()) {
                     continue; // it sits on the tappable, which is its plate
+                }
+            } else if (cover.shape.opacity < opaque) {
+                // A see-through graphic over the whole card that holds both it and the label shades the card as a
+                // state of it (received, locked); it hides nothing in particular.
+                const Object* card = CommonAncestor(*target.object, *over);
+                RectTransform* rect = card ? card->GetComponent<RectTransform>() : nullptr;
+                Box whole = rect ? WorldBox(*rect).Meet(cover.shape.clip) : Box{};
+                if (!whole.Empty() && cover.shape.bounds.min.x <= whole.min.x + spill &&
+                    cover.shape.bounds.min.y <= whole.min.y + spill &&
+                    cover.shape.bounds.max.x >= whole.max.x - spill &&
+                    cover.shape.bounds.max.y >= whole.max.y - spill) {
+                    continue;
                 }
             }
             if (CoveredArea(target.shape, cover.shape) > slightCover) {
@@ -459,12 +533,12 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
             continue;
         }
         auto& others = targets[receiver->second].covers;
-        others.erase(std::remove_if(others.begin(), others.end(),
-                                    [&](const Drawn* cover) {
-                                        return std::find(target.covers.begin(), target.covers.end(), cover) !=
-                                               target.covers.end();
-                                    }),
-                     others.end());
+        auto told = [&](const Drawn* cover) {
+            return std::any_of(target.covers.begin(), target.covers.end(), [&](const Drawn* mine) {
+                return IsWithin(&cover->graphic->GetObject(), &mine->graphic->GetObject());
+            });
+        };
+        others.erase(std::remove_if(others.begin(), others.end(), told), others.end());
     }
 
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.rank < b.rank; });

@@ -33,6 +33,7 @@
 #include "game/port/SecretarySetup.h"
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
+#include "platform/Database.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
@@ -56,6 +57,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -66,6 +68,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -440,8 +443,8 @@ public:
         if (step.verb == "server" && !step.words.empty()) {
             return Server(step);
         }
-        if (step.verb == "damage" && step.words.size() == 1) {
-            return Damage(word(0));
+        if (step.verb == "damage" && (step.words.size() == 1 || step.words.size() == 2)) {
+            return Damage(word(0), step.words.size() == 2 ? word(1) : std::string());
         }
         if (step.verb == "frame" && word(0) == "rate" && step.words.size() == 2) {
             double rate = 0;
@@ -505,8 +508,10 @@ private:
 
     std::map<std::string, int32_t> keptGirls;
 
-    /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would.
-    static std::string Damage(const std::string& name) {
+    /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would: with
+    /// text that is not what it held, or as `how` says: "empty" leaves no byte, "cut=N" keeps its first N bytes,
+    /// "tables" puts a valid database without the game's tables in its place.
+    static std::string Damage(const std::string& name, const std::string& how) {
         if (!IsSafeRelativePath(name)) {
             return "'" + name + "' is not a path inside the persistent data folder";
         }
@@ -515,8 +520,38 @@ private:
         if (!fs::is_regular_file(file, error)) {
             return "there is no " + file.string();
         }
+        std::string kept;
+        if (how == "tables") {
+            // Built beside it, then written over it, as a damaged copy would be.
+            fs::path made = file;
+            made += ".tables";
+            fs::remove(made, error);
+            try {
+                Database database(made.string(), Database::Mode::Create);
+                database.Execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Text TEXT)");
+            } catch (const DatabaseError& failed) {
+                return failed.what();
+            }
+            std::ifstream in(made, std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            fs::remove(made, error);
+        } else if (how.starts_with("cut=")) {
+            uintmax_t size = 0;
+            std::string_view count = std::string_view(how).substr(4);
+            if (std::from_chars(count.data(), count.data() + count.size(), size).ptr != count.data() + count.size() ||
+                count.empty()) {
+                return "'" + how + "' is no cut=BYTES";
+            }
+            std::ifstream in(file, std::ios::binary);
+            kept.resize(static_cast<size_t>(std::min(size, fs::file_size(file, error))));
+            in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
+        } else if (how.empty()) {
+            kept = "this is not what the file held";
+        } else if (how != "empty") {
+            return "damage FILE, or damage FILE empty, cut=BYTES or tables";
+        }
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << "this is not what the file held";
+        out << kept;
         return out ? "" : "cannot write " + file.string();
     }
 
@@ -971,6 +1006,8 @@ int main(int argc, char** argv) {
     options.content = content;
     options.lobby = lobby;
     options.battleStage = battleStage;
+    // The layout check tells where pictures are clear.
+    options.copyPixels = true;
     Log::ResetErrorCount();
     std::unique_ptr<Client> client;
     try {

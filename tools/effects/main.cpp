@@ -11,7 +11,6 @@
 #include "battle/view/effects/UnitVisualLink.h"
 #include "battle/view/effects/ViewRandom.h"
 #include "core/Log.h"
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/Host.h"
 #include "engine/render/components/Camera.h"
@@ -19,15 +18,14 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "sample/CutInGraphs.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace zorvan;
@@ -92,13 +90,8 @@ int main(int argc, char** argv) {
     }
 
     {
-        std::ifstream file(fs::path(source) / "content/anim/Battle/CutIn.animator");
-        std::stringstream text;
-        text << file.rdbuf();
         std::vector<Diagnostic> errors;
-        if (auto graph = AnimatorGraph::Read(text.str(), "CutIn.animator", errors)) {
-            AnimatorGraphShelf::Instance().Add("Battle/CutIn", graph);
-        }
+        LoadCutInGraphs(source, errors);
         for (const Diagnostic& problem : errors) {
             Log::Error("[Effects] {}", problem.Text());
         }

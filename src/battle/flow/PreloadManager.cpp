@@ -64,6 +64,11 @@ void PreloadManager::LoadAll(GameData& game) {
             assets.SkillCutInLength = timing->Length;
         }
     }
+    if (!assets.BrokenCutInLength) {
+        if (auto timing = Read<PresentationTiming>("Battle/Timing/BrokenCutIn", false)) {
+            assets.BrokenCutInLength = timing->Length;
+        }
+    }
     LoadPlayerDeck(game);
     if (!game.ConfigName.empty()) {
         LoadBattleConfig(game.ConfigName);

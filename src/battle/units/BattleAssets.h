@@ -40,6 +40,8 @@ public:
     std::optional<FixedPoint> WarningCutInLength;
     /// The length of a ship's skill cut-in; none when ships have no cut-ins.
     std::optional<FixedPoint> SkillCutInLength;
+    /// The length of a sunk player ship's cut-in; none when sunk ships have none.
+    std::optional<FixedPoint> BrokenCutInLength;
 
     /// The skill asset of an id for a side, or null.
     SkillLogic* GetSkill(int skillId, UnitSide side) const;

@@ -36,6 +36,9 @@ void GameManagerInstance::InitBattle() {
         if (Views) {
             Views->PlayDeath(*target, info);
         }
+        if (target->Side() != UnitSide::Enemy) {
+            PlayBrokenCutIn(*target);
+        }
     });
 }
 

@@ -26,6 +26,8 @@ public:
     virtual void PlayVoice(UnitLogic*, int serifType) {}
     /// The boss warning; the battle has held its clock for the warning's length.
     virtual void PlayWarningCutIn() {}
+    /// A sunk player ship's broken picture; the battle has held its clock for the cut-in's length.
+    virtual void PlayBrokenCutIn(int shipId) {}
     /// A skill's cut-in; `done` runs once when it has ended (at once when there is nothing to show). The battle has
     /// held its clock for the cut-in's length already.
     virtual void PlaySkillCutIn(ActiveSkill&, const SkillCutIn&, std::function<void()> done) { done(); }

@@ -1,6 +1,7 @@
 #include "battle/units/GameManager.h"
 
 #include "battle/lockstep/LsManager.h"
+#include "battle/lockstep/LsObservable.h"
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/AutoPlayer.h"
 #include "battle/units/BattleAssets.h"
@@ -120,6 +121,22 @@ void GameManagerInstance::PlayWarningCutIn() {
     if (Views) {
         Views->PlayWarningCutIn();
     }
+}
+
+void GameManagerInstance::PlayBrokenCutIn(const UnitLogic& ship) {
+    BattleAssets* assets = BattleAssets::Instance();
+    if (!assets || !assets->BrokenCutInLength || !ship.Status) {
+        return;
+    }
+    int shipId = ship.Status->ShipId;
+    FixedPoint length = *assets->BrokenCutInLength;
+    LsObservable::Timer(FixedPoint(2) * FixedPoint::Tenth).Subscribe([shipId, length](int32_t) {
+        LsManager::Skip(length);
+        GameManagerInstance* manager = GameManager::Instance();
+        if (manager && manager->Views) {
+            manager->Views->PlayBrokenCutIn(shipId);
+        }
+    });
 }
 
 GameManagerInstance* GameManager::Instance() {

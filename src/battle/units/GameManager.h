@@ -132,6 +132,9 @@ public:
     void PublishLastHit(const DamageInfoPtr& info);
     /// Holds the clock for the boss warning and lets the views show it.
     void PlayWarningCutIn();
+    /// A fifth of a second of battle time after a player ship has sunk, holds the clock for her broken picture
+    /// and lets the views show it.
+    void PlayBrokenCutIn(const UnitLogic& ship);
 
     // The course of the battle.
     /// The scenario, the time limit and the result rules; the handling of killing blows.

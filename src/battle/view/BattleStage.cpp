@@ -150,6 +150,12 @@ void BattleStage::PlayerDie(UnitLogic& logic, bool broken) {
     }
 }
 
+void BattleStage::PlayBrokenCutIn(int shipId) {
+    if (UIManagerInstance* hud = UIManager::Instance()) {
+        hud->PlayBrokenCutIn(shipId);
+    }
+}
+
 void BattleStage::PlayVoice(UnitLogic* unit, int serifType) {
     if (unit) {
         if (UnitVisual* view = UnitVisual::Get(unit)) {

@@ -57,6 +57,7 @@ public:
     void SetDashTrail(UnitLogic& logic, bool enabled) override;
     void PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) override;
     void PlayerDie(UnitLogic& logic, bool broken) override;
+    void PlayBrokenCutIn(int shipId) override;
     void PlayVoice(UnitLogic* unit, int serifType) override;
     void PlayWarningCutIn() override;
     void PlaySkillCutIn(ActiveSkill& skill, const SkillCutIn& cutIn, std::function<void()> done) override;

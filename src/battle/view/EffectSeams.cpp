@@ -17,10 +17,11 @@ namespace zorvan {
 
 namespace {
 
-/// Where HP bars and damage numbers go: the HUD's overlay, which follows the world through their anchors.
-Object* Overlay() {
+/// Where HP bars ("Bars") and damage numbers ("Numbers") go: layers of the HUD's overlay, which follows the world
+/// through their anchors.
+Object* Overlay(const char* layer) {
     UIManagerInstance* hud = UIManager::Instance();
-    return hud ? hud->GetObject().Find("Overlay") : nullptr;
+    return hud ? hud->GetObject().Find(std::string("Overlay/") + layer) : nullptr;
 }
 
 } // namespace
@@ -43,14 +44,8 @@ void EffectSeams::ShakeCamera(Shake level) {
     }
 }
 
-void EffectSeams::PlayBrokenCutIn(int shipId) {
-    if (UIManagerInstance* hud = UIManager::Instance()) {
-        hud->PlayBrokenCutIn(shipId);
-    }
-}
-
 void EffectSeams::CreateHpBar(UnitVisual& view, bool isFriend) {
-    Object* made = EffectPool::SpawnCore("HpBar", Overlay());
+    Object* made = EffectPool::SpawnCore("HpBar", Overlay("Bars"));
     if (HpBar* bar = made ? made->GetComponent<HpBar>() : nullptr) {
         view.HpBar = Ref<zorvan::HpBar>(bar);
         bar->Init(view, isFriend);
@@ -82,14 +77,14 @@ void EffectSeams::DisposeHpBar(UnitVisual& view) {
 }
 
 void EffectSeams::ShowDamage(const DamageInfoPtr& info, glm::vec3 position) {
-    Object* made = info ? EffectPool::SpawnCore("DamageText", Overlay()) : nullptr;
+    Object* made = info ? EffectPool::SpawnCore("DamageText", Overlay("Numbers")) : nullptr;
     if (DamageText* text = made ? made->GetComponent<DamageText>() : nullptr) {
         text->InitDamage(*info, position);
     }
 }
 
 void EffectSeams::ShowHeal(int amount, glm::vec3 position, bool playerSide) {
-    Object* made = EffectPool::SpawnCore("DamageText", Overlay());
+    Object* made = EffectPool::SpawnCore("DamageText", Overlay("Numbers"));
     if (DamageText* text = made ? made->GetComponent<DamageText>() : nullptr) {
         text->InitHeal(amount, position, playerSide ? UnitSide::Player : UnitSide::Enemy);
     }

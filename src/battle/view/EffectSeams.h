@@ -22,8 +22,6 @@ public:
     /// A ship's line of the given kind; an effect line plays on the effect channel.
     static void PlayVoice(int shipId, int serifType, bool isEffect);
     static void ShakeCamera(Shake level);
-    /// Holds the battle for the sunk ship's cut-in and plays it, when the ship has one.
-    static void PlayBrokenCutIn(int shipId);
 
     /// The HP bar of a unit view, made when the view is set up.
     static void CreateHpBar(UnitVisual& view, bool isFriend);

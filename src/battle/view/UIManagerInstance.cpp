@@ -358,8 +358,8 @@ void UIManagerInstance::PlayBrokenCutIn(int shipId) {
     if (found == BrokenCutIns.end() || !found->second) {
         return;
     }
-    // The battle is not held for it: a view that holds the simulation makes a battle with views differ from the
-    // same battle without them (a replay, a peer whose picture did not load), and a lockstep battle must not.
+    // The battle holds its clock for the cut-in's length itself, from the length kept as data, so that it plays
+    // the same with views or without them.
     found->second->Play();
 }
 

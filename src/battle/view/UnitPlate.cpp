@@ -28,6 +28,7 @@ void UnitPlate::Reflect(TypeBuilder<UnitPlate>& type) {
         .Field("extraBar", &UnitPlate::extraBar)
         .Field("barRoot", &UnitPlate::barRoot)
         .Field("readyMark", &UnitPlate::readyMark)
+        .Field("emptyMark", &UnitPlate::emptyMark)
         .Field("retreatText", &UnitPlate::retreatText)
         .Field("retreatDisabledColor", &UnitPlate::retreatDisabledColor);
 }
@@ -66,6 +67,9 @@ void UnitPlate::SetUnit(UnitLogic* unit) {
     }
     if (Object* root = barRoot.Get()) {
         root->SetActive(skill != nullptr);
+    }
+    if (Object* empty = emptyMark.Get()) {
+        empty->SetActive(unit == nullptr);
     }
     readyTime = skill ? skill->CooldownReadyTime() : FixedPoint();
     UpdateSkillCooldownBar(false);

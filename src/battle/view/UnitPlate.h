@@ -26,6 +26,8 @@ public:
     Ref<Image> extraBar;
     Ref<Object> barRoot;
     Ref<Object> readyMark;
+    /// What the plate shows while no ship is selected.
+    Ref<Object> emptyMark;
     Ref<Label> retreatText;
     Color retreatDisabledColor{0.5f, 0.5f, 0.5f, 1};
 

@@ -1,5 +1,4 @@
 #include "battle/lockstep/LsManager.h"
-#include "battle/lockstep/LsObservable.h"
 #include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/Define.h"
@@ -174,12 +173,6 @@ void UnitVisual::PlayerDie(bool broken) {
                          }
                      });
     TweenPauseSync::LsSync(back);
-    if (broken) {
-        int shipId = unitLogic->Status->ShipId;
-        LsObservable::LocalTimer(FixedPoint(2) * FixedPoint::Tenth, FixedPoint()).Subscribe([shipId](int32_t) {
-            EffectSeams::PlayBrokenCutIn(shipId);
-        });
-    }
 }
 
 void UnitVisual::DestroySelf() {

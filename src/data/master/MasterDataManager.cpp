@@ -3,7 +3,9 @@
 #include "framework/GameDefine.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -15,6 +17,17 @@ std::unique_ptr<MasterDataManager>& Slot() {
     static std::unique_ptr<MasterDataManager> manager;
     return manager;
 }
+
+template <typename... Record>
+constexpr std::array<std::string_view, sizeof...(Record)> TableNamesOf() {
+    return {Record::TableName...};
+}
+
+constexpr auto MasterTables =
+    TableNamesOf<Ship, ShipExtra, Growth, Point, Item, Enemy, ShipExp, Player, ShipSkill, ShipStrength,
+                 ShipStrengthCost, ShipStrengthMap, Harbor, Lane, Quest, Story, Expedition, Condition, ShortMessage,
+                 Shop, ItemPackage, ShopTable, ItemDrop, EquipmentDrop, ShipDrop, Equipment, EquipmentExp, Build,
+                 ShipBuild, EquipmentBuild, LoginBonus, ShipSkin, AircraftSkin, Conversation, BGM, Event>();
 
 std::string_view Trim(std::string_view text) {
     size_t start = text.find_first_not_of(" \t\r\n");
@@ -51,6 +64,33 @@ Database& MasterDataManager::conn() {
         _conn = std::make_unique<Database>(DatabasePath(), Database::Mode::ReadOnly);
     }
     return *_conn;
+}
+
+std::span<const std::string_view> MasterDataManager::TableNames() {
+    return MasterTables;
+}
+
+void MasterDataManager::CheckTables() {
+    Database& database = conn();
+    std::vector<std::string_view> missing;
+    {
+        // Table names are matched as the engine matches them, case ignored.
+        DatabaseStatement table =
+            database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+        for (std::string_view name : TableNames()) {
+            table.Reset();
+            table.Bind(1, std::string(name));
+            if (!table.Step()) {
+                missing.push_back(name);
+            }
+        }
+    }
+    if (!missing.empty()) {
+        std::string path = database.Path();
+        _conn.reset();
+        throw DatabaseError(
+            fmt::format("Database {}: not a master database: no table {}", path, fmt::join(missing, ", ")));
+    }
 }
 
 void MasterDataManager::Close() {

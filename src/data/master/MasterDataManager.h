@@ -43,6 +43,7 @@
 #include "platform/Database.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,12 @@ public:
 
     /// The connection, opened read-only on first use; never creates the file. Throws `DatabaseError`.
     Database& conn();
+
+    /// Opens the connection when it is not open and throws `DatabaseError`, closing it again, unless the file has a
+    /// table for every master record. An empty file or another program's database passes the engine's own check.
+    void CheckTables();
+    /// The table of every master record.
+    static std::span<const std::string_view> TableNames();
 
     /// Closes the connection and drops the manager with its caches. Does nothing when there is no manager or its
     /// connection was never opened.

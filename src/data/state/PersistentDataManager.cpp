@@ -1,5 +1,7 @@
 #include "data/state/PersistentDataManager.h"
 
+#include "engine/audio/AudioEngine.h"
+
 namespace zorvan {
 
 void PersistentDataManager::Init() {
@@ -12,6 +14,12 @@ void PersistentDataManager::Initialize(Preferences& preferences, int screenWidth
     accountPersistentData = std::make_shared<AccountPersistentData>(preferences.secure);
     accountPersistentData->Initialize();
     soundPersistentData = std::make_shared<SoundPersistentData>(preferences.plain);
+    std::weak_ptr<SoundPersistentData> sound = soundPersistentData;
+    soundRepair.Set(AudioEngine::Instance().Unreadable().Subscribe([sound](const UnreadableCueSheet& bank) {
+        if (auto catalogue = sound.lock()) {
+            catalogue->ForgetDamaged(bank.files);
+        }
+    }));
     playerSettingPersistentData = std::make_shared<PlayerSettingPersistentData>(preferences.plain);
     playerSettingPersistentData->Initialize(screenWidth, screenHeight);
     tutorialPersistentData = std::make_shared<TutorialPersistentData>(preferences.secure);
@@ -23,6 +31,7 @@ void PersistentDataManager::Initialize(Preferences& preferences, int screenWidth
 }
 
 void PersistentDataManager::OnDestroy() {
+    soundRepair.Dispose();
     showGirlPersistentData.reset();
     accountPersistentData.reset();
     soundPersistentData.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SerialDisposable.h"
 #include "data/state/FilterPersistentData.h"
 #include "data/state/port/LoginBonusPersistentData.h"
 #include "data/state/port/ShowGirlPersistentData.h"
@@ -29,7 +30,7 @@ public:
 
     /// Creates and loads each object in turn (the sound catalogue is only created: it is filled after login). The
     /// temp data must exist already, since the sort choices set up its filters. The screen size chooses the
-    /// default battle resolution.
+    /// default battle resolution. From then on a downloaded sound bank that does not load is fetched again.
     void Initialize(Preferences& preferences, int screenWidth, int screenHeight);
 
     static void Reflect(TypeBuilder<PersistentDataManager>& type) {}
@@ -37,6 +38,9 @@ public:
 protected:
     void Init() override;
     void OnDestroy() override;
+
+private:
+    SerialDisposable soundRepair;
 };
 
 } // namespace zorvan

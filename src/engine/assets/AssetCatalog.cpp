@@ -285,6 +285,7 @@ std::vector<std::shared_ptr<AssetObject>> AssetCatalog::MakePicture(AssetPackage
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(input.bytes->data()), input.bytes->size());
     if (services.renderer) {
         TextureOptions options = pageOptions.value_or(TextureOptions{});
+        options.copyPixels = services.copyPixels;
         std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, input.source);
         if (!bitmap) {
             Report({input.source, 0, "not a picture that can be decoded"});

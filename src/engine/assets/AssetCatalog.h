@@ -56,6 +56,8 @@ public:
         /// Where templates go; null refuses template entries.
         TemplateLibrary* templates = nullptr;
         TypeRegistry* registry = nullptr;
+        /// Every picture keeps a copy of its pixels, so that a tool reading the screen can tell where it is clear.
+        bool copyPixels = false;
     };
     explicit AssetCatalog(Services services);
     ~AssetCatalog() override;

@@ -132,6 +132,14 @@ std::shared_ptr<CueSheet> AudioEngine::RegisterCueSheet(const std::string& name,
     CueSheetReadResult read = ReadCueSheetFiles(acbPath, awbPath);
     if (!read.content) {
         Log::Error("[Audio] cue sheet '{}': {}", name, read.error);
+        UnreadableCueSheet unread{name, {}};
+        if (read.fault != CueSheetFault::Bank) {
+            unread.files.push_back(acbPath);
+        }
+        if (read.fault != CueSheetFault::Sheet && !awbPath.empty()) {
+            unread.files.push_back(awbPath);
+        }
+        unreadable.OnNext(std::move(unread));
         return nullptr;
     }
     auto sheet = std::make_shared<CueSheet>(name, acbPath, awbPath, read.content);

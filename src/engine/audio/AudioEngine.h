@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Subject.h"
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundMixer.h"
 
@@ -7,8 +8,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan {
+
+/// A sheet that `AudioEngine::RegisterCueSheet` could not read, and the files at fault: the sheet, its wave bank, or
+/// both when the two do not belong together.
+struct UnreadableCueSheet {
+    std::string name;
+    std::vector<std::string> files;
+};
 
 /// The sound output of the process and the registry of cue sheets. Sources play through it.
 ///
@@ -36,9 +45,12 @@ public:
 
     /// Reads the pair and registers it under `name`; `awbPath` may be empty for a sheet without a wave bank. A name
     /// already registered from the same files gives the registered sheet; from other files, the new sheet replaces
-    /// it. A missing or damaged file logs an error naming it and gives null.
+    /// it. A missing or damaged file logs an error naming it, is told on `Unreadable`, and gives null.
     std::shared_ptr<CueSheet> RegisterCueSheet(const std::string& name, const std::string& acbPath,
                                                const std::string& awbPath);
+    /// Every pair that `RegisterCueSheet` could not read, as it happens, so that files fetched from elsewhere can
+    /// be fetched again.
+    Observable<UnreadableCueSheet> Unreadable() const { return unreadable; }
     std::shared_ptr<CueSheet> FindCueSheet(std::string_view name) const;
     /// Playbacks already started from the sheet play on to their end.
     void RemoveCueSheet(std::string_view name);
@@ -58,6 +70,7 @@ private:
     float masterVolume = 1;
     std::vector<float> scratch;
     std::map<std::string, std::shared_ptr<CueSheet>, std::less<>> sheets;
+    Subject<UnreadableCueSheet> unreadable;
 };
 
 } // namespace zorvan

@@ -7,6 +7,7 @@
 #include "engine/canvas/ContentSizeFitter.h"
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/GridView.h"
+#include "engine/canvas/GrowToFit.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/LinearLayoutGroup.h"
@@ -49,6 +50,7 @@ void RegisterCanvasTypes(TypeRegistry& registry) {
     registry.RegisterOnce<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     registry.RegisterOnce<ContentSizeFitter>("ContentSizeFitter");
+    registry.RegisterOnce<GrowToFit>("GrowToFit");
 }
 
 } // namespace zorvan

@@ -32,11 +32,18 @@ int GridView::CellsPerLine() {
     if (constraintCount > 0) {
         return constraintCount;
     }
-    int across = 1 - Axis();
+    return CellsThatFit(1 - Axis());
+}
+
+int GridView::LinesInView() {
+    return CellsThatFit(Axis());
+}
+
+int GridView::CellsThatFit(int axis) {
     ScrollRect* scroll = scrollRect.Get();
     RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
-    float room = (view ? view->Size()[across] : 0) - padding.Along(across) + spacing[across];
-    float step = CellSize()[across] + spacing[across];
+    float room = (view ? view->Size()[axis] : 0) - padding.Along(axis) + spacing[axis];
+    float step = CellSize()[axis] + spacing[axis];
     return step > 0 ? std::max(1, static_cast<int>(std::floor(room / step + 0.001f))) : 1;
 }
 

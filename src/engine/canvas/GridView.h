@@ -17,6 +17,8 @@ public:
 
     glm::vec2 CellSize();
     int CellsPerLine();
+    /// The whole lines that fit in the view along the scrolling axis; at least 1.
+    int LinesInView();
 
     int Axis() const override { return horizontal ? 0 : 1; }
     float ContentLength() override;
@@ -30,6 +32,8 @@ protected:
     void Place(ListHolder& holder) override;
 
 private:
+    /// How many cells fit across the view along `axis`, spacing between them; at least 1.
+    int CellsThatFit(int axis);
     glm::vec2 measured{0};
     int placedPerLine = 0;
 };

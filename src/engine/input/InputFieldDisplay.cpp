@@ -64,9 +64,9 @@ std::vector<float> InputField::Advances(const std::u32string& shown) {
         }
         if (end > start) {
             std::u32string_view run(shown.data() + start, end - start);
-            for (const Font::Glyph& glyph : fonts->regular->Shape(run)) {
-                size_t cell = start + std::min<size_t>(glyph.cluster, end - start - 1);
-                advances[cell] += glyph.advance * size;
+            for (const FontSet::ShapedGlyph& shaped : fonts->Shape(run, false)) {
+                size_t cell = start + std::min<size_t>(shaped.glyph.cluster, end - start - 1);
+                advances[cell] += shaped.glyph.advance * size;
             }
         }
         start = end + 1;

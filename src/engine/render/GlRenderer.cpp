@@ -145,7 +145,7 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const Bitmap& image, const st
     texture->height = image.height;
     texture->name = name;
     texture->options = options;
-    if (options.keepPixels)
+    if (options.keepPixels || options.copyPixels)
         texture->pixels = std::make_shared<const Bitmap>(image);
     return texture;
 }
@@ -217,12 +217,6 @@ Bitmap GlRenderer::ReadPixels(const std::shared_ptr<RenderTarget>& target) {
 
 std::shared_ptr<Shader> GlRenderer::CreateShader(const std::string& name, const ShaderSource& source) {
     return BuildGlProgram(alive, name, source);
-}
-
-std::shared_ptr<Shader> GlRenderer::HollowMaskShader() {
-    if (!hollow)
-        hollow = CreateShader("HollowMask", ShaderSource{{}, HollowMaskFragment()});
-    return hollow;
 }
 
 void GlRenderer::ApplyMaterial(GlProgram& program, const Material& material, int& unit) {

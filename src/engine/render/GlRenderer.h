@@ -33,7 +33,6 @@ public:
 
 protected:
     void Execute(const RenderPass& pass, const RenderPass* outline) override;
-    std::shared_ptr<Shader> HollowMaskShader() override;
     /// Waits while two earlier frames are still being drawn. A driver queues whole frames otherwise, with all
     /// their binned geometry, as far ahead as it lets the game run: Mesa's software renderer holds hundreds of
     /// megabytes that way, and the picture shown lags the game by as many frames.
@@ -52,7 +51,6 @@ private:
 
     std::shared_ptr<bool> alive;
     std::vector<std::shared_ptr<GlProgram>> programs;
-    std::shared_ptr<Shader> hollow;
     unsigned vao = 0;
     unsigned vbo = 0;
     unsigned ibo = 0;

@@ -25,7 +25,7 @@ std::shared_ptr<Texture> NullRenderer::CreateTexture(const Bitmap& image, const 
     texture->height = image.height;
     texture->name = name;
     texture->options = options;
-    if (options.keepPixels)
+    if (options.keepPixels || options.copyPixels)
         texture->pixels = std::make_shared<const Bitmap>(image);
     created.push_back(name);
     return texture;
@@ -67,12 +67,6 @@ std::shared_ptr<Shader> NullRenderer::CreateShader(const std::string& name, cons
     auto shader = std::make_shared<NullShader>();
     shader->name = name;
     return shader;
-}
-
-std::shared_ptr<Shader> NullRenderer::HollowMaskShader() {
-    if (!hollow)
-        hollow = CreateShader("HollowMask", ShaderSource{{}, HollowMaskFragment()});
-    return hollow;
 }
 
 void NullRenderer::Execute(const RenderPass& pass, const RenderPass* outline) {

@@ -60,13 +60,11 @@ public:
 
 protected:
     void Execute(const RenderPass& pass, const RenderPass* outline) override;
-    std::shared_ptr<Shader> HollowMaskShader() override;
     void OnBeginFrame() override { passes.clear(); }
 
 private:
     std::vector<RecordedPass> passes;
     std::vector<std::string> created;
-    std::shared_ptr<Shader> hollow;
 };
 
 } // namespace zorvan

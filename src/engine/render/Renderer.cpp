@@ -400,6 +400,12 @@ const std::shared_ptr<Texture>& Renderer::WhiteTexture() {
     return white;
 }
 
+std::shared_ptr<Shader> Renderer::HollowMaskShader() {
+    if (!hollow)
+        hollow = CreateShader("HollowMask", ShaderSource{{}, HollowMaskFragment()});
+    return hollow;
+}
+
 const char* Renderer::HollowMaskFragment() {
     return R"(uniform float _Left;
 uniform float _Right;

@@ -76,12 +76,15 @@ public:
 protected:
     /// Draws a built pass. `outline` holds the occupied items of the camera's outline effect, if it has one.
     virtual void Execute(const RenderPass& pass, const RenderPass* outline) = 0;
-    virtual std::shared_ptr<Shader> HollowMaskShader() = 0;
     virtual void OnBeginFrame() {}
 
-    static const char* HollowMaskFragment();
+    /// The hollow mask's shader, made on first use. A renderer that frees what it made before its context goes
+    /// resets it then.
+    std::shared_ptr<Shader> hollow;
 
 private:
+    std::shared_ptr<Shader> HollowMaskShader();
+    static const char* HollowMaskFragment();
     void Build(const CameraView& camera, const DrawList& list, uint32_t layerMask, bool occupancy, RenderPass& pass);
 
     glm::ivec2 backbuffer{0};

@@ -6,7 +6,7 @@
 
 namespace zorvan {
 
-float Texture::AlphaAt(float u, float v) const {
+float Texture::ShownAlphaAt(float u, float v) const {
     if (!pixels || pixels->Empty())
         return 1.0f;
     int x = std::clamp(int(u * float(pixels->width)), 0, pixels->width - 1);

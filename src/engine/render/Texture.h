@@ -13,6 +13,8 @@ struct TextureOptions {
     bool repeat = false;
     /// Keeps a copy of the pixels in memory, for alpha hit tests.
     bool keepPixels = false;
+    /// Keeps a copy of the pixels for tools that read what the screen shows; hit tests do not use it.
+    bool copyPixels = false;
 };
 
 struct Bitmap;
@@ -30,11 +32,14 @@ public:
     TextureOptions options;
     /// A render target's picture is stored bottom row first; sprites that show it flip their texture coordinates.
     bool flipY = false;
-    /// The pixels, when made with `keepPixels`.
+    /// The pixels, when made with `keepPixels` or `copyPixels`.
     std::shared_ptr<const Bitmap> pixels;
 
-    /// The alpha at texture coordinates (u, v), 0 to 1 from the top left; 1 when no pixels were kept.
-    float AlphaAt(float u, float v) const;
+    /// The alpha that hit tests see at texture coordinates (u, v), 0 to 1 from the top left; 1 unless made with
+    /// `keepPixels`.
+    float AlphaAt(float u, float v) const { return options.keepPixels ? ShownAlphaAt(u, v) : 1.0f; }
+    /// The alpha drawn at (u, v); 1 when no pixels were kept.
+    float ShownAlphaAt(float u, float v) const;
 
     /// Replaces a block of texels with `rgba` (w * h * 4 bytes, rows from the top). The block must lie inside.
     virtual void Update(int x, int y, int w, int h, const uint8_t* rgba) = 0;

@@ -3,11 +3,14 @@
 namespace zorvan::LineBreaker {
 namespace {
 
+constexpr std::u32string_view kClosingPunctuation =
+    U"、。，．・：；？！‼⁇⁈⁉）］｝〕〉》」』】〙〗〟’”｠»…‥｡｣､･)]},.:;?!";
+
+// Besides closing punctuation.
 constexpr std::u32string_view kNoLineStart =
-    U"、。，．・：；？！‼⁇⁈⁉）］｝〕〉》」』】〙〗〟’”｠»‐゠–〜～ー…‥ヽヾゝゞ々〻"
+    U"%‐゠–〜～ーヽヾゝゞ々〻"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
-    U"ｧｨｩｪｫｬｭｮｯｰﾞﾟ｡｣､･"
-    U")]},.:;?!%";
+    U"ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
 
 constexpr std::u32string_view kNoLineEnd = U"（［｛〔〈《「『【〘〖〝‘“｟«｢([{";
 
@@ -33,8 +36,12 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000';
 }
 
+bool IsClosingPunctuation(char32_t c) {
+    return In(kClosingPunctuation, c);
+}
+
 bool NoLineStart(char32_t c) {
-    return In(kNoLineStart, c);
+    return IsClosingPunctuation(c) || In(kNoLineStart, c);
 }
 
 bool NoLineEnd(char32_t c) {

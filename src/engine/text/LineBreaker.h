@@ -15,7 +15,9 @@ std::vector<bool> Opportunities(std::u32string_view text);
 
 bool IsCjk(char32_t c);
 bool IsSpace(char32_t c);
-/// Characters that must not start a line.
+/// Full stops, commas, closing brackets and quotes, and the like.
+bool IsClosingPunctuation(char32_t c);
+/// Characters that must not start a line: closing punctuation, small kana, the long vowel mark and iteration marks.
 bool NoLineStart(char32_t c);
 /// Characters that must not end a line.
 bool NoLineEnd(char32_t c);

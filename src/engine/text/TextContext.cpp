@@ -8,7 +8,9 @@ TextContext* current = nullptr;
 } // namespace
 
 TextContext::TextContext(FontSet fonts, Renderer* renderer) : fonts(fonts), previous(current) {
-    boldFonts = {fonts.bold ? fonts.bold : fonts.regular, fonts.bold ? fonts.bold : fonts.regular};
+    boldFonts = fonts;
+    boldFonts.regular = fonts.bold ? fonts.bold : fonts.regular;
+    boldFonts.bold = boldFonts.regular;
     if (renderer) {
         atlas = std::make_unique<GlyphAtlas>(*renderer);
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace zorvan {
 namespace {
@@ -21,7 +23,10 @@ struct ShapedGlyph {
 // A character with its font, em size, colour and glyphs, shaped once and laid out at any scale.
 struct Cell {
     char32_t code;
+    /// Draws the glyphs: the face asked for, or a fallback for a character it lacks.
     const Font* font;
+    /// The face asked for, whose metrics set the line's height and which draws the "…".
+    const Font* picked;
     float size;
     Color color;
     float advance; // in ems
@@ -39,7 +44,12 @@ struct Line {
     int shownEnd = 0; // one past the last character that is drawn
     float width = 0.0f;
     bool ellipsis = false;
+    bool wrapped = false; // ends where the width ran out, not at a line break or the end of the text
 };
+
+// The fewest characters the last line of a wrapped paragraph should hold, spaces and closing punctuation not
+// counted.
+constexpr int kShortestLastLine = 3;
 
 Shaped Shape(const RichText& rich, const FontSet& fonts, const TextSettings& settings) {
     Shaped shaped;
@@ -47,7 +57,7 @@ Shaped Shape(const RichText& rich, const FontSet& fonts, const TextSettings& set
     for (const RichChar& c : rich.chars) {
         Color color = c.color ? c.color->WithAlpha(c.color->a * settings.color.a) : settings.color;
         float size = c.size ? c.size->Resolve(settings.size) : settings.size;
-        shaped.cells.push_back({c.code, &fonts.Pick(c.bold), size, color, 0.0f, {}});
+        shaped.cells.push_back({c.code, &fonts.Face(c.code, c.bold), &fonts.Pick(c.bold), size, color, 0.0f, {}});
     }
     // Runs of one font between line breaks shape together, so that kerning and ligatures apply within them.
     std::u32string run;
@@ -79,23 +89,71 @@ float Width(const Cell& cell, float scale) {
     return cell.advance * cell.size * scale;
 }
 
+// The characters from `first` to `end`, drawn without trailing spaces and the line break; the next line starts at
+// `next`.
+Line MakeLine(const std::vector<Cell>& cells, int first, int end, int next, float scale) {
+    Line line;
+    line.first = first;
+    line.end = next;
+    int shown = end;
+    while (shown > first && (LineBreaker::IsSpace(cells[shown - 1].code) || cells[shown - 1].code == U'\n'))
+        --shown;
+    line.shownEnd = shown;
+    for (int i = first; i < shown; ++i)
+        line.width += Width(cells[i], scale);
+    return line;
+}
+
+int LetterCount(const std::vector<Cell>& cells, const Line& line) {
+    int letters = 0;
+    for (int i = line.first; i < line.shownEnd; ++i) {
+        char32_t code = cells[size_t(i)].code;
+        letters += LineBreaker::IsSpace(code) || LineBreaker::IsClosingPunctuation(code) ? 0 : 1;
+    }
+    return letters;
+}
+
+// A wrapped paragraph whose last line would hold only a character or two (as "い。") takes characters down from the
+// line before it, at the latest legal break that gives the last line enough, as long as the last line still fits
+// and the line before stays at least as long. The paragraph keeps its number of lines, so its height does not
+// change.
+void BalanceLastLines(const Shaped& shaped, std::vector<Line>& lines, float scale, float maxWidth) {
+    const auto& cells = shaped.cells;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        Line& before = lines[k - 1];
+        Line& last = lines[k];
+        if (!before.wrapped || last.wrapped || LetterCount(cells, last) >= kShortestLastLine)
+            continue;
+        std::optional<std::pair<Line, Line>> best;
+        for (int at = before.shownEnd - 1; at > before.first; --at) {
+            if (!shaped.breaks[size_t(at)])
+                continue;
+            int next = at;
+            while (next < before.end && LineBreaker::IsSpace(cells[size_t(next)].code))
+                ++next;
+            Line kept = MakeLine(cells, before.first, at, next, scale);
+            Line moved = MakeLine(cells, next, last.shownEnd, last.end, scale);
+            if (moved.width > maxWidth + kSlack || kept.width + kSlack < moved.width)
+                break;
+            kept.wrapped = true;
+            best = {kept, moved};
+            if (LetterCount(cells, moved) >= kShortestLastLine)
+                break;
+        }
+        if (best)
+            std::tie(before, last) = *best;
+    }
+}
+
 // Greedy breaking: each line takes what fits, ending at the last legal break; with none, between characters.
 std::vector<Line> BreakLines(const Shaped& shaped, float scale, float maxWidth) {
     const auto& cells = shaped.cells;
     const int count = int(cells.size());
     std::vector<Line> lines;
     int start = 0;
-    auto finish = [&](int end, int next) {
-        Line line;
-        line.first = start;
-        line.end = next;
-        int shown = end;
-        while (shown > start && (LineBreaker::IsSpace(cells[shown - 1].code) || cells[shown - 1].code == U'\n'))
-            --shown;
-        line.shownEnd = shown;
-        for (int i = start; i < shown; ++i)
-            line.width += Width(cells[i], scale);
-        lines.push_back(line);
+    auto finish = [&](int end, int next, bool wrapped = false) {
+        lines.push_back(MakeLine(cells, start, end, next, scale));
+        lines.back().wrapped = wrapped;
         start = next;
     };
     float width = 0.0f;
@@ -124,7 +182,7 @@ std::vector<Line> BreakLines(const Shaped& shaped, float scale, float maxWidth) 
             int next = at;
             while (next < count && LineBreaker::IsSpace(cells[next].code))
                 ++next;
-            finish(at, next);
+            finish(at, next, true);
             width = 0.0f;
             lastBreak = -1;
             i = start;
@@ -135,6 +193,28 @@ std::vector<Line> BreakLines(const Shaped& shaped, float scale, float maxWidth) 
     }
     if (start < count || lines.empty() || (count > 0 && cells[count - 1].code == U'\n'))
         finish(count, count);
+    if (maxWidth > 0.0f)
+        BalanceLastLines(shaped, lines, scale, maxWidth);
+    return lines;
+}
+
+// Centred text that wraps is balanced: its lines break at the narrowest width that keeps their number, so that a
+// two-line message comes out as two lines of about the same length.
+std::vector<Line> BalancedLines(const Shaped& shaped, float scale, float maxWidth) {
+    std::vector<Line> lines = BreakLines(shaped, scale, maxWidth);
+    if (std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.wrapped; }))
+        return lines;
+    float low = 0.0f, high = maxWidth;
+    for (int i = 0; i < 12; ++i) {
+        float mid = (low + high) * 0.5f;
+        std::vector<Line> narrower = BreakLines(shaped, scale, mid);
+        if (narrower.size() == lines.size()) {
+            high = mid;
+            lines = std::move(narrower);
+        } else {
+            low = mid;
+        }
+    }
     return lines;
 }
 
@@ -151,9 +231,9 @@ Metrics LineMetrics(const Shaped& shaped, const Line& line, const FontSet& fonts
     for (int i = line.first; i < std::max(line.shownEnd, std::min(line.first + 1, line.end)); ++i) {
         const Cell& c = shaped.cells[size_t(i)];
         float size = c.size * scale;
-        m.ascent = std::max(m.ascent, c.font->ascender * size);
-        m.descent = std::max(m.descent, c.font->descender * size);
-        m.gap = std::max(m.gap, c.font->lineGap * size);
+        m.ascent = std::max(m.ascent, c.picked->ascender * size);
+        m.descent = std::max(m.descent, c.picked->descender * size);
+        m.gap = std::max(m.gap, c.picked->lineGap * size);
         any = true;
     }
     if (!any) {
@@ -181,7 +261,8 @@ struct Attempt {
 
 Attempt Try(const Shaped& shaped, const FontSet& fonts, const TextSettings& settings, float scale, float maxWidth) {
     Attempt a;
-    a.lines = BreakLines(shaped, scale, maxWidth);
+    const bool centred = settings.alignment.horizontal == HorizontalAlignment::Center;
+    a.lines = centred && maxWidth > 0.0f ? BalancedLines(shaped, scale, maxWidth) : BreakLines(shaped, scale, maxWidth);
     for (const Line& line : a.lines) {
         a.metrics.push_back(LineMetrics(shaped, line, fonts, settings, scale));
         a.width = std::max(a.width, line.width);
@@ -211,7 +292,7 @@ void Cut(Attempt& a, const Shaped& shaped, float scale, float spacing, glm::vec2
     Line& last = a.lines.back();
     const Cell* style = last.shownEnd > last.first ? &shaped.cells[size_t(last.shownEnd - 1)] : &shaped.cells[0];
     float mark = 0.0f;
-    for (const Font::Glyph& g : style->font->Shape(std::u32string(1, kEllipsis)))
+    for (const Font::Glyph& g : style->picked->Shape(std::u32string(1, kEllipsis)))
         mark += g.advance * style->size * scale;
     while (box.x > 0.0f && last.shownEnd > last.first && last.width + mark > box.x + kSlack) {
         --last.shownEnd;
@@ -365,9 +446,9 @@ TextLayout TextLayout::Build(std::string_view text, const FontSet& fonts, const 
         if (line.ellipsis && visible >= line.shownEnd) {
             const Cell& style =
                 line.shownEnd > line.first ? shaped.cells[size_t(line.shownEnd - 1)] : shaped.cells[size_t(line.first)];
-            for (const Font::Glyph& g : style.font->Shape(std::u32string(1, kEllipsis))) {
+            for (const Font::Glyph& g : style.picked->Shape(std::u32string(1, kEllipsis))) {
                 const float size = style.size * scale;
-                layout.glyphs.push_back({style.font, g.id, size, {pen, baseline}, style.color, line.shownEnd});
+                layout.glyphs.push_back({style.picked, g.id, size, {pen, baseline}, style.color, line.shownEnd});
                 pen += g.advance * size;
             }
         }

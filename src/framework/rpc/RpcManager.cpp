@@ -24,6 +24,7 @@ namespace {
 struct Statics {
     CancellationSource cancel;
     std::optional<Metadata> userMeta;
+    std::optional<std::string> announcedDataVersion;
     std::optional<std::string> serverAddress;
     std::function<RpcAccount()> account;
     Subject<ResponseHeaderUpdate> responseHeaders;
@@ -150,13 +151,24 @@ CallOptions RpcManager::TutorialOptions(int step) {
 
 void RpcManager::SetRequestHeader(const std::string& playerId, const std::string& sessionToken,
                                   const std::optional<std::string>& masterDataVersion) {
+    std::string dataVersion = masterDataVersion ? *masterDataVersion : Account().masterDataVersion;
     State().userMeta = Metadata{
         {"playerid", playerId},
         {"sessiontoken", sessionToken},
         {"appver", GameDefine::ApplicationVersion()},
-        {"dataver", masterDataVersion ? *masterDataVersion : Account().masterDataVersion},
+        {"dataver", dataVersion},
         {"platform", std::to_string(Utility::GetPlatform())},
     };
+    AnnounceDataVersion(std::move(dataVersion));
+}
+
+void RpcManager::AnnounceDataVersion(std::string version) {
+    State().announcedDataVersion = std::move(version);
+}
+
+std::string RpcManager::AnnouncedDataVersion() {
+    const auto& announced = State().announcedDataVersion;
+    return announced ? *announced : Account().masterDataVersion;
 }
 
 const std::optional<Metadata>& RpcManager::UserMeta() {
@@ -172,9 +184,24 @@ void RpcManager::HandleResponseHeader(const std::optional<Metadata>& meta) {
         Log::Debug("[RPC] new quest");
         update.questCompleted = InitPhase::IsFinal();
     }
-    update.ap = ReadCounter(meta, "ap", "aptime");
-    update.sp = ReadCounter(meta, "sp", "sptime");
+    // Each counter stands on its own: one that does not read leaves the other applied, and fails the call after.
+    std::exception_ptr unreadable;
+    auto read = [&](std::string_view amountKey, std::string_view timeKey) -> std::optional<StaminaHeader> {
+        try {
+            return ReadCounter(meta, amountKey, timeKey);
+        } catch (const std::invalid_argument&) {
+            if (!unreadable) {
+                unreadable = std::current_exception();
+            }
+            return std::nullopt;
+        }
+    };
+    update.ap = read("ap", "aptime");
+    update.sp = read("sp", "sptime");
     State().responseHeaders.OnNext(update);
+    if (unreadable) {
+        std::rethrow_exception(unreadable);
+    }
 }
 
 Observable<ResponseHeaderUpdate> RpcManager::ResponseHeaders() {
@@ -344,7 +371,8 @@ RpcManager::FailureOutcome RpcManager::VersionMismatch(const std::optional<Metad
         }
         return outcome;
     }
-    std::string data = Account().masterDataVersion;
+    // Judged against what this client announced, which after a download on the title is newer than what it stored.
+    std::string data = AnnouncedDataVersion();
     if (GrpcMetadataExtensions::IfFieldNotMatch(meta, "dataver", data, false)) {
         if (!inGame) {
             outcome.kind = FailureOutcome::Kind::Fail;
@@ -369,6 +397,7 @@ void RpcManager::SingletonAwake() {
     statics.cancel.Cancel();
     statics.cancel = CancellationSource();
     statics.userMeta.reset();
+    statics.announcedDataVersion.reset();
     connectingCount = std::make_shared<ReactiveProperty<int>>(0);
     onPause = SerialDisposable();
     InitPhase::Current()
@@ -399,6 +428,7 @@ void RpcManager::SingletonOnDestroy() {
         connectingCount->Dispose();
     }
     State().userMeta.reset();
+    State().announcedDataVersion.reset();
     State().cancel.Cancel();
     if (std::shared_ptr<RpcChannel> closing = TakeChannel()) {
         closing->WaitIdle();

@@ -83,6 +83,11 @@ public:
     /// the stored one) and "platform".
     static void SetRequestHeader(const std::string& playerId, const std::string& sessionToken,
                                  const std::optional<std::string>& masterDataVersion);
+    /// The master data version this client tells the server it holds: the title sets it before it logs in, and
+    /// `SetRequestHeader` with the headers. A version mismatch is judged against it.
+    static void AnnounceDataVersion(std::string version);
+    /// The version announced last; the stored one while none was.
+    static std::string AnnouncedDataVersion();
     static const std::optional<Metadata>& UserMeta();
 
     /// A cold stream of one call per subscription: the factory starts the call; the stream gives its reply and
@@ -104,8 +109,9 @@ public:
         return Send(Factory(method, std::move(request), step));
     }
 
-    /// Applies the headers of a successful reply: publishes them on `ResponseHeaders`. Throws
-    /// `std::invalid_argument` for a counter header that is not a number.
+    /// Applies the headers of a successful reply: publishes them on `ResponseHeaders`. A counter pair ("ap" with
+    /// "aptime", "sp" with "sptime") that is not a number is left out, and once the rest is published
+    /// `std::invalid_argument` is thrown for it.
     static void HandleResponseHeader(const std::optional<Metadata>& meta);
     static Observable<ResponseHeaderUpdate> ResponseHeaders();
 

@@ -5,6 +5,7 @@
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/fleet/DeckTempData.h"
@@ -24,7 +25,6 @@
 #include "game/fleet/ShipDeckPlateHandler.h"
 #include "game/fleet/ShipDeckSlotBase.h"
 #include "game/story/TutorialPlayer.h"
-#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
@@ -34,6 +34,7 @@
 namespace zorvan {
 
 using namespace FleetPlateCommon;
+using namespace StateAccess;
 
 void DeckScreen::Reflect(TypeBuilder<DeckScreen>& type) {
     type.Base<ScreenBase>()
@@ -62,40 +63,14 @@ void DeckScreen::Reflect(TypeBuilder<DeckScreen>& type) {
 
 namespace {
 
-DeckTempData* Deck() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->deckTempData.get() : nullptr;
-}
-
-CommonTempData* Common() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->commonTempData.get() : nullptr;
-}
-
 std::shared_ptr<PlayerTempData::FilterParam> Filter() {
     TempDataManager* temp = TempDataManager::instance();
     return temp && temp->playerTempData ? temp->playerTempData->deckFilterParam : nullptr;
 }
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
-
-eTutorialPhase Phase() {
-    TutorialPersistentData* tutorial = Tutorial();
-    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
-}
-
 int32_t MaxCost() {
     WorkDataManager* work = WorkDataManager::instance();
     return work && work->playerWorkData ? work->playerWorkData->MaxCost() : 0;
-}
-
-void ShowError(const char* message) {
-    if (BaseUI* layer = BaseUI::instance()) {
-        layer->ShowErrorPopup(TextLookup::Get("error0010"), TextLookup::Get(message));
-    }
 }
 
 void Message(const std::string& message) {
@@ -125,7 +100,7 @@ void DeckScreen::AddLoadTask() {
     GetObject().SetActive(false);
     tutorialTemplates.clear();
     std::vector<std::pair<int32_t, const char*>> wanted;
-    if (Phase() == eTutorialPhase::phase4) {
+    if (TutorialPhase() == eTutorialPhase::phase4) {
         wanted = {{0, "TutorialPhase12"}, {1, "TutorialPhase13"}};
     }
     Ref<DeckScreen> self(this);
@@ -269,12 +244,8 @@ void DeckScreen::InitDeck() {
 }
 
 void DeckScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
+    PlayScreenSequence(GetObject(), _animationSeq.Get(), forward);
     if (forward) {
-        GetObject().SetActive(true);
-        if (UITweenSequence* sequence = _animationSeq.Get()) {
-            sequence->Play();
-        }
-        PlaySE(SoundDefine::eSE::UIOpen);
         Ref<DeckScreen> self(this);
         Rx::NextFrame()
             .Take(1)
@@ -284,8 +255,6 @@ void DeckScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinis
                 }
             })
             .AddTo(Lifetime());
-    } else if (UITweenSequence* sequence = _animationSeq.Get()) {
-        sequence->PlayReverse();
     }
     ScreenBase::SetAndPlayAnimation(forward, std::move(onFinish));
 }
@@ -464,28 +433,17 @@ void DeckScreen::SetTeamAttr() {
     }
 }
 
-void DeckScreen::Leave(eScreenId screenId) {
-    SceneManager* manager = SceneManager::instance();
-    if (!manager) {
-        return;
-    }
-    if (!manager->screenStack.empty()) {
-        manager->screenStack.pop_back();
-    }
-    manager->ChangeScreen(screenId, true, true);
-}
-
 void DeckScreen::OnPressBackKey() {
     if (DeckPopupManager* popups = _popupManager.Get(); popups && popups->ClosePopup()) {
         return;
     }
     if (!IsFormationMode()) {
-        Leave(eScreenId::Expedition);
+        BackTo(eScreenId::Expedition, true);
         return;
     }
     DeckTempData* deck = Deck();
     if (!deck || !deck->members) {
-        Leave(eScreenId::Formation);
+        BackTo(eScreenId::Formation, true);
         return;
     }
     if (FleetRules::IsCostOver(*deck->members, MaxCost())) {
@@ -509,7 +467,7 @@ void DeckScreen::OnPressBackKey() {
         tutorial->currentPhase = eTutorialPhase::phase5;
         tutorial->Save();
     }
-    Leave(eScreenId::Formation);
+    BackTo(eScreenId::Formation, true);
 }
 
 } // namespace zorvan

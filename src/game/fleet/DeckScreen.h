@@ -81,7 +81,6 @@ private:
     void SetCostText();
     void SetTeamAttr();
     void SetShowTypeText();
-    void Leave(eScreenId screenId);
 
     std::vector<Ref<ShipDeckSlotBase>> _slots;
     std::vector<Ref<ShipDeckPlateHandler>> _handlers;

@@ -5,7 +5,10 @@
 #include "data/state/map/MapTempData.h"
 #include "data/state/title/FriendTempData.h"
 #include "framework/AudioManager.h"
+#include "framework/TextLookup.h"
 #include "shell/SceneManager.h"
+#include "ui/BaseUI.h"
+#include "ui/animation/UITweenSequence.h"
 
 namespace zorvan::FleetPlateCommon {
 
@@ -13,6 +16,26 @@ void PlaySE(SoundDefine::eSE se) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(se);
     }
+}
+
+void ShowError(const char* textId) {
+    if (BaseUI* layer = BaseUI::instance()) {
+        layer->ShowErrorPopup(TextLookup::Get("error0010"), TextLookup::Get(textId));
+    }
+}
+
+void PlayScreenSequence(Object& screen, UITweenSequence* sequence, bool forward) {
+    if (!forward) {
+        if (sequence) {
+            sequence->PlayReverse();
+        }
+        return;
+    }
+    screen.SetActive(true);
+    if (sequence) {
+        sequence->Play();
+    }
+    PlaySE(SoundDefine::eSE::UIOpen);
 }
 
 void Open(ScreenDefine::eScreenId screenId, bool isReloadScreen) {

@@ -5,6 +5,10 @@
 #include "framework/ScreenDefine.h"
 #include "framework/SoundDefine.h"
 
+namespace zorvan {
+class UITweenSequence;
+}
+
 namespace zorvan::FleetPlateCommon {
 
 inline void Shown(const Ref<Object>& part, bool shown) {
@@ -14,6 +18,11 @@ inline void Shown(const Ref<Object>& part, bool shown) {
 }
 
 void PlaySE(SoundDefine::eSE se);
+/// An error popup with the common error title and the text `textId`.
+void ShowError(const char* textId);
+/// A fleet screen's own part of its in and out animations: in, the screen shows and its sequence plays with the
+/// opening sound; out, the sequence plays back.
+void PlayScreenSequence(Object& screen, UITweenSequence* sequence, bool forward);
 /// A change of screen with reload, as the plates make it.
 void Open(ScreenDefine::eScreenId screenId, bool isReloadScreen);
 /// A long press on a member: the support ship's owner card for the support plate, else the ship's details.

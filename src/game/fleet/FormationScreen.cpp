@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/fleet/DeckTempData.h"
@@ -35,6 +36,7 @@
 namespace zorvan {
 
 using namespace FleetPlateCommon;
+using namespace StateAccess;
 
 void FormationScreen::Reflect(TypeBuilder<FormationScreen>& type) {
     type.Base<ScreenBase>()
@@ -52,30 +54,9 @@ void FormationScreen::Reflect(TypeBuilder<FormationScreen>& type) {
 
 namespace {
 
-DeckTempData* Deck() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->deckTempData.get() : nullptr;
-}
-
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
-
-eTutorialPhase Phase() {
-    TutorialPersistentData* tutorial = Tutorial();
-    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
-}
-
 bool IsDeckMode() {
     DeckTempData* deck = Deck();
     return deck && deck->formationScreenMode == DeckTempData::eFormationScreenMode::Deck;
-}
-
-void ShowError(const char* message) {
-    if (BaseUI* layer = BaseUI::instance()) {
-        layer->ShowErrorPopup(TextLookup::Get("error0010"), TextLookup::Get(message));
-    }
 }
 
 } // namespace
@@ -102,7 +83,7 @@ void FormationScreen::AddLoadTask() {
     GetObject().SetActive(false);
     tutorialTemplate = nullptr;
     const char* name = nullptr;
-    switch (Phase()) {
+    switch (TutorialPhase()) {
     case eTutorialPhase::phase4:
         name = "TutorialPhase11";
         break;
@@ -197,7 +178,7 @@ void FormationScreen::OnFinishLoadProcess() {
     }
     player->Init();
     tutorialPlayer = player;
-    switch (Phase()) {
+    switch (TutorialPhase()) {
     case eTutorialPhase::phase4:
         player->onFinish = [self] {
             FormationScreen* screen = self.Get();
@@ -450,15 +431,7 @@ void FormationScreen::OnPressBackKey() {
 }
 
 void FormationScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
-    if (forward) {
-        GetObject().SetActive(true);
-        if (UITweenSequence* sequence = _animationSeq.Get()) {
-            sequence->Play();
-        }
-        PlaySE(SoundDefine::eSE::UIOpen);
-    } else if (UITweenSequence* sequence = _animationSeq.Get()) {
-        sequence->PlayReverse();
-    }
+    PlayScreenSequence(GetObject(), _animationSeq.Get(), forward);
     ScreenBase::SetAndPlayAnimation(forward, std::move(onFinish));
 }
 

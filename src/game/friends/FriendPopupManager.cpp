@@ -1,29 +1,11 @@
 #include "game/friends/FriendPopupManager.h"
 
-#include "engine/canvas/Button.h"
-#include "engine/scene/Object.h"
-#include "engine/text/Label.h"
 #include "framework/TextLookup.h"
 #include "game/friends/FriendFilterPopup.h"
 #include "game/friends/FriendScreenBase.h"
+#include "ui/FilterFrameButtons.h"
 
 namespace zorvan {
-
-namespace {
-
-void SetFrameButton(StretchFromOriginPopup& frame, size_t index, const char* caption, std::function<void()> onClick) {
-    if (index >= frame.buttons.size() || !frame.buttons[index]) {
-        return;
-    }
-    Button& button = *frame.buttons[index];
-    if (Label* label = button.GetObject().GetComponentInChildren<Label>(true)) {
-        label->text = TextLookup::Get(caption);
-    }
-    button.onClick.RemoveAllListeners();
-    button.onClick.AddListener(std::move(onClick));
-}
-
-} // namespace
 
 void FriendPopupManager::Reflect(TypeBuilder<FriendPopupManager>& type) {
     type.Field("_popupFrameTemplate",
@@ -42,27 +24,11 @@ void FriendPopupManager::OpenFilterPopup(FriendScreenBase& screen, const RectTra
     }
     content->_filterParam = &param;
     content->Init();
-    Ref<StretchFromOriginPopup> frameRef(frame);
-    Ref<FriendFilterPopup> contentRef(content);
     Ref<FriendScreenBase> screenRef(&screen);
-    SetFrameButton(*frame, 0, "common0003", [frameRef, contentRef, screenRef] {
-        if (FriendFilterPopup* popup = contentRef.Get()) {
-            popup->OnClickOK();
-        }
-        if (StretchFromOriginPopup* owner = frameRef.Get()) {
-            owner->SetOnFinishClose([screenRef] {
-                if (FriendScreenBase* shown = screenRef.Get()) {
-                    shown->SetFilterText();
-                    shown->UpdateList();
-                }
-            });
-            owner->Close();
-        }
-    });
-    SetFrameButton(*frame, 1, "common0004", [frameRef] {
-        if (StretchFromOriginPopup* owner = frameRef.Get()) {
-            owner->ClearCallbackAfterClose();
-            owner->Close();
+    SetFilterFrameButtons(*frame, *content, "common0003", "common0004", [screenRef] {
+        if (FriendScreenBase* shown = screenRef.Get()) {
+            shown->SetFilterText();
+            shown->UpdateList();
         }
     });
     frame->SetTitleText(TextLookup::Get("common0037"));

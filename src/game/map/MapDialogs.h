@@ -1,25 +1,10 @@
 #pragma once
 
-#include "protocol/common/common.pb.h"
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "ui/Dialogs.h"
 
 namespace zorvan {
 
-/// The base layer's popups as the map screens use them. Without the layer a question counts as declined and a
-/// message is logged, so that no road stops at a popup that cannot be shown.
-namespace MapDialogs {
+/// The map screens ask and tell through the base layer's popups.
+namespace MapDialogs = Dialogs;
 
-void Confirm(const std::string& message, std::function<void()> onLeft, std::function<void()> onRight);
-/// A question that also ends when it is closed without a button (the back key): `onDismissed` runs then.
-void ConfirmWithDefault(const std::string& message, std::function<void()> onLeft, std::function<void()> onRight,
-                        std::function<void()> onDismissed);
-void ConfirmLeftOnly(const std::string& message, std::function<void()> onLeft);
-void Message(const std::string& message);
-void Error(const std::string& title, const std::string& message);
-void AwardItems(const std::vector<proto::ItemEntity>& items, std::function<void()> onClosed);
-
-} // namespace MapDialogs
 } // namespace zorvan

@@ -216,6 +216,11 @@ void MapHandler::OnDrag(PointerEvent& event) {
     }
     Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
     float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    // The map's units are the canvas's, grown by the scale of the area it lies in.
+    if (const Object* area = GetObject().Parent(); area && canvas) {
+        float grown = area->transform.LossyScale().x / canvas->GetObject().transform.LossyScale().x;
+        scale *= grown > 0 ? grown : 1.0f;
+    }
     // Screen pixels run downwards, the canvas upwards.
     glm::vec2 drag{event.delta.x / scale, -event.delta.y / scale};
     MoveMap(-drag);
@@ -295,6 +300,13 @@ void MapHandler::CreateSelfPosition(bool playIn, std::function<void()> onArrived
     }
     if (marker) {
         mark->transform.SetPosition(marker->GetObject().transform.Position());
+    }
+    // Under the points, so that the point it stands on, and its name, stay whole to read and to tap.
+    for (Object* node = marker ? &marker->GetObject() : nullptr; node; node = node->Parent()) {
+        if (node->Parent() == &GetObject()) {
+            mark->SetSiblingIndex(node->SiblingIndex());
+            break;
+        }
     }
     _selfPositionAnimationCtrl = mark->GetComponent<UIAnimationProcessController>();
     Ref<MapHandler> self(this);
@@ -421,7 +433,7 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
         TempDataManager* temp = TempDataManager::instance();
         CommonTempData* common = temp ? temp->commonTempData.get() : nullptr;
         if (!common || common->recievedStoryItems.empty()) {
-            self->OfferEndOfOperation();
+            self->OfferEndOfOperation(nullptr);
             return;
         }
         MapDialogs::AwardItems(common->recievedStoryItems, [self] {
@@ -430,13 +442,13 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
                 later->commonTempData->recievedStoryItems.clear();
             }
             if (self) {
-                self->OfferEndOfOperation();
+                self->OfferEndOfOperation(nullptr);
             }
         });
     });
 }
 
-void MapHandler::OfferEndOfOperation() {
+void MapHandler::OfferEndOfOperation(std::function<void()> onDeclined) {
     Ref<MapScreen> screen = _screen;
     MapDialogs::Confirm(
         TextLookup::Get("map9006"),
@@ -445,7 +457,7 @@ void MapHandler::OfferEndOfOperation() {
                 live->Retreat();
             }
         },
-        nullptr);
+        std::move(onDeclined));
 }
 
 void MapHandler::SetPointActive() {
@@ -651,7 +663,8 @@ void MapHandler::AfterMove(int32_t pointId, bool isNewPassed) {
             if (!isNewPassed || !TutorialFinished()) {
                 MapDialogs::Message(healed);
             } else {
-                self->OfferEndOfOperation();
+                // Staying on is the right button: the fleet has been healed all the same, and is told so.
+                self->OfferEndOfOperation([healed] { MapDialogs::Message(healed); });
             }
         }
         PointHandler* tapped = self->Marker(pointId);

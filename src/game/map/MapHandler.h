@@ -65,6 +65,9 @@ public:
     void OnTapYellowPoint(int32_t id);
     void OnTapRedOrBossPoint(int32_t id, const ClickAnimation& clickAnimation);
     void SendMoveToRequest(int32_t pointId);
+    /// What follows an answered move to `pointId`: the points' looks, the position mark's move to the current
+    /// point, and the messages of a supply or repair point.
+    void AfterMove(int32_t pointId, bool isNewPassed);
 
     /// Offers a friend request to the owner of the support ship; `onFinishClosed` runs once however the offer ends
     /// (either button, the back key, a refused or failed request).
@@ -90,8 +93,8 @@ private:
     /// Plays the mark out, moves it to the current point and in again, then runs `onArrived`.
     void MoveSelfPosition(std::function<void()> onArrived);
     void StartPlusMarks();
-    void AfterMove(int32_t pointId, bool isNewPassed);
-    void OfferEndOfOperation();
+    /// Asks whether to end the operation; its left button retreats, its right one runs `onDeclined`.
+    void OfferEndOfOperation(std::function<void()> onDeclined);
     bool dragEnabled = false;
     bool plusMarksRunning = false;
 };

@@ -7,6 +7,7 @@
 #include "data/state/map/MapWorkData.h"
 #include "framework/TextLookup.h"
 #include "game/map/MapPopups.h"
+#include "ui/ClosingButton.h"
 #include "ui/CommonPopup.h"
 #include "ui/MessagePopup.h"
 
@@ -28,14 +29,6 @@ namespace {
 
 using ButtonData = UIPopup::ButtonData;
 using eButtonType = UIPopup::eButtonType;
-
-ButtonData Closing(eButtonType type, const char* textId, Ref<CommonPopup> frame, std::function<void()> then = {}) {
-    return {type, TextLookup::Get(textId), [frame, then] {
-                if (CommonPopup* popup = frame.Get()) {
-                    popup->CloseThen(then);
-                }
-            }};
-}
 
 const MapInfo::StageInfo* BattleStageInfo() {
     TempDataManager* temp = TempDataManager::instance();
@@ -72,7 +65,7 @@ void MapPopupManager::OpenConditionPopup(const std::string& message, const std::
     }
     _conditionPopup =
         InitPopup(_conditionTemplate, static_cast<int>(eType::Condition), frame, _conditionPopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Right, "common0005", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("通過条件");
     if (ConditionPopup* popup = _conditionPopup.Get()) {
         popup->SetMessage(message);
@@ -89,7 +82,7 @@ void MapPopupManager::OpenStageInfoPopup(int32_t id) {
     }
     _stageInfoPopup =
         InitPopup(_stageInfoTemplate, static_cast<int>(eType::StageInfo), frame, _stageInfoPopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Right, "common0005", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("入手可能");
     frame->SetFrameSize(StageInfoSize);
     if (StageInfoPopup* popup = _stageInfoPopup.Get()) {
@@ -105,7 +98,7 @@ void MapPopupManager::OpenScoutingPopup() {
     }
     _scoutingPopup =
         InitPopup(_scoutingTemplate, static_cast<int>(eType::Scouting), frame, _scoutingPopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Right, "common0005", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("索敵効果");
     frame->SetFrameSize(ScoutingSize);
     const MapInfo::StageInfo* info = BattleStageInfo();
@@ -125,7 +118,7 @@ void MapPopupManager::OpenAirSupremacyPopup() {
     }
     _airSupremacyPopup = InitPopup(_airSupremacyTemplate, static_cast<int>(eType::AirSupremacy), frame,
                                    _airSupremacyPopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Right, "common0005", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("制空効果");
     frame->SetFrameSize(AirSupremacySize);
     const MapInfo::StageInfo* info = BattleStageInfo();
@@ -145,13 +138,13 @@ void MapPopupManager::OpenRevivePopup(int32_t value, std::function<void()> setUI
         return;
     }
     _revivePopup = InitPopup(_reviveTemplate, static_cast<int>(eType::Revive), frame, _revivePopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Left, "common0003", frame,
-                              [value, setUI, revive] {
-                                  if (revive) {
-                                      revive(value, setUI);
-                                  }
-                              }),
-                      Closing(eButtonType::Right, "common0004", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Left, TextLookup::Get("common0003"), frame,
+                                    [value, setUI, revive] {
+                                        if (revive) {
+                                            revive(value, setUI);
+                                        }
+                                    }),
+                      ClosingButton(eButtonType::Right, TextLookup::Get("common0004"), frame)});
     frame->SetTitleText(TextLookup::Get("common0033"));
     frame->SetFrameSize(ReviveSize);
     if (RevivePopup* popup = _revivePopup.Get()) {
@@ -167,8 +160,8 @@ void MapPopupManager::OpenGotoShopPopup(const std::string& message, std::functio
     }
     _gotoShopPopup =
         InitPopup(_messageTemplate, static_cast<int>(eType::GotoShop), frame, _gotoShopPopup.Get(), nullptr);
-    frame->SetButton({Closing(eButtonType::Left, "common0001", frame, std::move(onConfirm)),
-                      Closing(eButtonType::Right, "common0002", frame)});
+    frame->SetButton({ClosingButton(eButtonType::Left, TextLookup::Get("common0001"), frame, std::move(onConfirm)),
+                      ClosingButton(eButtonType::Right, TextLookup::Get("common0002"), frame)});
     frame->SetTitleText(TextLookup::Get("common0033"));
     frame->SetFrameSize(ReviveSize);
     if (MessagePopup* popup = _gotoShopPopup.Get()) {

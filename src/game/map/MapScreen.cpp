@@ -26,6 +26,7 @@
 #include "engine/assets/ParcelManifest.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/DataAsset.h"
@@ -52,9 +53,11 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/LetterBoxCamera.h"
+#include "ui/SecretaryInset.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvan {
@@ -76,6 +79,7 @@ void MapScreen::Reflect(TypeBuilder<MapScreen>& type) {
         .Field("_retreatSequence", &MapScreen::_retreatSequence)
         .Field("_stageInfoSequence", &MapScreen::_stageInfoSequence)
         .Field("_gridLineArea", &MapScreen::_gridLineArea)
+        .Field("_mapView", &MapScreen::_mapView)
         .Field("_horizontalGrid", &MapScreen::_horizontalGrid)
         .Field("_verticalGrid", &MapScreen::_verticalGrid)
         .Field("_upperMask", &MapScreen::_upperMask)
@@ -297,13 +301,8 @@ void MapScreen::OnFinishLoadProcess() {
     }
     auto inUse = InUse();
     isInProgress = inUse && inUse->currentStage != 0;
-    if (BaseUI* layer = BaseUI::instance()) {
-        if (Camera* camera = layer->UICamera.Get()) {
-            if (LetterBoxCamera* box = camera->GetObject().GetComponent<LetterBoxCamera>()) {
-                screenSize = box->CurrentSize();
-            }
-        }
-    }
+    viewSize = ViewSize();
+    screenSize = viewSize;
     SetMapInfoPanel();
     LoadMap();
     InitSubject();
@@ -363,7 +362,9 @@ void MapScreen::LoadMap() {
     }
     built->SetSiblingIndex(0);
     _mapHandler = handler;
-    if (RectTransform* rect = built->GetComponent<RectTransform>()) {
+    RectTransform* rect = built->GetComponent<RectTransform>();
+    FitChart(rect ? rect->sizeDelta : glm::vec2(0));
+    if (rect) {
         rect->SetAnchoredPosition({0, screenSize.y});
     }
     if (Object* grid = handler->gridLine.Get()) {
@@ -492,10 +493,51 @@ void MapScreen::SetGridLineGroupSize() {
     area->SetSizeDelta({std::min(screenSize.x, map->mapSize.x), std::min(screenSize.y, map->mapSize.y)});
 }
 
+glm::vec2 MapScreen::ViewSize() const {
+    if (BaseUI* layer = BaseUI::instance()) {
+        if (Camera* camera = layer->UICamera.Get()) {
+            if (LetterBoxCamera* box = camera->GetObject().GetComponent<LetterBoxCamera>()) {
+                return box->CurrentSize();
+            }
+        }
+    }
+    // Without a letter box the screen's canvas covers the window.
+    const Canvas* canvas = Canvas::Of(GetObject());
+    return canvas ? canvas->Size() : glm::vec2(1920, 1080);
+}
+
+void MapScreen::FitChart(glm::vec2 mapSize) {
+    // The chart's window: the screen, short of the secretary's corner where she stands.
+    glm::vec2 window = viewSize;
+    glm::vec2 centre(0);
+    if (RectTransform* view = _mapView.Get()) {
+        if (SecretaryInset* inset = view->GetObject().GetComponent<SecretaryInset>()) {
+            inset->Apply();
+        }
+        window = view->Size();
+        centre = glm::vec2(view->GetObject().transform.LocalPosition()) + view->GetRect().Center();
+    }
+    chartScale = 1;
+    if (mapSize.x > 0 && mapSize.y > 0) {
+        chartScale = std::max({1.0f, window.x / mapSize.x, window.y / mapSize.y});
+    }
+    screenSize = window / chartScale;
+    for (const Ref<RectTransform>& part : {_mapParent, _gridLineArea}) {
+        if (RectTransform* rect = part.Get()) {
+            rect->SetAnchoredPosition(centre);
+            rect->GetObject().transform.SetLocalScale(glm::vec3(chartScale, chartScale, 1));
+        }
+    }
+    // The map's area is its window, in the map's units; it clips what lies beyond.
+    if (RectTransform* area = _mapParent.Get()) {
+        area->SetSizeDelta(screenSize);
+    }
+}
+
 void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
     // The two halves part from the middle of the screen, each leaving by its own edge.
     if (RectTransform* upper = _upperMask.Get()) {
-        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, 0.5f * screenSize.y}, durationSimpleAnimation)
+        Tweens::MoveAnchored(*upper, {upper->anchoredPosition.x, 0.5f * viewSize.y}, durationSimpleAnimation)
             .SetOwner(*this);
     }
     RectTransform* lower = _lowerMask.Get();
@@ -505,7 +547,7 @@ void MapScreen::BlackMaskAnimation(std::function<void()> onComplete) {
         }
         return;
     }
-    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, -0.5f * screenSize.y}, durationSimpleAnimation)
+    Tweens::MoveAnchored(*lower, {lower->anchoredPosition.x, -0.5f * viewSize.y}, durationSimpleAnimation)
         .OnComplete(std::move(onComplete))
         .SetOwner(*this);
 }

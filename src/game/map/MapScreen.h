@@ -59,7 +59,13 @@ public:
 
     bool isInProgress = false;
     float durationSimpleAnimation = 0.5f;
+    /// The screen's size in units of the map: the view over the chart's scale.
     glm::vec2 screenSize{1920, 1080};
+    /// The screen's size in units of its canvas, read once after loading.
+    glm::vec2 viewSize{1920, 1080};
+    /// The map and its grid lines grow by this much where the chart's window is taller or wider than the map (4:3,
+    /// and small maps), so that the chart fills its window; never below 1.
+    float chartScale = 1;
 
     // The map frame.
     Ref<Image> _background;
@@ -76,6 +82,8 @@ public:
     Ref<UITweenSequence> _retreatSequence;
     Ref<UITweenSequence> _stageInfoSequence;
     Ref<RectTransform> _gridLineArea;
+    /// The part of the screen the chart shows in: all of it but the secretary's corner.
+    Ref<RectTransform> _mapView;
     Ref<GridLineGroupAnimation> _horizontalGrid;
     Ref<GridLineGroupAnimation> _verticalGrid;
     Ref<RectTransform> _upperMask;
@@ -165,6 +173,12 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    /// The size of the area the screen shows: the letter-boxed view when the interface camera has a letter box,
+    /// else the screen's canvas.
+    glm::vec2 ViewSize() const;
+    /// Places and scales the map's area and grid in the chart's window for a map of `mapSize`, and sets
+    /// `screenSize` in the map's units.
+    void FitChart(glm::vec2 mapSize);
     void LoadMap();
     void InitSubject();
     void InitMap();

@@ -13,50 +13,16 @@ void ZazudavGesture::Reflect(TypeBuilder<ZazudavGesture>& type) {
 }
 
 void ZazudavGesture::OnEnable() {
-    Ref<ZazudavGesture> self(this);
-    if (TapGesture* tap = tapGesture.Get()) {
-        tapListener = tap->onTap.AddListener([self](glm::vec2) {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
-    if (DragGesture* drag = transformGesture.Get()) {
-        startListener = drag->onDragStart.AddListener([self](glm::vec2 at) {
-            if (self) {
-                self->OnTransformStarted(at);
-            }
-        });
-        moveListener = drag->onDrag.AddListener([self](glm::vec2 at, glm::vec2) {
-            if (self) {
-                self->OnTransformed(at);
-            }
-        });
-        endListener = drag->onDragEnd.AddListener([self](glm::vec2) {
-            if (self) {
-                self->OnTransformCompleted();
-            }
-        });
-        cancelListener = drag->onDragCancel.AddListener([self](glm::vec2) {
-            if (self) {
-                if (ZazudavNavigator* guide = self->naviScript.Get()) {
-                    guide->Hide();
-                }
-            }
-        });
-    }
+    listeners.Listen(*this, tapGesture.Get(), transformGesture.Get(),
+                     {.tap = &ZazudavGesture::OnTap,
+                      .dragStart = &ZazudavGesture::OnTransformStarted,
+                      .drag = &ZazudavGesture::OnTransformed,
+                      .dragEnd = &ZazudavGesture::OnTransformCompleted,
+                      .dragCancel = &ZazudavGesture::OnTransformCancelled});
 }
 
 void ZazudavGesture::OnDisable() {
-    if (TapGesture* tap = tapGesture.Get()) {
-        tap->onTap.RemoveListener(tapListener);
-    }
-    if (DragGesture* drag = transformGesture.Get()) {
-        drag->onDragStart.RemoveListener(startListener);
-        drag->onDrag.RemoveListener(moveListener);
-        drag->onDragEnd.RemoveListener(endListener);
-        drag->onDragCancel.RemoveListener(cancelListener);
-    }
+    listeners.Stop();
 }
 
 void ZazudavGesture::OnTap() {
@@ -96,6 +62,12 @@ void ZazudavGesture::OnTransformCompleted() {
     if (SceneManager::IsInteractable()) {
         guide->OnTransformEnd(false);
     } else {
+        guide->Hide();
+    }
+}
+
+void ZazudavGesture::OnTransformCancelled() {
+    if (ZazudavNavigator* guide = naviScript.Get()) {
         guide->Hide();
     }
 }

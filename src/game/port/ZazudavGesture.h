@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/DragGesture.h"
+#include "engine/input/GestureListeners.h"
 #include "engine/input/TapGesture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
@@ -32,11 +33,10 @@ protected:
     void OnDisable() override;
 
 private:
-    int tapListener = -1;
-    int startListener = -1;
-    int moveListener = -1;
-    int endListener = -1;
-    int cancelListener = -1;
+    /// A drag the gesture called off: the guide goes.
+    void OnTransformCancelled();
+
+    GestureListeners listeners;
 };
 
 } // namespace zorvan

@@ -6,6 +6,8 @@
 #include "game/ships/ShipListPlateHandler.h"
 #include "shell/SceneManager.h"
 
+#include <algorithm>
+
 namespace zorvan {
 
 void ShipListGridAdapter::Reflect(TypeBuilder<ShipListGridAdapter>& type) {
@@ -14,9 +16,30 @@ void ShipListGridAdapter::Reflect(TypeBuilder<ShipListGridAdapter>& type) {
         .Field("navigatorRight", &ShipListGridAdapter::navigatorRight);
 }
 
+ShipListGridAdapter::Layout ShipListGridAdapter::LayoutFor(int ships, int rows, int visibleColumns) {
+    Layout result;
+    result.rows = std::max(rows, 1);
+    result.columns = ships <= 0 ? 0 : std::max(std::max(visibleColumns, 1), (ships + result.rows - 1) / result.rows);
+    return result;
+}
+
+int ShipListGridAdapter::Layout::ShipAt(int cell, int ships) const {
+    if (cell < 0 || cell >= Cells()) {
+        return -1;
+    }
+    int ship = (cell % rows) * columns + cell / rows;
+    return ship < ships ? ship : -1;
+}
+
+ShipListGridAdapter::Layout ShipListGridAdapter::CurrentLayout() {
+    visibleColumns = LinesInView();
+    return LayoutFor(static_cast<int>(ships.size()), CellsPerLine(), visibleColumns);
+}
+
 void ShipListGridAdapter::SetScrollList(std::vector<std::shared_ptr<ShipWorkData::ShipData>> list) {
     ships = std::move(list);
-    ResetItems(static_cast<int>(ships.size()));
+    layout = CurrentLayout();
+    ResetItems(layout.Cells());
     Refresh();
     float position = 0;
     SceneManager* manager = SceneManager::instance();
@@ -41,7 +64,8 @@ void ShipListGridAdapter::UpdateNavigator() {
     Object* right = navigatorRight.Get();
     bool showLeft = false;
     bool showRight = false;
-    if (ships.size() > ShipsWithoutArrows) {
+    // Only ships beyond the columns in view need the arrows: more than 21 at 16:9.
+    if (layout.columns > visibleColumns) {
         float p = NormalizedPosition();
         showLeft = p >= 0.01f;
         showRight = p <= 0.99f;
@@ -80,11 +104,22 @@ void ShipListGridAdapter::UpdateHolder(ListHolder& holder) {
         return;
     }
     plate->SetAdapter(*this);
-    bool inRange = holder.itemIndex >= 0 && static_cast<size_t>(holder.itemIndex) < ships.size();
-    plate->SetData(inRange ? ships[static_cast<size_t>(holder.itemIndex)] : nullptr, true);
+    int ship = layout.ShipAt(holder.itemIndex, static_cast<int>(ships.size()));
+    plate->SetData(ship >= 0 ? ships[static_cast<size_t>(ship)] : nullptr, true);
+    // The cells after the last ship of a row stay empty.
+    if (Object* root = holder.root.Get(); root && root->ActiveSelf() != (ship >= 0)) {
+        root->SetActive(ship >= 0);
+    }
 }
 
 void ShipListGridAdapter::LateUpdate() {
+    // A resized view holds another number of rows or columns: the ships are laid out again.
+    Layout now = CurrentLayout();
+    if (now.rows != layout.rows || now.columns != layout.columns) {
+        layout = now;
+        ResetItems(layout.Cells());
+        Refresh();
+    }
     GridView::LateUpdate();
     // The arrows follow the scroll position.
     UpdateNavigator();

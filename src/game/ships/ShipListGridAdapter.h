@@ -16,12 +16,22 @@ struct ShipCellViewsHolder {
     Ref<ShipListPlateHandler> handler;
 };
 
-/// The ship list's horizontally scrolling grid: only the cells in view exist, each bound again to the ship at its
-/// index as it scrolls in. The arrows tell whether more ships lie to either side.
+/// The ship list's horizontally scrolling grid: only the cells in view exist, each bound again to its ship as it
+/// scrolls in. The ships read along the rows, as far across as the view reaches (seven at 16:9), and a list longer
+/// than the view holds runs on to the right; a column holds as many rows as fit the view's height. The arrows tell
+/// whether more ships lie to either side.
 class ShipListGridAdapter : public GridView {
 public:
-    /// More than this many ships need the arrows.
-    static constexpr size_t ShipsWithoutArrows = 21;
+    /// The grid's layout for `ships` ships: `rows` in every column, `columns` in all.
+    struct Layout {
+        int rows = 1;
+        int columns = 0;
+        int Cells() const { return rows * columns; }
+        /// The ship in the cell at `cell` (cells count down the columns), or -1 for an empty cell.
+        int ShipAt(int cell, int ships) const;
+    };
+    /// `rows` rows and at least `visibleColumns` columns, more when the ships need them.
+    static Layout LayoutFor(int ships, int rows, int visibleColumns);
 
     Ref<Object> navigatorLeft;
     Ref<Object> navigatorRight;
@@ -42,8 +52,11 @@ protected:
 
 private:
     ShipListPlateHandler* HandlerOf(const ListHolder& holder) const;
+    Layout CurrentLayout();
 
     std::vector<ShipCellViewsHolder> cells;
+    Layout layout;
+    int visibleColumns = 0;
 };
 
 } // namespace zorvan

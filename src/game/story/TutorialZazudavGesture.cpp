@@ -24,42 +24,15 @@ TutorialFlickTarget* TutorialZazudavGesture::Target() const {
 }
 
 void TutorialZazudavGesture::OnEnable() {
-    Ref<TutorialZazudavGesture> self(this);
-    if (TapGesture* tap = tapGesture.Get()) {
-        tapListener = tap->onTap.AddListener([self](glm::vec2) {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
-    if (DragGesture* drag = transformGesture.Get()) {
-        startListener = drag->onDragStart.AddListener([self](glm::vec2 at) {
-            if (self) {
-                self->OnDragStart(at);
-            }
-        });
-        moveListener = drag->onDrag.AddListener([self](glm::vec2 at, glm::vec2) {
-            if (self) {
-                self->OnDrag(at);
-            }
-        });
-        endListener = drag->onDragEnd.AddListener([self](glm::vec2) {
-            if (self) {
-                self->OnDragEnd();
-            }
-        });
-    }
+    listeners.Listen(*this, tapGesture.Get(), transformGesture.Get(),
+                     {.tap = &TutorialZazudavGesture::OnTap,
+                      .dragStart = &TutorialZazudavGesture::OnDragStart,
+                      .drag = &TutorialZazudavGesture::OnDrag,
+                      .dragEnd = &TutorialZazudavGesture::OnDragEnd});
 }
 
 void TutorialZazudavGesture::OnDisable() {
-    if (TapGesture* tap = tapGesture.Get()) {
-        tap->onTap.RemoveListener(tapListener);
-    }
-    if (DragGesture* drag = transformGesture.Get()) {
-        drag->onDragStart.RemoveListener(startListener);
-        drag->onDrag.RemoveListener(moveListener);
-        drag->onDragEnd.RemoveListener(endListener);
-    }
+    listeners.Stop();
 }
 
 void TutorialZazudavGesture::OnTap() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/DragGesture.h"
+#include "engine/input/GestureListeners.h"
 #include "engine/input/TapGesture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
@@ -43,10 +44,7 @@ protected:
 
 private:
     TutorialFlickTarget* Target() const;
-    int tapListener = -1;
-    int startListener = -1;
-    int moveListener = -1;
-    int endListener = -1;
+    GestureListeners listeners;
 };
 
 } // namespace zorvan

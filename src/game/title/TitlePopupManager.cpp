@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/BaseUIErrorPresenter.h"
+#include "ui/ClosingButton.h"
 #include "ui/CommonUIAssets.h"
 #include "ui/WebViewController.h"
 
@@ -27,17 +28,6 @@ namespace {
 
 std::string Text(TextId id) {
     return ZorvanUtility::GetUILanuage(id);
-}
-
-/// A button that closes `frame` and runs `then` once the frame has closed; of the presses on one opening, its
-/// buttons' and the back key's, only the first counts.
-UIPopup::ButtonData Closing(Ref<CommonPopup> frame, const UIPopup::ButtonData& button) {
-    std::function<void()> then = button.callback;
-    return UIPopup::ButtonData(button.buttonType, button.text, [frame, then] {
-        if (CommonPopup* popup = frame.Get()) {
-            popup->CloseThen(then);
-        }
-    });
 }
 
 } // namespace
@@ -96,10 +86,10 @@ void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const s
         popup->SetMessage(message);
     }
     Ref<CommonPopup> ref(frame);
-    std::vector<ButtonData> buttons{Closing(ref, std::move(left))};
+    std::vector<ButtonData> buttons{ClosingButton(left.buttonType, left.text, ref, left.callback)};
     if (two) {
         onDismissMessage = right->callback;
-        buttons.push_back(Closing(ref, std::move(*right)));
+        buttons.push_back(ClosingButton(right->buttonType, right->text, ref, right->callback));
     }
     frame->SetButton(buttons);
     frame->Open();
@@ -175,11 +165,11 @@ void TitlePopupManager::ShowAgreement() {
     agreementPopup = Ref<Component>(content);
     Ref<CommonPopup> ref(frame);
     // The button carries a caption, so that the player knows it is the way on.
-    frame->SetButton({Closing(ref, ButtonData(UIPopup::eButtonType::Left, Text(TextId::common0011), [ref] {
-                                  if (CommonPopup* closed = ref.Get()) {
-                                      closed->SetActiveChild(AgreementKey, false);
-                                  }
-                              }))});
+    frame->SetButton({ClosingButton(UIPopup::eButtonType::Left, Text(TextId::common0011), ref, [ref] {
+        if (CommonPopup* closed = ref.Get()) {
+            closed->SetActiveChild(AgreementKey, false);
+        }
+    })});
     frame->Open();
 }
 

@@ -42,10 +42,11 @@ std::string Text(TextId id) {
     return ZorvanUtility::GetUILanuage(id);
 }
 
-/// A progress object that forwards every value to the indicator.
+/// A progress object that forwards every value to the indicator, whose bar starts again from 0.
 ProgressPtr ForwardTo(ProgressIndicator* indicator) {
     ProgressPtr progress = J::DividableProgress::Make();
     if (indicator) {
+        indicator->Report(0);
         Ref<ProgressIndicator> target(indicator);
         progress->Hold(progress->Subscribe([target](float value) {
             if (ProgressIndicator* shown = target.Get()) {
@@ -170,6 +171,13 @@ Task<void> TitleScreen::Road() {
             .Subscribe()
             .AddTo(Lifetime());
     } else if (batchGroup && batchGroup->TotalCount() >= 1) {
+        // The download bar is made before the size question, so that the full bar of the checks does not read as
+        // a download already done.
+        ProgressPtr bar = ForwardTo(self ? indicator.Get() : nullptr);
+        struct BarEnding {
+            ProgressPtr bar;
+            ~BarEnding() { bar->Dispose(); }
+        } barEnding{bar};
         const double size = static_cast<double>(batchGroup->TotalSize()) / 1048576.0;
         if (size > 1.0) {
             bool accepted = co_await ShowConfirmPopup("", Format(Text(TextId::common0019), size),
@@ -178,15 +186,9 @@ Task<void> TitleScreen::Road() {
                 co_return;
             }
         }
-        ProgressIndicator* shown = self ? indicator.Get() : nullptr;
-        if (shown) {
+        if (ProgressIndicator* shown = self ? indicator.Get() : nullptr) {
             shown->SetLabel(Text(TextId::common0020));
         }
-        ProgressPtr bar = ForwardTo(shown);
-        struct BarEnding {
-            ProgressPtr bar;
-            ~BarEnding() { bar->Dispose(); }
-        } barEnding{bar};
         co_await batchGroup->Download(bar);
     }
 
@@ -225,6 +227,8 @@ Task<std::shared_ptr<const proto::InitData>> TitleScreen::Login(ProgressPtr prog
         token.set_platform(platform);
         token.set_appver(appVersion);
         token.set_dataver(masterDataVersion);
+        // The server answers a login with the version it has; whether that differs is judged against this one.
+        RpcManager::AnnounceDataVersion(masterDataVersion);
         proto::GameStartResp resp =
             co_await FakeProgressOnUpdate(RpcManager::Call(&proto::SpecialAuth::Stub::PrepareAsyncGameStart, token),
                                           progress->DivideRest(3.0f / 7), 100, 0.8);

@@ -107,9 +107,10 @@ Task<void> TitleScreen::WhenFrameworkReady() {
         });
     }
     try {
-        MasterDataManager::instance().conn();
+        MasterDataManager::instance().CheckTables();
     } catch (const DatabaseError& error) {
-        // A missing or damaged database announces no version at login, and the server's answer fetches it anew.
+        // A missing, damaged or foreign database announces no version at login, and the server's answer fetches it
+        // anew.
         Log::Warning("[Title] the master database cannot be opened: {}", error.what());
         Account().SaveMasterdataVersion("");
     }

@@ -1,5 +1,6 @@
 #include "game/title/TitleSideMenuController.h"
 
+#include "core/Log.h"
 #include "data/UILanguage.h"
 #include "data/state/PersistentDataManager.h"
 #include "framework/AudioManager.h"
@@ -98,16 +99,27 @@ void TitleSideMenuController::OnClickCacheClear() {
     Ref<TitlePopupManager> manager(popups);
     auto clear = [manager] {
         bool cleared = false;
+        bool soundCleared = true;
         if (PersistentDataManager* persistent = PersistentDataManager::instance()) {
             AccountPersistentData& account = *persistent->accountPersistentData;
             account.resVersion = 0;
             account.SaveResVersion();
-            // Every package comes anew, the ship packages too.
+            // Every package comes anew, the ship packages too, and so do the master database and the sound files.
             account.SaveShipVersion(std::string());
+            account.SaveMasterdataVersion(std::string());
+            if (persistent->soundPersistentData) {
+                try {
+                    persistent->soundPersistentData->DeleteAll();
+                } catch (const std::exception& error) {
+                    // Their names come from the master database, which may be the damaged thing.
+                    Log::Warning("[Title] the sound files could not be cleared: {}", error.what());
+                    soundCleared = false;
+                }
+            }
         }
         if (PackageCache* cache = J::LoaderServices::Cache(); cache && cache->IsReady()) {
             cache->Clear();
-            cleared = cache->Count() == 0;
+            cleared = soundCleared && cache->Count() == 0;
         }
         if (TitlePopupManager* open = manager.Get()) {
             open->OpenCommonMessagePopup(

@@ -1,32 +1,10 @@
 #include "ui/items/ShipFilterPopup.h"
 
 #include "engine/canvas/Toggle.h"
-#include "engine/canvas/ToggleGroup.h"
 #include "engine/scene/Object.h"
 #include "ui/widgets/FilterUtility.h"
 
 namespace zorvan {
-namespace {
-
-/// The all-toggle on for `all`, else each single toggle whose every bit lies in `flag`. Every toggle of the row is
-/// set, so that a choice the player cancelled earlier does not come back.
-template <typename T, typename TToggle>
-void ShowRow(Toggle* allToggle, const std::vector<Ref<Toggle>>& singles, T flag, T all) {
-    bool everything = flag == all;
-    if (allToggle) {
-        allToggle->SetIsOn(everything);
-    }
-    for (const Ref<Toggle>& toggle : singles) {
-        const TToggle* value = toggle ? toggle->GetComponent<TToggle>() : nullptr;
-        if (value) {
-            auto bits = static_cast<int>(value->filterType);
-            bool contained = bits != 0 && (static_cast<int>(flag) & bits) == bits;
-            toggle->SetIsOn(!everything && contained);
-        }
-    }
-}
-
-} // namespace
 
 void ShipFilterPopup::Reflect(TypeBuilder<ShipFilterPopup>& type) {
     type.Base<FilterPopupBase>();
@@ -46,10 +24,7 @@ void ShipFilterPopup::Init() {
             toggle->SetIsOn(sort->sort == param->sort);
         }
     }
-    ShowRow<ShipTypeFlag, ToggleShipType>(_shipTypeAll.Get(), _shipTypeFilterToggleList, param->shipTypeFlag,
-                                          ShipTypeFlag::All);
-    ShowRow<FleetTypeFlag, ToggleFleet>(_fleetAll.Get(), _fleetFilterToggleList, param->fleetTypeFlag,
-                                        FleetTypeFlag::All);
+    ShowRows(param->shipTypeFlag, param->fleetTypeFlag);
 }
 
 void ShipFilterPopup::OnClickOK() {
@@ -57,12 +32,7 @@ void ShipFilterPopup::OnClickOK() {
         return;
     }
     PlayerTempData::eSort sort = param->sort;
-    const Toggle* active = _sortToggleGroup ? _sortToggleGroup->FirstActiveToggle() : nullptr;
-    for (const Ref<Toggle>& toggle : _sortToggleList) {
-        if (!active && toggle && toggle->IsOn()) {
-            active = toggle.Get();
-        }
-    }
+    const Toggle* active = ChosenSort();
     if (const ToggleShipSort* value = active ? active->GetComponent<ToggleShipSort>() : nullptr) {
         sort = value->sort;
     }

@@ -49,4 +49,21 @@ void FilterPopupBase::OnClickFleetFilterToggle(bool isFleetAll) {
     }
 }
 
+void FilterPopupBase::ShowRows(ShipTypeFlag shipTypes, FleetTypeFlag fleets) {
+    FilterUtility::SetFilterFlag<ShipTypeFlag, ToggleShipType>(_shipTypeAll.Get(), _shipTypeFilterToggleList, shipTypes,
+                                                               ShipTypeFlag::All);
+    FilterUtility::SetFilterFlag<FleetTypeFlag, ToggleFleet>(_fleetAll.Get(), _fleetFilterToggleList, fleets,
+                                                             FleetTypeFlag::All);
+}
+
+const Toggle* FilterPopupBase::ChosenSort() const {
+    const Toggle* active = _sortToggleGroup ? _sortToggleGroup->FirstActiveToggle() : nullptr;
+    for (const Ref<Toggle>& toggle : _sortToggleList) {
+        if (!active && toggle && toggle->IsOn()) {
+            active = toggle.Get();
+        }
+    }
+    return active;
+}
+
 } // namespace zorvan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BattleEnums.h"
+#include "data/ShipType.h"
 #include "engine/scene/Reflection.h"
 
 #include <vector>
@@ -32,6 +34,12 @@ public:
     void OnClickFleetFilterToggle(bool isFleetAll);
 
     static void Reflect(TypeBuilder<FilterPopupBase>& type);
+
+protected:
+    /// Shows the ship types and fleets on their rows.
+    void ShowRows(ShipTypeFlag shipTypes, FleetTypeFlag fleets);
+    /// The sort toggle chosen: the group's active one, else the first that is on; null when none is.
+    const Toggle* ChosenSort() const;
 };
 
 } // namespace zorvan

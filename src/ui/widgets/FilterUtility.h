@@ -16,6 +16,22 @@ namespace FilterUtility {
 /// Applies the rule after a toggle of the row flipped itself; `isAll` tells whether it was the all-toggle.
 void OnClickToggle(Toggle& all, const std::vector<Ref<Toggle>>& toggleList, bool isAll);
 
+/// Shows `flag` on the row: the all-toggle alone when it is `everything`, else each single toggle whose every bit
+/// lies in `flag`. Every toggle is set, so that a choice cancelled earlier does not come back.
+template <typename T, typename TToggle>
+void SetFilterFlag(Toggle* all, const std::vector<Ref<Toggle>>& toggleList, T flag, T everything) {
+    const bool whole = flag == everything;
+    if (all) {
+        all->SetIsOn(whole);
+    }
+    for (const Ref<Toggle>& toggle : toggleList) {
+        if (const TToggle* value = toggle ? toggle->template GetComponent<TToggle>() : nullptr) {
+            auto bits = static_cast<int>(value->filterType);
+            toggle->SetIsOn(!whole && bits != 0 && (static_cast<int>(flag) & bits) == bits);
+        }
+    }
+}
+
 /// The row as a flag set: the all-toggle's own value when it is on, else the OR of the single toggles that are on.
 template <typename T, typename TToggle>
 T GetFilterFlag(const Toggle& all, const std::vector<Ref<Toggle>>& toggleList) {

@@ -244,6 +244,25 @@ TEST_F(Flow, TheBossWarningHoldsTheClockAndSinkingTheBossWinsWithEscortsAfloat) 
     EXPECT_EQ(detail.shiphpmap().at(-1), 1000000);
 }
 
+TEST_F(Flow, ASunkShipHoldsTheClockForHerBrokenPictureAFifthOfASecondLater) {
+    Fleet({1, 4});
+    Config().scenario = {Command(1, 1, 0)};
+    Session().Assets.BrokenCutInLength = FixedPoint(3) / FixedPoint(2);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return !Manager().EnemyUnits.empty(); }));
+    UnitLogic* enemy = Manager().EnemyUnits.begin()->second;
+    Strike(enemy, Manager().PlayerCache.front(), 1000000);
+    FixedPoint sunk = Now();
+    Steps(2);
+    ASSERT_EQ(Now(), sunk + FrameAt(2));
+    // Battle time stands for the 1.5 s of her cut-in while steps go on.
+    Steps(15);
+    EXPECT_EQ(Now(), sunk + FrameAt(2));
+    Steps(1);
+    EXPECT_EQ(Now(), sunk + FrameAt(3));
+    EXPECT_FALSE(Session().Finished()) << "the battleship is still afloat";
+}
+
 TEST_F(Flow, QuittingIsARetreatAndLosingTheLastShipIsNot) {
     for (bool quit : {true, false}) {
         session.reset();

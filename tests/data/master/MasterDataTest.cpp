@@ -1,12 +1,15 @@
 #include "data/master/Lane.h"
+#include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataWithAvailableFlag.h"
 #include "data/master/ShipSkill.h"
+#include "framework/GameDefine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 
 namespace zorvan {
 namespace {
@@ -199,6 +202,44 @@ TEST_F(MasterDataTest, EngineFailuresReachTheCaller) {
     } catch (const DatabaseError& e) {
         EXPECT_NE(std::string(e.what()).find("ZorvanMasterData.db"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(MasterDataTest, TheManagerRefusesAFileWithoutTheGameTables) {
+    GameDefine::Configure(MemorySettings{{"PersistentDataPath", dir.string()}});
+    ASSERT_EQ(MasterDataManager::DatabasePath(), path);
+    db.reset();
+    auto write = [&](std::span<const std::string_view> tables) {
+        fs::remove(path);
+        Database file(path, Database::Mode::Create);
+        file.Execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY)");
+        for (std::string_view table : tables) {
+            file.Execute("CREATE TABLE " + Database::QuoteName(table) + " (Id INTEGER PRIMARY KEY)");
+        }
+    };
+    auto refusal = [&]() -> std::string {
+        try {
+            MasterDataManager::instance().CheckTables();
+        } catch (const DatabaseError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    const std::span<const std::string_view> all = MasterDataManager::TableNames();
+    ASSERT_EQ(all.size(), 36u);
+
+    // Empty, another program's tables, or all but one: each passes the engine's check and is refused here.
+    std::ofstream(path, std::ios::binary | std::ios::trunc).flush();
+    ASSERT_EQ(fs::file_size(path), 0u);
+    EXPECT_NE(refusal().find("no table Ship, ShipExtra"), std::string::npos) << refusal();
+    write({});
+    EXPECT_NE(refusal().find("no table Ship, "), std::string::npos);
+    write(all.first(all.size() - 1));
+    EXPECT_EQ(refusal(), fmt::format("Database {}: not a master database: no table Event", path));
+
+    // The refused file was let go, so that the one put in its place is read.
+    write(all);
+    EXPECT_EQ(refusal(), "");
+    MasterDataManager::Close();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "StateFixture.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <fstream>
 
@@ -92,6 +93,43 @@ TEST_F(SoundCatalogue, DownloadedFilesAreKnownByTheirETag) {
     Restart();
     sound().Initialize({});
     EXPECT_FALSE(sound().Exists("BattleSE.acb", false));
+}
+
+TEST_F(SoundCatalogue, ABankThatDoesNotLoadIsFetchedAgainWithoutItsETag) {
+    sound().Initialize({});
+    for (auto& download : sound().CreateBatch(false, std::nullopt)) {
+        download.onSaved("etag-" + download.name);
+    }
+    preferences->plain.Save();
+    persistent->accountPersistentData->SaveShipVersion("4");
+    const std::string acb = *GameDefine::SoundSavePath("BGM02.acb");
+    const std::string awb = *GameDefine::SoundSavePath("BGM02.awb");
+    std::ofstream(acb, std::ios::binary) << "0123456789";
+    std::ofstream(awb, std::ios::binary) << "bank";
+    // The sound that comes with the application is never deleted, whatever is wrong with it.
+    const std::filesystem::path installed = folder / "CommonSE.acb";
+    std::ofstream(installed, std::ios::binary) << "0123456789";
+
+    EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("CommonSE", installed.string(), ""));
+    EXPECT_TRUE(std::filesystem::exists(installed));
+    EXPECT_EQ(persistent->accountPersistentData->shipVersion, "4");
+    EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("BGM02", acb, awb));
+    Log::ResetErrorCount();
+
+    EXPECT_FALSE(std::filesystem::exists(acb));
+    EXPECT_TRUE(std::filesystem::exists(awb)) << "the sheet is at fault, not its bank";
+    EXPECT_EQ(persistent->accountPersistentData->shipVersion, "") << "the next start collects the sound files";
+    auto again = sound().CreateBatch(false, std::nullopt);
+    ASSERT_EQ(Of(again), (std::vector<std::string>{"BGM02.acb"}));
+    EXPECT_EQ(again[0].eTag, "") << "fetched whole, not matched against the old copy";
+
+    // Forgotten on the disk as well, at once.
+    Restart();
+    sound().Initialize({});
+    EXPECT_FALSE(sound().Exists("BGM02.acb", false));
+    EXPECT_TRUE(sound().Exists("BGM02.awb", false));
+    EXPECT_EQ(Of(sound().CreateBatch(false, std::nullopt)), Of(again));
+    std::filesystem::remove(awb);
 }
 
 } // namespace

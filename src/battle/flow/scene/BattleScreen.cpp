@@ -23,6 +23,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
@@ -421,9 +422,13 @@ void BattleScreen::LoadViewAssets() {
                 }
             }
         }
-        // Reading the cut-in's animator graph puts it on its shelf, where the cut-in templates find it by name.
+        // Reading the cut-ins' animator graphs puts them on their shelf, where the cut-in templates find them by name.
         if (package && catalog && std::string(shared) == "Battle/CutIn") {
-            catalog->Load<AnimatorGraph>(*package, "CutIn");
+            for (const std::string& entry : package->Entries()) {
+                if (AssetNames::Extension(entry) == ".animator") {
+                    catalog->Load<AnimatorGraph>(*package, AssetNames::Stem(entry));
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "data/state/title/SoundPersistentData.h"
 
 #include "core/Log.h"
+#include "core/SafePath.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -270,6 +271,44 @@ void SoundPersistentData::DeleteAll() {
         }
     }
     // The forgotten ETags reach the disk with the deletions, so that no missing file passes for downloaded.
+    store->Save();
+    if (auto* persistent = PersistentDataManager::instance(); persistent && persistent->accountPersistentData) {
+        persistent->accountPersistentData->SaveShipVersion(std::string());
+    }
+}
+
+void SoundPersistentData::ForgetDamaged(const std::vector<std::string>& paths) {
+    const std::filesystem::path folder =
+        (std::filesystem::path(GameDefine::PersistentDataPath()) / "Sound").lexically_normal();
+    bool forgot = false;
+    for (const std::string& path : paths) {
+        if (path.empty()) {
+            continue;
+        }
+        const std::string name =
+            std::filesystem::path(path).lexically_normal().lexically_relative(folder).generic_string();
+        if (!IsSafeRelativePath(name)) {
+            continue;
+        }
+        std::error_code error;
+        const bool removed = std::filesystem::remove(path, error);
+        if (error) {
+            Log::Warning("[Sound] Cannot delete {}: {}", path, error.message());
+        }
+        if (auto item = Items.find(name); item != Items.end()) {
+            item->second->Save(std::string());
+        } else if (store->HasKey(name)) {
+            store->SetString(name, "");
+        } else if (!removed) {
+            // Neither on the device nor known: nothing to fetch again.
+            continue;
+        }
+        Log::Warning("[Sound] {} did not load; it is fetched again at the next start", name);
+        forgot = true;
+    }
+    if (!forgot) {
+        return;
+    }
     store->Save();
     if (auto* persistent = PersistentDataManager::instance(); persistent && persistent->accountPersistentData) {
         persistent->accountPersistentData->SaveShipVersion(std::string());

@@ -90,6 +90,11 @@ public:
     /// Forgets and deletes the core files and every voiced ship's voices, then stores the empty ship version so
     /// that the next start collects them again. The catalogue keeps its ETags until the next `Initialize`.
     void DeleteAll();
+    /// Files of a bank that did not load: each one in the sound folder is deleted and forgets its ETag, here
+    /// and in the store (committed at once), and the empty ship version is stored, so that the next start fetches
+    /// them again without an ETag. Paths outside the sound folder (the sound that comes with the application) are
+    /// left alone.
+    void ForgetDamaged(const std::vector<std::string>& paths);
 
 private:
     PreferenceStore* store;

@@ -280,7 +280,10 @@ std::string WriteCueSheetFiles(const CueSheetContent& content, const std::string
 
 CueSheetReadResult ParseCueSheet(std::string_view acbName, std::string_view acb, std::string_view awbName,
                                  const std::string_view* awb) {
-    auto fail = [](std::string error) { return CueSheetReadResult{nullptr, std::move(error)}; };
+    auto fail = [](std::string error) { return CueSheetReadResult{nullptr, std::move(error), CueSheetFault::Sheet}; };
+    auto failBank = [](std::string error, CueSheetFault fault = CueSheetFault::Bank) {
+        return CueSheetReadResult{nullptr, std::move(error), fault};
+    };
     auto content = std::make_shared<CueSheetContent>();
 
     ByteReader reader{{}};
@@ -341,29 +344,30 @@ CueSheetReadResult ParseCueSheet(std::string_view acbName, std::string_view acb,
 
     if (bankWaveCount > 0) {
         if (!awb) {
-            return fail(fmt::format("{}: needs its wave bank, but none was given", acbName));
+            return failBank(fmt::format("{}: needs its wave bank, but none was given", acbName));
         }
         ByteReader bank{{}};
         if (std::string error = OpenContainer(awbName, *awb, bankMagic, bank, body); !error.empty()) {
-            return fail(error);
+            return failBank(error);
         }
         uint64_t bankTag = bank.U64();
         uint32_t waveCount = bank.U32();
         if (!bank.ok) {
-            return fail(fmt::format("{}: truncated", awbName));
+            return failBank(fmt::format("{}: truncated", awbName));
         }
         if (bankTag != tag || waveCount != bankWaveCount) {
-            return fail(fmt::format("{}: does not belong to {}", awbName, acbName));
+            // Either may be the stray one.
+            return failBank(fmt::format("{}: does not belong to {}", awbName, acbName), CueSheetFault::Both);
         }
         for (uint32_t i = 0; i < waveCount; ++i) {
             std::shared_ptr<const Wave> wave;
             if (std::string error = ReadWave(awbName, bank, wave); !error.empty()) {
-                return fail(error);
+                return failBank(error);
             }
             content->bankWaves.push_back(std::move(wave));
         }
         if (bank.Remaining() != 0) {
-            return fail(fmt::format("{}: damaged (unexpected bytes at the end)", awbName));
+            return failBank(fmt::format("{}: damaged (unexpected bytes at the end)", awbName));
         }
     }
 
@@ -382,7 +386,7 @@ CueSheetReadResult ReadCueSheetFiles(const std::string& acbPath, const std::stri
     std::string acb;
     std::string error;
     if (!ReadWholeFile(acbPath, acb, error)) {
-        return {nullptr, error};
+        return {nullptr, error, CueSheetFault::Sheet};
     }
     // A sheet that keeps all its waves inside never opens the bank, even when a bank path was given.
     ByteReader header(acb);
@@ -390,7 +394,7 @@ CueSheetReadResult ReadCueSheetFiles(const std::string& acbPath, const std::stri
     bool needsBank = header.U32() != 0 || !header.ok;
     std::string awb;
     if (needsBank && !awbPath.empty() && !ReadWholeFile(awbPath, awb, error)) {
-        return {nullptr, error};
+        return {nullptr, error, CueSheetFault::Bank};
     }
     std::string_view awbView = awb;
     return ParseCueSheet(acbPath, acb, awbPath, needsBank && !awbPath.empty() ? &awbView : nullptr);

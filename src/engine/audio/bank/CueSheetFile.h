@@ -59,10 +59,14 @@ struct CueSheetFormat {
 /// that is renamed into place. Returns an error text naming the file, or an empty text on success.
 std::string WriteCueSheetFiles(const CueSheetContent& content, const std::string& acbPath, const std::string& awbPath);
 
+/// Which file of a pair could not be read: the sheet, its wave bank, or both when the two do not belong together.
+enum class CueSheetFault { None, Sheet, Bank, Both };
+
 struct CueSheetReadResult {
     std::shared_ptr<const CueSheetContent> content;
     /// Names the file at fault; empty on success.
     std::string error;
+    CueSheetFault fault = CueSheetFault::None;
 };
 
 /// Reads and checks a pair. `awbPath` may be empty for a sheet whose waves are all inside it.

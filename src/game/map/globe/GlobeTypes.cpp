@@ -8,6 +8,7 @@
 #include "game/map/globe/EarthOutLineCamera.h"
 #include "game/map/globe/EarthRenderCameraHelper.h"
 #include "game/map/globe/GlobeBackdrop.h"
+#include "game/map/globe/GlobeFraming.h"
 #include "game/map/globe/GlobeRenderer.h"
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/MapPlateHandler.h"
@@ -24,6 +25,7 @@ void RegisterGlobeTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
     registry.RegisterOnce<GlobeRenderer>("GlobeRenderer");
     registry.RegisterOnce<GlobeBackdrop>("GlobeBackdrop");
+    registry.RegisterOnce<GlobeFraming>("GlobeFraming");
     registry.RegisterOnce<EarthHandler>("EarthHandler");
     registry.RegisterOnce<HarborHandler>("HarborHandler");
     registry.RegisterOnce<EarthOutLineCamera>("EarthOutLineCamera");

@@ -130,6 +130,15 @@ void HarborHandler::PlacePlates() {
     float alpha = std::clamp((facing - 0.15f) / 0.25f, 0.0f, 1.0f);
     glm::vec2 pixel = camera->WorldToScreen(at, canvas->ScreenSize());
     rect->SetAnchoredPosition(canvas->ScreenToCanvas(pixel));
+    // The chosen harbor's name stands at the left of its beacon, clear of the callout that leaves it to the right.
+    TempDataManager* temp = TempDataManager::instance();
+    bool chosen = temp && temp->commonTempData && temp->commonTempData->harborIdSelected == harborId && harborId != 0;
+    if (Object* frame = active->Find("NameFrame")) {
+        if (auto* name = frame->GetComponent<RectTransform>(); name && (name->anchoredPosition.x < 0) != chosen) {
+            name->SetPivot({1 - name->pivot.x, name->pivot.y});
+            name->SetAnchoredPosition({-name->anchoredPosition.x, name->anchoredPosition.y});
+        }
+    }
     CanvasGroup& group = active->GetOrAddComponent<CanvasGroup>();
     group.SetAlpha(alpha);
     group.blocksRaycasts = alpha > 0.5f;

@@ -10,7 +10,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/model/CommonTempData.h"
 #include "data/model/ZorvanUtility.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/fleet/ExpeditionWorkData.h"
@@ -27,7 +27,6 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
-#include "framework/rpc/ErrorPresenter.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
 #include "game/map/globe/EarthHandler.h"
@@ -37,6 +36,7 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/BaseUIBridge.h"
+#include "ui/Dialogs.h"
 #include "ui/GameRootPopupManager.h"
 #include "ui/animation/UITweenSequence.h"
 
@@ -44,6 +44,8 @@
 #include <limits>
 
 namespace zorvan {
+
+using namespace StateAccess;
 
 void OperationMenuScreen::Reflect(TypeBuilder<OperationMenuScreen>& type) {
     type.Base<ScreenBase>()
@@ -63,33 +65,9 @@ void OperationMenuScreen::Reflect(TypeBuilder<OperationMenuScreen>& type) {
 
 namespace {
 
-MapWorkData* Maps() {
-    WorkDataManager* work = WorkDataManager::instance();
-    return work ? work->mapWorkData.get() : nullptr;
-}
-
-MapTempData* MapTemp() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->mapTempData.get() : nullptr;
-}
-
-eTutorialPhase Phase() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                            : eTutorialPhase::End;
-}
-
 void Go(ScreenDefine::eScreenId id) {
     if (SceneManager* manager = SceneManager::instance()) {
         manager->ChangeScreen(id, true, false);
-    }
-}
-
-void ShowMessage(const std::string& message) {
-    if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
-        presenter->ShowMessageBox(message);
-    } else {
-        Log::Info("[OperationMenuScreen] {}", message);
     }
 }
 
@@ -123,7 +101,7 @@ int OperationMenuScreen::AreaOf(eHarborType harborType) {
 }
 
 void OperationMenuScreen::AddLoadTask() {
-    const eTutorialPhase phase = Phase();
+    const eTutorialPhase phase = TutorialPhase();
     const char* name = phase == eTutorialPhase::phase4    ? "TutorialPhase7"
                        : phase == eTutorialPhase::phase14 ? "TutorialPhase37"
                                                           : nullptr;
@@ -174,7 +152,7 @@ void OperationMenuScreen::OnFinishLoadProcess() {
         }
         temp->commonTempData->recievedStoryItems.clear();
     }
-    const eTutorialPhase phase = Phase();
+    const eTutorialPhase phase = TutorialPhase();
     if ((phase == eTutorialPhase::phase4 || phase == eTutorialPhase::phase14) && tutorialTemplate) {
         if (!tutorialPlayer) {
             Object* built = tutorialTemplate->Instantiate(GetWorld(), &GetObject());
@@ -362,7 +340,7 @@ void OperationMenuScreen::OnClickNormalOperation() {
 
 void OperationMenuScreen::OnClickRegularOperation() {
     if (Object* lock = _regularLockMask.Get(); lock && lock->ActiveSelf()) {
-        ShowMessage(_regularMessage);
+        Dialogs::Message(_regularMessage);
         return;
     }
     Enter(2, [] {
@@ -384,7 +362,7 @@ void OperationMenuScreen::OnClickEventOperation() {
         }
     }
     if (!chosen || !Utility::IsInPeriod(chosen->StartTime, chosen->EndTime)) {
-        ShowMessage(ZorvanUtility::GetUILanuage(TextId::map0026));
+        Dialogs::Message(ZorvanUtility::GetUILanuage(TextId::map0026));
         return;
     }
     Enter(3, [] {
@@ -397,21 +375,14 @@ void OperationMenuScreen::OnClickEventOperation() {
 
 void OperationMenuScreen::OnClickExpedition() {
     if (Object* lock = _expeditionLockMask.Get(); lock && lock->ActiveSelf()) {
-        ShowMessage(_expeditionMessage);
+        Dialogs::Message(_expeditionMessage);
         return;
     }
     Go(eScreenId::Expedition);
 }
 
 void OperationMenuScreen::OnPressBackKey() {
-    SceneManager* manager = SceneManager::instance();
-    if (!manager) {
-        return;
-    }
-    if (!manager->screenStack.empty()) {
-        manager->screenStack.pop_back();
-    }
-    manager->ChangeScreen(eScreenId::Port, false, true);
+    BackTo(eScreenId::Port);
 }
 
 void OperationMenuScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {

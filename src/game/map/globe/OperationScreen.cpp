@@ -5,8 +5,7 @@
 #include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/CommonTempData.h"
-#include "data/state/PersistentDataManager.h"
-#include "data/state/TempDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/map/MapMasterData.h"
 #include "data/state/map/MapTempData.h"
@@ -45,6 +44,8 @@
 
 namespace zorvan {
 
+using namespace StateAccess;
+
 void OperationScreen::Reflect(TypeBuilder<OperationScreen>& type) {
     type.Base<ScreenBase>()
         .Field("_sria", &OperationScreen::_sria)
@@ -57,27 +58,6 @@ void OperationScreen::Reflect(TypeBuilder<OperationScreen>& type) {
 }
 
 namespace {
-
-MapWorkData* Maps() {
-    WorkDataManager* work = WorkDataManager::instance();
-    return work ? work->mapWorkData.get() : nullptr;
-}
-
-MapTempData* MapTemp() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->mapTempData.get() : nullptr;
-}
-
-CommonTempData* Common() {
-    TempDataManager* temp = TempDataManager::instance();
-    return temp ? temp->commonTempData.get() : nullptr;
-}
-
-eTutorialPhase Phase() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                            : eTutorialPhase::End;
-}
 
 void ChangeScreen(ScreenDefine::eScreenId id, bool isReloadScreen = false, bool isBackKey = false) {
     if (SceneManager* manager = SceneManager::instance()) {
@@ -221,9 +201,8 @@ void OperationScreen::AddLoadTask() {
                                        self->_harborsTemplate = asset;
                                    }
                                }));
-    const eTutorialPhase phase = Phase();
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    const TutorialPersistentData* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr;
+    const eTutorialPhase phase = TutorialPhase();
+    const TutorialPersistentData* tutorial = Tutorial();
     if (phase == eTutorialPhase::phase4) {
         LoadTutorial("TutorialPhase8", 0);
     } else if (phase == eTutorialPhase::phase9) {
@@ -280,7 +259,7 @@ void OperationScreen::OnFinishLoadProcess() {
         return;
     }
     Ref<OperationScreen> self(this);
-    const eTutorialPhase phase = Phase();
+    const eTutorialPhase phase = TutorialPhase();
     if (phase == eTutorialPhase::phase4 || phase == eTutorialPhase::phase14) {
         first->onFinish = [self] {
             if (self) {
@@ -594,14 +573,7 @@ void OperationScreen::AccessToHarbor(int32_t mapId) {
 }
 
 void OperationScreen::OnPressBackKey() {
-    SceneManager* manager = SceneManager::instance();
-    if (!manager) {
-        return;
-    }
-    if (!manager->screenStack.empty()) {
-        manager->screenStack.pop_back();
-    }
-    manager->ChangeScreen(eScreenId::OperationMenu, false, true);
+    BackTo(eScreenId::OperationMenu);
 }
 
 } // namespace zorvan

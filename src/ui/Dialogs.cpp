@@ -1,4 +1,4 @@
-#include "game/map/MapDialogs.h"
+#include "ui/Dialogs.h"
 
 #include "core/Log.h"
 #include "framework/rpc/ErrorPresenter.h"
@@ -6,7 +6,7 @@
 #include "ui/CommonPopup.h"
 #include "ui/GameRootPopupManager.h"
 
-namespace zorvan::MapDialogs {
+namespace zorvan::Dialogs {
 
 namespace {
 
@@ -20,7 +20,7 @@ GameRootPopupManager* Popups() {
 void Confirm(const std::string& message, std::function<void()> onLeft, std::function<void()> onRight) {
     GameRootPopupManager* popups = Popups();
     if (!popups) {
-        Log::Warning("[Map] no popup layer to ask: {}", message);
+        Log::Warning("[Dialogs] no popup layer to ask: {}", message);
         if (onRight) {
             onRight();
         }
@@ -33,7 +33,7 @@ void ConfirmWithDefault(const std::string& message, std::function<void()> onLeft
                         std::function<void()> onDismissed) {
     GameRootPopupManager* popups = Popups();
     if (!popups) {
-        Log::Warning("[Map] no popup layer to ask: {}", message);
+        Log::Warning("[Dialogs] no popup layer to ask: {}", message);
         if (onDismissed) {
             onDismissed();
         }
@@ -58,7 +58,7 @@ void Message(const std::string& message) {
     if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
         presenter->ShowMessageBox(message);
     } else {
-        Log::Info("[Map] {}", message);
+        Log::Info("[Dialogs] {}", message);
     }
 }
 
@@ -66,7 +66,7 @@ void Error(const std::string& title, const std::string& message) {
     if (ErrorPresenter* presenter = ErrorPresenter::Current()) {
         presenter->ShowErrorPopup(title, message);
     } else {
-        Log::Warning("[Map] {}: {}", title, message);
+        Log::Warning("[Dialogs] {}: {}", title, message);
     }
 }
 
@@ -81,4 +81,4 @@ void AwardItems(const std::vector<proto::ItemEntity>& items, std::function<void(
     popups->OpenAwardItemPopup(items, std::move(onClosed));
 }
 
-} // namespace zorvan::MapDialogs
+} // namespace zorvan::Dialogs
