@@ -11,7 +11,7 @@ target_link_libraries(zorvan_precompiled PRIVATE fmt::fmt glm::glm protobuf::lib
 target_compile_options(zorvan_precompiled PRIVATE ${ZORVAN_PRECOMPILED_OPTIONS}
     # No timestamps in the header, so that one restored from the compiler cache passes clang's check.
     -Xclang -fno-pch-timestamp)
-target_precompile_headers(zorvan_precompiled PRIVATE
+set(ZORVAN_PRECOMPILED_HEADERS
     <algorithm>
     <array>
     <atomic>
@@ -86,3 +86,32 @@ target_precompile_headers(zorvan_precompiled PRIVATE
     <grpcpp/support/server_callback.h>
     <grpcpp/support/stub_options.h>
     <grpcpp/support/sync_stream.h>)
+target_precompile_headers(zorvan_precompiled PRIVATE ${ZORVAN_PRECOMPILED_HEADERS})
+
+
+# The game's screens share a second one that adds the project's own headers that nearly every screen includes: the
+# scene and its canvas, the data managers, the screen bases and the managers of the framework. These change more
+# often than the outside libraries, and then the header is made again before the screens compile; in return a changed
+# screen compiles without parsing them.
+set(ZORVAN_GAME_SOURCE_DIR ${PROJECT_SOURCE_DIR}/src/game)
+add_library(zorvan_precompiled_game OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+target_link_libraries(zorvan_precompiled_game PRIVATE zorvan_shell)
+target_compile_options(zorvan_precompiled_game PRIVATE ${ZORVAN_PRECOMPILED_OPTIONS} -Xclang -fno-pch-timestamp)
+target_precompile_headers(zorvan_precompiled_game PRIVATE ${ZORVAN_PRECOMPILED_HEADERS}
+    "${PROJECT_SOURCE_DIR}/src/core/Log.h"
+    "${PROJECT_SOURCE_DIR}/src/core/Rx.h"
+    "${PROJECT_SOURCE_DIR}/src/data/master/MasterDataManager.h"
+    "${PROJECT_SOURCE_DIR}/src/data/state/PersistentDataManager.h"
+    "${PROJECT_SOURCE_DIR}/src/data/state/TempDataManager.h"
+    "${PROJECT_SOURCE_DIR}/src/data/state/WorkDataManager.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/animation/Animator.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/canvas/Graphic.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/canvas/Image.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/canvas/RectTransform.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/scene/Object.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/scene/Reflection.h"
+    "${PROJECT_SOURCE_DIR}/src/framework/AudioManager.h"
+    "${PROJECT_SOURCE_DIR}/src/framework/GameDefine.h"
+    "${PROJECT_SOURCE_DIR}/src/framework/TextLookup.h"
+    "${PROJECT_SOURCE_DIR}/src/shell/SceneManager.h"
+    "${PROJECT_SOURCE_DIR}/src/shell/ScreenBase.h")
