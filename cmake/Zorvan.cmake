@@ -1,5 +1,6 @@
 # zorvan_library(NAME DIR [DEPS ...])
-#   A static library of the .cpp files directly in DIR (not its subfolders). Headers are included from src/.
+#   A static library of the .cpp files directly in DIR (not its subfolders). Headers are included from src/. It
+#   compiles with the shared precompiled header of cmake/Precompiled.cmake where the build has one.
 function(zorvan_library name dir)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -7,6 +8,16 @@ function(zorvan_library name dir)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    if(TARGET zorvan_precompiled)
+        target_compile_options(${name} PRIVATE ${ZORVAN_PRECOMPILED_OPTIONS})
+        # The game's libraries take the header that also holds the project's common headers.
+        cmake_path(IS_PREFIX ZORVAN_GAME_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE in_game)
+        if(in_game)
+            target_precompile_headers(${name} REUSE_FROM zorvan_precompiled_game)
+        else()
+            target_precompile_headers(${name} REUSE_FROM zorvan_precompiled)
+        endif()
+    endif()
 endfunction()
 
 # zorvan_sanitizer_defaults(TARGET)

@@ -137,3 +137,8 @@ std::string FixedPoint::ToString() const {
 }
 
 } // namespace zorvan
+
+fmt::format_context::iterator fmt::formatter<zorvan::FixedPoint>::format(zorvan::FixedPoint f,
+                                                                         format_context& context) const {
+    return fmt::formatter<std::string_view>::format(f.ToString(), context);
+}

@@ -222,10 +222,9 @@ struct std::hash<zorvan::FixedPoint> {
     size_t operator()(zorvan::FixedPoint f) const { return static_cast<size_t>(f.Hash()); }
 };
 
-/// Formats as `ToString`, the exact decimal.
+/// Formats as `ToString`, the exact decimal. Defined in FixedPoint.cpp, so that the files that include this header
+/// do not each compile the formatting.
 template <>
 struct fmt::formatter<zorvan::FixedPoint> : fmt::formatter<std::string_view> {
-    auto format(zorvan::FixedPoint f, format_context& context) const {
-        return fmt::formatter<std::string_view>::format(f.ToString(), context);
-    }
+    format_context::iterator format(zorvan::FixedPoint f, format_context& context) const;
 };

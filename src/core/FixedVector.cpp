@@ -93,3 +93,13 @@ FixedVector FixedVector::MoveTowards(FixedVector current, FixedVector target, Fi
 }
 
 } // namespace zorvan
+
+fmt::format_context::iterator fmt::formatter<zorvan::FixedVector>::format(const zorvan::FixedVector& v,
+                                                                          format_context& context) const {
+    return fmt::format_to(context.out(), "({}, {}, {})", v.x, v.y, v.z);
+}
+
+fmt::format_context::iterator fmt::formatter<zorvan::FixedVector2>::format(const zorvan::FixedVector2& v,
+                                                                           format_context& context) const {
+    return fmt::format_to(context.out(), "({}, {})", v.x, v.y);
+}

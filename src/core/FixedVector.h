@@ -91,17 +91,16 @@ struct std::hash<zorvan::FixedVector2> {
     size_t operator()(const zorvan::FixedVector2& v) const { return static_cast<size_t>(v.Hash()); }
 };
 
+// The formatters are defined in FixedVector.cpp: checking their format strings would cost every file that includes
+// this header a third of a second.
+
 /// "(x, y, z)" with exact decimals.
 template <>
 struct fmt::formatter<zorvan::FixedVector> : fmt::formatter<std::string_view> {
-    auto format(const zorvan::FixedVector& v, format_context& context) const {
-        return fmt::format_to(context.out(), "({}, {}, {})", v.x, v.y, v.z);
-    }
+    format_context::iterator format(const zorvan::FixedVector& v, format_context& context) const;
 };
 
 template <>
 struct fmt::formatter<zorvan::FixedVector2> : fmt::formatter<std::string_view> {
-    auto format(const zorvan::FixedVector2& v, format_context& context) const {
-        return fmt::format_to(context.out(), "({}, {})", v.x, v.y);
-    }
+    format_context::iterator format(const zorvan::FixedVector2& v, format_context& context) const;
 };

@@ -21,6 +21,20 @@
 #include <utility>
 #include <vector>
 
+namespace proto {
+class AllStoreResp;
+class BattleFinishedResp;
+class BattleStartResp;
+class EmptyMessage;
+class FriendsListResp;
+class GameStartResp;
+class InitData;
+class ItemEntity;
+class MapInfoResp;
+class PlayerStatusResp;
+class ShipStatus;
+} // namespace proto
+
 namespace zorvan {
 
 /// One counter of a reply's headers: the new amount and the Unix time of its last update.
@@ -241,5 +255,24 @@ CallFactory<Reply> RpcManager::Factory(PrepareMethod<Stub, Request, Reply> metho
                                        tutorialStep ? TutorialOptions(*tutorialStep) : Options());
     };
 }
+
+// `Send` of the game's replies is compiled once, in RpcReplies.cpp, and not in every file that makes a call, which
+// would take two seconds for each reply type. A reply type that is not named here is compiled where it is sent.
+extern template Observable<proto::AllStoreResp> RpcManager::Send(CallFactory<proto::AllStoreResp> factory, bool retry);
+extern template Observable<proto::BattleFinishedResp> RpcManager::Send(CallFactory<proto::BattleFinishedResp> factory,
+                                                                       bool retry);
+extern template Observable<proto::BattleStartResp> RpcManager::Send(CallFactory<proto::BattleStartResp> factory,
+                                                                    bool retry);
+extern template Observable<proto::EmptyMessage> RpcManager::Send(CallFactory<proto::EmptyMessage> factory, bool retry);
+extern template Observable<proto::FriendsListResp> RpcManager::Send(CallFactory<proto::FriendsListResp> factory,
+                                                                    bool retry);
+extern template Observable<proto::GameStartResp> RpcManager::Send(CallFactory<proto::GameStartResp> factory,
+                                                                  bool retry);
+extern template Observable<proto::InitData> RpcManager::Send(CallFactory<proto::InitData> factory, bool retry);
+extern template Observable<proto::ItemEntity> RpcManager::Send(CallFactory<proto::ItemEntity> factory, bool retry);
+extern template Observable<proto::MapInfoResp> RpcManager::Send(CallFactory<proto::MapInfoResp> factory, bool retry);
+extern template Observable<proto::PlayerStatusResp> RpcManager::Send(CallFactory<proto::PlayerStatusResp> factory,
+                                                                     bool retry);
+extern template Observable<proto::ShipStatus> RpcManager::Send(CallFactory<proto::ShipStatus> factory, bool retry);
 
 } // namespace zorvan

@@ -23,6 +23,7 @@ class PortButtonAnimationPlayer;
 struct Story;
 struct TemplateAsset;
 class TutorialPlayer;
+enum class eTutorialPhase : int32_t;
 
 /// The home port: the harbour by day or by night over a moving ocean, the six hub buttons into the other areas,
 /// and the event button while a lane-map event runs. On arrival it plays the port's steps of the first-play
@@ -87,6 +88,8 @@ protected:
     void EndScreenProccess() override {}
 
 private:
+    /// The first-play tutorial's phase; its end when there is no record of it.
+    static eTutorialPhase TutorialPhase();
     void LoadHarbour(bool day);
     void LoadButtonAnimator();
     void LoadTutorials();

@@ -89,6 +89,8 @@ private:
     void ShowShipPanel();
     void ShowItemPanel();
     void OnTap();
+    /// The new ship's files: its bundles, unless the assets are simulated, and its voices when it has any.
+    void LoadNewShipFiles();
     void ShowNewShip();
     void ShowUnlockPopup(std::function<void()> action);
     void ScreenOut();
