@@ -9,7 +9,7 @@ namespace zorvan {
 
 namespace {
 
-PlayerSettingPersistentData* Settings() {
+PlayerSettingPersistentData* PlayerSettings() {
     PersistentDataManager* persistent = PersistentDataManager::instance();
     return persistent ? persistent->playerSettingPersistentData.get() : nullptr;
 }
@@ -27,7 +27,7 @@ void CdnNodeSelectPopup::Reflect(TypeBuilder<CdnNodeSelectPopup>& type) {
 }
 
 void CdnNodeSelectPopup::Init() {
-    PlayerSettingPersistentData* settings = Settings();
+    PlayerSettingPersistentData* settings = PlayerSettings();
     tempValue = settings ? settings->cdnNode : 0;
     Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get();
     if (!tabs) {
@@ -49,7 +49,7 @@ void CdnNodeSelectPopup::Init() {
 }
 
 void CdnNodeSelectPopup::OnClickOK() {
-    if (PlayerSettingPersistentData* settings = Settings()) {
+    if (PlayerSettingPersistentData* settings = PlayerSettings()) {
         settings->cdnNode = tempValue;
         settings->SaveCDNNode();
     }
