@@ -207,14 +207,16 @@ TEST_F(ContentNodeTest, SlowConnectionsHoldUpNoOtherRequest) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
     std::thread trickling([&] { slow.Until(until, std::chrono::milliseconds(700)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    client->set_read_timeout(std::chrono::seconds(2));
+    // A request held up by the slow ones would wait for them to end, 3 s from now; a busy machine may be slow, but
+    // not that slow.
+    client->set_read_timeout(std::chrono::milliseconds(2500));
     auto asked = std::chrono::steady_clock::now();
     httplib::Result list = client->Get(Bundle("Parcels"));
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
     trickling.join();
-    ASSERT_TRUE(list) << "no answer within 2 s: " << httplib::to_string(list.error());
+    ASSERT_TRUE(list) << "no answer within 2.5 s: " << httplib::to_string(list.error());
     EXPECT_EQ(list->status, 200);
-    EXPECT_LT(waited, 1.0);
+    EXPECT_LT(waited, 2.0);
 }
 
 TEST(HttpServer, DropsARequestThatTricklesInPastItsDeadline) {

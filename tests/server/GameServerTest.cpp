@@ -292,10 +292,11 @@ TEST_F(Server, APasswordCheckHoldsUpNoOtherCall) {
     Session owner = NewPlayer("引継元");
     Session other = NewPlayer();
     ASSERT_EQ(LinkPassword(*this, owner, "minato", "Secret123").code, 0);
-    // A record of many more rounds makes one check last about a second, long enough to see what it holds up.
+    // A record of many more rounds makes one check last about two seconds, long enough to see what it holds up even
+    // when a busy machine runs it faster or slower than the measurement below.
     std::string record = Secrets::HashPassword("Secret123");
     double one = Seconds([&] { Secrets::VerifyPassword("wrong", record); });
-    int64_t rounds = 100000 * std::max<int64_t>(2, static_cast<int64_t>(1.0 / std::max(one, 0.001)) + 1);
+    int64_t rounds = 100000 * std::max<int64_t>(2, static_cast<int64_t>(2.0 / std::max(one, 0.001)) + 1);
     server->Game().state.Transaction([&](Database& db) {
         DatabaseStatement update = db.Prepare("UPDATE accounts SET password_hash = ? WHERE player_id = ?");
         update.Bind(1, fmt::format("pbkdf2-sha256${}$00$00", rounds)).Bind(2, owner.playerId);
