@@ -19,7 +19,8 @@ struct AssetLoaderTest : testing::LoaderFixture {
         Publish({{"ui/common", "common", {}},
                  {"ship/1001", "a ship", {"ui/common"}},
                  {"ship/1002", "another ship", {"ui/common"}},
-                 {"plain", "no hash suffix", {}}});
+                 {"plain", "no hash suffix", {}},
+                 {"serif/7", "lines of another name", {}, "8.txt"}});
     }
     void LoadTheManifest() { Await(AssetLoader::LoadManifest(ManifestUrl())); }
     /// Runs the title screen's road: the manifest, then the download of every package.
@@ -107,6 +108,12 @@ TEST_F(AssetLoaderTest, NamesAndLookups) {
     std::exception_ptr wrongType;
     Await(AssetLoader::Load<ParcelManifest>("ship/1001"), &wrongType);
     EXPECT_NE(What(wrongType).find("bad_cast"), std::string::npos) << What(wrongType);
+
+    std::exception_ptr misnamed;
+    Await(AssetLoader::Load<TextAsset>("Serif/7"), &misnamed);
+    EXPECT_EQ(What(misnamed), "Asset not found. serif/7<TextAsset>7")
+        << "a file named apart from its package is an error, not an empty asset";
+    EXPECT_EQ(Text("serif/7", "8"), "lines of another name");
 
     std::exception_ptr unknown;
     Await(AssetLoader::Load("Ship/9999"), &unknown);
