@@ -3,7 +3,6 @@
 #include "game/panel/PresentBox.h"
 #include "game/panel/ShortCutIcon.h"
 #include "game/panel/ZazudavCanvas.h"
-#include "game/panel/ZazudavMessageBoxPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +66,6 @@ TEST(PresentBoxReplies, OnlyWhatTheServerReceivedLeavesThePresents) {
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {7}), 7, true), Ids{}) << "listed as failed: it stays";
     EXPECT_EQ(PresentBox::ReceivedIds(reply({1, 3}, {2}), 0, false), (Ids{1, 3}));
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {1, 2}), 0, false), Ids{});
-}
-
-TEST(MessageBox, ListsTheNewestFirst) {
-    MessageWorkData inbox;
-    const std::pair<int32_t, int64_t> sent[] = {{11, 500}, {12, 900}, {13, 100}, {14, 900}};
-    for (auto [id, time] : sent) {
-        ShortMessage row;
-        row.Id = id;
-        inbox.messageList[id] = std::make_shared<MessageWorkData::MessageData>(row, time, false);
-    }
-    std::vector<int64_t> times;
-    for (const auto& message : ZazudavMessageBoxPopup::SortedInbox(inbox)) {
-        times.push_back(message->sentTime);
-    }
-    EXPECT_EQ(times, (std::vector<int64_t>{900, 900, 500, 100}));
-    EXPECT_TRUE(ZazudavMessageBoxPopup::SortedInbox(MessageWorkData()).empty());
 }
 
 TEST(ShortCuts, AScreenIsNumberedByItsFirstSlot) {

@@ -19,8 +19,7 @@ struct AssetLoaderTest : testing::LoaderFixture {
         Publish({{"ui/common", "common", {}},
                  {"ship/1001", "a ship", {"ui/common"}},
                  {"ship/1002", "another ship", {"ui/common"}},
-                 {"plain", "no hash suffix", {}},
-                 {"serif/7", "lines of another name", {}, "8.txt"}});
+                 {"plain", "no hash suffix", {}}});
     }
     void LoadTheManifest() { Await(AssetLoader::LoadManifest(ManifestUrl())); }
     /// Runs the title screen's road: the manifest, then the download of every package.
@@ -109,16 +108,22 @@ TEST_F(AssetLoaderTest, NamesAndLookups) {
     Await(AssetLoader::Load<ParcelManifest>("ship/1001"), &wrongType);
     EXPECT_NE(What(wrongType).find("bad_cast"), std::string::npos) << What(wrongType);
 
-    std::exception_ptr misnamed;
-    Await(AssetLoader::Load<TextAsset>("Serif/7"), &misnamed);
-    EXPECT_EQ(What(misnamed), "Asset not found. serif/7<TextAsset>7")
-        << "a file named apart from its package is an error, not an empty asset";
-    EXPECT_EQ(Text("serif/7", "8"), "lines of another name");
-
     std::exception_ptr unknown;
     Await(AssetLoader::Load("Ship/9999"), &unknown);
     EXPECT_EQ(What(unknown), "Parcel not found. ship/9999");
     EXPECT_EQ(AssetEntry("UI/Common", std::nullopt, typeid(TextAsset)).ToString(), "ui/common<TextAsset>common");
+}
+
+TEST_F(AssetLoaderTest, AFileNamedApartFromItsPackageIsAnError) {
+    Publish({{"serif/7", "lines of another name", {}, "8.txt"}});
+    LoadTheManifest();
+    std::exception_ptr misnamed;
+    Await(AssetLoader::Load<TextAsset>("Serif/7"), &misnamed);
+    EXPECT_EQ(What(misnamed), "Asset not found. serif/7<TextAsset>7") << "not an empty asset";
+    EXPECT_EQ(Log::ErrorCount(), 1) << "the log names what the package holds";
+    Log::ResetErrorCount();
+    EXPECT_EQ(Text("serif/7", "8"), "lines of another name") << "asked for by its own name, the file loads";
+    EXPECT_EQ(Text("serif/7", "missing"), "<none>") << "a missing asset asked for by name stays one null object";
 }
 
 TEST_F(AssetLoaderTest, APackageBearsTheNameItIsAskedBy) {
