@@ -1,7 +1,8 @@
+#include "ui/HollowMask.h"
+
 #include "engine/canvas/CanvasDraw.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/NullRenderer.h"
-#include "ui/HollowMask.h"
 #include "ui/UIFixture.h"
 
 namespace zorvan {

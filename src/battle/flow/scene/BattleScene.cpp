@@ -151,7 +151,9 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         BattleAssets found;
         PreloadManager preload(found, setup.source);
         preload.LoadPlayerDeck(*setup.game);
-        preload.LoadBattleConfig(setup.game->ConfigName);
+        if (!setup.game->ConfigName.empty()) {
+            preload.LoadBattleConfig(setup.game->ConfigName);
+        }
         // The tutorial's steps name the ships and enemies it brings in.
         if (GameManager::UseTutorial) {
             TutorialManager::LoadSteps(preload, setup.source);

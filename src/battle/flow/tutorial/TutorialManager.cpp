@@ -120,7 +120,7 @@ Routine TutorialManager::Play(Ref<TutorialManager> self) {
 void TutorialManager::EndOfBattle() {
     // The script that ends the battle itself is over already; one cut short by a quit stops where it waits.
     if (!done) {
-        running.Dispose();
+        StopScript();
     }
     ClearTutorialSlots();
     if (TutorialUI* ui = TutorialUI::Instance()) {
@@ -129,7 +129,7 @@ void TutorialManager::EndOfBattle() {
 }
 
 void TutorialManager::OnDestroy() {
-    running.Dispose();
+    StopScript();
     ClearTutorialSlots();
     if (live == this) {
         live = nullptr;

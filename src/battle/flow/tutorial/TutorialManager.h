@@ -38,6 +38,9 @@ public:
     static std::shared_ptr<TutorialStep> LoadStep(const PreloadManager::Source& source, const std::string& path,
                                                   std::string& error);
 
+    /// Stops the script where it waits; what it made stays.
+    void StopScript() { running.Dispose(); }
+
     static TutorialManager* Instance();
     static void Reflect(TypeBuilder<TutorialManager>& type) {}
 

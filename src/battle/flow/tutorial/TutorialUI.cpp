@@ -1,5 +1,6 @@
 #include "battle/flow/tutorial/TutorialUI.h"
 
+#include "battle/flow/tutorial/TutorialManager.h"
 #include "battle/lockstep/LsManager.h"
 #include "battle/units/GameManager.h"
 #include "battle/view/BattleStage.h"
@@ -70,8 +71,11 @@ void TutorialUI::Awake() {
 }
 
 void TutorialUI::OnDestroy() {
+    // The script waits on these streams: it stops before they end, so that their end is no failure of it.
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->StopScript();
+    }
     watches.Dispose();
-    slide.Kill();
     ClickScenario.OnCompleted();
     ClickMaskButton.OnCompleted();
     if (live == this) {
@@ -324,8 +328,13 @@ void TutorialUI::SetMaskPos(RectTransform& target) {
 
 void TutorialUI::Clear() {
     slide.Kill();
+    const bool held = holding;
     holding = false;
     watches.Dispose();
+    // Nothing of the overlay holds the battle any longer.
+    if (held && LsManager::Instance()) {
+        LsManager::IsSimulating().Set(true);
+    }
     if (Canvas* pages = Scenario.Get()) {
         pages->SetEnabled(false);
     }
