@@ -10,16 +10,16 @@
 #include "battle/units/SkillLogic.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
 #include "framework/GameDefine.h"
 #include "framework/Settings.h"
 #include "platform/Database.h"
-#include "engine/scene/Clock.h"
-#include "engine/scene/World.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
