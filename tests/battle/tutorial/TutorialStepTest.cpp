@@ -3,6 +3,8 @@
 #include "battle/flow/tutorial/TutorialManager.h"
 #include "battle/flow/tutorial/TutorialSteps.h"
 #include "battle/flow/tutorial/TutorialTypes.h"
+#include "battle/flow/tutorial/TutorialUI.h"
+#include "battle/lockstep/LsManager.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/BattleFixture.h"
@@ -162,6 +164,33 @@ TEST_F(TutorialStepTest, TheFirstStepHoldsTheBaseAndTheDestroyerAboveTheirFloors
     EXPECT_EQ(dd->Status->Hp.Value(), max * FixedPoint(3) / FixedPoint(10));
     EXPECT_FALSE(Manager().IsFinished.Value());
     running.Dispose();
+}
+
+// A page on screen holds the battle still, also when the pause popup lets it run as it closes; the battle runs
+// again once the page goes, and a battle that ends with a page up is let go of as well.
+TEST_F(TutorialStepTest, APageHoldsTheBattleStillUntilItGoes) {
+    Session().Start();
+    TutorialUI& ui = world.CreateObject("Overlay").AddComponent<TutorialUI>();
+    ReactiveProperty<bool>& simulating = LsManager::IsSimulating();
+    const FixedPoint before = LsManager::FrameTime();
+    ui.Show();
+    EXPECT_FALSE(simulating.Value());
+    simulating.Set(true);
+    EXPECT_FALSE(simulating.Value()) << "the page is still up";
+    Session().Step();
+    Session().Step();
+    EXPECT_EQ(LsManager::FrameTime(), before);
+    ui.Hide();
+    EXPECT_TRUE(simulating.Value());
+    Session().Step();
+    EXPECT_GT(LsManager::FrameTime(), before);
+
+    ui.Show();
+    ui.Clear();
+    EXPECT_TRUE(simulating.Value());
+    simulating.Set(false);
+    simulating.Set(true);
+    EXPECT_TRUE(simulating.Value()) << "nothing of the overlay holds the battle after it is cleared";
 }
 
 } // namespace
