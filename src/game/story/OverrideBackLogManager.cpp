@@ -1,5 +1,6 @@
 #include "game/story/OverrideBackLogManager.h"
 
+#include "core/Rx.h"
 #include "engine/scenario/ScenarioEngine.h"
 #include "engine/scenario/ScenarioUIManager.h"
 #include "engine/scene/Object.h"
@@ -16,9 +17,11 @@ void OverrideBackLogManager::Reflect(TypeBuilder<OverrideBackLogManager>& type) 
 }
 
 void OverrideBackLogManager::Start() {
-    if (!isOpen) {
-        GetObject().SetActive(false);
+    // A panel that starts on its first opening keeps what that opening gave it.
+    if (isOpen) {
+        return;
     }
+    GetObject().SetActive(false);
     if (StoryBackLogScrollView* list = scrollView.Get()) {
         list->OnClose();
     }
@@ -26,9 +29,17 @@ void OverrideBackLogManager::Start() {
 
 void OverrideBackLogManager::Open() {
     ScenarioBackLogManager::Open();
-    if (ScenarioEngine* engine = Engine()) {
-        InitialzeAsMessageWindow(engine->BackLog().Filled());
-    }
+    // The list starts with the panel; it takes the lines on the frame after.
+    Ref<OverrideBackLogManager> self(this);
+    Rx::NextFrame()
+        .Subscribe([self](int64_t) {
+            OverrideBackLogManager* manager = self.Get();
+            ScenarioEngine* engine = manager ? manager->Engine() : nullptr;
+            if (engine && manager->isOpen) {
+                manager->InitialzeAsMessageWindow(engine->BackLog().Filled());
+            }
+        })
+        .AddTo(Lifetime());
     if (UIAnimationProcessController* animation = UIAnimation.Get()) {
         animation->PlayAnimation();
     }
