@@ -1,6 +1,7 @@
 #include "game/story/StoryChapterPlate.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/SpriteAsset.h"
@@ -58,7 +59,9 @@ void StoryChapterPlate::SetData(StoryChapterEntry chapter, bool isSelected, Stor
                             image->color = Color{1, 1, 1, 1};
                         }
                     },
-                    [](std::exception_ptr) {})
+                    [id = chapter.first](std::exception_ptr) {
+                        Log::Warning("[StoryBook] the face of ship {} is not there", id);
+                    })
                 .AddTo(Lifetime());
         }
     }
