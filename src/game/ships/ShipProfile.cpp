@@ -138,6 +138,10 @@ void ShipProfile::Fill() {
             if (self) {
                 Shown(self->profilePanel, index == 0);
                 Shown(self->voicePanel, index != 0);
+                // The bubble belongs to the lines; it would lie over the costumes.
+                if (index == 0) {
+                    self->OnTurnOffPage();
+                }
             }
         }));
         list->Init({TextLookup::Get("admiralroom0015"), TextLookup::Get("admiralroom0016")}, 0);

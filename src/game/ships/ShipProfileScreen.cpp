@@ -8,6 +8,7 @@
 #include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/animation/Tweens.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
@@ -352,6 +353,16 @@ void ShipProfileScreen::OnTapChara() {
             self->isShowingChara = !wasShowing;
         }
     };
+    // The page faded away takes no taps, and the tabs go with it, so that the picture stands alone.
+    if (fade) {
+        if (auto* group = fade->GetObject().GetComponent<CanvasGroup>()) {
+            group->blocksRaycasts = wasShowing;
+            group->interactable = wasShowing;
+        }
+    }
+    if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
+        tabs->GetObject().SetActive(wasShowing);
+    }
     if (fade) {
         if (wasShowing) {
             fade->Play(settled, false);
