@@ -1,9 +1,11 @@
 #include "ShipsFixture.h"
 #include "data/model/CommonTempData.h"
+#include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
 #include "game/ships/ShipMessagePage.h"
 #include "game/ships/ShipPicBookGridAdapter.h"
 #include "game/ships/ShipPicBookScreen.h"
+#include "game/ships/ShipSkinPlate.h"
 #include "ui/animation/SceneFlags.h"
 
 #include <cstdlib>
@@ -24,7 +26,7 @@ private:
     std::vector<bool> stack;
 };
 
-class ShipPicBook : public ShipsFixture {
+class ProfileViews : public ShipsFixture {
 protected:
     void SetUp() override {
         ShipsFixture::SetUp();
@@ -39,7 +41,7 @@ protected:
     OpenGate gate;
 };
 
-TEST_F(ShipPicBook, EveryMasterShipInIdOrder) {
+TEST_F(ProfileViews, EveryMasterShipInIdOrder) {
     std::vector<int> ids;
     for (const auto& ship : ShipPicBookScreen::BuildList()) {
         ids.push_back(ship->shipId);
@@ -51,7 +53,7 @@ TEST_F(ShipPicBook, EveryMasterShipInIdOrder) {
     EXPECT_EQ(ids.back(), 129);
 }
 
-TEST_F(ShipPicBook, ArrowsShowOnceTheBookHoldsMoreThanTheView) {
+TEST_F(ProfileViews, ArrowsShowOnceTheBookHoldsMoreThanTheView) {
     using Arrows = ShipPicBookGridAdapter::Arrows;
     struct Case {
         size_t ships;
@@ -65,7 +67,7 @@ TEST_F(ShipPicBook, ArrowsShowOnceTheBookHoldsMoreThanTheView) {
     }
 }
 
-TEST_F(ShipPicBook, AShipNotOwnedShowsHerNumberAndTakesNoTap) {
+TEST_F(ProfileViews, AShipNotOwnedShowsHerNumberAndTakesNoTap) {
     Own(1);
     work->shipWorkData->GetShipData(1)->currentSkinId = 9001;
     auto& owned = Build<ShipPicBookHandler>("ShipPicBookCell");
@@ -94,6 +96,30 @@ TEST_F(ShipPicBook, AShipNotOwnedShowsHerNumberAndTakesNoTap) {
     EXPECT_EQ(temp->commonTempData->shipIdSelected, 1);
     EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::ShipProfile);
     Frames(30);
+}
+
+TEST_F(ProfileViews, ACostumePlateTagsItsStatusAndGreysOnlyACostumeNotOwned) {
+    using eSkinStatus = ShipSkinPlate::eSkinStatus;
+    auto& plate = Build<ShipSkinPlate>("ShipSkinPlateItem");
+    plate.SetData(1, eSkinStatus::InUse);
+    EXPECT_TRUE(plate.tagFrame->ActiveSelf());
+    EXPECT_EQ(plate.tagLabel->text, "admiralroom0017");
+    EXPECT_EQ(plate.shipSkinIcon->color.a, 0) << "clear until the face arrives";
+
+    // Bound again before the first face arrived: only the new costume's face lands, greyed.
+    plate.SetData(10101, eSkinStatus::NotGain);
+    EXPECT_EQ(plate.tagLabel->text, "admiralroom0018");
+    auto greyed = Deliver("ship/10101/face00");
+    Deliver("ship/1/face00");
+    EXPECT_EQ(plate.shipSkinIcon->sprite, greyed);
+    EXPECT_LT(plate.shipSkinIcon->color.r, 1);
+    EXPECT_EQ(plate.shipSkinIcon->color.a, 1);
+
+    plate.SetData(10102, eSkinStatus::Normal);
+    EXPECT_FALSE(plate.tagFrame->ActiveSelf());
+    EXPECT_EQ(plate.tagLabel->text, "");
+    Deliver("ship/10102/face00");
+    EXPECT_EQ(plate.shipSkinIcon->color.r, 1);
 }
 
 TEST(ShipMessageDays, TheDaySentIsTheUtcDayWhereverTheDeviceIs) {
