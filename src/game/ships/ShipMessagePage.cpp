@@ -16,7 +16,8 @@ void ShipMessagePage::Reflect(TypeBuilder<ShipMessagePage>& type) {
         .Field("scrollView", &ShipMessagePage::scrollView)
         .Field("messageContentAnimation", &ShipMessagePage::messageContentAnimation)
         .Field("contentText", &ShipMessagePage::contentText)
-        .Field("scrollBar", &ShipMessagePage::scrollBar);
+        .Field("scrollBar", &ShipMessagePage::scrollBar)
+        .Field("hint", &ShipMessagePage::hint);
 }
 
 void ShipMessagePage::SetData(int32_t shipId) {
@@ -27,6 +28,10 @@ void ShipMessagePage::SetData(int32_t shipId) {
             }
         };
         list->SetData(shipId);
+        if (Label* label = hint.Get()) {
+            label->GetObject().SetActive(true);
+            label->SetText(list->data.empty() ? "まだメッセージは届いていません" : "メッセージを選んでください");
+        }
     }
     if (UIAnimationProcessController* animation = messageContentAnimation.Get()) {
         animation->GetObject().SetActive(false);
@@ -35,6 +40,9 @@ void ShipMessagePage::SetData(int32_t shipId) {
 }
 
 void ShipMessagePage::ShowMessage(const MessageWorkData::MessageData& data) {
+    if (Label* label = hint.Get()) {
+        label->GetObject().SetActive(false);
+    }
     if (!isShowingMessage) {
         if (UIAnimationProcessController* animation = messageContentAnimation.Get()) {
             animation->GetObject().SetActive(true);

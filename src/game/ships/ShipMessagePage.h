@@ -23,6 +23,8 @@ public:
     Ref<UIAnimationProcessController> messageContentAnimation;
     Ref<Label> contentText;
     Ref<Scrollbar> scrollBar;
+    /// Says what to do while no message is open: choose one, or that she has sent none yet.
+    Ref<Label> hint;
     bool isShowingMessage = false;
 
     /// Lists the messages of `shipId`, with no message open.
