@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/EquipSlotClass.h"
+#include "data/model/ShipTypeClass.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/model/ZorvanUtilityAttr.h"
 #include "data/state/ships/EquipmentUpgradeChoice.h"
@@ -90,6 +91,8 @@ void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
         .Field("slotType1", &EquipmentDetail::slotType1)
         .Field("slotType2Go", &EquipmentDetail::slotType2Go)
         .Field("slotType2", &EquipmentDetail::slotType2)
+        .Field("shipType1GOs", &EquipmentDetail::shipType1GOs)
+        .Field("shipType2GOs", &EquipmentDetail::shipType2GOs)
         .Field("shipLabel", &EquipmentDetail::shipLabel)
         .Field("lockOnMark", &EquipmentDetail::lockOnMark)
         .Field("lockLabel", &EquipmentDetail::lockLabel)
@@ -174,6 +177,24 @@ void EquipmentDetail::ShowWearer(const Equipment& row) {
         .AddTo(Lifetime());
 }
 
+void EquipmentDetail::ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types) {
+    if (marks.empty()) {
+        return;
+    }
+    const bool every = types == ShipTypeFlag::All;
+    const auto& all = ShipTypeClass::All();
+    for (size_t i = 0; i + 1 < marks.size(); ++i) {
+        const bool held = i < all.size() &&
+                          (static_cast<uint32_t>(types) & static_cast<uint32_t>(ShipTypeClass::ToFlag(all[i]))) != 0;
+        if (Object* mark = marks[i].Get()) {
+            mark->SetActive(!every && held);
+        }
+    }
+    if (Object* last = marks.back().Get()) {
+        last->SetActive(every);
+    }
+}
+
 void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {
     data = std::move(piece);
     StopSequence();
@@ -226,6 +247,8 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
         second->SetActive(row.SlotType2 != EquipSlot::None);
     }
     Set(slotType2, EquipSlotClass::GetStringJP(row.SlotType2));
+    ShowShipTypes(shipType1GOs, row.ShipType1);
+    ShowShipTypes(shipType2GOs, row.SlotType2 != EquipSlot::None ? row.ShipType2 : ShipTypeFlag{});
     std::string wearer;
     if (data->ShipId > 0) {
         auto ship = MasterDataManager::instance().masterShipData.Get(data->ShipId);

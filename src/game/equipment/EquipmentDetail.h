@@ -60,6 +60,10 @@ public:
     Ref<Label> slotType1;
     Ref<Object> slotType2Go;
     Ref<Label> slotType2;
+    /// The ship types each slot kind is for: one mark per type of `ShipTypeClass::All`, in its order, and last the
+    /// mark that stands for every type.
+    std::vector<Ref<Object>> shipType1GOs;
+    std::vector<Ref<Object>> shipType2GOs;
     Ref<Label> shipLabel;
     /// Shown while the lock switch is on.
     Ref<Object> lockOnMark;
@@ -83,6 +87,7 @@ public:
 private:
     /// The kind's icon, and for a fitted piece the face of its ship, which then takes turns with the icon.
     void ShowWearer(const Equipment& row);
+    static void ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types);
     void StopSequence();
 
     int32_t shownImage = 0;
