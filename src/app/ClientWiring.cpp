@@ -11,10 +11,12 @@
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/equipment/EquipmentDetailPopup.h"
 #include "game/panel/PanelTypes.h"
 #include "game/panel/ZazudavPopupManager.h"
 #include "game/port/SecretarySetup.h"
 #include "game/settings/PlayerSettingPopup.h"
+#include "game/ships/ShipDetailPopupManager.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
@@ -134,6 +136,8 @@ void InstallClientWiring() {
         }
         return account;
     });
+    // The ship detail opens a fitted piece in the equipment screens' detail popup.
+    ShipDetailPopupManager::SetEquipmentDetailPopupMaker(&EquipmentDetailPopup::MakeForShipDetail);
 }
 
 } // namespace zorvan
