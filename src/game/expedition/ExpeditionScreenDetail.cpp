@@ -257,6 +257,7 @@ void ExpeditionScreen::ShowState(eExpeditionState state) {
     }
     Shown(_buttonBlue, !complete);
     Shown(_buttonOrange, complete);
+    Shown(_timeComplete, complete);
     const char* text = idle ? "expedition0001" : complete ? "expedition0003" : "expedition0002";
     if (Label* label = _buttonText.Get()) {
         label->SetText(TextLookup::Get(text));
