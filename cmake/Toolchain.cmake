@@ -19,8 +19,7 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
-# Every test program carries the debug information of most of the game: compressed, a build tree takes a third of
-# the disk.
+# Debug information is most of a build tree's size: compressed, it takes a third of the disk.
 add_link_options(-Wl,--compress-debug-sections=zlib)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)

@@ -1,11 +1,16 @@
 # zorvan_library(NAME DIR [DEPS ...])
-#   A static library of the .cpp files directly in DIR (not its subfolders). Headers are included from src/. It
-#   compiles with the shared precompiled header of cmake/Precompiled.cmake where the build has one.
+#   A library of the .cpp files directly in DIR (not its subfolders), static unless ZORVAN_SHARED is on. Headers are
+#   included from src/. It compiles with the shared precompiled header of cmake/Precompiled.cmake where the build has
+#   one.
 function(zorvan_library name dir)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    add_library(${name} STATIC ${sources} ${headers})
+    if(ZORVAN_SHARED)
+        add_library(${name} SHARED ${sources} ${headers})
+    else()
+        add_library(${name} STATIC ${sources} ${headers})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     if(TARGET zorvan_precompiled)

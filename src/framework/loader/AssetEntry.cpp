@@ -1,6 +1,7 @@
 #include "framework/loader/AssetEntry.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "framework/TypeName.h"
 #include "framework/loader/LoaderServices.h"
@@ -16,6 +17,14 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += joined.empty() ? name : ", " + name;
+    }
+    return joined;
 }
 
 const std::string& Required(const std::optional<std::string>& bundleName) {
@@ -62,6 +71,14 @@ Observable<std::shared_ptr<AssetObject>> AssetEntry::LoadFrom(std::shared_ptr<As
             // An asset of another type is handed on as it is, so that a typed load can tell it from a missing one.
             if (!object && entry.AssetType != std::type_index(typeid(AnyAsset))) {
                 object = catalog->Load(*bundle, entry.AssetName, std::type_index(typeid(AnyAsset)));
+            }
+            // Asked for by its package's name, the asset is the package's file of that name. A package that holds
+            // files but none so named was built with its file named apart: say so, rather than hand on nothing.
+            if (!object && entry.AssetName == DefaultAssetName(entry.NormBundleName()) && !bundle->Entries().empty()) {
+                Log::Error("[AssetLoader] {}: the package holds {}, but no file named {}", entry.ToString(),
+                           JoinNames(bundle->Entries()), entry.AssetName);
+                down->OnError(std::make_exception_ptr(AssetNotFoundException(entry)));
+                return;
             }
             down->OnNext(object);
             down->OnCompleted();

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 #include "framework/util/UtilityGraphics.h"
+#include "game/gacha/GachaResultPopupManager.h"
 #include "game/port/RoomScenes.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
@@ -126,11 +127,11 @@ void GachaResultEquipPlate::SetData(std::shared_ptr<EquipmentWorkData::Equipment
 }
 
 void GachaResultEquipPlate::OnClick() {
-    BaseUI* layer = BaseUI::instance();
-    if (!layer || !equipData) {
+    GachaResultPopupManager* popups = GetWorld().FindObjectOfType<GachaResultPopupManager>();
+    if (!popups || !equipData) {
         return;
     }
-    layer->ShowItemDetailPopup(CommonItemData(GameDefine::eAwardType::Equipment, equipData->Eid, 1));
+    popups->OpenEquipmentDetailPopup(equipData, this);
 }
 
 void GachaResultEquipPlate::Refresh() {

@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "game/gacha/GachaResultPlates.h"
+#include "game/gacha/GachaResultPopupManager.h"
 #include "game/port/RoomScenes.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
@@ -38,6 +39,7 @@ void GachaResultScreen::Reflect(TypeBuilder<GachaResultScreen>& type) {
         .Field("_resultShipPlate", &GachaResultScreen::_resultShipPlate)
         .Field("_resultEquipmentPlate", &GachaResultScreen::_resultEquipmentPlate)
         .Field("uiAnimation", &GachaResultScreen::uiAnimation)
+        .Field("popupManager", &GachaResultScreen::popupManager)
         .Field("ownExchangeItemBefore", &GachaResultScreen::ownExchangeItemBefore)
         .Field("ownExchangeItemAfter", &GachaResultScreen::ownExchangeItemAfter)
         .Method("OnClickOK", &GachaResultScreen::OnClickOK);
@@ -162,6 +164,9 @@ void GachaResultScreen::OnClickOK() {
 }
 
 void GachaResultScreen::OnPressBackKey() {
+    if (GachaResultPopupManager* popups = popupManager.Get(); popups && popups->ClosePopup()) {
+        return;
+    }
     if (BaseUI* layer = BaseUI::instance(); layer && layer->ClosePopup()) {
         return;
     }

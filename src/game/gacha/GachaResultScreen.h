@@ -8,6 +8,7 @@
 namespace zorvan {
 
 class GachaResultEquipPlate;
+class GachaResultPopupManager;
 class GachaResultShipPlate;
 class Label;
 class UITweenSequence;
@@ -20,6 +21,7 @@ public:
     ItemTemplate _resultShipPlate;
     ItemTemplate _resultEquipmentPlate;
     Ref<UITweenSequence> uiAnimation;
+    Ref<GachaResultPopupManager> popupManager;
     Ref<Label> ownExchangeItemBefore;
     Ref<Label> ownExchangeItemAfter;
     std::vector<Ref<GachaResultShipPlate>> shipPlates;

@@ -28,6 +28,7 @@
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/RoomScenes.h"
 #include "game/port/ZazudavController.h"
+#include "game/shop/GachaPopupManager.h"
 #include "game/shop/GachaWidgets.h"
 #include "protocol/player/gacha.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
@@ -99,7 +100,9 @@ void GachaScreenBase::Reflect(TypeBuilder<GachaScreenBase>& type) {
         .Field("pointNum", &GachaScreenBase::pointNum)
         .Field("gachaRateButton", &GachaScreenBase::gachaRateButton)
         .Field("drawButton", &GachaScreenBase::drawButton)
-        .Method("OpenGachaPopup", &GachaScreenBase::OpenGachaPopup);
+        .Field("_popupManager", &GachaScreenBase::_popupManager)
+        .Method("OpenGachaPopup", &GachaScreenBase::OpenGachaPopup)
+        .Method("OpenGachaRate", &GachaScreenBase::OpenGachaRate);
 }
 
 ResearchCenterScene* GachaScreenBase::Scene() const {
@@ -149,6 +152,14 @@ void GachaScreenBase::OnFinishLoadProcess() {
                 label->SetText(std::to_string(count));
             }
         }
+    }
+    if (GachaPopupManager* popups = _popupManager.Get()) {
+        popups->currentGachaTableId = [self]() -> std::optional<int32_t> {
+            if (!self || !self->currentBuildData) {
+                return std::nullopt;
+            }
+            return self->currentBuildData->GachaTableId;
+        };
     }
     InitMenuButton();
     isShowingLoading = false;
@@ -291,8 +302,8 @@ bool GachaScreenBase::IsCoinEnough() const {
 }
 
 void GachaScreenBase::OpenGachaPopup() {
-    BaseUI* layer = BaseUI::instance();
-    if (!layer || !currentBuildData) {
+    GachaPopupManager* popups = _popupManager.Get();
+    if (!popups || !currentBuildData) {
         return;
     }
     std::shared_ptr<const Build> row = currentBuildData;
@@ -301,16 +312,13 @@ void GachaScreenBase::OpenGachaPopup() {
         std::string name = coin ? coin->Name : std::to_string(row->CoinId);
         if (IsDiamond(row->CoinId) || row->CoinId == GameDefine::SP_ID) {
             int table = row->CoinId == GameDefine::SP_ID ? 3 : 1;
-            layer->ShowConfirmationPopup(
-                Format(TextLookup::Get("gacha0022"), name),
-                [row, table] {
-                    if (GachaTempData* temp = Temp()) {
-                        temp->gachaTable = row;
-                    }
-                    GotoShop(table);
-                },
-                nullptr, false);
-        } else {
+            popups->OpenGotoShopPopup(Format(TextLookup::Get("gacha0022"), name), [row, table] {
+                if (GachaTempData* temp = Temp()) {
+                    temp->gachaTable = row;
+                }
+                GotoShop(table);
+            });
+        } else if (BaseUI* layer = BaseUI::instance()) {
             layer->ShowErrorPopup(TextLookup::Get("error0001"), Format(TextLookup::Get("gacha0014"), name));
         }
         return;
@@ -319,14 +327,18 @@ void GachaScreenBase::OpenGachaPopup() {
         temp->gachaTable = row;
     }
     Ref<GachaScreenBase> self(this);
-    layer->ShowConfirmationPopup(
-        Format(TextLookup::Get("gacha0015"), int64_t{row->CoinValue} * times, times),
-        [self] {
-            if (self) {
-                self->GachaSub();
-            }
-        },
-        nullptr, false);
+    popups->OpenGachaPopup(Format(TextLookup::Get("gacha0015"), int64_t{row->CoinValue} * times, times), gachaPopupIcon,
+                           [self] {
+                               if (self) {
+                                   self->GachaSub();
+                               }
+                           });
+}
+
+void GachaScreenBase::OpenGachaRate(bool isShipGacha) {
+    if (GachaPopupManager* popups = _popupManager.Get()) {
+        popups->OpenGachaRate(isShipGacha);
+    }
 }
 
 void GachaScreenBase::GachaSub() {
@@ -461,6 +473,9 @@ void GachaScreenBase::GotoShop(int tableType) {
 }
 
 void GachaScreenBase::OnPressBackKey() {
+    if (GachaPopupManager* popups = _popupManager.Get(); popups && popups->ClosePopup()) {
+        return;
+    }
     if (BaseUI* layer = BaseUI::instance(); layer && layer->ClosePopup()) {
         return;
     }

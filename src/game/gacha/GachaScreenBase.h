@@ -16,6 +16,7 @@
 
 namespace zorvan {
 
+class GachaPopupManager;
 class Image;
 class Label;
 class ResearchCenterScene;
@@ -61,12 +62,15 @@ public:
     Ref<Label> pointNum;
     Ref<Object> gachaRateButton;
     Ref<Kerzo::CommonButton> drawButton;
+    Ref<GachaPopupManager> _popupManager;
 
     /// Count `n`: the price, the stopper and the first `n` toggles lit.
     void OnClickTimesToggle(int n);
     bool IsCoinEnough() const;
     /// The draw button: the coin check, then the offer to go to the shop, an error, or the confirmation.
     void OpenGachaPopup();
+    /// The rates button: the rates page of the selected gacha, of ships or of equipment.
+    void OpenGachaRate(bool isShipGacha);
     /// Sends the draw of the selected gacha and count and handles its reply.
     void GachaSub();
     /// Opens the shop and tab that `tableType` numbers (1 to 3 the crystal shop, 4 to 6 supplies, 7 to 9 events,

@@ -6,6 +6,7 @@
 #include "game/gacha/EquipmentGachaPerformanceScreen.h"
 #include "game/gacha/EquipmentGachaScreen.h"
 #include "game/gacha/GachaResultPlates.h"
+#include "game/gacha/GachaResultPopupManager.h"
 #include "game/gacha/GachaResultScreen.h"
 #include "game/gacha/GachaScreenBase.h"
 #include "game/gacha/ShipGachaPerformanceScreen.h"
@@ -24,6 +25,7 @@ void RegisterGachaTypes(TypeRegistry& registry) {
     registry.RegisterOnce<GachaResultShipPlate>("GachaResultShipPlate");
     registry.RegisterOnce<GachaResultEquipPlate>("GachaResultEquipPlate");
     registry.RegisterOnce<GachaResultScreen>("GachaResultScreen");
+    registry.RegisterOnce<GachaResultPopupManager>("GachaResultPopupManager");
 }
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
+#include "game/admiral/AdmiralTypes.h"
 #include "game/panel/MissionDetailPlate.h"
 #include "game/panel/MissionPanel.h"
 #include "game/panel/PresentBox.h"
@@ -10,6 +11,7 @@
 #include "game/panel/ShortCutIcon.h"
 #include "game/panel/ShortCutNavigator.h"
 #include "game/panel/ZazudavCanvas.h"
+#include "game/panel/ZazudavMessageBoxPopup.h"
 #include "game/panel/ZazudavPopupManager.h"
 #include "game/port/PortTypes.h"
 #include "game/port/ZazudavController.h"
@@ -23,6 +25,7 @@ namespace zorvan {
 void RegisterPanelTypes(TypeRegistry& registry) {
     RegisterPortTypes(registry);
     RegisterShopTypes(registry);
+    RegisterAdmiralTypes(registry);
     registry.RegisterOnce<ZazudavCanvas>("ZazudavCanvas");
     registry.RegisterOnce<ZazudavPopupManager>("ZazudavPopupManager");
     registry.RegisterOnce<MissionPanel>("MissionPanel");
@@ -32,6 +35,7 @@ void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShortCutNavigator>("ShortCutNavigator");
     registry.RegisterOnce<ShortCutNaviIcon>("ShortCutNaviIcon");
     registry.RegisterOnce<ShortCutIcon>("ShortCutIcon");
+    registry.RegisterOnce<ZazudavMessageBoxPopup>("ZazudavMessageBoxPopup");
 }
 
 void SetUpSecretaryPanel() {

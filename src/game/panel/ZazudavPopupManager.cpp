@@ -9,6 +9,7 @@
 #include "game/panel/MissionPanel.h"
 #include "game/panel/PresentBox.h"
 #include "game/panel/ZazudavCanvas.h"
+#include "game/panel/ZazudavMessageBoxPopup.h"
 #include "game/port/ZazudavController.h"
 #include "ui/Dialogs.h"
 #include "ui/StretchFromOriginPopup.h"
@@ -37,6 +38,7 @@ void ZazudavPopupManager::Reflect(TypeBuilder<ZazudavPopupManager>& type) {
         .Field("presentBoxTemplate", &ZazudavPopupManager::presentBoxTemplate)
         .Field("missionPanelTemplate", &ZazudavPopupManager::missionPanelTemplate)
         .Field("webViewTemplate", &ZazudavPopupManager::webViewTemplate)
+        .Field("messageBoxTemplate", &ZazudavPopupManager::messageBoxTemplate)
         .Field("owner", &ZazudavPopupManager::owner);
 }
 
@@ -201,28 +203,60 @@ void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<
     });
 }
 
+ZazudavMessageBoxPopup* ZazudavPopupManager::MessageBox() {
+    if (ZazudavMessageBoxPopup* made = messageBoxPopup.Get()) {
+        return made;
+    }
+    Object* built = messageBoxTemplate.Instantiate(GetObject());
+    ZazudavMessageBoxPopup* popup = built ? built->GetComponent<ZazudavMessageBoxPopup>() : nullptr;
+    if (!popup) {
+        Log::Error("[ZazudavPopupManager] the inbox '{}' cannot be made", messageBoxTemplate.name);
+        if (built) {
+            built->GetWorld().Destroy(*built);
+        }
+        return nullptr;
+    }
+    popup->Init();
+    messageBoxPopup = Ref<ZazudavMessageBoxPopup>(popup);
+    if (!popup->buttons.empty() && popup->buttons[0]) {
+        Ref<ZazudavPopupManager> self(this);
+        popup->buttons[0]->onClick.RemoveAllListeners();
+        popup->buttons[0]->onClick.AddListener([self] {
+            if (self) {
+                self->OnClickCancel();
+            }
+        });
+    }
+    return popup;
+}
+
 void ZazudavPopupManager::OpenMessageBox(RectTransform& origin) {
     if (isPopupOpen()) {
         return;
     }
-    if (!openMessageBox) {
-        Dialogs::Message("メッセージは準備中です");
+    ZazudavMessageBoxPopup* box = MessageBox();
+    if (!box) {
         return;
     }
-    if (ZazudavCanvas* panel = owner.Get()) {
-        panel->ShowClose(false);
-    }
-    currentPopup = ePopupType::MessageBox;
+    opening = true;
     Ref<ZazudavPopupManager> self(this);
-    openMessageBox(origin, [self] {
+    box->SetOnFinishOpen([self] {
         if (!self) {
             return;
         }
-        self->Closed();
-        if (ZazudavCanvas* panel = self->owner.Get()) {
-            panel->RefreshMessageBadge();
+        self->Opened(ePopupType::MessageBox);
+        if (ZazudavMessageBoxPopup* shown = self->messageBoxPopup.Get()) {
+            shown->SetContent();
         }
     });
+    box->originSize = origin.GetRect().size;
+    // The button sits in the panel's board, the box under this manager: start from the button's place as the box
+    // sees it.
+    box->from = box->GetObject().transform.InverseTransformPoint(origin.GetObject().transform.Position());
+    if (ZazudavCanvas* panel = owner.Get()) {
+        panel->ShowClose(false);
+    }
+    box->Open();
 }
 
 void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
@@ -322,8 +356,18 @@ void ZazudavPopupManager::OnClickCancel() {
         }
         break;
     case ePopupType::MessageBox:
-        if (closeMessageBox) {
-            closeMessageBox();
+        if (ZazudavMessageBoxPopup* box = messageBoxPopup.Get()) {
+            box->SetOnFinishClose([self] {
+                if (self) {
+                    self->Closed();
+                }
+            });
+            if (ZazudavCanvas* panel = owner.Get()) {
+                panel->RefreshMessageBadge();
+            }
+            box->Close();
+        } else {
+            Closed();
         }
         break;
     case ePopupType::PlayerSetting:

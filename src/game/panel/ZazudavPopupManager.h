@@ -14,11 +14,12 @@ class PresentBox;
 class StretchFromOriginPopup;
 class WebViewController;
 class ZazudavCanvas;
+class ZazudavMessageBoxPopup;
 
 /// The feature popups of the secretary's panel, one open at a time, each growing out of the button that opened
-/// it: the news page, the present box and the missions share one frame; the message inbox and the player settings
-/// are popups of their own screens' families, reached through `openMessageBox` and `openPlayerSetting`. While one
-/// is open the panel's close button hides and the back key closes the popup.
+/// it: the news page, the present box and the missions share one frame; the ships' inbox is a popup of its own,
+/// and the player settings one of its screen's family, reached through `openPlayerSetting`. While one is open the
+/// panel's close button hides and the back key closes the popup.
 class ZazudavPopupManager : public Component {
 public:
     enum class ePopupType : int32_t {
@@ -30,22 +31,22 @@ public:
         PlayerSetting = 5
     };
 
-    /// What the inbox and the settings popup offer: open out of `origin`, and run `onClosed` once closed. Filled by
-    /// their owners while they live; unset, the button says the feature is not ready.
-    static inline std::function<void(const RectTransform& origin, std::function<void()> onClosed)> openMessageBox;
+    /// What the settings popup offers: open out of `origin`, and run `onClosed` once closed. Filled by its owner;
+    /// unset, the button says the feature is not ready.
     static inline std::function<void(const RectTransform& origin, std::function<void()> onClosed)> openPlayerSetting;
-    /// Closes the open inbox or settings popup; set together with its opener.
-    static inline std::function<void()> closeMessageBox;
+    /// Closes the open settings popup; set together with its opener.
     static inline std::function<void()> closePlayerSetting;
 
     ItemTemplate popupFrameTemplate;
     ItemTemplate presentBoxTemplate;
     ItemTemplate missionPanelTemplate;
     ItemTemplate webViewTemplate;
+    ItemTemplate messageBoxTemplate;
     Ref<StretchFromOriginPopup> frame;
     Ref<PresentBox> presentBox;
     Ref<MissionPanel> missionPanel;
     Ref<WebViewController> webView;
+    Ref<ZazudavMessageBoxPopup> messageBoxPopup;
     Ref<ZazudavCanvas> owner;
     ePopupType currentPopup = ePopupType::None;
 
@@ -73,6 +74,7 @@ private:
     void Opened(ePopupType type);
     void Closed();
     void CloseFrame(int key, std::function<void()> afterClose);
+    ZazudavMessageBoxPopup* MessageBox();
 
     bool opening = false;
 };

@@ -91,7 +91,16 @@ void ZazudavController::Init() {
             })
             .AddTo(listening);
         manager->secretaryBackKey = [self] {
-            if (!self || !self->isFullScreenMode) {
+            if (!self) {
+                return false;
+            }
+            // While a conversation holds the screen under its tap-catcher, the back key is one more tap on it,
+            // so the room is not left behind the secretary's back.
+            if (Object* catcher = self->blocker.Get(); catcher && catcher->ActiveSelf()) {
+                self->OnClickBlocker();
+                return true;
+            }
+            if (!self->isFullScreenMode) {
                 return false;
             }
             self->OnPushBackKey();

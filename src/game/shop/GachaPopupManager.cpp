@@ -11,6 +11,8 @@
 #include "ui/MessagePopup.h"
 #include "ui/WebViewController.h"
 
+#include <glm/vec2.hpp>
+
 namespace zorvan {
 
 namespace {
@@ -19,6 +21,8 @@ using eButtonType = UIPopup::eButtonType;
 
 constexpr int ConfirmKey = 1;
 constexpr int ContentKey = 2;
+/// The rates page inside the rates frame of 1500 x 768.
+constexpr glm::vec2 RatePageSize{1300, 440};
 
 } // namespace
 
@@ -111,7 +115,8 @@ void GachaPopupManager::OpenGachaRate(bool isShipGacha) {
         if (!shown) {
             return;
         }
-        shown->SetFrameSize(1300, 640, 0, 0);
+        // The page fills the frame's content area, between its title band and its button.
+        shown->SetFrameSize(RatePageSize.x, RatePageSize.y, 0, 0);
         if (table) {
             shown->LoadURL(RateUrl(GameDefine::WebHost(), isShipGacha, *table));
         }

@@ -1,12 +1,20 @@
 #include "game/shop/ShopBuyPresentBoxPopup.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
+#include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
+#include "engine/animation/draw/SkeletonGraphic.h"
+#include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
+#include "framework/loader/AssetLoader.h"
 #include "game/shop/ShopLooks.h"
 #include "ui/items/ItemSprites.h"
 
@@ -45,6 +53,30 @@ std::string LineName(const ItemPackage& line) {
         break;
     }
     return "";
+}
+
+/// The height a ship's figure is drawn at, in its own units, from her feet to the top of her hair.
+constexpr float FigureHeight = 1024;
+
+/// A figure standing in `holder`, feet on its bottom edge and as tall as it, playing its idle motion.
+Object& PlaceFigure(RectTransform& holder, std::shared_ptr<const SkeletonData> skeleton) {
+    Object& figure = holder.GetObject().CreateChild("Figure");
+    RectTransform& rect = figure.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.5f, 0});
+    rect.SetAnchorMax({0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    const float scale = holder.Size().y / FigureHeight;
+    figure.transform.SetLocalScale({scale, scale, 1});
+    auto& player = figure.AddComponent<SkeletonPlayer>();
+    player.skeleton = std::move(skeleton);
+    if (player.HasAnimation("idle")) {
+        player.animationName = "idle";
+    }
+    player.Initialize();
+    figure.AddComponent<SkeletonGraphic>().raycastTarget = false;
+    return figure;
 }
 
 } // namespace
@@ -118,7 +150,36 @@ void ShopBuyCharaSkinPopup::Reflect(TypeBuilder<ShopBuyCharaSkinPopup>& type) {
     type.Base<ShopBuyPopupBase>()
         .Field("typeIcon", &ShopBuyCharaSkinPopup::typeIcon)
         .Field("typeIcons", &ShopBuyCharaSkinPopup::typeIcons)
-        .Field("description", &ShopBuyCharaSkinPopup::description);
+        .Field("description", &ShopBuyCharaSkinPopup::description)
+        .Field("modelHolder", &ShopBuyCharaSkinPopup::modelHolder);
+}
+
+void ShopBuyCharaSkinPopup::LoadModel(std::optional<int32_t> id) {
+    modelLoad.Set(Disposable());
+    if (Object* old = model.Get()) {
+        GetWorld().Destroy(*old);
+    }
+    model = nullptr;
+    if (!id || !modelHolder) {
+        return;
+    }
+    const std::string package = Format(GameDefine::SHIP_SKELETON_UI_PATH, *id);
+    Ref<ShopBuyCharaSkinPopup> self(this);
+    // The figure's pictures go first, so that its parts find them when it is drawn.
+    modelLoad.Set(
+        J::AssetLoader::LoadMulti<SpriteAsset>(package)
+            .LastOrNone()
+            .SelectMany([package](const auto&) { return J::AssetLoader::Load<SkeletonData>(package); })
+            .Subscribe(
+                [self](const std::shared_ptr<SkeletonData>& skeleton) {
+                    ShopBuyCharaSkinPopup* popup = self.Get();
+                    RectTransform* holder = popup ? popup->modelHolder.Get() : nullptr;
+                    if (!holder || !skeleton) {
+                        return;
+                    }
+                    popup->model = &PlaceFigure(*holder, skeleton);
+                },
+                [package](std::exception_ptr) { Log::Warning("[Shop] the figure {} could not be loaded", package); }));
 }
 
 void ShopBuyCharaSkinPopup::SetData(std::shared_ptr<ShopWorkData::ShopItemData> data, Kerzo::CommonButton* confirm) {
@@ -134,15 +195,21 @@ void ShopBuyCharaSkinPopup::SetData(std::shared_ptr<ShopWorkData::ShopItemData> 
         const int32_t goodsId = data->masterData->GoodsId;
         if (ship) {
             ShopLooks::LoadInto(iconLoad, itemIcon.Get(), Format(GameDefine::SHIP_ICON_L_PATH, goodsId));
+            LoadModel(goodsId);
             if (auto row = master.masterShipData.Get(goodsId)) {
                 name = row->ShipName;
                 text = row->Desc;
             }
         } else if (auto skin = master.masterShipSkinData.Get(goodsId)) {
             ShopLooks::LoadInto(iconLoad, itemIcon.Get(), Format(GameDefine::SHIP_ICON_L_PATH, skin->Id));
-            name = skin->SkinName;
             text = skin->SkinDescription;
+            LoadModel(skin->Id);
+            name = skin->SkinName;
+        } else {
+            LoadModel(std::nullopt);
         }
+    } else {
+        LoadModel(std::nullopt);
     }
     if (Label* label = itemName.Get()) {
         label->SetText(name);

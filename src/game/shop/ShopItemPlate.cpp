@@ -114,6 +114,12 @@ void ShopItemPlate::Face(bool equipment) {
     ShowOf(iconEquip.Get(), equipment);
     ShowOf(iconChara.Get(), !equipment);
     ShowOf(typeIcon.Get(), !equipment);
+    if (!equipment) {
+        // Ships and costumes show no rarity: the stars of the goods the plate showed before go.
+        for (const Ref<Object>& star : stars) {
+            Show(star, false);
+        }
+    }
 }
 
 void ShopItemPlate::SetData(std::shared_ptr<ShopWorkData::ShopItemData> goods, ShopListView* list) {

@@ -114,6 +114,18 @@ TEST_F(AssetLoaderTest, NamesAndLookups) {
     EXPECT_EQ(AssetEntry("UI/Common", std::nullopt, typeid(TextAsset)).ToString(), "ui/common<TextAsset>common");
 }
 
+TEST_F(AssetLoaderTest, AFileNamedApartFromItsPackageIsAnError) {
+    Publish({{"serif/7", "lines of another name", {}, "8.txt"}});
+    LoadTheManifest();
+    std::exception_ptr misnamed;
+    Await(AssetLoader::Load<TextAsset>("Serif/7"), &misnamed);
+    EXPECT_EQ(What(misnamed), "Asset not found. serif/7<TextAsset>7") << "not an empty asset";
+    EXPECT_EQ(Log::ErrorCount(), 1) << "the log names what the package holds";
+    Log::ResetErrorCount();
+    EXPECT_EQ(Text("serif/7", "8"), "lines of another name") << "asked for by its own name, the file loads";
+    EXPECT_EQ(Text("serif/7", "missing"), "<none>") << "a missing asset asked for by name stays one null object";
+}
+
 TEST_F(AssetLoaderTest, APackageBearsTheNameItIsAskedBy) {
     // Whatever is read from a package is shelved under the package's name, so a downloaded one must not be called
     // by its file name with the hash, nor by its cache name; neither when fetched nor when read back from the cache.

@@ -22,6 +22,8 @@ struct Published {
     std::string name;
     std::string text;
     std::vector<std::string> dependencies;
+    /// The file the text goes into; the package's last part with ".txt" when empty.
+    std::string file;
 };
 
 /// An asset loader over a package cache and preferences in a temporary folder, with packages on a local content
@@ -79,7 +81,7 @@ struct LoaderFixture : WorldFixture {
         for (const Published& package : packages) {
             PackageWriter writer;
             std::string stem = package.name.substr(package.name.find_last_of('/') + 1);
-            writer.Add(stem + ".txt", package.text);
+            writer.Add(package.file.empty() ? stem + ".txt" : package.file, package.text);
             std::string bytes = writer.Finish();
             Hash128 hash = Crypto::ContentHash(bytes);
             actual[package.name] = package.name + "_" + hash.ToHex();
