@@ -20,6 +20,16 @@ std::string LevelHoursText(int32_t minutes) {
     return minutes < 60 ? fmt::format("{}分", minutes) : fmt::format("{}時間", minutes / 60);
 }
 
+std::vector<std::string> LevelTexts(const OrderedMap<int32_t, std::shared_ptr<const Expedition>>& tasks,
+                                    int32_t minId) {
+    std::vector<std::string> texts;
+    for (int32_t level = 0; level < Levels; ++level) {
+        auto found = tasks.find(minId + level);
+        texts.push_back(found != tasks.end() && found->second ? LevelHoursText(found->second->Time) : std::string());
+    }
+    return texts;
+}
+
 std::string DurationText(int32_t minutes) {
     const int64_t seconds = int64_t{std::max(minutes, 0)} * 60;
     const int64_t days = seconds / 86400;

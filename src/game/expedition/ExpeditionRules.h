@@ -18,9 +18,15 @@ namespace ExpeditionRules {
 /// At most this many tasks run at once; ended ones waiting for collection do not count.
 constexpr int32_t RunningLimit = 4;
 
+/// A harbor offers at most this many levels, its tasks of consecutive ids from the lowest.
+constexpr int32_t Levels = 4;
+
 /// A level's label: the whole hours of a task of `minutes` ("1時間" for 90 minutes, "24時間" for a day); the
 /// minutes of one under an hour ("15分").
 std::string LevelHoursText(int32_t minutes);
+/// The labels of the levels of a harbor whose lowest task is `minId`, one per level; a level the harbor has no
+/// task for stays blank.
+std::vector<std::string> LevelTexts(const OrderedMap<int32_t, std::shared_ptr<const Expedition>>& tasks, int32_t minId);
 /// A task's length as the time field shows it: "01:30:00", and from a day on "1.00:00:00".
 std::string DurationText(int32_t minutes);
 /// The experience popup's frame for `ships` records: the full size for a whole fleet, else a width by ship.

@@ -73,6 +73,7 @@ void ExpeditionScreen::Reflect(TypeBuilder<ExpeditionScreen>& type) {
         .Field("_buttonText", &ExpeditionScreen::_buttonText)
         .Field("_buttonBlue", &ExpeditionScreen::_buttonBlue)
         .Field("_buttonOrange", &ExpeditionScreen::_buttonOrange)
+        .Field("_timeComplete", &ExpeditionScreen::_timeComplete)
         .Field("_showDeckButton", &ExpeditionScreen::_showDeckButton)
         .Field("_itemTemplate", &ExpeditionScreen::_itemTemplate)
         .Field("_expeditionDeckPlateTemplate", &ExpeditionScreen::_expeditionDeckPlateTemplate)

@@ -64,6 +64,8 @@ public:
     Ref<Label> _buttonText;
     Ref<Object> _buttonBlue;
     Ref<Object> _buttonOrange;
+    /// The time field's backing of a returned task, under its dark figures.
+    Ref<Object> _timeComplete;
     Ref<Object> _showDeckButton;
     ItemTemplate _itemTemplate;
     ItemTemplate _expeditionDeckPlateTemplate;

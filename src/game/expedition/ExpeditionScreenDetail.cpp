@@ -40,7 +40,6 @@ using namespace StateAccess;
 
 namespace {
 
-constexpr int Levels = 4;
 constexpr int ConditionLines = 3;
 
 ExpeditionWorkData* Expeditions() {
@@ -134,10 +133,10 @@ void ExpeditionScreen::OnClickArrowButton(bool isUp) {
 }
 
 void ExpeditionScreen::SetArrowButton(int level) {
-    if (level < 0 || level >= Levels) {
+    if (level < 0 || level >= ExpeditionRules::Levels) {
         return;
     }
-    Enable(_upArrow, level < Levels - 1);
+    Enable(_upArrow, level < ExpeditionRules::Levels - 1);
     Enable(_downArrow, level > 0);
 }
 
@@ -152,16 +151,12 @@ void ExpeditionScreen::SetLevelSelected(int level) {
 
 void ExpeditionScreen::SetLevelTimeText() {
     auto current = Current();
+    const std::vector<std::string> texts =
+        current ? ExpeditionRules::LevelTexts(current->masterDataDic, _minId) : std::vector<std::string>();
     for (size_t i = 0; i < _timeTexts.size(); ++i) {
-        Label* label = _timeTexts[i].Get();
-        if (!label) {
-            continue;
+        if (Label* label = _timeTexts[i].Get()) {
+            label->SetText(i < texts.size() ? texts[i] : std::string());
         }
-        auto found = current ? current->masterDataDic.find(_minId + static_cast<int32_t>(i))
-                             : decltype(current->masterDataDic.end()){};
-        const bool held = current && found != current->masterDataDic.end() && found->second;
-        // A harbor with fewer tasks leaves the level blank.
-        label->SetText(held ? ExpeditionRules::LevelHoursText(found->second->Time) : std::string());
     }
 }
 
@@ -262,6 +257,7 @@ void ExpeditionScreen::ShowState(eExpeditionState state) {
     }
     Shown(_buttonBlue, !complete);
     Shown(_buttonOrange, complete);
+    Shown(_timeComplete, complete);
     const char* text = idle ? "expedition0001" : complete ? "expedition0003" : "expedition0002";
     if (Label* label = _buttonText.Get()) {
         label->SetText(TextLookup::Get(text));
