@@ -29,6 +29,8 @@ TEST(ZazudavCanvasGauges, CountDownToTheNextPoint) {
     constexpr int64_t last = 1'700'000'000;
     EXPECT_EQ(ZazudavCanvas::RemainText(60, 101, last, last + 100), "02:20");
     EXPECT_EQ(ZazudavCanvas::RemainText(60, 101, last, last), "04:00");
+    // Due but not yet counted by the recovery's own tick.
+    EXPECT_EQ(ZazudavCanvas::RemainText(60, 101, last, last + 241), "00:00");
     EXPECT_EQ(ZazudavCanvas::RemainText(101, 101, last, last + 100), "--:--");
     EXPECT_EQ(ZazudavCanvas::RemainText(120, 101, last, last + 100), "--:--");
 }

@@ -66,6 +66,7 @@ void PresentBox::Awake() {
 void PresentBox::OnDestroy() {
     nextFrame.Dispose();
     closing.Dispose();
+    entryWindow.Dispose();
 }
 
 void PresentBox::PreOpenPopup() {
@@ -80,6 +81,13 @@ void PresentBox::OnOpen() {
     if (ZazudavController* secretary = ZazudavController::instance()) {
         secretary->DoTalkSpecial(ZazudavSerif::eSpecialType::Mail);
     }
+    needAnimation = true;
+    Ref<PresentBox> self(this);
+    entryWindow.Set(Rx::Timer(std::chrono::seconds(1)).Subscribe([self](int64_t) {
+        if (self) {
+            self->needAnimation = false;
+        }
+    }));
     if (UITweenSequence* animation = uiAnimation.Get()) {
         animation->Play();
     }
@@ -159,15 +167,28 @@ void PresentBox::OnClose(std::function<void()> onComplete) {
 }
 
 void PresentBox::OnClickSwitchPageButton() {
+    // The shown page fades out before the other is filled and fades in; input waits for the whole switch.
     auto block = InputGate::PushShared();
-    currentPage = currentPage == ePage::Present ? ePage::History : ePage::Present;
     Ref<PresentBox> self(this);
-    SetForCurrentPage([self, block] {
-        block->Release();
-        if (UITweenSequence* animation = self ? self->uiAnimation.Get() : nullptr) {
-            animation->Play();
+    auto switchPage = [self, block] {
+        if (!self) {
+            return;
         }
-    });
+        self->currentPage = self->currentPage == ePage::Present ? ePage::History : ePage::Present;
+        self->SetForCurrentPage([self, block] {
+            UITweenSequence* animation = self ? self->uiAnimation.Get() : nullptr;
+            if (!animation) {
+                block->Release();
+                return;
+            }
+            animation->Play([block] { block->Release(); });
+        });
+    };
+    if (UITweenSequence* animation = uiAnimation.Get()) {
+        animation->PlayReverse(std::move(switchPage));
+    } else {
+        switchPage();
+    }
 }
 
 void PresentBox::OnOpenMail(int indexId) {
@@ -180,15 +201,8 @@ void PresentBox::OnOpenMail(int indexId) {
     Ref<PresentBox> self(this);
     RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenMail, request)
         .Subscribe([self, request](const proto::OpenMailResp& reply) {
-            // A mail the server lists as failed stays a present.
-            bool failed =
-                std::find(reply.failedids().begin(), reply.failedids().end(), request.id()) != reply.failedids().end();
-            std::vector<int32_t> received;
-            if (!failed) {
-                received.push_back(request.id());
-            }
             if (self) {
-                self->Receive(reply, std::move(received), true);
+                self->Receive(reply, ReceivedIds(reply, request.id(), true), true);
             }
         });
 }
@@ -199,7 +213,7 @@ void PresentBox::OnClickOpenAllMailButton() {
     RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenAllMail, proto::EmptyMessage())
         .Subscribe([self](const proto::OpenMailResp& reply) {
             if (self) {
-                self->Receive(reply, std::vector<int32_t>(reply.successids().begin(), reply.successids().end()), false);
+                self->Receive(reply, ReceivedIds(reply, 0, false), false);
             }
         });
 }
@@ -317,6 +331,9 @@ void PresentBox::CreateHolder(ListHolder& holder) {
         return;
     }
     plates[&holder] = Ref<PresentPlate>(plate);
+    if (needAnimation && holder.itemIndex <= 2) {
+        plate->PlayAnimation();
+    }
     Ref<PresentBox> self(this);
     ListHolder* row = &holder;
     plate->onOpenMail = [self, row] {

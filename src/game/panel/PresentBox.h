@@ -44,6 +44,8 @@ public:
 
     ePage currentPage = ePage::Present;
     bool isAwardItemPopupOn = false;
+    /// Set for the first second after opening: the first rows made then play their entry.
+    bool needAnimation = false;
     int32_t currentOpenMailId = 0;
     /// The received animation of the row showing a mail, by mail id.
     std::map<int32_t, std::function<void()>> onOpenMailAnimationList;
@@ -80,7 +82,7 @@ private:
     std::map<const ListHolder*, Ref<PresentPlate>> plates;
     SerialDisposable nextFrame;
     SerialDisposable closing;
-    std::shared_ptr<void> switchBlock;
+    SerialDisposable entryWindow;
 };
 
 } // namespace zorvan

@@ -7,6 +7,7 @@
 #include "engine/animation/Tweens.h"
 #include "framework/Utility.h"
 #include "ui/BaseUI.h"
+#include "ui/animation/UITweenSequence.h"
 #include "ui/items/AwardItemPlate.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/InputGate.h"
@@ -25,6 +26,7 @@ void PresentPlate::Reflect(TypeBuilder<PresentPlate>& type) {
         .Field("items", &PresentPlate::items)
         .Field("completeImage", &PresentPlate::completeImage)
         .Field("mainFrame", &PresentPlate::mainFrame)
+        .Field("uiAnimation", &PresentPlate::uiAnimation)
         .Method("OnClickOpenMail", &PresentPlate::OnClickOpenMail);
 }
 
@@ -83,6 +85,12 @@ void PresentPlate::SetData(const proto::MailInfo& mail) {
 void PresentPlate::OnClickOpenMail() {
     if (onOpenMail) {
         onOpenMail();
+    }
+}
+
+void PresentPlate::PlayAnimation() {
+    if (UITweenSequence* animation = uiAnimation.Get()) {
+        animation->Play({}, false);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace zorvan {
 
 class AwardItemPlate;
+class UITweenSequence;
 namespace Kerzo {
 class CommonButton;
 }
@@ -39,6 +40,8 @@ public:
     std::vector<Ref<AwardItemPlate>> items;
     Ref<RectTransform> completeImage;
     Ref<RectTransform> mainFrame;
+    /// The row's entry: it fades and slides in.
+    Ref<UITweenSequence> uiAnimation;
 
     std::function<void()> onOpenMail;
     std::function<void()> onRemoveMail;
@@ -46,6 +49,8 @@ public:
     void InitPlate(ePage page);
     void SetData(const proto::MailInfo& mail);
     void OnClickOpenMail();
+    /// The entry animation; input waits while it runs.
+    void PlayAnimation();
     /// The received animation, then `onRemoveMail`.
     void OnSuccessfulOpenMail();
 

@@ -467,7 +467,9 @@ std::string ZazudavCanvas::RemainText(int32_t value, int32_t max, int64_t lastUp
     if (value >= max) {
         return "--:--";
     }
-    int64_t remain = lastUpdate + RECOVERY_SECONDS - now;
+    // The recovery runs on its own one-second timer, so the point can be due a tick before it is counted: that
+    // tick reads 00:00 rather than a negative time.
+    int64_t remain = std::max<int64_t>(lastUpdate + RECOVERY_SECONDS - now, 0);
     return Format("{0:00}:{1:00}", remain / 60, remain - 60 * (remain / 60));
 }
 
