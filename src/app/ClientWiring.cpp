@@ -14,7 +14,6 @@
 #include "game/panel/PanelTypes.h"
 #include "game/panel/ZazudavPopupManager.h"
 #include "game/port/SecretarySetup.h"
-#include "game/settings/PlayerSettingPopup.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
@@ -46,9 +45,6 @@ void InstallClientWiring() {
         co_await SetUpSecretary(hisyokoShipId);
         SetUpSecretaryPanel();
     });
-    // The panel's settings button opens the player settings, which belong to the settings screens.
-    ZazudavPopupManager::openPlayerSetting = &PlayerSettingPopup::Open;
-    ZazudavPopupManager::closePlayerSetting = &PlayerSettingPopup::Close;
 
     PlayerSettingPersistentData::SetNotificationSink([](const NotificationSwitches& switches) {
         if (NotificationManager* notifications = NotificationManager::Instance()) {
