@@ -8,7 +8,7 @@ import sys
 LAYERS = ["core", "platform", "engine", "protocol", "framework", "data", "ui", "shell", "battle", "game", "app"]
 # Inside engine/ and battle/ the parts have an order of their own: the simulation comes before its views, which
 # come before the flow.
-ENGINE = ["scene", "statemachine", "render", "canvas", "text", "input", "animation", "audio", "video", "assets", "host"]
+ENGINE = ["scene", "statemachine", "render", "canvas", "text", "input", "animation", "audio", "video", "assets", "scenario", "host"]
 BATTLE = ["lockstep", "units", "skills", "passive", "enemies", "view", "flow"]
 INNER = {"engine": ENGINE, "battle": BATTLE}
 SERVER_ALLOWED = {"core", "platform", "protocol", "server"}

@@ -215,7 +215,12 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     });
     ForEachRow(database, "EquipmentExp", [&](const Row& row) { master.equipmentExp[row.Int("Id")] = row.Int("Exp"); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
-    ForEachRow(database, "Story", [&](const Row& row) { master.stories.insert(row.Int("Id")); });
+    ForEachRow(database, "Story", [&](const Row& row) {
+        master.stories.insert(row.Int("Id"));
+        if (row.Int("Param2") > 0 && row.Int("Value") > 0) {
+            master.storyRewards[row.Int("Id")] = {row.Int("Param2"), row.Int("Value")};
+        }
+    });
     ForEachRow(database, "Shop", [&](const Row& row) {
         if (row.Int("IsAvailable") == 1) {
             master.shops.push_back({row.Int("Id"), row.Int("ShopType"), row.Int("TableId"),

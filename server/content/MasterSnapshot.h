@@ -217,7 +217,10 @@ struct MasterSnapshot {
     /// `EquipmentExp` id (rarity x 1000 + level) to the experience a piece needs for that level.
     std::map<int32_t, int32_t> equipmentExp;
     std::set<int32_t> shortMessages;
-    std::set<int32_t> stories;             ///< `Story` row ids
+    std::set<int32_t> stories; ///< `Story` row ids
+    /// What a story's first reading pays, by row id: the item `Param2` times `Value`; stories that pay nothing
+    /// are absent.
+    std::map<int32_t, std::pair<int32_t, int32_t>> storyRewards;
     std::map<int32_t, int32_t> skinShips;  ///< skin id to its ship
     std::vector<PackageLine> packageLines; ///< in table order
     std::map<int32_t, Lane> lanes;         ///< available rows only

@@ -210,7 +210,12 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      if (finished != "true" && finished != "false") {
                          throw BadRequest("finished is true or false");
                      }
+                     int64_t phase = Integer(request, "phase", 0);
+                     if (phase < 0 || phase >= Players::TutorialEnd) {
+                         throw BadRequest("phase is 0 to 15");
+                     }
                      this->game.options.newAccountsFinished = finished == "true";
+                     this->game.options.newAccountsPhase = static_cast<int32_t>(phase);
                      return std::string("ok");
                  }));
     server->Post("/draws", handle([this](const httplib::Request& request) {

@@ -4,6 +4,7 @@
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
+#include "server/game/Grants.h"
 
 #include <fmt/format.h>
 
@@ -20,15 +21,29 @@ void RequireStory(const CallScope& scope, int32_t storyId) {
 } // namespace
 
 grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto::StoryReq* request,
-                                       proto::ItemEntity*) {
+                                       proto::ItemEntity* response) {
     return calls.Run(context, "Flag.AddReadStory", Calls::Access::Session, [&](CallScope& scope) {
         RequireStory(scope, request->storyid());
+        DatabaseStatement was = scope.db.Prepare("SELECT is_read FROM stories WHERE player_id = ? AND story_id = ?");
+        was.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
+        const bool readBefore = was.Step() && was.Int64(0) != 0;
         // Stories of the story book, a lane map and the event screen are read without a separate unlock.
         DatabaseStatement read =
             scope.db.Prepare("INSERT INTO stories (player_id, story_id, is_open, is_read) VALUES (?, ?, 1, 1) "
                              "ON CONFLICT (player_id, story_id) DO UPDATE SET is_open = 1, is_read = 1");
         read.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
         read.Step();
+        // The reward comes with the first reading only; a later one answers with nothing.
+        auto reward = scope.master.storyRewards.find(request->storyid());
+        if (readBefore || reward == scope.master.storyRewards.end()) {
+            return;
+        }
+        const auto [item, num] = reward->second;
+        std::vector<proto::ItemEntity> given =
+            Grants::Give(scope.db, scope.master, scope.player, Grants::Item, item, num, scope.now);
+        if (!given.empty()) {
+            *response = given.front();
+        }
     });
 }
 

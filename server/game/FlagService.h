@@ -6,8 +6,8 @@ namespace zorvan {
 
 class Calls;
 
-/// Per-player flags: delivered ship messages and the stories that are unlocked and read. A first reading grants
-/// nothing, since no story carries a reward; worn skins stay on the device.
+/// Per-player flags: delivered ship messages and the stories that are unlocked and read. The first reading of a
+/// story pays its reward, if it has one; worn skins stay on the device.
 class FlagService final : public proto::Flag::Service {
 public:
     explicit FlagService(Calls& calls) : calls(calls) {}

@@ -122,20 +122,10 @@ void PullShip(CallScope& scope, const std::vector<MasterSnapshot::PoolShip>& poo
         throw GameError(ResultCode::Gacha_Table_Invalid,
                         fmt::format("the pool names ship {}, which has no row", shipId));
     }
-    if (!Inventory::OwnsShip(scope.db, scope.player, shipId)) {
-        for (proto::ItemEntity& entry :
-             Grants::Give(scope.db, scope.master, scope.player, Grants::Ship, shipId, 1, scope.now)) {
-            *reply.add_items() = std::move(entry);
-        }
-        return;
+    for (proto::ItemEntity& entry :
+         Grants::Give(scope.db, scope.master, scope.player, Grants::Ship, shipId, 1, scope.now)) {
+        *reply.add_items() = std::move(entry);
     }
-    int32_t item = DuplicateItem(row->rarity);
-    Inventory::Change(scope.db, scope.master, scope.player, item, 1, scope.now);
-    proto::ItemEntity& entry = *reply.add_items();
-    entry.set_type(Grants::Ship);
-    entry.set_id(shipId);
-    entry.set_num(1);
-    entry.set_shipitemid(item);
 }
 
 void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19937_64& random,
@@ -152,10 +142,6 @@ void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19
 }
 
 } // namespace
-
-int32_t DuplicateItem(int32_t rarity) {
-    return 4201 + std::clamp(rarity - 2, 0, 3);
-}
 
 proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
     scope.db.Execute(OpenDraws);

@@ -30,10 +30,6 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request);
 /// Closes the caller's open draw once its answer has left.
 void Delivered(GameContext& game, const std::string& player, const std::string& session);
 
-/// The material a duplicate ship of `rarity` turns into: 4201 up to rarity 2, then one step per rarity, 4204 at
-/// most.
-int32_t DuplicateItem(int32_t rarity);
-
 } // namespace GachaDraws
 
 } // namespace zorvan

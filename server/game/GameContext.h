@@ -19,6 +19,9 @@ struct GameOptions {
     /// New accounts start with the first-play tutorial finished and a starter fleet. Tests may change it while
     /// the server runs.
     std::atomic<bool> newAccountsFinished = true;
+    /// The first-play tutorial's phase at which unfinished new accounts begin; 0 unless a test asks for a later
+    /// one through the test control port.
+    std::atomic<int32_t> newAccountsPhase = 0;
     /// When not negative, every won battle draws its rewards, and every gacha draw its pulls, from this seed
     /// instead of from its own key or at random, so that a test can tell what drops. Only the test control port
     /// sets it.

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -45,14 +46,26 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
             *piece.mutable_equipmentstatus() = Inventory::AddEquipment(db, master, player, id, now);
         }
         return;
-    case Ship:
-        if (num != 1 || Inventory::OwnsShip(db, player, id)) {
-            Refuse(fmt::format("ship {} is owned already or given more than once", id));
+    case Ship: {
+        if (num != 1) {
+            Refuse(fmt::format("ship {} given {} times", id, num));
         }
-        for (proto::ItemEntity& entry : Inventory::AddShip(db, master, player, id, now)) {
-            out.push_back(std::move(entry));
+        if (!Inventory::OwnsShip(db, player, id)) {
+            for (proto::ItemEntity& entry : Inventory::AddShip(db, master, player, id, now)) {
+                out.push_back(std::move(entry));
+            }
+            return;
         }
+        const MasterSnapshot::Ship* row = master.FindShip(id);
+        if (row == nullptr) {
+            Refuse(fmt::format("ship {} has no row", id));
+        }
+        int32_t material = DuplicateShipItem(row->rarity);
+        Inventory::Change(db, master, player, material, 1, now);
+        proto::ItemEntity& entry = out.emplace_back(Entry(Ship, id, 1));
+        entry.set_shipitemid(material);
         return;
+    }
     case Skin: {
         auto ship = master.skinShips.find(id);
         if (ship == master.skinShips.end() || !Inventory::OwnsShip(db, player, ship->second)) {
@@ -99,6 +112,10 @@ std::vector<proto::ItemEntity> Give(Database& db, const MasterSnapshot& master, 
     std::vector<proto::ItemEntity> out;
     GiveInto(out, db, master, player, kind, id, num, now, 0);
     return out;
+}
+
+int32_t DuplicateShipItem(int32_t rarity) {
+    return 4201 + std::clamp(rarity - 2, 0, 3);
 }
 
 } // namespace zorvan::Grants

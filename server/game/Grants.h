@@ -19,10 +19,15 @@ enum Kind : int32_t { Equipment = 1, Item = 2, Package = 3, Skin = 4, Ship = 5 }
 
 /// Gives `num` of the reward and returns the entries that describe it, in the order the client applies them:
 /// an item amount, one entry per piece of equipment, a package and then its contents, a skin, or a new ship with
-/// the equipment it came fitted with. A ship already owned, a skin of a ship not owned, an unknown kind or id, and
-/// a gain past a holding limit are refused with `GameError`.
+/// the equipment it came fitted with. A ship already owned arrives as her material instead (`ShipItemId` names it).
+/// More than one of a ship, a skin of a ship not owned, an unknown kind or id, and a gain past a holding limit are
+/// refused with `GameError`.
 std::vector<proto::ItemEntity> Give(Database& db, const MasterSnapshot& master, std::string_view player, int32_t kind,
                                     int32_t id, int32_t num, int64_t now);
+
+/// The material a ship of `rarity` turns into when the player owns her already: 4201 up to rarity 2, then one step
+/// per rarity, 4204 at most.
+int32_t DuplicateShipItem(int32_t rarity);
 
 } // namespace Grants
 

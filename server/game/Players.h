@@ -45,7 +45,7 @@ std::vector<int32_t> StarterShips(const MasterSnapshot& master);
 
 /// Creates the player of an existing account: counters full at level 1 and a few coins and diamonds. With
 /// `options.newAccountsFinished` the tutorial counts as finished and the starter ships form fleet 1; otherwise
-/// the player starts at the tutorial's first phase with only the secretary.
+/// the player starts at the tutorial's phase `options.newAccountsPhase` with only the secretary.
 void Create(Database& db, const MasterSnapshot& master, const GameOptions& options, std::string_view player,
             std::string_view name, int32_t platform, int64_t now);
 

@@ -18,6 +18,7 @@
 #include "shell/ApplicationContent.h"
 #include "shell/DevicePreferences.h"
 #include "shell/GameTemplates.h"
+#include "ui/HollowMask.h"
 
 #include <fmt/format.h>
 
@@ -101,6 +102,8 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     fs::path content = options.content.empty() ? ClientOptions::DefaultContentFolder() : options.content;
     ApplicationContent::SetFolder(content);
     ApplicationContent::SetRenderer(&host->GetRenderer());
+    // Guidance covers leave their opening clear through the renderer's hollow material.
+    HollowMask::SetMaterialFactory([renderer = &host->GetRenderer()] { return renderer->CreateHollowMaskMaterial(); });
     AudioManager::SetPackageSoundFolder(content / "Sound");
 
     MountApplicationPictures();
@@ -135,6 +138,7 @@ Client::~Client() {
     J::LoaderServices::SetPreferences(nullptr);
     J::LoaderServices::SetPackageCache(nullptr);
     ApplicationContent::SetRenderer(nullptr);
+    HollowMask::SetMaterialFactory({});
     TextLookup::SetSource({});
 }
 

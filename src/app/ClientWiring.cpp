@@ -11,9 +11,10 @@
 #include "framework/NotificationManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/equipment/EquipmentDetailPopup.h"
 #include "game/panel/PanelTypes.h"
-#include "game/panel/ZazudavPopupManager.h"
 #include "game/port/SecretarySetup.h"
+#include "game/ships/ShipDetailPopupManager.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/profile.grpc.pb.h"
@@ -130,6 +131,8 @@ void InstallClientWiring() {
         }
         return account;
     });
+    // The ship detail opens a fitted piece in the equipment screens' detail popup.
+    ShipDetailPopupManager::SetEquipmentDetailPopupMaker(&EquipmentDetailPopup::MakeForShipDetail);
 }
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 #include "AircraftChecks.h"
 #include "ContentTypes.h"
 #include "MasterTables.h"
+#include "ScenarioChecks.h"
 #include "SkillChecks.h"
 #include "TextChecks.h"
 #include "core/AtomicFile.h"
@@ -360,6 +361,46 @@ TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {
 
 namespace zorvan::content {
 namespace {
+
+TEST(ScenarioChecks, AnUnknownCommandAMissingFileOrLabelNamesTheChapterAndLine) {
+    testing::TempFolder folder;
+    Write(folder / "sound/StorySE.xml", R"(<cuesheet name="StorySE"><cue id="0" name="Door"/></cuesheet>)");
+    Write(folder / "sound/BGM01.xml", R"(<cuesheet name="BGM01"><cue id="0" name="Main"/></cuesheet>)");
+    Write(folder / "story/1.txt", "Bg\t\tBackgrounds/Port/BGDay\nPlaySE\t\tDoor\nPlayBGM\t\tBGM01\n"
+                                  "CharaOn\t\tStory/Chara/1\tHappy\tLeft\n\tおはよう\t汐音\nEnd\n");
+    Write(folder / "story/2.txt", "Fly\n"
+                                  "Bg\t\tBackgrounds/Nowhere\n"
+                                  "PlaySE\t\tBell\n"
+                                  "Bgm\t\tBGM99\n"
+                                  "Jump\t\tlater\n");
+    Write(folder / "story/3.txt", "ShowScreenMessage\tx\t1200\t400\tSideways\tfalse\t40\n");
+    std::vector<Diagnostic> errors;
+    CheckScenarios(folder / "story", "story", {"backgrounds/port/bgday", "story/chara/1/happy"}, folder / "sound",
+                   errors);
+    std::string text = All(errors);
+    EXPECT_EQ(errors.size(), 2u) << text;
+    EXPECT_NE(text.find("story/2.txt:1: unknown command \"Fly\""), std::string::npos) << text;
+    EXPECT_NE(text.find("story/3.txt:1: \"Sideways\" names no alignment"), std::string::npos) << text;
+
+    Write(folder / "story/2.txt", "Bg\t\tBackgrounds/Nowhere\nPlaySE\t\tBell\nBgm\t\tBGM99\nJump\t\tlater\n");
+    Write(folder / "story/3.txt", "*later\n\tどこへも\n");
+    errors.clear();
+    CheckScenarios(folder / "story", "story", {"backgrounds/port/bgday", "story/chara/1/happy"}, folder / "sound",
+                   errors);
+    text = All(errors);
+    EXPECT_EQ(errors.size(), 1u) << "a chapter stops at its first unreadable row: " << text;
+    EXPECT_NE(text.find("story/2.txt:4: no label \"later\" to go to"), std::string::npos) << text;
+
+    Write(folder / "story/2.txt", "Bg\t\tBackgrounds/Nowhere\nPlaySE\t\tBell\nBgm\t\tBGM99\n");
+    errors.clear();
+    CheckScenarios(folder / "story", "story", {"backgrounds/port/bgday", "story/chara/1/happy"}, folder / "sound",
+                   errors);
+    text = All(errors);
+    EXPECT_EQ(errors.size(), 3u) << text;
+    EXPECT_NE(text.find("story/2.txt:1: no picture \"Backgrounds/Nowhere\""), std::string::npos) << text;
+    EXPECT_NE(text.find("story/2.txt:2: no sound \"Bell\" in StorySE"), std::string::npos) << text;
+    EXPECT_NE(text.find("story/2.txt:3: no music \"BGM99\""), std::string::npos) << text;
+}
 
 TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
     RegisterContentTypes(TypeRegistry::Instance());

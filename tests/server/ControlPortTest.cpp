@@ -39,7 +39,7 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]["Num"], 250);
     EXPECT_EQ(FetchStartData(session).reply.itemmap().at(1201), 5350);
-    EXPECT_EQ(Post("/grant?player=" + session.playerId + "&kind=5&id=1"), 400); // owned already
+    EXPECT_EQ(Post("/grant?player=" + session.playerId + "&kind=5&id=1&num=2"), 400); // a ship twice
     EXPECT_EQ(Post("/grant?player=nobody&kind=2&id=1201"), 400);
 
     ASSERT_EQ(Post("/version?data=next"), 200);

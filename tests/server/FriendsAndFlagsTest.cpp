@@ -1,8 +1,12 @@
 // Friend requests and their answers, the candidate searches, stories and the support ship, over a real channel.
 
 #include "ServerFixture.h"
+#include "platform/Database.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
+#include "server/content/MasterData.h"
+#include "server/game/Inventory.h"
+#include "server/store/StateDatabase.h"
 
 #include <set>
 
@@ -67,7 +71,17 @@ protected:
                     [&](auto& stub, auto& context, auto& reply) { return stub.SearchList(&context, request, &reply); });
     }
 
-    int Story(const Session& session, int32_t storyId, bool read) {
+    int32_t ItemAmount(const Session& session, int32_t itemId) {
+        GameContext& game = server->Game();
+        auto master = game.master.Current();
+        int32_t amount = 0;
+        game.state.Transaction(
+            [&](Database& db) { amount = Inventory::Amount(db, *master, session.playerId, itemId, game.clock.Now()); });
+        return amount;
+    }
+
+    /// The call's code; a reading's reward goes to `reward`.
+    int Story(const Session& session, int32_t storyId, bool read, proto::ItemEntity* reward = nullptr) {
         proto::StoryReq request;
         request.set_storyid(storyId);
         auto stub = proto::Flag::NewStub(channel);
@@ -76,7 +90,11 @@ protected:
                 Run<proto::ItemEntity>(&session, [&](grpc::ClientContext& context, proto::ItemEntity& reply) {
                     return stub->AddReadStory(&context, request, &reply);
                 });
-            EXPECT_EQ(answer.reply.num(), 0) << "no story carries a reward";
+            if (reward) {
+                *reward = answer.reply;
+            } else {
+                EXPECT_EQ(answer.reply.num(), 0) << "story " << storyId << " pays nothing";
+            }
             return answer.code;
         }
         return Run<proto::EmptyMessage>(&session,
@@ -195,6 +213,23 @@ TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
     EXPECT_EQ(Story(session, 1, false), 0) << "unlocking again keeps it read";
     Restart();
     EXPECT_EQ(stories(), (States{{1, {true, true}}, {2, {true, true}}}));
+}
+
+TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
+    Session session = NewPlayer();
+    const int32_t before = ItemAmount(session, 1801);
+    proto::ItemEntity reward;
+    ASSERT_EQ(Story(session, 3, false), 0);
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.id(), 1801);
+    EXPECT_EQ(reward.num(), 50);
+    EXPECT_EQ(ItemAmount(session, 1801), before + 50);
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.num(), 0) << "read again";
+    Restart();
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.num(), 0) << "read again after a restart";
+    EXPECT_EQ(ItemAmount(session, 1801), before + 50);
 }
 
 TEST_F(Social, TheSupportShipIsAnOwnedShip) {

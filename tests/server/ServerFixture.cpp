@@ -44,8 +44,8 @@ CREATE TABLE Equipment (Id INTEGER PRIMARY KEY);
 INSERT INTO Equipment VALUES (5001);
 CREATE TABLE ShortMessage (Id INTEGER PRIMARY KEY);
 INSERT INTO ShortMessage VALUES (1), (2);
-CREATE TABLE Story (Id INTEGER PRIMARY KEY);
-INSERT INTO Story VALUES (1), (2);
+CREATE TABLE Story (Id INTEGER PRIMARY KEY, Value INT, Param2 INT);
+INSERT INTO Story VALUES (1, 0, 0), (2, 0, 0), (3, 50, 1801);
 CREATE TABLE Shop (Id INTEGER PRIMARY KEY, ShopType INT, TableId INT, AutoReloadTime INT, StartTime TEXT,
                    EndTime TEXT, IsAvailable INT, ReloadLimits INT, CoinId INT, CoinValue INT);
 INSERT INTO Shop VALUES (1, 1, 10, 0, '', '', 1, 0, 0, 0), (2, 4, 20, 3600, '', '', 1, 2, 1003, 50),

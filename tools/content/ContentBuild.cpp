@@ -9,6 +9,7 @@
 #include "EnemyChecks.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
+#include "ScenarioChecks.h"
 #include "SkillChecks.h"
 #include "TableChecks.h"
 #include "TextChecks.h"
@@ -254,6 +255,8 @@ ContentBuild::Report ContentBuild::Run() {
         }
         CheckTables(*tables, built, errors, report.warnings);
         CheckAircraftSkins(*tables, artFolder, errors);
+        CheckScenarios(options.source / "story", sourceName + "/story", built.packages, options.source / "sound",
+                       errors);
     }
 
     // The battle's skills, with the checks of their authoring.

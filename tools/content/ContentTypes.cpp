@@ -2,6 +2,7 @@
 
 #include "battle/enemies/bosses/BossTypes.h"
 #include "battle/enemies/skills/EnemySkillTypes.h"
+#include "battle/flow/tutorial/TutorialTypes.h"
 #include "battle/passive/PassiveTypes.h"
 #include "data/DataTypes.h"
 #include "data/state/StateTypes.h"
@@ -42,6 +43,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterEnemySkillTypes();
     // The enemies: AI assets with the actions of their state machines, boss add-ons and their skills.
     RegisterBossTypes();
+    // The first battle's overlay, steps and their records.
+    RegisterTutorialBattleTypes(registry);
 }
 
 } // namespace zorvan::content

@@ -429,6 +429,15 @@ public:
         if (step.verb == "enter" && word(0) == "port" && step.words.size() == 1) {
             return EnterPort();
         }
+        if (step.verb == "open" && word(0) == "secretary" && word(1) == "panel" && step.words.size() == 2) {
+            // What the port's flick guidance does at its end, for a tutorial phase whose guidance is not there.
+            ZazudavController* secretary = ZazudavController::instance();
+            if (!secretary) {
+                return "there is no secretary";
+            }
+            secretary->OpenZazudavCanvas();
+            return Frame() ? "" : "the game ended";
+        }
         if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
             return DeviceTime(word(1));
         }

@@ -48,6 +48,8 @@ public:
     void LoadWeapons(const std::vector<std::shared_ptr<WeaponData>>& weapons);
     void LoadWeapons(const std::vector<int>& equipmentIds);
 
+    /// The player ships asked for, the fleet's and those a script brings in.
+    const std::set<int>& PlayerShipIds() const { return playerUnitSet; }
     /// The view assets asked for, by name, for the presentation's loader.
     const std::set<std::string>& RequestedVisuals() const { return requestedVisuals; }
 

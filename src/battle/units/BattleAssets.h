@@ -34,6 +34,9 @@ public:
     std::map<std::string, std::shared_ptr<BehaviourTemplate>> AITemplates;
     /// The figures of every enemy the battle may create: the scenario's, and those its enemies bring along.
     std::set<int> EnemyShipIds;
+    /// The player ships that the battle's own script brings in beside the fleet (the tutorial's), shown like the
+    /// fleet's.
+    std::set<int> ScriptedShipIds;
     /// Motion timings by ship id, from the ships' bodies.
     std::map<int, std::shared_ptr<const AnimData>> AnimTimings;
     /// The boss warning's length; none when there is no warning cut-in.

@@ -9,6 +9,7 @@
 #include "battle/units/BattleViews.h"
 #include "battle/units/BossLogic.h"
 #include "battle/units/Define.h"
+#include "battle/units/FixedPointField.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/GridBound.h"
 #include "battle/units/UnitLogic.h"
@@ -49,6 +50,14 @@ void CreateEnemyInfo::RerollStartPos() {
 
 void CreateEnemyInfo::Preload(AssetRequests& queue) const {
     queue.LoadEnemyUnit(DataId);
+}
+
+void CreateEnemyInfo::Reflect(TypeBuilder<CreateEnemyInfo>& type) {
+    type.Field("DataId", &CreateEnemyInfo::DataId)
+        .Field("X", &CreateEnemyInfo::X)
+        .Field("Z", &CreateEnemyInfo::Z)
+        .Field("HpFactor", &CreateEnemyInfo::HpFactor)
+        .Field("PowerFactor", &CreateEnemyInfo::PowerFactor);
 }
 
 int PlayerSorter::PopFirst(std::deque<int>& collection) {

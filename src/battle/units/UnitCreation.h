@@ -2,6 +2,7 @@
 
 #include "battle/units/GameData.h"
 #include "core/FixedVector.h"
+#include "engine/scene/Reflection.h"
 
 #include <deque>
 #include <optional>
@@ -29,6 +30,8 @@ struct CreateEnemyInfo {
     /// Draws the column, then the row, from the battle's random source where they are open.
     void RerollStartPos();
     void Preload(AssetRequests& queue) const;
+
+    static void Reflect(TypeBuilder<CreateEnemyInfo>& type);
 };
 
 /// Places the player's ships on their three columns by ship type: destroyers and light cruisers in front, heavy

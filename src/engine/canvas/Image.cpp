@@ -115,7 +115,7 @@ void Image::Draw(const CanvasDraw& draw) {
         shape.border = glm::vec4(0);
     }
     glm::mat4 transform = glm::translate(draw.transform, glm::vec3(rect.min, 0));
-    draw.list.AddSprite(shape, transform, draw.NextStyle("Image"));
+    draw.list.AddSprite(shape, transform, NextStyle(draw, "Image"));
 }
 
 void Image::DrawTiled(const CanvasDraw& draw, RectTransform::Rect rect, Color tint) {
@@ -146,7 +146,7 @@ void Image::DrawTiled(const CanvasDraw& draw, RectTransform::Rect rect, Color ti
             }
         }
     }
-    draw.list.AddMesh(vertices, indices, draw.transform, sprite->sprite.texture, draw.NextStyle("Image"));
+    draw.list.AddMesh(vertices, indices, draw.transform, sprite->sprite.texture, NextStyle(draw, "Image"));
 }
 
 void Image::DrawFilled(const CanvasDraw& draw, RectTransform::Rect rect, Color tint) {
@@ -195,7 +195,7 @@ void Image::DrawFilled(const CanvasDraw& draw, RectTransform::Rect rect, Color t
         }
     }
     std::shared_ptr<Texture> texture = sprite ? sprite->sprite.texture : nullptr;
-    draw.list.AddMesh(vertices, indices, draw.transform, texture, draw.NextStyle("Image"));
+    draw.list.AddMesh(vertices, indices, draw.transform, texture, NextStyle(draw, "Image"));
 }
 
 float Image::AlphaAt(glm::vec2 local) {

@@ -53,7 +53,7 @@ void PolyLine::Draw(const CanvasDraw& draw) {
         indices.push_back(static_cast<uint32_t>(vertices.size()));
         vertices.push_back({{corner.x, corner.y, 0}, {0.5f, 0.5f}, colour});
     }
-    draw.list.AddMesh(vertices, indices, draw.transform, nullptr, draw.NextStyle("PolyLine"));
+    draw.list.AddMesh(vertices, indices, draw.transform, nullptr, NextStyle(draw, "PolyLine"));
 }
 
 } // namespace zorvan

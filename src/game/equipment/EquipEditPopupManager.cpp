@@ -8,7 +8,9 @@
 #include "game/equipment/EquipmentEditListGridAdapter.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "game/equipment/EquipmentEditSlot.h"
+#include "game/equipment/EquipmentFilterPopup.h"
 #include "game/equipment/EquipmentPlate.h"
+#include "ui/StretchFromOriginPopup.h"
 
 namespace zorvan {
 
@@ -31,6 +33,10 @@ Popup* Made(Ref<Popup>& held, const ItemTemplate& from, Object& parent) {
 void EquipEditPopupManager::Reflect(TypeBuilder<EquipEditPopupManager>& type) {
     type.Field("detailTemplate", &EquipEditPopupManager::detailTemplate)
         .Field("changeTemplate", &EquipEditPopupManager::changeTemplate)
+        .Field("filterFrameTemplate", &EquipEditPopupManager::filterFrameTemplate)
+        .Field("filterTemplate", &EquipEditPopupManager::filterTemplate)
+        .Field("filterOrigin", &EquipEditPopupManager::filterOrigin)
+        .Method("OpenFilterPopup", &EquipEditPopupManager::OpenFilterPopup)
         .Method("OnClickCancel", &EquipEditPopupManager::OnClickCancel);
 }
 
@@ -101,6 +107,31 @@ void EquipEditPopupManager::OpenEquipmentChangePopup(std::shared_ptr<EquipmentWo
     popup->Open();
 }
 
+void EquipEditPopupManager::OpenFilterPopup() {
+    RectTransform* origin = filterOrigin.Get();
+    if (!origin || IsPopupOpen()) {
+        return;
+    }
+    Ref<EquipEditPopupManager> self(this);
+    EquipmentFilterPopup::Open(
+        filterFrame, filterPopup, filterFrameTemplate, filterTemplate, GetObject(), *origin,
+        [self] {
+            if (EquipEditPopupManager* manager = self.Get()) {
+                manager->currentPopup = ePopupType::Filter;
+            }
+        },
+        [self] {
+            EquipEditPopupManager* manager = self.Get();
+            if (!manager) {
+                return;
+            }
+            manager->currentPopup = ePopupType::None;
+            if (auto* screen = manager->GetWorld().FindObjectOfType<EquipmentEditScreen>()) {
+                screen->UpdateData();
+            }
+        });
+}
+
 void EquipEditPopupManager::OnClickCancel() {
     Ref<EquipEditPopupManager> self(this);
     switch (currentPopup) {
@@ -140,8 +171,14 @@ void EquipEditPopupManager::OnClickCancel() {
             popup->Close();
         }
         break;
-    case ePopupType::None:
     case ePopupType::Filter:
+        if (StretchFromOriginPopup* frame = filterFrame.Get();
+            frame && frame->buttons.size() > 1 && frame->buttons[1]) {
+            // The frame's own back button closes it and builds the grid again.
+            frame->buttons[1]->onClick.Invoke();
+        }
+        break;
+    case ePopupType::None:
         break;
     }
 }

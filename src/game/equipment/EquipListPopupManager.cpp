@@ -4,14 +4,20 @@
 #include "engine/scene/World.h"
 #include "framework/TextLookup.h"
 #include "game/equipment/EquipmentDetailPopup.h"
+#include "game/equipment/EquipmentFilterPopup.h"
 #include "game/equipment/EquipmentListScreen.h"
 #include "game/equipment/SimpleEquipPlate.h"
+#include "ui/StretchFromOriginPopup.h"
 
 namespace zorvan {
 
 void EquipListPopupManager::Reflect(TypeBuilder<EquipListPopupManager>& type) {
     type.Field("detailTemplate", &EquipListPopupManager::detailTemplate)
+        .Field("filterFrameTemplate", &EquipListPopupManager::filterFrameTemplate)
+        .Field("filterTemplate", &EquipListPopupManager::filterTemplate)
+        .Field("filterOrigin", &EquipListPopupManager::filterOrigin)
         .Field("screen", &EquipListPopupManager::screen)
+        .Method("OpenFilterPopup", &EquipListPopupManager::OpenFilterPopup)
         .Method("OnClickCancel", &EquipListPopupManager::OnClickCancel);
 }
 
@@ -48,7 +54,41 @@ void EquipListPopupManager::OpenEquipmentDetailPopup(std::shared_ptr<EquipmentWo
     popup->Open();
 }
 
+void EquipListPopupManager::OpenFilterPopup() {
+    RectTransform* origin = filterOrigin.Get();
+    if (!origin || IsPopupOpen()) {
+        return;
+    }
+    Ref<EquipListPopupManager> self(this);
+    EquipmentFilterPopup::Open(
+        filterFrame, equipmentFilterPopup, filterFrameTemplate, filterTemplate, GetObject(), *origin,
+        [self] {
+            if (EquipListPopupManager* manager = self.Get()) {
+                manager->currentPopup = ePopupType::Filter;
+            }
+        },
+        [self] {
+            EquipListPopupManager* manager = self.Get();
+            if (!manager) {
+                return;
+            }
+            manager->currentPopup = ePopupType::None;
+            if (EquipmentListScreen* list = manager->screen.Get()) {
+                list->RefreshList();
+            }
+        });
+}
+
 void EquipListPopupManager::OnClickCancel() {
+    if (currentPopup == ePopupType::Filter) {
+        if (StretchFromOriginPopup* frame = filterFrame.Get()) {
+            // The frame's own back button closes it and builds the page again.
+            if (frame->buttons.size() > 1 && frame->buttons[1]) {
+                frame->buttons[1]->onClick.Invoke();
+            }
+        }
+        return;
+    }
     if (currentPopup != ePopupType::EquipmentDetail) {
         return;
     }

@@ -1,11 +1,15 @@
 #include "game/equipment/EquipmentDetail.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/EquipSlotClass.h"
+#include "data/model/ShipTypeClass.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/model/ZorvanUtilityAttr.h"
 #include "data/state/ships/EquipmentUpgradeChoice.h"
+#include "engine/animation/Tweens.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
@@ -24,6 +28,9 @@ namespace zorvan {
 namespace {
 
 constexpr int MaxLevel = 10;
+/// The face and the kind's icon each stay a second, then fade into the other.
+constexpr float FaceHold = 1.0f;
+constexpr float FaceFade = 1.5f;
 
 void Set(const Ref<Label>& label, const std::string& text) {
     if (Label* shown = label.Get()) {
@@ -49,7 +56,14 @@ void SetBonus(const Ref<Label>& type, const Ref<Label>& value, UnitAttr attr, in
 } // namespace
 
 void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
-    type.Field("damageTypeLabel", &EquipmentDetail::damageTypeLabel)
+    type.Field("equipTypeIcon", &EquipmentDetail::equipTypeIcon)
+        .Field("equipTypeSprites", &EquipmentDetail::equipTypeSprites)
+        .Field("charaIcon", &EquipmentDetail::charaIcon)
+        .Field("rarityFrame", &EquipmentDetail::rarityFrame)
+        .Field("charaRarity", &EquipmentDetail::charaRarity)
+        .Field("charaGroup", &EquipmentDetail::charaGroup)
+        .Field("equipTypeGroup", &EquipmentDetail::equipTypeGroup)
+        .Field("damageTypeLabel", &EquipmentDetail::damageTypeLabel)
         .Field("equipName", &EquipmentDetail::equipName)
         .Field("expBar", &EquipmentDetail::expBar)
         .Field("expLabel", &EquipmentDetail::expLabel)
@@ -77,18 +91,118 @@ void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
         .Field("slotType1", &EquipmentDetail::slotType1)
         .Field("slotType2Go", &EquipmentDetail::slotType2Go)
         .Field("slotType2", &EquipmentDetail::slotType2)
+        .Field("shipType1GOs", &EquipmentDetail::shipType1GOs)
+        .Field("shipType2GOs", &EquipmentDetail::shipType2GOs)
         .Field("shipLabel", &EquipmentDetail::shipLabel)
         .Field("lockOnMark", &EquipmentDetail::lockOnMark)
         .Field("lockLabel", &EquipmentDetail::lockLabel)
         .Method("OnClickLock", &EquipmentDetail::OnClickLock);
 }
 
+void EquipmentDetail::StopSequence() {
+    if (sequence) {
+        sequence.Kill();
+        sequence = Sequence();
+    }
+}
+
+void EquipmentDetail::ShowWearer(const Equipment& row) {
+    StopSequence();
+    size_t kind = static_cast<size_t>(row.Type);
+    if (Image* icon = equipTypeIcon.Get()) {
+        if (kind < equipTypeSprites.size()) {
+            icon->sprite = equipTypeSprites[kind];
+        } else {
+            Log::Warning("[EquipmentDetail] no icon for the kind {}", static_cast<int>(row.Type));
+        }
+    }
+    CanvasGroup* face = charaGroup.Get();
+    CanvasGroup* type = equipTypeGroup.Get();
+    if (type) {
+        type->SetAlpha(1);
+    }
+    if (face) {
+        face->SetAlpha(0);
+    }
+    auto ship = data->ShipId > 0 ? MasterDataManager::instance().masterShipData.Get(data->ShipId) : nullptr;
+    if (!ship) {
+        return;
+    }
+    if (face) {
+        face->SetAlpha(1);
+    }
+    if (type) {
+        type->SetAlpha(0);
+    }
+    if (RarityController* stars = charaRarity.Get()) {
+        stars->SetRarity(ship->Rarity);
+    }
+    if (Image* frame = rarityFrame.Get()) {
+        ItemSprites::SetRaritySprite(*frame, ship->Rarity, ZorvanUtility::eRaritySpriteType::ItemFrame);
+    }
+    Image* icon = charaIcon.Get();
+    if (!icon || !face || !type) {
+        return;
+    }
+    icon->color = {1, 1, 1, 0};
+    Ref<EquipmentDetail> self(this);
+    auto shown = data;
+    J::AssetLoader::Load<SpriteAsset>(fmt::format("Ship/{}/Face{:02}", data->ShipId, 0))
+        .Subscribe(
+            [self, shown](const std::shared_ptr<SpriteAsset>& sprite) {
+                EquipmentDetail* detail = self.Get();
+                if (!detail || !sprite || detail->data != shown) {
+                    return;
+                }
+                Image* picture = detail->charaIcon.Get();
+                CanvasGroup* faceGroup = detail->charaGroup.Get();
+                CanvasGroup* typeGroup = detail->equipTypeGroup.Get();
+                if (!picture || !faceGroup || !typeGroup) {
+                    return;
+                }
+                picture->sprite = sprite;
+                picture->color = {1, 1, 1, 1};
+                detail->StopSequence();
+                detail->sequence = Tweens::NewSequence(detail->GetWorld());
+                detail->sequence.AppendWait(FaceHold)
+                    .Append(Tweens::Fade(*faceGroup, 0, FaceFade).SetEase(Ease::Linear))
+                    .Append(Tweens::Fade(*typeGroup, 1, FaceFade).SetEase(Ease::Linear))
+                    .AppendWait(FaceHold)
+                    .Append(Tweens::Fade(*typeGroup, 0, FaceFade).SetEase(Ease::Linear))
+                    .Append(Tweens::Fade(*faceGroup, 1, FaceFade).SetEase(Ease::Linear));
+                detail->sequence.SetLoops(-1);
+                detail->sequence.SetOwner(*detail);
+            },
+            [](std::exception_ptr) {})
+        .AddTo(Lifetime());
+}
+
+void EquipmentDetail::ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types) {
+    if (marks.empty()) {
+        return;
+    }
+    const bool every = types == ShipTypeFlag::All;
+    const auto& all = ShipTypeClass::All();
+    for (size_t i = 0; i + 1 < marks.size(); ++i) {
+        const bool held = i < all.size() &&
+                          (static_cast<uint32_t>(types) & static_cast<uint32_t>(ShipTypeClass::ToFlag(all[i]))) != 0;
+        if (Object* mark = marks[i].Get()) {
+            mark->SetActive(!every && held);
+        }
+    }
+    if (Object* last = marks.back().Get()) {
+        last->SetActive(every);
+    }
+}
+
 void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {
     data = std::move(piece);
+    StopSequence();
     if (!data || !data->masterdata) {
         return;
     }
     const Equipment& row = *data->masterdata;
+    ShowWearer(row);
     using Kind = GameDefine::eEquipType;
     bool weapon = row.Type == Kind::Gun || row.Type == Kind::Torpedo || row.Type == Kind::AirCraft;
     Set(damageTypeLabel, weapon ? ZorvanUtility::GetString(row.WeaponType) : ZorvanUtility::GetString(row.Type));
@@ -133,12 +247,18 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
         second->SetActive(row.SlotType2 != EquipSlot::None);
     }
     Set(slotType2, EquipSlotClass::GetStringJP(row.SlotType2));
+    ShowShipTypes(shipType1GOs, row.ShipType1);
+    ShowShipTypes(shipType2GOs, row.SlotType2 != EquipSlot::None ? row.ShipType2 : ShipTypeFlag{});
     std::string wearer;
     if (data->ShipId > 0) {
         auto ship = MasterDataManager::instance().masterShipData.Get(data->ShipId);
         wearer = ship ? ship->ShipName : std::string();
     }
     Set(shipLabel, wearer.empty() ? std::string("未装備") : wearer);
+    // A module carries no weapon figures.
+    if (Object* figures = propertyFrame.Get()) {
+        figures->SetActive(row.Type != Kind::Module);
+    }
     if (weapon) {
         Set(attackMultiplier, Percent(row.WeaponPowerFactor));
         Set(reloadTimeLabel, TextLookup::Get(aircraft ? "property0055" : "property0009"));
@@ -194,6 +314,7 @@ void EquipmentDetail::ShowLock() {
 }
 
 void EquipmentDetail::OnClose(std::function<void()> callback) {
+    StopSequence();
     if (!data || lockOn == data->isLocked) {
         if (callback) {
             callback();

@@ -1,25 +1,37 @@
 #pragma once
 
 #include "data/model/EquipmentData.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace zorvan {
 
+class CanvasGroup;
 class FilledBarHelper;
 class Image;
 class Label;
 class RarityController;
 
 /// The attribute side of the equipment detail popup: the piece's picture, name, kind, level and experience, its
-/// growing and fixed bonuses, its weapon figures and where it may be fitted, and the lock switch, whose change is
-/// sent when the popup closes.
+/// growing and fixed bonuses, its weapon figures and where it may be fitted, the ship that wears it (her face and
+/// the kind's icon take turns), and the lock switch, whose change is sent when the popup closes.
 class EquipmentDetail : public Component {
 public:
+    Ref<Image> equipTypeIcon;
+    /// Indexed by `GameDefine::eEquipType`.
+    std::vector<std::shared_ptr<const SpriteAsset>> equipTypeSprites;
+    Ref<Image> charaIcon;
+    Ref<Image> rarityFrame;
+    Ref<RarityController> charaRarity;
+    Ref<CanvasGroup> charaGroup;
+    Ref<CanvasGroup> equipTypeGroup;
     Ref<Label> damageTypeLabel;
     Ref<Label> equipName;
     Ref<FilledBarHelper> expBar;
@@ -48,6 +60,10 @@ public:
     Ref<Label> slotType1;
     Ref<Object> slotType2Go;
     Ref<Label> slotType2;
+    /// The ship types each slot kind is for: one mark per type of `ShipTypeClass::All`, in its order, and last the
+    /// mark that stands for every type.
+    std::vector<Ref<Object>> shipType1GOs;
+    std::vector<Ref<Object>> shipType2GOs;
     Ref<Label> shipLabel;
     /// Shown while the lock switch is on.
     Ref<Object> lockOnMark;
@@ -69,7 +85,14 @@ public:
     static void Reflect(TypeBuilder<EquipmentDetail>& type);
 
 private:
+    /// The kind's icon, and for a fitted piece the face of its ship, which then takes turns with the icon.
+    void ShowWearer(const Equipment& row);
+    static void ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types);
+    void StopSequence();
+
     int32_t shownImage = 0;
+    /// The running turns of the face and the kind's icon.
+    Sequence sequence;
 };
 
 } // namespace zorvan

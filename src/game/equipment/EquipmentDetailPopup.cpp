@@ -18,6 +18,8 @@
 #include "game/equipment/EquipmentDetail.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "game/equipment/EquipmentItemButton.h"
+#include "game/ships/ShipDetailScreen.h"
+#include "game/story/TutorialPlayer.h"
 #include "protocol/player/equipment.grpc.pb.h"
 #include "ui/BaseUI.h"
 
@@ -56,8 +58,6 @@ void ShowMessage(const std::string& text) {
 
 } // namespace
 
-std::function<void()> EquipmentDetailPopup::phase13Guide;
-
 void EquipmentDetailPopup::Reflect(TypeBuilder<EquipmentDetailPopup>& type) {
     type.Base<UIPopupWithAnimationSeq>()
         .Field("equipDetail", &EquipmentDetailPopup::equipDetail)
@@ -70,6 +70,22 @@ void EquipmentDetailPopup::Reflect(TypeBuilder<EquipmentDetailPopup>& type) {
         .Method("OnClickReset", &EquipmentDetailPopup::OnClickReset)
         .Method("OnClickUpgrade", &EquipmentDetailPopup::OnClickUpgrade)
         .Method("OnClickShipPlate", &EquipmentDetailPopup::OnClickShipPlate);
+}
+
+UIPopup* EquipmentDetailPopup::MakeForShipDetail(const ItemTemplate& from, Object& parent, UIPopup* made,
+                                                 const std::shared_ptr<EquipmentWorkData::EquipmentData>& piece) {
+    auto* popup = dynamic_cast<EquipmentDetailPopup*>(made);
+    if (!popup) {
+        Object* built = from.Instantiate(parent);
+        popup = built ? built->GetComponent<EquipmentDetailPopup>() : nullptr;
+        if (!popup) {
+            Log::Warning("EquipmentDetailPopup: the ship detail names no equipment detail popup");
+            return nullptr;
+        }
+        popup->Init();
+    }
+    popup->SetData(piece);
+    return popup;
 }
 
 void EquipmentDetailPopup::Init() {
@@ -276,8 +292,13 @@ void EquipmentDetailPopup::Close() {
     }
     if (tutorial && tutorial->currentPhase == eTutorialPhase::phase13) {
         // The ship detail's guidance goes on from here; without that screen there is nothing to play.
-        if (phase13Guide) {
-            phase13Guide();
+        TutorialPlayer* guide = nullptr;
+        if (ShipDetailScreen* screen = GetWorld().FindObjectOfType<ShipDetailScreen>()) {
+            auto found = screen->tutorialPlayers.find(2);
+            guide = found != screen->tutorialPlayers.end() ? found->second.Get() : nullptr;
+        }
+        if (guide) {
+            guide->PlayList();
         } else {
             Log::Warning("EquipmentDetailPopup: no ship detail screen to guide the tutorial");
         }

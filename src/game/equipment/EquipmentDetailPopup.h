@@ -2,6 +2,7 @@
 
 #include "data/model/EquipmentData.h"
 #include "data/state/ships/EquipmentUpgradeChoice.h"
+#include "engine/canvas/ItemTemplate.h"
 #include "ui/UIPopupWithAnimationSeq.h"
 
 #include <functional>
@@ -31,10 +32,11 @@ public:
 
     std::shared_ptr<EquipmentWorkData::EquipmentData> equipData;
     EquipmentUpgradeChoice choice;
-    /// What the ship detail screen plays when the popup closes in the tutorial's phase after the upgrade; set by
-    /// that screen while it is shown.
-    static std::function<void()> phase13Guide;
 
+    /// The ship detail's popup maker: the popup made from `from` under `parent` (or `made`, when that is one made
+    /// before), showing `piece`.
+    static UIPopup* MakeForShipDetail(const ItemTemplate& from, Object& parent, UIPopup* made,
+                                      const std::shared_ptr<EquipmentWorkData::EquipmentData>& piece);
     void Init() override;
     void SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
     void Open() override;

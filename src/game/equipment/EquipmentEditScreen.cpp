@@ -96,6 +96,7 @@ void EquipmentEditScreen::Reflect(TypeBuilder<EquipmentEditScreen>& type) {
         .Field("shipNameLabel", &EquipmentEditScreen::shipNameLabel)
         .Field("emptyState", &EquipmentEditScreen::emptyState)
         .Method("OnClickChangeOrder", &EquipmentEditScreen::OnClickChangeOrder)
+        .Method("OnClickFilter", &EquipmentEditScreen::OnClickFilter)
         .Method("OnClickSwitchShowType", &EquipmentEditScreen::OnClickSwitchShowType);
 }
 
@@ -313,6 +314,12 @@ void EquipmentEditScreen::OnClickChangeOrder() {
         order = order == GameDefine::eOrderType::Asc ? GameDefine::eOrderType::Desc : GameDefine::eOrderType::Asc;
     }
     UpdateData();
+}
+
+void EquipmentEditScreen::OnClickFilter() {
+    if (EquipEditPopupManager* popups = popupManager.Get()) {
+        popups->OpenFilterPopup();
+    }
 }
 
 void EquipmentEditScreen::ShowShowType() {

@@ -47,6 +47,8 @@ public:
     void UpdateSlot();
     void UpdateFilter();
     void OnClickChangeOrder();
+    /// Opens the sort and filter, grown out of its button.
+    void OnClickFilter();
     void OnClickSwitchShowType();
     void SelectSlot(const ShipWorkData::ShipData::SlotInfo* slot);
     void OnPutOnEquip(EquipmentPlate& plate);

@@ -76,6 +76,7 @@ void EquipmentListScreen::Reflect(TypeBuilder<EquipmentListScreen>& type) {
         .Field("popupManager", &EquipmentListScreen::popupManager)
         .Field("animationSeq", &EquipmentListScreen::animationSeq)
         .Method("OnClickOrder", &EquipmentListScreen::OnClickOrder)
+        .Method("OnClickFilter", &EquipmentListScreen::OnClickFilter)
         .Method("OnClickSwitchMode", &EquipmentListScreen::OnClickSwitchMode)
         .Method("OnClickDisenchant", &EquipmentListScreen::OnClickDisenchant);
 }
@@ -192,6 +193,12 @@ void EquipmentListScreen::UpdateOrderLabel() {
     EquipTempData* equip = Equip();
     ZorvanUtility::SetOrderText(orderLabel.Get(), orderArrow.Get(),
                                 !equip || equip->sortOrderData.order == GameDefine::eOrderType::Desc);
+}
+
+void EquipmentListScreen::OnClickFilter() {
+    if (EquipListPopupManager* popups = popupManager.Get()) {
+        popups->OpenFilterPopup();
+    }
 }
 
 void EquipmentListScreen::OnClickOrder() {

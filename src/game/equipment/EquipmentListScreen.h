@@ -49,6 +49,8 @@ public:
     void OnPressBackKey() override;
 
     void OnClickOrder();
+    /// Opens the sort and filter, grown out of its button.
+    void OnClickFilter();
     void OnClickSwitchMode();
     void OnClickDisenchant();
     /// The current page built again: after a breakdown, and when the filter closes.

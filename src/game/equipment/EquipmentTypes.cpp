@@ -11,6 +11,7 @@
 #include "game/equipment/EquipmentEditListGridAdapter.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "game/equipment/EquipmentEditSlot.h"
+#include "game/equipment/EquipmentFilterPopup.h"
 #include "game/equipment/EquipmentGridBase.h"
 #include "game/equipment/EquipmentItemButton.h"
 #include "game/equipment/EquipmentListGridAdapter.h"
@@ -31,6 +32,7 @@ void RegisterEquipmentTypes(TypeRegistry& registry) {
     registry.RegisterOnce<EquipmentItemButton>("EquipmentItemButton");
     registry.RegisterOnce<EquipmentDetailPopup>("EquipmentDetailPopup");
     registry.RegisterOnce<EquipmentChangePopup>("EquipmentChangePopup");
+    registry.RegisterOnce<EquipmentFilterPopup>("EquipmentFilterPopup");
     registry.RegisterOnce<EquipListPopupManager>("EquipListPopupManager");
     registry.RegisterOnce<EquipEditPopupManager>("EquipEditPopupManager");
     registry.RegisterOnce<EquipmentEditSlot>("EquipmentEditSlot");

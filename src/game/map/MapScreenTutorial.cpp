@@ -82,6 +82,10 @@ void MapScreen::LoadTutorials() {
                                            self->_tutorialTemplates[slot] = asset;
                                        }
                                    })
+                                   .Catch([name = std::string(name)](std::exception_ptr) {
+                                       Log::Warning("[MapScreen] The tutorial {} is not there", name);
+                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                                   })
                                    .Select([](const auto&) { return Signal{}; })
                                    .LastOrNone()
                                    .Select([](const auto&) { return Signal{}; }));

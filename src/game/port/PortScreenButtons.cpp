@@ -81,11 +81,11 @@ void PortScreen::OfferStory() {
             [self, offer, request](const proto::EmptyMessage&) {
                 WorkDataManager* data = WorkDataManager::instance();
                 if (data && data->storyWorkData) {
-                    proto::StoryEntity entity;
-                    entity.set_storyid(offer->Id);
-                    entity.set_isopen(true);
-                    entity.set_isread(false);
-                    data->storyWorkData->AddStory(entity);
+                    // Open here at once; the main story's progress stays as the server last reported it.
+                    if (auto found = data->storyWorkData->allStoryDict.find(offer->Id);
+                        found != data->storyWorkData->allStoryDict.end()) {
+                        found->second->isOpen = true;
+                    }
                 }
                 PortDialogs::Confirm(
                     "ストーリーが開放されました、閲覧しますか？",

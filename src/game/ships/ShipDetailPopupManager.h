@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/EquipmentData.h"
+#include "engine/canvas/ItemTemplate.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
@@ -13,18 +14,20 @@ namespace zorvan {
 class UIPopup;
 
 /// The popups of the ship detail: the detail of a fitted piece of equipment. The popup is made once, on first use,
-/// by the equipment screens' popup maker, and kept for the next time.
+/// from `detailTemplate` by the equipment screens' popup maker, and kept for the next time.
 class ShipDetailPopupManager : public Component {
 public:
     enum class ePopupType : int32_t { None = 0, EquipmentDetail = 1 };
 
-    /// Makes the equipment detail popup under `parent` and returns it, or shows another piece in one it made.
-    using PopupMaker = std::function<UIPopup*(Object& parent, UIPopup* made,
+    /// Makes the equipment detail popup from `from` under `parent` and returns it showing the piece, or shows the
+    /// piece in `made`, the one it made before.
+    using PopupMaker = std::function<UIPopup*(const ItemTemplate& from, Object& parent, UIPopup* made,
                                               const std::shared_ptr<EquipmentWorkData::EquipmentData>&)>;
 
     /// The equipment screens install their popup here.
     static void SetEquipmentDetailPopupMaker(PopupMaker maker);
 
+    ItemTemplate detailTemplate;
     ePopupType currentPopup = ePopupType::None;
 
     bool IsPopupOpen() const { return currentPopup != ePopupType::None; }
@@ -34,7 +37,9 @@ public:
                                   std::function<void()> onClosed);
     void OnClickCancel();
 
-    static void Reflect(TypeBuilder<ShipDetailPopupManager>& type) {}
+    static void Reflect(TypeBuilder<ShipDetailPopupManager>& type) {
+        type.Field("detailTemplate", &ShipDetailPopupManager::detailTemplate);
+    }
 
 private:
     Ref<UIPopup> equipmentDetailPopup;

@@ -157,6 +157,7 @@ void ShipDetailScreen::Reflect(TypeBuilder<ShipDetailScreen>& type) {
         .Field("popupManager", &ShipDetailScreen::popupManager)
         .Field("setZazudavButton", &ShipDetailScreen::setZazudavButton)
         .Field("admiralInfoButton", &ShipDetailScreen::admiralInfoButton)
+        .Field("skinButton", &ShipDetailScreen::skinButton)
         .Method("OnClickUnitImage", &ShipDetailScreen::OnClickUnitImage)
         .Method("OnClickChangeButton", &ShipDetailScreen::OnClickChangeButton)
         .Method("OnClickScreenShotButton", &ShipDetailScreen::OnClickScreenShotButton)
@@ -167,7 +168,8 @@ void ShipDetailScreen::Reflect(TypeBuilder<ShipDetailScreen>& type) {
         .Method("OnClickSkillReinforcementButton", &ShipDetailScreen::OnClickSkillReinforcementButton)
         .Method("OnClickSetZazudav", &ShipDetailScreen::OnClickSetZazudav)
         .Method("OnClickEquipEdit", &ShipDetailScreen::OnClickEquipEdit)
-        .Method("OnClickAdmiralInfo", &ShipDetailScreen::OnClickAdmiralInfo);
+        .Method("OnClickAdmiralInfo", &ShipDetailScreen::OnClickAdmiralInfo)
+        .Method("OnClickSkin", &ShipDetailScreen::OnClickSkin);
 }
 
 std::string ShipDetailScreen::GetAttributeString(const ShipWorkData::ShipData::AttrValue& value) {
@@ -370,6 +372,7 @@ void ShipDetailScreen::OnFinishLoadProcess() {
     Shown(reinforcementButton, !_isFriend);
     Shown(setZazudavButton, !_isFriend);
     Shown(admiralInfoButton, _isFriend && !_isSpecialFriend);
+    Shown(skinButton, !_isFriend);
     isShowingNormal = true;
     if (!_shipData || !_shipData->masterData) {
         return;
@@ -610,6 +613,15 @@ void ShipDetailScreen::OnClickSkillReinforcementButton() {
 void ShipDetailScreen::OnClickAdmiralInfo() {
     if (SceneManager* manager = SceneManager::instance()) {
         manager->ChangeScreen(eScreenId::SupportDetail, true, false);
+    }
+}
+
+void ShipDetailScreen::OnClickSkin() {
+    if (_isFriend || !_shipData) {
+        return;
+    }
+    if (SceneManager* manager = SceneManager::instance()) {
+        manager->ChangeScreen(eScreenId::ShipSkin, true, false);
     }
 }
 

@@ -101,6 +101,7 @@ public:
     // Buttons.
     Ref<Object> setZazudavButton;
     Ref<Object> admiralInfoButton;
+    Ref<Object> skinButton;
 
     std::map<int32_t, Ref<TutorialPlayer>> tutorialPlayers;
     Ref<TutorialPlayer> tutorialPlayer5;
@@ -122,6 +123,8 @@ public:
     void OnClickSetZazudav();
     void OnClickEquipEdit(int index);
     void OnClickAdmiralInfo();
+    /// Opens the costume screen for this ship.
+    void OnClickSkin();
 
     /// The two-part text of one attribute row.
     static std::string GetAttributeString(const ShipWorkData::ShipData::AttrValue& value);

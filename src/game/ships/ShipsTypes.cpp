@@ -11,10 +11,18 @@
 #include "game/ships/ShipListPlateHandler.h"
 #include "game/ships/ShipListScreen.h"
 #include "game/ships/ShipLoveIndexFrame.h"
+#include "game/ships/ShipMessagePage.h"
+#include "game/ships/ShipPicBookGridAdapter.h"
+#include "game/ships/ShipPicBookScreen.h"
 #include "game/ships/ShipPlateBase.h"
+#include "game/ships/ShipProfile.h"
+#include "game/ships/ShipProfileScreen.h"
 #include "game/ships/ShipReinforcementParts.h"
 #include "game/ships/ShipReinforcementScreen.h"
+#include "game/ships/ShipSkinPlate.h"
+#include "game/ships/ShipSkinScreen.h"
 #include "game/ships/ShipUIContent.h"
+#include "game/ships/ShipVoicePage.h"
 #include "game/ships/UpgradeHandlers.h"
 
 namespace zorvan {
@@ -38,6 +46,16 @@ void RegisterShipsTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShipReinforcementDetailPanel>("ShipReinforcementDetailPanel");
     registry.RegisterOnce<ShipReinforcementItemPlate>("ShipReinforcementItemPlate");
     registry.RegisterOnce<ShipReinforcementScreen>("ShipReinforcementScreen");
+    registry.RegisterOnce<ShipSkinPlate>("ShipSkinPlate");
+    registry.RegisterOnce<ShipSkinScreen>("ShipSkinScreen");
+    registry.RegisterOnce<ShipVoicePage>("ShipVoicePage");
+    registry.RegisterOnce<ShipProfile>("ShipProfile");
+    registry.RegisterOnce<ShipMessagePage>("ShipMessagePage");
+    registry.RegisterOnce<ShipMessageTitleItem>("ShipMessageTitleItem");
+    registry.RegisterOnce<ShipProfileScreen>("ShipProfileScreen");
+    registry.RegisterOnce<ShipPicBookHandler>("ShipPicBookHandler");
+    registry.RegisterOnce<ShipPicBookGridAdapter>("ShipPicBookGridAdapter");
+    registry.RegisterOnce<ShipPicBookScreen>("ShipPicBookScreen");
 }
 
 } // namespace zorvan

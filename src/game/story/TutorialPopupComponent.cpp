@@ -1,6 +1,7 @@
 #include "game/story/TutorialPopupComponent.h"
 
 #include "engine/scene/Object.h"
+#include "ui/UIPopup.h"
 #include "ui/animation/UITweenSequence.h"
 
 namespace zorvan {
@@ -21,14 +22,16 @@ void TutorialPopupComponent::Init() {
     if (UITweenSequence* sequence = openAnimation.Get()) {
         sequence->ResetParts();
     }
-    if (Object* frame = popupFrame.Get()) {
-        frame->SetActive(false);
+    if (UIPopup* frame = popupFrame.Get()) {
+        frame->Init();
+        frame->GetObject().SetActive(false);
     }
 }
 
 void TutorialPopupComponent::Open() {
-    if (Object* frame = popupFrame.Get()) {
-        frame->SetActive(true);
+    if (UIPopup* frame = popupFrame.Get()) {
+        frame->GetObject().SetActive(true);
+        frame->Open();
     }
     if (UITweenSequence* sequence = openAnimation.Get()) {
         sequence->Play({}, false);
@@ -39,15 +42,20 @@ void TutorialPopupComponent::Close(std::function<void()> onClosed) {
     Ref<TutorialPopupComponent> self(this);
     auto hide = [self, onClosed = std::move(onClosed)] {
         if (self) {
-            if (Object* frame = self->popupFrame.Get()) {
-                frame->SetActive(false);
+            if (UIPopup* frame = self->popupFrame.Get()) {
+                frame->GetObject().SetActive(false);
             }
         }
         if (onClosed) {
             onClosed();
         }
     };
-    if (UITweenSequence* sequence = openAnimation.Get()) {
+    UIPopup* frame = popupFrame.Get();
+    if (frame && frame->isOpen) {
+        // The frame fades out first; the guidance goes on once it has gone.
+        frame->SetOnFinishClose(hide);
+        frame->Close();
+    } else if (UITweenSequence* sequence = openAnimation.Get()) {
         sequence->PlayReverse(hide, false);
     } else {
         hide();
@@ -55,10 +63,14 @@ void TutorialPopupComponent::Close(std::function<void()> onClosed) {
 }
 
 void TutorialPopupComponent::SetButton(size_t index, std::function<void()> action) {
-    if (index >= buttons.size()) {
+    const std::vector<Ref<Button>>* list = &buttons;
+    if (list->empty() && popupFrame) {
+        list = &popupFrame->buttons;
+    }
+    if (index >= list->size()) {
         return;
     }
-    if (Button* button = buttons[index].Get()) {
+    if (Button* button = (*list)[index].Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
     }

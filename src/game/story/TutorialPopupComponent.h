@@ -11,13 +11,17 @@
 
 namespace zorvan {
 
+class UIPopup;
 class UITweenSequence;
 
-/// The popup of a guidance template: a frame with a text, a warning and two buttons.
+/// The popup of a guidance template: the shared popup frame with a text, a warning and the frame's first two
+/// buttons, which the guidance's steps take over.
 class TutorialPopupComponent : public Component {
 public:
-    Ref<Object> popupFrame;
+    Ref<UIPopup> popupFrame;
+    /// Plays with the frame's own fade; optional.
     Ref<UITweenSequence> openAnimation;
+    /// The buttons the steps take over; the frame's own when none are named.
     std::vector<Ref<Button>> buttons;
     Ref<Label> content;
     Ref<Label> warning;
@@ -26,7 +30,7 @@ public:
     void Open();
     /// Plays the frame out and hides it, then `onClosed`.
     void Close(std::function<void()> onClosed);
-    /// Replaces what button `index` does.
+    /// Replaces what button `index` does (0 the left, 1 the right).
     void SetButton(size_t index, std::function<void()> action);
 
     static void Reflect(TypeBuilder<TutorialPopupComponent>& type);

@@ -4,6 +4,7 @@
 #include "data/model/EquipmentData.h"
 #include "data/model/ShipData.h"
 #include "data/state/ships/EquipmentDisenchant.h"
+#include "data/state/ships/EquipmentKindChoice.h"
 #include "data/state/ships/EquipmentLists.h"
 #include "data/state/ships/EquipmentUpgradeChoice.h"
 
@@ -267,6 +268,29 @@ TEST_F(EquipmentListing, ASlotListsWhatFitsByEitherPairOnce) {
     pieces.GetEquipmentData("u4")->isLocked = true;
     order.inUse = EquipTempData::eEquipInUse::InUse;
     EXPECT_EQ(Uuids(EquipmentLists::ListPage(pieces.GetList(), true, order)), (std::vector<std::string>{"u3"}));
+}
+
+TEST(EquipmentKindChoice, EveryKindStandsAloneAndAllFiveBecomeEveryKind) {
+    using Kind = GameDefine::eEquipType;
+    EXPECT_EQ(EquipmentKindChoice::Shown({}), (std::vector<int>{0}));
+    EXPECT_EQ(EquipmentKindChoice::Shown({Kind::Torpedo, Kind::Gun}), (std::vector<int>{2, 1}));
+    struct Case {
+        std::vector<int> tapped;
+        std::vector<int> shown;
+        std::vector<Kind> kept;
+    };
+    const Case cases[] = {
+        {{1, 3}, {1, 3}, {Kind::Gun, Kind::AirCraft}},
+        // Every kind chosen after others clears them.
+        {{1, 3, 0}, {0}, {}},
+        {{1, 2, 3, 4, 5}, {0}, {}},
+        {{5, 4, 3, 2}, {5, 4, 3, 2}, {Kind::Module, Kind::AAGun, Kind::AirCraft, Kind::Torpedo}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> shown = EquipmentKindChoice::AfterTap(c.tapped);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(EquipmentKindChoice::Kept(shown), c.kept);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/flow/scene/SortieBattle.h"
+#include "battle/flow/tutorial/TutorialManager.h"
 #include "core/AsyncSubject.h"
 #include "core/InvalidOperationError.h"
 #include "core/Log.h"
@@ -150,9 +151,15 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         BattleAssets found;
         PreloadManager preload(found, setup.source);
         preload.LoadPlayerDeck(*setup.game);
-        preload.LoadBattleConfig(setup.game->ConfigName);
-        BattleViewPackages packages =
-            BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies, &found.EnemyShipIds);
+        if (!setup.game->ConfigName.empty()) {
+            preload.LoadBattleConfig(setup.game->ConfigName);
+        }
+        // The tutorial's steps name the ships and enemies it brings in.
+        if (GameManager::UseTutorial) {
+            TutorialManager::LoadSteps(preload, setup.source);
+        }
+        BattleViewPackages packages = BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies,
+                                                             &found.EnemyShipIds, &preload.PlayerShipIds());
         packages.aircraft = BattleViewPackages::Aircraft(preload.RequestedVisuals());
         names = packages.Names();
     }

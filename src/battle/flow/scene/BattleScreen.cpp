@@ -4,6 +4,8 @@
 #include "battle/flow/LobbyManager.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/flow/scene/SortieBattle.h"
+#include "battle/flow/tutorial/TutorialManager.h"
+#include "battle/flow/tutorial/TutorialUI.h"
 #include "battle/lockstep/LsRand.h"
 #include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/BattleMaster.h"
@@ -163,6 +165,9 @@ bool BattleScreen::Load() {
     PreloadManager preload(session->Assets, setup.source);
     preload.LoadAll(*setup.game);
     // The tutorial's battle has no stage: its own steps bring the ships and end it.
+    if (session->Manager.IsTutorial && !LoadTutorial(preload)) {
+        return false;
+    }
     if (!session->Assets.BattleConfig && !session->Manager.IsTutorial) {
         Log::Error("[BattleScreen] the stage {} has no scenario", setup.game->ConfigName);
         return false;
@@ -230,6 +235,18 @@ bool BattleScreen::Load() {
     return true;
 }
 
+bool BattleScreen::LoadTutorial(PreloadManager& preload) {
+    TutorialManager& manager = GetObject().AddComponent<TutorialManager>();
+    if (!manager.Preload(preload, BattleSetup::Next().source)) {
+        return false;
+    }
+    session->Assets.ScriptedShipIds = preload.PlayerShipIds();
+    if (!TutorialUI::Instance() && !GameTemplates::Instantiate("BattleScreen", TutorialUIPath, GetObject())) {
+        return false;
+    }
+    return true;
+}
+
 void BattleScreen::OpenBattle() {
     BattleSetup& setup = BattleSetup::Next();
     UIManagerInstance* hud = UIManagerInstance::Instance();
@@ -283,12 +300,16 @@ void BattleScreen::NextOpeningStep(OpeningStep step) {
 }
 
 BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConfig* config,
-                                          const std::map<int, int>& bodies, const std::set<int>* brought) {
+                                          const std::map<int, int>& bodies, const std::set<int>* brought,
+                                          const std::set<int>* scripted) {
     BattleViewPackages packages;
     for (const auto& unit : game.PlayerDeck) {
         if (unit) {
             packages.fleet.insert(unit->ShipId);
         }
+    }
+    if (scripted) {
+        packages.fleet.insert(scripted->begin(), scripted->end());
     }
     std::set<int> figures = packages.fleet;
     if (config) {
@@ -373,8 +394,9 @@ BattleVoiceManager::SerifAssets BattleScreen::LoadLines() {
 void BattleScreen::LoadViewAssets() {
     BattleSetup& setup = BattleSetup::Next();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
-    BattleViewPackages packages = BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
-                                                         &session->Assets.EnemyShipIds);
+    BattleViewPackages packages =
+        BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
+                               &session->Assets.EnemyShipIds, &session->Assets.ScriptedShipIds);
     for (const auto& [shipId, art] : packages.art) {
         if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
             if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {

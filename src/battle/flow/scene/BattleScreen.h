@@ -17,6 +17,7 @@ namespace zorvan {
 class AssetPackage;
 class BattleConfig;
 class BattleSession;
+class PreloadManager;
 struct BattleSetup;
 class BattleViewAssets;
 class GameData;
@@ -35,9 +36,10 @@ struct BattleViewPackages {
     /// The skeletons of the aircraft that the battle can launch, by name.
     std::set<std::string> aircraft;
 
-    /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known.
+    /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known;
+    /// `scripted`: player ships that come beside the fleet.
     static BattleViewPackages Of(const GameData& game, const BattleConfig* config, const std::map<int, int>& bodies,
-                                 const std::set<int>* brought = nullptr);
+                                 const std::set<int>* brought = nullptr, const std::set<int>* scripted = nullptr);
     /// The aircraft skeleton names among the view assets that the battle's loader asked for.
     static std::set<std::string> Aircraft(const std::set<std::string>& requestedVisuals);
     static std::string Figure(int art);
@@ -62,6 +64,9 @@ public:
     bool Failed() const { return failed; }
 
     static BattleScreen* Instance();
+
+    /// The overlay template of the tutorial's battle.
+    static constexpr const char* TutorialUIPath = "Battle/TutorialUI";
 
     /// Called at the end of every simulated frame of every battle with the number of frames played, for tools that
     /// compare two devices' battles frame by frame.
@@ -96,6 +101,8 @@ protected:
 private:
     void Begin();
     bool Load();
+    /// The tutorial's steps and overlay in place of a stage; false when either cannot be had.
+    bool LoadTutorial(PreloadManager& preload);
     void LoadViewAssets();
     /// The fleet's lines for the battle's voices; a ship without them is listed with none.
     BattleVoiceManager::SerifAssets LoadLines();

@@ -5,6 +5,8 @@
 #include "battle/view/UIManager.h"
 #include "battle/view/effects/BattleVoiceManager.h"
 #include "core/Log.h"
+#include "data/model/ShipData.h"
+#include "data/model/ShipWorkData.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
@@ -70,6 +72,24 @@ void TakeSettings(BattleSetup& setup) {
     }
 }
 
+/// The player's own ships wear the costume chosen on this device, which the sortie's records do not know; a friend's
+/// support ship keeps her own look.
+void DressFleet(BattleSetup& setup, const WorkDataManager& work, const MapSortieSource& map) {
+    if (!setup.game || !work.shipWorkData) {
+        return;
+    }
+    auto support = map.SupportShip();
+    for (const auto& unit : setup.game->PlayerDeck) {
+        if (!unit || (support && support->shipId == unit->ShipId)) {
+            continue;
+        }
+        auto ship = work.shipWorkData->GetShipData(unit->ShipId);
+        if (ship && ship->currentSkinId != 0 && ship->currentSkinId != ship->shipId) {
+            setup.bodies[unit->ShipId] = ship->currentSkinId;
+        }
+    }
+}
+
 } // namespace
 
 bool SortieBattle::Prepare(BattleSetup& setup) {
@@ -96,6 +116,9 @@ bool SortieBattle::Prepare(BattleSetup& setup) {
     // No room message names a stage, so both players of a room play the same fixed one.
     const int stageId = multiPlayer ? LobbyManager::TwoPlayerStageId : temp->mapTempData->battleStageId;
     setup.game = BattleInput::ToGameData(map, stageId, nullptr, multiPlayer);
+    if (!multiPlayer) {
+        DressFleet(setup, *work, map);
+    }
     TakeSettings(setup);
     // A two-player battle belongs to no sortie: nothing goes to the game server.
     if (!multiPlayer) {

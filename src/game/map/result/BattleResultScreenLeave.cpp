@@ -191,11 +191,11 @@ void BattleResultScreen::CheckStory() {
         NavigationCalls::Current().addUnlockStory(request),
         [self, offer, toMap](const proto::EmptyMessage&) {
             if (WorkDataManager* data = WorkDataManager::instance(); data && data->storyWorkData) {
-                proto::StoryEntity entity;
-                entity.set_storyid(offer->Id);
-                entity.set_isopen(true);
-                entity.set_isread(false);
-                data->storyWorkData->AddStory(entity);
+                // Open here at once; the main story's progress stays as the server last reported it.
+                if (auto found = data->storyWorkData->allStoryDict.find(offer->Id);
+                    found != data->storyWorkData->allStoryDict.end()) {
+                    found->second->isOpen = true;
+                }
             }
             Confirm(
                 TextLookup::Get("battleresult0001"),

@@ -1,0 +1,143 @@
+#include "ShipsFixture.h"
+#include "data/model/CommonTempData.h"
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
+#include "game/ships/ShipMessagePage.h"
+#include "game/ships/ShipPicBookGridAdapter.h"
+#include "game/ships/ShipPicBookScreen.h"
+#include "game/ships/ShipSkinPlate.h"
+#include "ui/animation/SceneFlags.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace zorvan {
+namespace {
+
+/// Input open, as between screens with nothing playing.
+class OpenGate final : public SceneFlags {
+public:
+    bool IsAnimating() const override { return false; }
+    void SetAnimating(bool) override {}
+    bool IsChangeScreenProcessing() const override { return false; }
+    std::vector<bool>& animationStack() override { return stack; }
+
+private:
+    std::vector<bool> stack;
+};
+
+class ProfileViews : public ShipsFixture {
+protected:
+    void SetUp() override {
+        ShipsFixture::SetUp();
+        ASSERT_TRUE(AddSceneFiles(templates, {"ShipProfile.xml"}));
+        SceneFlags::SetSource([this] { return &gate; });
+    }
+    void TearDown() override {
+        SceneFlags::SetSource({});
+        ShipsFixture::TearDown();
+    }
+
+    OpenGate gate;
+};
+
+TEST_F(ProfileViews, EveryMasterShipInIdOrder) {
+    std::vector<int> ids;
+    for (const auto& ship : ShipPicBookScreen::BuildList()) {
+        ids.push_back(ship->shipId);
+        EXPECT_EQ(ship->currentSkinId, ship->shipId) << "a record of the id alone";
+    }
+    ASSERT_EQ(ids.size(), 35u);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(ids.front(), 1);
+    EXPECT_EQ(ids.back(), 129);
+}
+
+TEST_F(ProfileViews, ArrowsShowOnceTheBookHoldsMoreThanTheView) {
+    using Arrows = ShipPicBookGridAdapter::Arrows;
+    struct Case {
+        size_t ships;
+        float position;
+        Arrows arrows;
+    };
+    for (Case c : {Case{21, 0, {false, false}}, Case{21, 0.5f, {false, false}}, Case{22, 0, {false, true}},
+                   Case{22, 0.5f, {true, true}}, Case{22, 1, {true, false}}}) {
+        EXPECT_EQ(ShipPicBookGridAdapter::ArrowsFor(c.ships, c.position), c.arrows)
+            << c.ships << " ships at " << c.position;
+    }
+}
+
+TEST_F(ProfileViews, AShipNotOwnedShowsHerNumberAndTakesNoTap) {
+    Own(1);
+    work->shipWorkData->GetShipData(1)->currentSkinId = 9001;
+    auto& owned = Build<ShipPicBookHandler>("ShipPicBookCell");
+    auto& missing = Build<ShipPicBookHandler>("ShipPicBookCell");
+    owned.SetData(std::make_shared<ShipWorkData::ShipData>(1), true);
+    missing.SetData(std::make_shared<ShipWorkData::ShipData>(7), true);
+    Frames(20);
+
+    EXPECT_TRUE(owned._shipPlate->ActiveSelf());
+    EXPECT_FALSE(owned._emptyText->GetObject().ActiveSelf());
+    EXPECT_FALSE(missing._shipPlate->ActiveSelf());
+    ASSERT_TRUE(missing._emptyText->GetObject().ActiveSelf());
+    EXPECT_EQ(missing._emptyText->text, "No.7");
+    bool ownLook = false;
+    for (const auto& [bundle, load] : loads) {
+        EXPECT_NE(bundle, "ship/9001/icon_l") << "the book shows the ship's own costume";
+        ownLook = ownLook || bundle == "ship/1/icon_l";
+    }
+    EXPECT_TRUE(ownLook);
+
+    PointerEvent tap;
+    missing.OnPointerClick(tap);
+    EXPECT_EQ(temp->commonTempData->shipIdSelected, 0);
+    EXPECT_NE(manager->nextScreenId, ScreenDefine::eScreenId::ShipProfile);
+    owned.OnPointerClick(tap);
+    EXPECT_EQ(temp->commonTempData->shipIdSelected, 1);
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::ShipProfile);
+    Frames(30);
+}
+
+TEST_F(ProfileViews, ACostumePlateTagsItsStatusAndGreysOnlyACostumeNotOwned) {
+    using eSkinStatus = ShipSkinPlate::eSkinStatus;
+    auto& plate = Build<ShipSkinPlate>("ShipSkinPlateItem");
+    plate.SetData(1, eSkinStatus::InUse);
+    EXPECT_TRUE(plate.tagFrame->ActiveSelf());
+    EXPECT_EQ(plate.tagLabel->text, "admiralroom0017");
+    EXPECT_EQ(plate.shipSkinIcon->color.a, 0) << "clear until the face arrives";
+
+    // Bound again before the first face arrived: only the new costume's face lands, greyed.
+    plate.SetData(10101, eSkinStatus::NotGain);
+    EXPECT_EQ(plate.tagLabel->text, "admiralroom0018");
+    auto greyed = Deliver("ship/10101/face00");
+    Deliver("ship/1/face00");
+    EXPECT_EQ(plate.shipSkinIcon->sprite, greyed);
+    EXPECT_LT(plate.shipSkinIcon->color.r, 1);
+    EXPECT_EQ(plate.shipSkinIcon->color.a, 1);
+
+    plate.SetData(10102, eSkinStatus::Normal);
+    EXPECT_FALSE(plate.tagFrame->ActiveSelf());
+    EXPECT_EQ(plate.tagLabel->text, "");
+    Deliver("ship/10102/face00");
+    EXPECT_EQ(plate.shipSkinIcon->color.r, 1);
+}
+
+TEST(ShipMessageDays, TheDaySentIsTheUtcDayWhereverTheDeviceIs) {
+    const char* kept = std::getenv("TZ");
+    std::string before = kept ? kept : "";
+    for (const char* zone : {"UTC0", "JST-9", "PST8"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(ShipMessageTitleItem::SentDay(1546300799), "2018/12/31") << zone;
+        EXPECT_EQ(ShipMessageTitleItem::SentDay(1546300800), "2019/01/01") << zone;
+    }
+    if (kept) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+} // namespace
+} // namespace zorvan

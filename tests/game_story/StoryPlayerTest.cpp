@@ -1,0 +1,197 @@
+#include "core/Log.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/scenario/ScenarioEngine.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextTypes.h"
+#include "game/story/OverrideBackLogManager.h"
+#include "game/story/OverrideUIManager.h"
+#include "game/story/StoryBackLogScrollView.h"
+#include "game/story/StoryMessageWindow.h"
+#include "game/story/StoryScreen.h"
+#include "game/story/StoryTypes.h"
+#include "shell/ShellTypes.h"
+#include "ui/UITypes.h"
+#include "ui/animation/UIAnimationTypes.h"
+#include "ui/widgets/UIWidgetTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+/// The chapter's view with what the story's interface reaches, on a manual clock.
+class StoryPlayerTest : public ::testing::Test {
+protected:
+    static constexpr const char* Templates = R"(<Templates>
+  <Template name="Player">
+    <Object name="Player">
+      <RectTransform/>
+      <ScenarioEngine layerRoot="Layers"/>
+      <CustomCommandManager messageWindow="Window" uiManager="UI"/>
+      <Object name="Layers"><RectTransform/></Object>
+      <Object name="Window">
+        <RectTransform/>
+        <CanvasGroup/>
+        <StoryMessageWindow text="Text" nameText="Name" canvasGroup="."/>
+        <Object name="Text"><RectTransform/><Label/></Object>
+        <Object name="Name"><RectTransform/><Label/></Object>
+      </Object>
+      <Object name="UI">
+        <RectTransform/>
+        <OverrideUIManager overrideMessageWindow="../Window" screenMessageLabel="Message" screenMessageMask="Mask"/>
+        <Object name="Message"><RectTransform/><Label/></Object>
+        <Object name="Mask"><RectTransform/><Image/></Object>
+      </Object>
+      <Object name="Log" active="false">
+        <RectTransform/>
+        <OverrideBackLogManager/>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)";
+
+    void SetUp() override {
+        Log::ResetErrorCount();
+        TypeRegistry& registry = TypeRegistry::Instance();
+        RegisterCanvasTypes(registry);
+        RegisterTextTypes(registry);
+        RegisterUIAnimationTypes(registry);
+        RegisterUIWidgetTypes(registry);
+        RegisterShellTypes(registry);
+        RegisterUITypes(registry);
+        RegisterStoryTypes(registry);
+        ASSERT_TRUE(templates.AddText(Templates, "StoryPlayerTest.xml"));
+        Object* built = templates.Instantiate(world, "Player");
+        ASSERT_TRUE(built);
+        engine = built->GetComponent<ScenarioEngine>();
+        ui = built->GetComponentInChildren<OverrideUIManager>(true);
+        window = built->GetComponentInChildren<StoryMessageWindow>(true);
+        Frame();
+    }
+    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+
+    void Play(std::string_view text) {
+        engine->Boot(ScenarioChapter::Parse("chapter.txt", text), "Story");
+        engine->StartGame();
+        ui->Open();
+        // The interface's opening pause.
+        Frames(20);
+    }
+    void Frame(double seconds = 1.0 / 30) {
+        clock.Advance(seconds);
+        world.RunFrame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    std::string Line() const { return window->Text()->text; }
+
+    ManualClock clock;
+    World world{clock};
+    TemplateLibrary templates{TypeRegistry::Instance()};
+    ScenarioEngine* engine = nullptr;
+    OverrideUIManager* ui = nullptr;
+    StoryMessageWindow* window = nullptr;
+};
+
+TEST_F(StoryPlayerTest, ATapCompletesTheLineAndTheNextAdvances) {
+    const std::string first = "今日は波が穏やかですね、提督。このまま沖まで出てみましょうか。";
+    const std::string second = "出航しましょう。";
+    Play("\t" + first + "\t汐音\n\t" + second + "\t汐音\n");
+    ASSERT_TRUE(window->isAnimatingText);
+    engine->OnTap();
+    Frame();
+    EXPECT_FALSE(window->isAnimatingText);
+    EXPECT_EQ(Line(), first) << "the first tap only completes the line";
+    EXPECT_TRUE(engine->IsPageWaiting());
+    engine->OnTap();
+    Frame();
+    EXPECT_EQ(Line(), second) << "the second tap goes on to the next line";
+}
+
+TEST_F(StoryPlayerTest, OpeningTheLogTurnsAutoOffAndTapsWaitForItToClose) {
+    Play("\t一\n\t二度目の行\n");
+    ui->OnClickAuto();
+    EXPECT_TRUE(engine->Config().isAutoPage);
+    ui->OnClickLog();
+    EXPECT_FALSE(engine->Config().isAutoPage);
+    EXPECT_EQ(ui->Status(), ScenarioUIStatus::Backlog);
+    EXPECT_TRUE(engine->BackLogManager()->IsOpen());
+    Frames(90);
+    engine->OnTap();
+    Frames(90);
+    EXPECT_EQ(Line(), "一") << "neither AUTO nor a tap pages while the log is open";
+    engine->BackLogManager()->Close();
+    EXPECT_EQ(ui->Status(), ScenarioUIStatus::Default);
+    Frames(20);
+    engine->OnTap();
+    Frame();
+    EXPECT_EQ(Line(), "二度目の行");
+}
+
+TEST_F(StoryPlayerTest, AScreenMessageTypesThenWaitsForATapOrAuto) {
+    Play("ShowScreenMessage\t長い夜が明けた。港の灯が、ひとつ、またひとつと消えていく。\t1200\t400\tCenter\tfalse\t40\n"
+         "ShowScreenMessage\t静かな朝だ。\t1200\t400\tMidlineLeft\ttrue\t40\n"
+         "HideScreenMessage\n"
+         "\t朝です。\n"
+         "ShowScreenMessage\t出航\t1200\t400\tTopLeft\tfalse\t40\n");
+    ASSERT_TRUE(ui->isShowingScreenMessage);
+    engine->OnTap();
+    Frame();
+    EXPECT_TRUE(ui->_isScreenMessageEnd) << "a tap while typing completes it";
+    EXPECT_FALSE(ui->canPlayNext);
+    engine->OnTap();
+    Frames(30);
+    EXPECT_EQ(ui->screenMessageLabel->text, "長い夜が明けた。港の灯が、ひとつ、またひとつと消えていく。\n静かな朝だ。")
+        << "appended after a line break";
+    ASSERT_TRUE(ui->_isScreenMessageEnd);
+    ui->OnClickAuto();
+    EXPECT_TRUE(ui->canPlayNext) << "AUTO releases a message that has typed";
+    Frames(2);
+    EXPECT_FALSE(ui->isShowingScreenMessage);
+    EXPECT_EQ(Line(), "朝です。");
+    // With AUTO on, the line pages by itself; the last message goes 1 s after it has typed.
+    Frames(150);
+    EXPECT_TRUE(engine->IsEndScenario());
+    std::vector<ScenarioBackLog::Entry> log = engine->BackLog().Filled();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].text, "長い夜が明けた。港の灯が、ひとつ、またひとつと消えていく。");
+    EXPECT_EQ(log[1].text, "朝です。") << "the second message came while the first entry still held the first";
+    EXPECT_EQ(log[2].text, "出航");
+}
+
+TEST_F(StoryPlayerTest, TheBackKeyDoesNothingAndAnUnknownAlignmentFailsTheRow) {
+    EXPECT_THROW(ScenarioParser().ParseChapter(
+                     ScenarioChapter::Parse("c.txt", "ShowScreenMessage\tx\t1\t1\tSideways\tfalse\t40"), nullptr),
+                 ScenarioError);
+    engine->Boot(ScenarioChapter::Parse("c.txt", "ShowScreenMessage\tx\t1\t1\tSideways\tfalse\t40"), "Story");
+    EXPECT_TRUE(engine->IsEndScenario()) << "the story's own parser claims the row and refuses it";
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    Log::ResetErrorCount();
+}
+
+TEST(StoryScreenRules, OnlyTheFirstStoryMovesTheTutorialOnAndOnlyFromItsStart) {
+    using Phase = eTutorialPhase;
+    EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase0), Phase::phase1);
+    EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase1), std::nullopt);
+    EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase5), std::nullopt) << "the phase only grows";
+    EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::End), std::nullopt);
+    EXPECT_EQ(StoryScreen::PhaseAfterStory(2, Phase::phase0), std::nullopt);
+}
+
+TEST(StoryBackLogRules, AnItemIsAsTallAsItsLine) {
+    const std::pair<float, float> cases[] = {{0, 140},   {59.9f, 140}, {60, 200},  {119, 200},
+                                             {120, 260}, {179, 260},   {180, 320}, {400, 320}};
+    for (auto [text, height] : cases) {
+        EXPECT_EQ(StoryBackLogScrollView::ItemHeight(text, 320), height) << text;
+    }
+}
+
+} // namespace
+} // namespace zorvan
