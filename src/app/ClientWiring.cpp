@@ -13,9 +13,7 @@
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipmentDetailPopup.h"
 #include "game/panel/PanelTypes.h"
-#include "game/panel/ZazudavPopupManager.h"
 #include "game/port/SecretarySetup.h"
-#include "game/settings/PlayerSettingPopup.h"
 #include "game/ships/ShipDetailPopupManager.h"
 #include "game/title/TitleScreen.h"
 #include "protocol/player/friends.grpc.pb.h"
@@ -48,9 +46,6 @@ void InstallClientWiring() {
         co_await SetUpSecretary(hisyokoShipId);
         SetUpSecretaryPanel();
     });
-    // The panel's settings button opens the player settings, which belong to the settings screens.
-    ZazudavPopupManager::openPlayerSetting = &PlayerSettingPopup::Open;
-    ZazudavPopupManager::closePlayerSetting = &PlayerSettingPopup::Close;
 
     PlayerSettingPersistentData::SetNotificationSink([](const NotificationSwitches& switches) {
         if (NotificationManager* notifications = NotificationManager::Instance()) {

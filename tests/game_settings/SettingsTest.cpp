@@ -137,13 +137,28 @@ TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
     EXPECT_TRUE(account->GetObject().ActiveSelf());
     EXPECT_EQ(account->CurrentPage(), AccountSettingPanel::ePageIndex::AccountRoot);
 
-    bool closed = false;
-    popup.onClosed = [&closed] { closed = true; };
-    Ref<PlayerSettingPopup> shown(&popup);
-    popup.OnClickClose();
+    // Closing plays the content out; the frame then hides it, and the page that was shown stores its flags.
+    popup.switchButton->currentActiveIndex = 0;
+    popup.SwitchPage(0);
     Frames(30);
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(shown);
+    ASSERT_TRUE(settings->GetObject().ActiveSelf());
+    settings->cuttinToggle->onValueChanged.OnNext(1);
+    bool played = false;
+    popup.PlayReverseAnimation([&popup, &played] {
+        played = true;
+        popup.GetObject().SetActive(false);
+    });
+    Frames(30);
+    EXPECT_TRUE(played);
+    Restart();
+    EXPECT_FALSE(Stored().isShowCuttin);
+
+    // The content is kept: it opens again on the page it showed last.
+    popup.GetObject().SetActive(true);
+    popup.PlayAnimation();
+    Frames(30);
+    EXPECT_TRUE(settings->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(settings->cuttinToggle->currentActiveIndex, 1);
 }
 
 TEST_F(Settings, TheNodeChangesOnlyWhenConfirmed) {

@@ -11,7 +11,7 @@
 #include "game/panel/ZazudavCanvas.h"
 #include "game/panel/ZazudavMessageBoxPopup.h"
 #include "game/port/ZazudavController.h"
-#include "ui/Dialogs.h"
+#include "game/settings/PlayerSettingPopup.h"
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/WebViewController.h"
 
@@ -22,8 +22,10 @@ namespace {
 constexpr int InfoKey = 1;
 constexpr int PresentKey = 2;
 constexpr int MissionKey = 3;
+constexpr int SettingKey = 5;
 constexpr glm::vec2 InfoSize{1640, 750};
 constexpr glm::vec2 MissionSize{1640, 750};
+constexpr glm::vec2 SettingSize{1640, 750};
 
 void SayLine(ZazudavSerif::eSpecialType type) {
     if (ZazudavController* secretary = ZazudavController::instance()) {
@@ -39,6 +41,7 @@ void ZazudavPopupManager::Reflect(TypeBuilder<ZazudavPopupManager>& type) {
         .Field("missionPanelTemplate", &ZazudavPopupManager::missionPanelTemplate)
         .Field("webViewTemplate", &ZazudavPopupManager::webViewTemplate)
         .Field("messageBoxTemplate", &ZazudavPopupManager::messageBoxTemplate)
+        .Field("playerSettingTemplate", &ZazudavPopupManager::playerSettingTemplate)
         .Field("owner", &ZazudavPopupManager::owner);
 }
 
@@ -260,24 +263,31 @@ void ZazudavPopupManager::OpenMessageBox(RectTransform& origin) {
 }
 
 void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
-    if (isPopupOpen()) {
+    PlayerSettingPopup* settings = Content(playerSettingTemplate, playerSettingPopup, SettingKey);
+    StretchFromOriginPopup* popup = frame.Get();
+    if (!settings || !popup || isPopupOpen()) {
         return;
     }
-    if (!openPlayerSetting) {
-        Dialogs::Message("設定は準備中です");
-        return;
-    }
+    opening = true;
+    popup->SetTitleText("設定");
+    // The content stands in the frame from the start; its tabs and page come in once the frame is open.
+    popup->SetActiveChild(SettingKey, true);
+    Ref<ZazudavPopupManager> self(this);
+    popup->SetOnFinishOpen([self] {
+        if (!self) {
+            return;
+        }
+        SayLine(ZazudavSerif::eSpecialType::Setting);
+        self->Opened(ePopupType::PlayerSetting);
+        if (PlayerSettingPopup* content = self->playerSettingPopup.Get()) {
+            content->PlayAnimation();
+        }
+    });
+    popup->SetPopupParams(origin, SettingSize);
     if (ZazudavCanvas* panel = owner.Get()) {
         panel->ShowClose(false);
     }
-    SayLine(ZazudavSerif::eSpecialType::Setting);
-    currentPopup = ePopupType::PlayerSetting;
-    Ref<ZazudavPopupManager> self(this);
-    openPlayerSetting(origin, [self] {
-        if (self) {
-            self->Closed();
-        }
-    });
+    popup->Open();
 }
 
 void ZazudavPopupManager::CloseFrame(int key, std::function<void()> afterClose) {
@@ -371,8 +381,15 @@ void ZazudavPopupManager::OnClickCancel() {
         }
         break;
     case ePopupType::PlayerSetting:
-        if (closePlayerSetting) {
-            closePlayerSetting();
+        if (PlayerSettingPopup* settings = playerSettingPopup.Get()) {
+            // Hiding the content lets its shown page store what the player chose.
+            settings->PlayReverseAnimation([self] {
+                if (self) {
+                    self->CloseFrame(SettingKey, {});
+                }
+            });
+        } else {
+            CloseFrame(SettingKey, {});
         }
         break;
     }

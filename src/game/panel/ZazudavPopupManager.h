@@ -10,6 +10,7 @@
 namespace zorvan {
 
 class MissionPanel;
+class PlayerSettingPopup;
 class PresentBox;
 class StretchFromOriginPopup;
 class WebViewController;
@@ -17,9 +18,8 @@ class ZazudavCanvas;
 class ZazudavMessageBoxPopup;
 
 /// The feature popups of the secretary's panel, one open at a time, each growing out of the button that opened
-/// it: the news page, the present box and the missions share one frame; the ships' inbox is a popup of its own,
-/// and the player settings one of its screen's family, reached through `openPlayerSetting`. While one is open the
-/// panel's close button hides and the back key closes the popup.
+/// it: the news page, the present box, the missions and the player settings share one frame; the ships' inbox is
+/// a popup of its own. While one is open the panel's close button hides and the back key closes the popup.
 class ZazudavPopupManager : public Component {
 public:
     enum class ePopupType : int32_t {
@@ -31,22 +31,18 @@ public:
         PlayerSetting = 5
     };
 
-    /// What the settings popup offers: open out of `origin`, and run `onClosed` once closed. Filled by its owner;
-    /// unset, the button says the feature is not ready.
-    static inline std::function<void(const RectTransform& origin, std::function<void()> onClosed)> openPlayerSetting;
-    /// Closes the open settings popup; set together with its opener.
-    static inline std::function<void()> closePlayerSetting;
-
     ItemTemplate popupFrameTemplate;
     ItemTemplate presentBoxTemplate;
     ItemTemplate missionPanelTemplate;
     ItemTemplate webViewTemplate;
     ItemTemplate messageBoxTemplate;
+    ItemTemplate playerSettingTemplate;
     Ref<StretchFromOriginPopup> frame;
     Ref<PresentBox> presentBox;
     Ref<MissionPanel> missionPanel;
     Ref<WebViewController> webView;
     Ref<ZazudavMessageBoxPopup> messageBoxPopup;
+    Ref<PlayerSettingPopup> playerSettingPopup;
     Ref<ZazudavCanvas> owner;
     ePopupType currentPopup = ePopupType::None;
 

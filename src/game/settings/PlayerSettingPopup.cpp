@@ -1,68 +1,16 @@
 #include "game/settings/PlayerSettingPopup.h"
 
-#include "core/Log.h"
 #include "engine/scene/Object.h"
 #include "game/settings/SettingPanelBase.h"
-#include "shell/GameTemplates.h"
-#include "ui/BaseUI.h"
-#include "ui/GameRootPopupManager.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
 namespace zorvan {
 
-namespace {
-
-Ref<PlayerSettingPopup>& Shown() {
-    static Ref<PlayerSettingPopup> shown;
-    return shown;
-}
-
-} // namespace
-
 void PlayerSettingPopup::Reflect(TypeBuilder<PlayerSettingPopup>& type) {
     type.Field("switchButton", &PlayerSettingPopup::switchButton)
         .Field("contents", &PlayerSettingPopup::contents)
-        .Field("uiAnimation", &PlayerSettingPopup::uiAnimation)
-        .Method("OnClickClose", &PlayerSettingPopup::OnClickClose);
-}
-
-void PlayerSettingPopup::Open(const RectTransform& origin, std::function<void()> onClosed) {
-    (void)origin;
-    if (Shown()) {
-        return;
-    }
-    BaseUI* layer = BaseUI::instance();
-    Object* built =
-        layer ? GameTemplates::Instantiate("PlayerSettingPopup", TemplateName, layer->GetObject()) : nullptr;
-    PlayerSettingPopup* popup = built ? built->GetComponent<PlayerSettingPopup>() : nullptr;
-    if (!popup) {
-        Log::Error("[PlayerSettingPopup] the settings popup could not be opened");
-        if (built) {
-            built->GetWorld().Destroy(*built);
-        }
-        if (onClosed) {
-            onClosed();
-        }
-        return;
-    }
-    // Under the base layer's own popups, so that its messages and error popups show over the settings.
-    if (GameRootPopupManager* popups = layer->popupManager.Get()) {
-        built->SetSiblingIndex(popups->GetObject().SiblingIndex());
-    }
-    popup->onClosed = std::move(onClosed);
-    Shown() = Ref<PlayerSettingPopup>(popup);
-    popup->PlayAnimation();
-}
-
-void PlayerSettingPopup::Close() {
-    if (PlayerSettingPopup* popup = Shown().Get()) {
-        popup->OnClickClose();
-    }
-}
-
-PlayerSettingPopup* PlayerSettingPopup::Current() {
-    return Shown().Get();
+        .Field("uiAnimation", &PlayerSettingPopup::uiAnimation);
 }
 
 void PlayerSettingPopup::Awake() {
@@ -154,31 +102,6 @@ void PlayerSettingPopup::PlayReverseAnimation(std::function<void()> callback) {
     } else if (callback) {
         callback();
     }
-}
-
-void PlayerSettingPopup::OnClickClose() {
-    if (closing) {
-        return;
-    }
-    closing = true;
-    Ref<PlayerSettingPopup> self(this);
-    PlayReverseAnimation([self] {
-        PlayerSettingPopup* popup = self.Get();
-        if (!popup) {
-            return;
-        }
-        // Hiding the pages lets them store what they hold before the popup goes.
-        for (Ref<SettingPanelBase>& page : popup->contents) {
-            if (SettingPanelBase* shown = page.Get()) {
-                shown->GetObject().SetActive(false);
-            }
-        }
-        std::function<void()> closed = std::move(popup->onClosed);
-        popup->GetWorld().Destroy(popup->GetObject());
-        if (closed) {
-            closed();
-        }
-    });
 }
 
 } // namespace zorvan
