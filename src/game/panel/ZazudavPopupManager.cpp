@@ -13,6 +13,7 @@
 #include "game/port/ZazudavController.h"
 #include "game/settings/PlayerSettingPopup.h"
 #include "ui/StretchFromOriginPopup.h"
+#include "ui/UIPopup.h"
 #include "ui/WebViewController.h"
 
 namespace zorvan {
@@ -45,6 +46,19 @@ void ZazudavPopupManager::Reflect(TypeBuilder<ZazudavPopupManager>& type) {
         .Field("owner", &ZazudavPopupManager::owner);
 }
 
+void ZazudavPopupManager::CloseWithCancel(UIPopup& popup) {
+    if (popup.buttons.empty() || !popup.buttons[0]) {
+        return;
+    }
+    Ref<ZazudavPopupManager> self(this);
+    popup.buttons[0]->onClick.RemoveAllListeners();
+    popup.buttons[0]->onClick.AddListener([self] {
+        if (self) {
+            self->OnClickCancel();
+        }
+    });
+}
+
 StretchFromOriginPopup* ZazudavPopupManager::Frame() {
     if (StretchFromOriginPopup* made = frame.Get()) {
         return made;
@@ -57,15 +71,7 @@ StretchFromOriginPopup* ZazudavPopupManager::Frame() {
     }
     popup->Init();
     frame = Ref<StretchFromOriginPopup>(popup);
-    if (!popup->buttons.empty() && popup->buttons[0]) {
-        Ref<ZazudavPopupManager> self(this);
-        popup->buttons[0]->onClick.RemoveAllListeners();
-        popup->buttons[0]->onClick.AddListener([self] {
-            if (self) {
-                self->OnClickCancel();
-            }
-        });
-    }
+    CloseWithCancel(*popup);
     return popup;
 }
 
@@ -221,15 +227,7 @@ ZazudavMessageBoxPopup* ZazudavPopupManager::MessageBox() {
     }
     popup->Init();
     messageBoxPopup = Ref<ZazudavMessageBoxPopup>(popup);
-    if (!popup->buttons.empty() && popup->buttons[0]) {
-        Ref<ZazudavPopupManager> self(this);
-        popup->buttons[0]->onClick.RemoveAllListeners();
-        popup->buttons[0]->onClick.AddListener([self] {
-            if (self) {
-                self->OnClickCancel();
-            }
-        });
-    }
+    CloseWithCancel(*popup);
     return popup;
 }
 

@@ -13,6 +13,7 @@ class MissionPanel;
 class PlayerSettingPopup;
 class PresentBox;
 class StretchFromOriginPopup;
+class UIPopup;
 class WebViewController;
 class ZazudavCanvas;
 class ZazudavMessageBoxPopup;
@@ -65,6 +66,8 @@ public:
 
 private:
     StretchFromOriginPopup* Frame();
+    /// The popup's first button (its close button) cancels what the panel shows.
+    void CloseWithCancel(UIPopup& popup);
     template <typename C>
     C* Content(ItemTemplate& source, Ref<C>& made, int key);
     void Opened(ePopupType type);
