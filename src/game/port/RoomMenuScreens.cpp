@@ -90,6 +90,10 @@ void ResearchCenterMenuScreen::OnFinishLoadProcess() {
     }
     MenuScreenBase::OnFinishLoadProcess();
     TutorialPlayer* player = tutorialPlayer.Get();
+    if (player) {
+        // The menu is built after the guidance; the guidance must cover it.
+        player->GetObject().SetAsLastSibling();
+    }
     eTutorialPhase phase = Phase();
     if (player && phase == eTutorialPhase::phase2) {
         player->onFinish = Bind(this, &ResearchCenterMenuScreen::OnClickShipBuild);
