@@ -177,13 +177,11 @@ void EquipmentDetailPopup::OnClickUpgrade() {
         (*request.mutable_materialmap())[id] = count;
     }
     std::optional<int> step;
-    if (TutorialPersistentData* tutorial = Tutorial()) {
-        step = tutorial->GetTutorialStep(eTutorialCall::EquipmentUpgrade);
-        if (tutorial->currentPhase == eTutorialPhase::phase12) {
-            // Saved before the call, so that the phase holds even when the call fails.
-            tutorial->currentPhase = eTutorialPhase::phase13;
-            tutorial->Save();
-        }
+    if (TutorialPersistentData* tutorial = Tutorial(); tutorial && tutorial->currentPhase == eTutorialPhase::phase12) {
+        // Saved before the call, so that the phase holds even when the call fails.
+        tutorial->currentPhase = eTutorialPhase::phase13;
+        tutorial->Save();
+        step = 13;
     }
     auto used = choice.useItemNum;
     int32_t coins = choice.Cost();

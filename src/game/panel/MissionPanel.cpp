@@ -220,9 +220,13 @@ void MissionPanel::OnClickCompleteAll() {
         return;
     }
     PersistentDataManager* persistent = PersistentDataManager::instance();
+    bool tutorial =
+        persistent && persistent->tutorialPersistentData && !persistent->tutorialPersistentData->isTutorialFinished();
     std::optional<int> step;
-    if (persistent && persistent->tutorialPersistentData) {
-        step = persistent->tutorialPersistentData->GetTutorialStep(eTutorialCall::CompleteAll);
+    if (tutorial && phase == eTutorialPhase::phase3) {
+        step = 4;
+    } else if (tutorial && phase == eTutorialPhase::phase10) {
+        step = 11;
     }
     Ref<MissionPanel> self(this);
     RpcManager::Send(RpcManager::Factory(&proto::Quest::Stub::PrepareAsyncCompleteAll, proto::EmptyMessage(), step),
