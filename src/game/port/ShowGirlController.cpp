@@ -10,6 +10,7 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/port/ShowGirlPersistentData.h"
+#include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
@@ -265,6 +266,12 @@ void ShowGirlController::OnScreenChanged(int32_t screenId) {
         return;
     }
     SetSerifText("");
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->tutorialPersistentData && !persistent->tutorialPersistentData->isTutorialFinished()) {
+        // She would stand over the first-play tutorial's guidance, which lies under the layer she stands on.
+        ShowGraphic(false);
+        return;
+    }
     if (PickOf(nowShowGirlList, screenId) == 0) {
         PickUp(true);
         ShowGraphic(false);
