@@ -47,11 +47,11 @@ struct MasterSnapshot {
         int32_t id = 0;
         int32_t harborId = 0;
         int32_t dependentLane = 0;
-        int32_t minutes = 0;     ///< how long the task runs
-        int32_t condition = 0;   ///< a `Condition` group the fleet must meet; 0 for none
-        int32_t coin = 0;        ///< coins paid on collection
-        int32_t exp = 0;         ///< experience of every ship of the fleet
-        int32_t dropId = 0;      ///< the item drops paid on collection, drawn by their first column
+        int32_t minutes = 0;   ///< how long the task runs
+        int32_t condition = 0; ///< a `Condition` group the fleet must meet; 0 for none
+        int32_t coin = 0;      ///< coins paid on collection
+        int32_t exp = 0;       ///< experience of every ship of the fleet
+        int32_t dropId = 0;    ///< the item drops paid on collection, drawn by their first column
     };
 
     struct PackageLine {

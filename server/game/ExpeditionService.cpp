@@ -50,8 +50,8 @@ Fleet Load(Database& db, std::string_view player, int32_t deckId) {
 }
 
 void Store(Database& db, std::string_view player, int32_t deckId, const Fleet& fleet) {
-    DatabaseStatement save = db.Prepare(
-        "UPDATE decks SET members = ?, unlock_time = ?, task_id = ? WHERE player_id = ? AND deck_id = ?");
+    DatabaseStatement save =
+        db.Prepare("UPDATE decks SET members = ?, unlock_time = ?, task_id = ? WHERE player_id = ? AND deck_id = ?");
     save.Bind(1, Sorties::MembersText(fleet.members))
         .Bind(2, fleet.endTime)
         .Bind(3, int64_t{fleet.taskId})

@@ -189,9 +189,8 @@ void ExpeditionScreen::SetExpeditionDetail() {
     }
     for (size_t i = 0; i < _itemPlateList.size(); ++i) {
         if (DropPlate* plate = _itemPlateList[i].Get()) {
-            plate->SetData(i < drops.size() ? CommonItemData(GameDefine::eAwardType::Item, drops[i], 0)
-                                            : CommonItemData(),
-                           true);
+            plate->SetData(
+                i < drops.size() ? CommonItemData(GameDefine::eAwardType::Item, drops[i], 0) : CommonItemData(), true);
         }
     }
     SetTime(current->completeTime);
@@ -413,9 +412,8 @@ void ExpeditionScreen::RetireTask() {
             if (!self) {
                 return;
             }
-            RpcManager::Send(RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncRetire,
-                                                 FleetRequest(current->deckId)),
-                             true)
+            RpcManager::Send(
+                RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncRetire, FleetRequest(current->deckId)), true)
                 .Subscribe(
                     [self, current](const proto::EmptyMessage&) {
                         current->completeTime = 0;
@@ -437,8 +435,8 @@ void ExpeditionScreen::CompleteTask() {
         return;
     }
     Ref<ExpeditionScreen> self(this);
-    RpcManager::Send(
-        RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncComplete, FleetRequest(current->deckId)), true)
+    RpcManager::Send(RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncComplete, FleetRequest(current->deckId)),
+                     true)
         .Subscribe(
             [self, current](const proto::ExpeditionCompleteResp& reply) {
                 current->completeTime = 0;

@@ -83,8 +83,7 @@ void EventMapScreen::OnFinishLoadProcess() {
                 .AddTo(Lifetime());
         }
         WorkDataManager* work = WorkDataManager::instance();
-        const int32_t held =
-            work && work->itemWorkData ? work->itemWorkData->GetItemAmount(eventData->EventItemId) : 0;
+        const int32_t held = work && work->itemWorkData ? work->itemWorkData->GetItemAmount(eventData->EventItemId) : 0;
         if (Label* count = _eventItemCount.Get()) {
             count->SetText(std::to_string(held));
         }

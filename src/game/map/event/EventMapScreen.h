@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/master/Event.h"
-#include "engine/scene/Reflection.h"
 #include "engine/canvas/ItemTemplate.h"
+#include "engine/scene/Reflection.h"
 #include "game/map/MapScreen.h"
 
 #include <memory>
