@@ -106,6 +106,7 @@ TEST_F(Gacha, ANewShipComesWithHerStatusAndAPieceOfEquipmentAsItself) {
         EXPECT_EQ(pieces.reply.items(i).type(), 1);
         EXPECT_EQ(pieces.reply.items(i).id(), 5001);
         EXPECT_FALSE(pieces.reply.items(i).equipmentstatus().uuid().empty());
+        EXPECT_EQ(pieces.reply.items(i).equipmentstatus().lv(), 0) << "no experience yet, so level 0";
     }
     EXPECT_EQ(Item(session, 1201), 5000 - 300);
 }
