@@ -1,6 +1,7 @@
 #include "game/fleet/DeckScreen.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
@@ -108,7 +109,10 @@ void DeckScreen::AddLoadTask() {
         int32_t at = key;
         // A guidance that is not there is skipped: the screen works without it.
         loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .CatchToEmpty()
+                                   .Catch([name = std::string(name)](std::exception_ptr) {
+                                       Log::Warning("[DeckScreen] The tutorial {} is not there", name);
+                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                                   })
                                    .Select([self, at](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
                                            self->tutorialTemplates[at] = asset;
