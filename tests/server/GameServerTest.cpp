@@ -461,6 +461,28 @@ TEST_F(Server, KeepsTheTutorialStepThatCallsReport) {
     EXPECT_EQ(data.tutorialstep(), 16);
 }
 
+TEST_F(Server, ScreenTutorialMaskOnlyGainsBits) {
+    options.newAccountsFinished = false;
+    Restart();
+    Session session = NewPlayer();
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 0);
+    auto report = [&](int32_t mask) {
+        proto::TutorialStep request;
+        request.set_step(mask);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return Profile()->SetScreenTutorial(&context, request, &reply);
+                                        })
+            .code;
+    };
+    // Two reports sent before either was answered each carry only their own bit.
+    ASSERT_EQ(report(2 | 16), 0);
+    ASSERT_EQ(report(2 | 8), 0);
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 2 | 8 | 16);
+    EXPECT_NE(report(1 << 6), 0) << "no such screen tutorial";
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 2 | 8 | 16);
+}
+
 TEST_F(Server, ShopsInTheirPeriodAreListedWithTheirLineUps) {
     Session session = NewPlayer();
     Answer<proto::AllStoreResp> shops =

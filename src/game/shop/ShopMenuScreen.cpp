@@ -8,6 +8,7 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/story/TutorialPlayer.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
 
@@ -27,6 +28,9 @@ void ShopMenuScreen::Reflect(TypeBuilder<ShopMenuScreen>& type) {
 }
 
 void ShopMenuScreen::AddLoadTask() {
+    if (ShopTutorial::Due()) {
+        tutorial.Load(loadList, *this, {"ShopTutorial1", "ShopTutorial4"});
+    }
     ShopWorkData* shops = Shops();
     if (!shops || !shops->NeedRefresh()) {
         return;
@@ -39,6 +43,24 @@ void ShopMenuScreen::AddLoadTask() {
                                    return Signal{};
                                })
                                .LastOrNone());
+}
+
+void ShopMenuScreen::OnFinishLoadProcess() {
+    MenuScreenBase::OnFinishLoadProcess();
+    const int step = ShopTutorial::Step();
+    if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
+        return;
+    }
+    if (TutorialPlayer* player = tutorial.Player(*this, step)) {
+        Ref<ShopMenuScreen> self(this);
+        const auto shop = step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+        player->onFinish = [self, shop] {
+            if (ShopMenuScreen* screen = self.Get()) {
+                screen->OnClickMenuButton(shop);
+            }
+        };
+        player->PlayList();
+    }
 }
 
 void ShopMenuScreen::SetText() {
