@@ -8,6 +8,7 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/ShowGirlController.h"
 #include "game/story/TutorialPlayer.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -54,7 +55,9 @@ void ShopMenuScreen::OnFinishLoadProcess() {
     if (TutorialPlayer* player = tutorial.Player(*this, step)) {
         Ref<ShopMenuScreen> self(this);
         const auto shop = step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+        ShowGirlController::StandAside(true);
         player->onFinish = [self, shop] {
+            ShowGirlController::StandAside(false);
             if (ShopMenuScreen* screen = self.Get()) {
                 screen->OnClickMenuButton(shop);
             }

@@ -76,7 +76,12 @@ TutorialPlayer* ShopTutorial::Player(Component& screen, int slot) {
             players[slot] = player;
         }
     }
-    return players[slot].Get();
+    TutorialPlayer* player = players[slot].Get();
+    if (player) {
+        // Over what the screen built since, such as a menu made anew on each visit.
+        player->GetObject().SetAsLastSibling();
+    }
+    return player;
 }
 
 } // namespace zorvan

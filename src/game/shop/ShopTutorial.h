@@ -30,7 +30,8 @@ public:
     /// Queues the loads of `names` (a null name leaves its slot empty); a template that is not there is skipped,
     /// since the screen works without it. A slot whose name changed lets go of the guidance it placed before.
     void Load(J::TaskQueue& tasks, Component& screen, std::array<const char*, Slots> names);
-    /// Places what was loaded under `screen`, once, and initialises it; null for an empty slot.
+    /// Places what was loaded under `screen`, once, and initialises it, then brings it to the front; null for an
+    /// empty slot.
     TutorialPlayer* Player(Component& screen, int slot);
 
 private:
