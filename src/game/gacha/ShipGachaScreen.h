@@ -56,7 +56,7 @@ protected:
 private:
     void LoadTutorials();
     /// Plays the guidance the tutorial's phase asks for; at phase 2 it ends in the guided single draw.
-    bool PlayTutorial();
+    void PlayTutorial();
     void SetChara();
     void SwitchExhibitShip();
     void StopSlideshow();

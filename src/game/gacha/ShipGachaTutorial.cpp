@@ -47,10 +47,10 @@ void ShipGachaScreen::LoadTutorials() {
     load("TutorialPhase5", &ShipGachaScreen::tutorialPhase5);
 }
 
-bool ShipGachaScreen::PlayTutorial() {
+void ShipGachaScreen::PlayTutorial() {
     TutorialPersistentData* tutorial = Tutorial();
     if (!tutorial) {
-        return false;
+        return;
     }
     auto instantiate = [this](const std::shared_ptr<TemplateAsset>& asset, Ref<TutorialPlayer>& player) {
         if (!player && asset) {
@@ -84,15 +84,12 @@ bool ShipGachaScreen::PlayTutorial() {
                 self->GachaSub();
             };
             player->PlayList();
-            return true;
         }
     } else if (tutorial->currentPhase == eTutorialPhase::phase3) {
         if (TutorialPlayer* player = instantiate(tutorialPhase5, tutorialPlayerPhase5)) {
             player->PlayList();
-            return true;
         }
     }
-    return false;
 }
 
 } // namespace zorvan
