@@ -13,6 +13,7 @@
 #include "server/game/Accounts.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Players.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -521,6 +522,9 @@ TEST_F(Server, ClearingTheTutorialEndsItAndKeepsTheScreenTutorials) {
     for (int32_t phase : {2, 15}) {
         Session session = NewPlayer();
         SetTutorialPhase(session, phase);
+        // From no screen tutorial at all, since the mask only gains bits: what the clear leaves then shows.
+        server->Game().state.Transaction(
+            [&](Database& db) { Players::Update(db, session.playerId, "tutorial_screen", 0); });
         auto call = [&](auto method, auto request) {
             return Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
                 return ((*Profile()).*method)(&context, request, &reply);
