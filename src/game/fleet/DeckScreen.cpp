@@ -103,6 +103,8 @@ void DeckScreen::AddLoadTask() {
     std::vector<std::pair<int32_t, const char*>> wanted;
     if (TutorialPhase() == eTutorialPhase::phase4) {
         wanted = {{0, "TutorialPhase12"}, {1, "TutorialPhase13"}};
+    } else if (ExpeditionGuidanceDue()) {
+        wanted = {{ExpeditionTutorialKey, "ExpeditionTutorial_5"}};
     }
     Ref<DeckScreen> self(this);
     for (const auto& [key, name] : wanted) {
@@ -191,6 +193,23 @@ void DeckScreen::OnFinishLoadProcess() {
         };
         first->second->PlayList();
     }
+    auto expedition = tutorialPlayers.find(ExpeditionTutorialKey);
+    if (expedition != tutorialPlayers.end() && expedition->second) {
+        expedition->second->onFinish = [] {
+            if (TutorialPersistentData* tutorial = Tutorial()) {
+                tutorial->SaveScreenForceTutorial(eScreenForceTutorial::Expedition);
+            }
+        };
+        expedition->second->PlayList();
+    }
+}
+
+bool DeckScreen::ExpeditionGuidanceDue() const {
+    // Handed over by the expedition screen's guidance; it goes on only in the expedition's member selection, and
+    // only until the server has the bit.
+    const TutorialPersistentData* tutorial = Tutorial();
+    return tutorial && tutorial->expeditionTutorialPhase == 1 && !IsFormationMode() &&
+           !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Expedition);
 }
 
 void DeckScreen::InitMenu() {

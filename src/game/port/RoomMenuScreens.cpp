@@ -11,6 +11,7 @@
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/port/RoomScenes.h"
+#include "game/port/ShowGirlController.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
@@ -169,14 +170,17 @@ void CommunicationRoomMenuScreen::AddLoadTask() {
 }
 
 void CommunicationRoomMenuScreen::OnFinishLoadProcess() {
+    MenuScreenBase::OnFinishLoadProcess();
+    // After the menu, so that the guidance stands over its buttons.
     if (tutorialTemplate && !tutorialPlayer) {
         tutorialPlayer = Instantiate(*this, tutorialTemplate);
     }
-    MenuScreenBase::OnFinishLoadProcess();
     TutorialPersistentData* tutorial = Tutorial();
     TutorialPlayer* player = tutorialPlayer.Get();
     if (player && tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::CommunicationRoom)) {
+        ShowGirlController::StandAside(true);
         player->onFinish = [] {
+            ShowGirlController::StandAside(false);
             if (TutorialPersistentData* state = Tutorial()) {
                 state->idSearchTutorialPhase = 1;
             }

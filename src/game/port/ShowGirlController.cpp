@@ -248,7 +248,16 @@ void ShowGirlController::PickUp(bool store) {
         .AddTo(draws);
 }
 
+void ShowGirlController::StandAside(bool aside) {
+    ShowGirlController* girl = instance();
+    Object* graphic = girl ? girl->showGirlGraphic.Get() : nullptr;
+    if (Object* stage = graphic ? graphic->Parent() : nullptr) {
+        stage->SetActive(!aside);
+    }
+}
+
 void ShowGirlController::OnScreenEnd() {
+    StandAside(false);
     status.Set(eStatus::Disabled);
 }
 
