@@ -33,7 +33,8 @@ public:
         int roomPort = 50053;       ///< the room relay, in plaintext; beside the game server, so not on 50051
         int roomBattleId = 1030107; ///< the stage named in the rooms' load order, the one the client plays
         std::optional<std::filesystem::path> settingsFile;
-        bool newAccountsFinished = true;
+        /// A development choice: new accounts skip the first-play tutorial and start with a fleet.
+        bool newAccountsFinished = false;
         bool testControl = false;
         int controlPort = 0;
     };

@@ -158,6 +158,7 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         ship.skills = {row.Int("ActiveSkill"), row.Int("PassiveSkill1"), row.Int("PassiveSkill2")};
         for (int slot = 0; slot < 5; ++slot) {
             ship.defaultEquipment[static_cast<size_t>(slot)] = row.Int("DefaultEq" + std::to_string(slot + 1));
+            ship.slotKinds[static_cast<size_t>(slot)] = row.Int("EquipmentSlot" + std::to_string(slot + 1));
         }
         ship.cost = row.Int("Cost");
         ship.skillCosts = {row.Int("ActiveSkillCost"), row.Int("PassiveSkill1Cost"), row.Int("PassiveSkill2Cost")};
@@ -212,6 +213,8 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     ForEachRow(database, "Equipment", [&](const Row& row) {
         master.equipment.insert(row.Int("Id"));
         master.equipmentRarity[row.Int("Id")] = row.Int("Rarity");
+        master.equipmentPlaces[row.Int("Id")] = {
+            {{row.Int("SlotType1"), row.Int("ShipType1")}, {row.Int("SlotType2"), row.Int("ShipType2")}}};
     });
     ForEachRow(database, "EquipmentExp", [&](const Row& row) { master.equipmentExp[row.Int("Id")] = row.Int("Exp"); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });

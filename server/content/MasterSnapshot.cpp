@@ -1,5 +1,7 @@
 #include "server/content/MasterSnapshot.h"
 
+#include <algorithm>
+
 namespace zorvan {
 
 namespace {
@@ -22,6 +24,18 @@ const MasterSnapshot::Item* MasterSnapshot::FindItem(int32_t id) const {
 
 const MasterSnapshot::Ship* MasterSnapshot::FindShip(int32_t id) const {
     return Find(ships, id);
+}
+
+bool MasterSnapshot::Fits(const Ship& ship, size_t slot, int32_t equipmentId) const {
+    auto places = equipmentPlaces.find(equipmentId);
+    if (places == equipmentPlaces.end() || slot >= ship.slotKinds.size()) {
+        return false;
+    }
+    auto bit = [](int32_t value) { return value > 0 && value < 31 ? 1u << value : 0u; };
+    return std::any_of(places->second.begin(), places->second.end(), [&](const std::pair<int32_t, int32_t>& place) {
+        return (static_cast<uint32_t>(ship.slotKinds[slot]) & bit(place.first)) != 0 &&
+               (static_cast<uint32_t>(place.second) & bit(ship.shipType)) != 0;
+    });
 }
 
 const MasterSnapshot::Lane* MasterSnapshot::FindLane(int32_t id) const {

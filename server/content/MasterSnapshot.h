@@ -18,6 +18,7 @@ struct MasterSnapshot {
         int32_t shipType = 0;
         std::array<int32_t, 3> skills{};           ///< active skill, first and second passive skill; 0 for none
         std::array<int32_t, 5> defaultEquipment{}; ///< equipment ids for slots 0 to 4; 0 for none
+        std::array<int32_t, 5> slotKinds{};        ///< bits of the equipment kinds each slot takes
         int32_t cost = 0;                          ///< what the ship adds to a fleet's cost
         std::array<int32_t, 3> skillCosts{};       ///< the cost group of each skill's levels
         int32_t templateId = 0;                    ///< the reinforcement layout
@@ -214,6 +215,9 @@ struct MasterSnapshot {
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
     std::map<int32_t, int32_t> equipmentRarity; ///< equipment id to its rarity
+    /// Where a piece of equipment goes, by its id: up to two pairs of a slot kind and the bits of the ship types
+    /// that may carry it there; a kind of 0 is no pair.
+    std::map<int32_t, std::array<std::pair<int32_t, int32_t>, 2>> equipmentPlaces;
     /// `EquipmentExp` id (rarity x 1000 + level) to the experience a piece needs for that level.
     std::map<int32_t, int32_t> equipmentExp;
     std::set<int32_t> shortMessages;
@@ -245,6 +249,8 @@ struct MasterSnapshot {
     const Level* FindLevel(int32_t level) const;
     const Item* FindItem(int32_t id) const;
     const Ship* FindShip(int32_t id) const;
+    /// Whether slot `slot` (0 to 4) of `ship` takes the piece `equipmentId`, as the equipment edit lists it.
+    bool Fits(const Ship& ship, size_t slot, int32_t equipmentId) const;
     const Lane* FindLane(int32_t id) const;
     const Point* FindPoint(int32_t id) const;
     const Enemy* FindEnemy(int32_t id) const;

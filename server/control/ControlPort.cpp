@@ -387,6 +387,22 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
+    // Puts the player at a phase of the first-play tutorial, 16 for its end; the client takes it at its next login.
+    server->Post("/tutorial", handle([this](const httplib::Request& request) {
+                     std::string player = Text(request, "player");
+                     int32_t phase = Small(request, "phase");
+                     if (phase < 0 || phase > Players::TutorialEnd) {
+                         throw BadRequest("phase is 0 to 16");
+                     }
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         Players::Update(db, player, "tutorial_step", phase);
+                         Players::Update(db, player, "tutorial_clear", phase == Players::TutorialEnd ? 1 : 0);
+                     });
+                     return std::string("ok");
+                 }));
     // Sets the experience of every piece of one kind the player holds, as if raised to it; the level follows the
     // experience table of the piece's rarity.
     server->Post("/equipment", handle([this](const httplib::Request& request) {

@@ -131,6 +131,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
             proto::BattleFinishedResp again;
             std::string bytes = BattleKeys::FromHex(sortie.result);
             if (again.ParseFromString(bytes)) {
+                scope.tutorialStepHeld = again.battleevaluation() == SortieRules::NoGrade;
                 return again;
             }
         }
@@ -173,6 +174,8 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
 
     proto::BattleFinishedResp response;
     bool won = detail.isclear() && !detail.isretreat();
+    // A lost battle of the tutorial's sortie is fought again, so the step it reports is not reached.
+    scope.tutorialStepHeld = !won;
     if (won) {
         if (stage->costItemId != 0 && stage->costItemNum > 0) {
             // The rest of the cost; what was spent meanwhile elsewhere is not asked twice.

@@ -24,6 +24,8 @@ using Point = MasterSnapshot::Point;
 
 constexpr int32_t StartingSlots = 5;
 constexpr int64_t FleetBusySeconds = 24 * 3600;
+// The first-play tutorial's step that leaving the map after its last battle moves on to; no call reports it.
+constexpr int32_t LeftMapStep = 9;
 
 [[noreturn]] void Invalid(const std::string& message) {
     throw GameError(grpc::StatusCode::INVALID_ARGUMENT, message);
@@ -360,6 +362,10 @@ grpc::Status BattleService::LeaveMap(grpc::ServerContext* context, const proto::
         if (sortie && sortie->mapId == mapId) {
             fleet = sortie->members;
             Sorties::End(scope.db, scope.player);
+        }
+        if (std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+            record && record->tutorialStep == LeftMapStep - 1) {
+            Players::AdvanceTutorial(scope.db, scope.player, LeftMapStep);
         }
         *response = Sorties::MapState(scope.db, scope.master, scope.player, mapId);
         // The ships come home whole; the client takes their hit points from here.

@@ -35,6 +35,10 @@ public:
     std::string player;
     /// Set by a call that completed a mission, which the answer then reports in its "quest" header.
     bool missionCompleted = false;
+    /// The first-play tutorial's step that the call reports in its "step" header, kept once the call succeeds.
+    std::optional<int32_t> tutorialStep;
+    /// Set by rules whose call succeeds without reaching the step it reports, as a lost battle does.
+    bool tutorialStepHeld = false;
 
 private:
     const grpc::ServerContext& context;

@@ -98,6 +98,9 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
                 Authenticate(scope);
             }
             rules(scope);
+            if (scope.tutorialStep && !scope.tutorialStepHeld && !scope.player.empty()) {
+                Players::AdvanceTutorial(db, scope.player, *scope.tutorialStep);
+            }
             if (!scope.player.empty() && Players::Exists(db, scope.player)) {
                 AddCounters(headers, db, *master, scope.player, now, true);
             }
@@ -161,11 +164,9 @@ void Calls::Authenticate(CallScope& scope) {
         throw GameError(ResultCode::Data_Mis_Match, "the client's versions are out of date",
                         {{"appver", appVersion}, {"dataver", dataVersion}});
     }
-    // The client takes its tutorial phase from the server at every login, so the step it reports is kept.
-    if (std::optional<int32_t> step = Number(scope.Header("step"));
-        step && *step >= 0 && *step <= Players::TutorialEnd) {
-        Players::Update(scope.db, player, "tutorial_step", *step);
-    }
+    // The client takes its tutorial phase from the server at every login, so the step it reports is kept once the
+    // call has done its work.
+    scope.tutorialStep = Number(scope.Header("step"));
 }
 
 } // namespace zorvan

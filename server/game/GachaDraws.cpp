@@ -10,12 +10,14 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
+#include "server/game/Players.h"
 #include "server/game/ResultCode.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace zorvan {
@@ -30,6 +32,10 @@ constexpr int32_t ExchangePoint = 1901;
 constexpr int32_t MaxTimes = 10;
 constexpr int32_t LastShipType = 4;
 constexpr int32_t LastType = 8;
+// The first-play tutorial's guided equipment draw, and the slot of the ship where the tutorial then fits its piece.
+constexpr int32_t GuidedEquipmentStep = 10;
+constexpr int32_t TutorialShip = 1;
+constexpr size_t TutorialSlot = 2;
 
 // Made on first use, so that a state file of an earlier server gains it without a new schema version.
 constexpr std::string_view OpenDraws = R"sql(
@@ -141,6 +147,19 @@ void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19
     }
 }
 
+/// What the tutorial's guided equipment draw draws from: the pieces of the pool that its ship takes in its slot, so
+/// that the tutorial can go on to fit the piece there; the whole pool when none fits, or outside that draw.
+std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool) {
+    const MasterSnapshot::Ship* ship = scope.master.FindShip(TutorialShip);
+    if (scope.tutorialStep != GuidedEquipmentStep || ship == nullptr || !Players::InTutorial(scope.db, scope.player)) {
+        return pool;
+    }
+    std::vector<int32_t> fitting;
+    std::copy_if(pool.begin(), pool.end(), std::back_inserter(fitting),
+                 [&](int32_t id) { return scope.master.Fits(*ship, TutorialSlot, id); });
+    return fitting.empty() ? pool : fitting;
+}
+
 } // namespace
 
 proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
@@ -177,11 +196,12 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
     Pay(scope, build, request.times());
     std::mt19937_64 random = Random(scope);
     proto::GachaResultResp reply;
+    std::vector<int32_t> pieces = ships ? std::vector<int32_t>() : EquipmentPool(scope, equipmentPool->second);
     for (int32_t pull = 0; pull < request.times(); ++pull) {
         if (ships) {
             PullShip(scope, shipPool->second, random, reply);
         } else {
-            PullEquipment(scope, equipmentPool->second, random, reply);
+            PullEquipment(scope, pieces, random, reply);
         }
     }
     for (proto::ItemEntity& entry :

@@ -16,9 +16,9 @@ class Versions;
 
 /// How new accounts begin.
 struct GameOptions {
-    /// New accounts start with the first-play tutorial finished and a starter fleet. Tests may change it while
-    /// the server runs.
-    std::atomic<bool> newAccountsFinished = true;
+    /// New accounts start with the first-play tutorial finished and a starter fleet, a development choice; by
+    /// default they begin the tutorial. Tests may change it while the server runs.
+    std::atomic<bool> newAccountsFinished = false;
     /// The first-play tutorial's phase at which unfinished new accounts begin; 0 unless a test asks for a later
     /// one through the test control port.
     std::atomic<int32_t> newAccountsPhase = 0;

@@ -190,7 +190,8 @@ proto::EquipmentStatus AddEquipment(Database& db, const MasterSnapshot& master, 
     proto::EquipmentStatus status;
     status.set_uuid(NewUuid());
     status.set_eid(equipmentId);
-    status.set_lv(1);
+    // A new piece has no experience, which every rarity's table puts at level 0.
+    status.set_lv(0);
     status.set_pos(shipId != 0 ? pos : 0);
     status.set_shipid(shipId);
     status.set_gaintime(now);

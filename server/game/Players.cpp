@@ -19,6 +19,8 @@ constexpr int32_t FreeDiamondId = 1003;
 constexpr int32_t CoinId = 1201;
 constexpr int32_t FpId = 1801;
 constexpr std::array<int32_t, 4> FirstBattleShips = {1, 96, 165, 203};
+// The first fleet of the tutorial's sortie asks for four members.
+constexpr size_t TutorialShipCount = 4;
 
 // What a new player holds besides AP and SP.
 constexpr std::array<std::pair<int32_t, int32_t>, 2> StarterItems = {{{CoinId, 5000}, {FreeDiamondId, 300}}};
@@ -65,6 +67,18 @@ std::optional<Record> Find(Database& db, std::string_view player) {
     return record;
 }
 
+bool InTutorial(Database& db, std::string_view player) {
+    std::optional<Record> record = Find(db, player);
+    return record && !record->tutorialClear && record->tutorialStep < TutorialEnd;
+}
+
+void AdvanceTutorial(Database& db, std::string_view player, int32_t step) {
+    std::optional<Record> record = Find(db, player);
+    if (record && !record->tutorialClear && step > record->tutorialStep && step < TutorialEnd) {
+        Update(db, player, "tutorial_step", step);
+    }
+}
+
 std::vector<int32_t> StarterShips(const MasterSnapshot& master) {
     std::vector<int32_t> ships;
     for (int32_t id : FirstBattleShips) {
@@ -84,11 +98,26 @@ std::vector<int32_t> StarterShips(const MasterSnapshot& master) {
     return ships;
 }
 
+std::vector<int32_t> TutorialShips(const MasterSnapshot& master, int32_t secretary) {
+    std::vector<std::pair<int32_t, int32_t>> byCost;
+    for (const auto& [id, row] : master.ships) {
+        if (id != secretary) {
+            byCost.emplace_back(row.cost, id);
+        }
+    }
+    std::sort(byCost.begin(), byCost.end());
+    std::vector<int32_t> ships{secretary};
+    for (size_t at = 0; at < byCost.size() && ships.size() < TutorialShipCount; ++at) {
+        ships.push_back(byCost[at].second);
+    }
+    return ships;
+}
+
 void Create(Database& db, const MasterSnapshot& master, const GameOptions& options, std::string_view player,
             std::string_view name, int32_t platform, int64_t now) {
     std::vector<int32_t> ships = StarterShips(master);
     if (!options.newAccountsFinished && ships.size() > 1) {
-        ships.resize(1);
+        ships = TutorialShips(master, ships.front());
     }
     int32_t secretary = ships.empty() ? 0 : ships.front();
     DatabaseStatement insert =

@@ -39,13 +39,24 @@ struct Record {
 bool Exists(Database& db, std::string_view player);
 std::optional<Record> Find(Database& db, std::string_view player);
 
+/// Whether the player is still on the first-play tutorial.
+bool InTutorial(Database& db, std::string_view player);
+/// Moves the first-play tutorial on to `step`: only forward, only before its end, and never to the end itself,
+/// which `Profile.ClearTutorial` alone reports.
+void AdvanceTutorial(Database& db, std::string_view player, int32_t step);
+
 /// The ships a new player may start with: the four ships of the scripted first battle that the master data holds,
 /// else its first four ships.
 std::vector<int32_t> StarterShips(const MasterSnapshot& master);
 
+/// The ships of a player beginning the first-play tutorial: the secretary and the three ships of the lowest cost,
+/// so that the four members its first sortie asks for fit the first level's cost cap from any phase on.
+std::vector<int32_t> TutorialShips(const MasterSnapshot& master, int32_t secretary);
+
 /// Creates the player of an existing account: counters full at level 1 and a few coins and diamonds. With
-/// `options.newAccountsFinished` the tutorial counts as finished and the starter ships form fleet 1; otherwise
-/// the player starts at the tutorial's phase `options.newAccountsPhase` with only the secretary.
+/// `options.newAccountsFinished` the tutorial counts as finished; otherwise the player starts at the tutorial's
+/// phase `options.newAccountsPhase` with `TutorialShips`. Fleet 1 takes the ships in order while they fit the first
+/// level's cost cap.
 void Create(Database& db, const MasterSnapshot& master, const GameOptions& options, std::string_view player,
             std::string_view name, int32_t platform, int64_t now);
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int32_t EmblemType = 99;
 constexpr size_t MostEmblems = 10;
-// The name popup comes at this phase of the first-play tutorial; the tutorial's end comes after it.
-constexpr int32_t NamedPhase = 5;
 
 void RequireShip(CallScope& scope, int32_t shipId) {
     if (!Inventory::OwnsShip(scope.db, scope.player, shipId)) {
@@ -85,18 +83,8 @@ grpc::Status ProfileService::ChangeUserName(grpc::ServerContext* context, const 
 grpc::Status ProfileService::ClearTutorial(grpc::ServerContext* context, const proto::EmptyMessage*,
                                            proto::EmptyMessage*) {
     return calls.Run(context, "Profile.ClearTutorial", Calls::Access::Session, [&](CallScope& scope) {
-        // The client sends this twice: after the name is chosen and when the tutorial ends. Which one it is shows
-        // in how far the tutorial's own calls have come; a repeat of the first keeps the phase.
-        std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
-        if (record->tutorialClear) {
-            return;
-        }
-        if (record->tutorialStep < NamedPhase) {
-            Players::Update(scope.db, scope.player, "tutorial_step", NamedPhase);
-        } else if (record->tutorialStep > NamedPhase) {
-            Players::Update(scope.db, scope.player, "tutorial_step", Players::TutorialEnd);
-            Players::Update(scope.db, scope.player, "tutorial_clear", 1);
-        }
+        Players::Update(scope.db, scope.player, "tutorial_step", Players::TutorialEnd);
+        Players::Update(scope.db, scope.player, "tutorial_clear", 1);
     });
 }
 

@@ -115,8 +115,8 @@ void End(Database& db, std::string_view player) {
     }
 }
 
-bool Expired(const Sortie& sortie, int64_t now) {
-    return now >= sortie.startTime + SortieRules::SortieSeconds;
+bool Expired(Database& db, std::string_view player, const Sortie& sortie, int64_t now) {
+    return now >= sortie.startTime + SortieRules::SortieSeconds && !Players::InTutorial(db, player);
 }
 
 Sortie Require(Database& db, std::string_view player, int32_t mapId, int64_t now) {
@@ -124,7 +124,7 @@ Sortie Require(Database& db, std::string_view player, int32_t mapId, int64_t now
     if (!sortie || sortie->mapId != mapId) {
         throw GameError(ResultCode::Battle_Map_Finished, fmt::format("no sortie on map {}", mapId));
     }
-    if (Expired(*sortie, now)) {
+    if (Expired(db, player, *sortie, now)) {
         GameError timeout(ResultCode::Battle_Map_Timeout, fmt::format("the sortie on map {} is over", mapId));
         timeout.keep = [player = Owned(player)](Database& kept) { End(kept, player); };
         throw timeout;
@@ -134,7 +134,7 @@ Sortie Require(Database& db, std::string_view player, int32_t mapId, int64_t now
 
 bool ExpireAtLogin(Database& db, std::string_view player, int64_t now) {
     std::optional<Sortie> sortie = Find(db, player);
-    if (!sortie || !Expired(*sortie, now)) {
+    if (!sortie || !Expired(db, player, *sortie, now)) {
         return false;
     }
     End(db, player);

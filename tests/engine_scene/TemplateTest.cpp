@@ -63,6 +63,13 @@ protected:
     void Awake() override { sawIconAtAwake = static_cast<bool>(icon); }
 };
 
+/// A variant of `Screen`, as an event screen is of its screen.
+class LoudScreen : public Screen {
+public:
+    int volume = 0;
+    static void Reflect(TypeBuilder<LoudScreen>& type) { type.Base<Screen>().Field("volume", &LoudScreen::volume); }
+};
+
 class NeedsName : public Component {
 public:
     std::string name;
@@ -101,6 +108,12 @@ const char* library = R"(<Templates>
       <NeedsName/>
     </Object>
   </Template>
+  <Template name="LoudScreen">
+    <Include template="Screen" name="Loud">
+      <Override path="."><LoudScreen volume="11"/></Override>
+      <Override path="First"><Widget text="もっと"/></Override>
+    </Include>
+  </Template>
 </Templates>)";
 
 struct TemplateTest : ::testing::Test {
@@ -115,6 +128,7 @@ struct TemplateTest : ::testing::Test {
             registry.Register<FadeStep>("FadeStep");
             registry.Register<Entry>("Entry");
             registry.Register<Screen>("Screen");
+            registry.Register<LoudScreen>("LoudScreen");
             registry.Register<Widget>("Widget");
             registry.Register<NeedsName>("NeedsName");
         }
@@ -151,6 +165,22 @@ TEST_F(TemplateTest, BuildsFieldsStylesIncludesAndBindings) {
     auto copy = std::dynamic_pointer_cast<FadeStep>(fade->CloneData());
     EXPECT_NE(copy.get(), fade.get());
     EXPECT_FLOAT_EQ(copy->duration, 0.25f);
+}
+
+TEST_F(TemplateTest, AVariantOfATemplateBuildsItsRootAsTheDerivedComponent) {
+    Object* root = templates.Instantiate(world, "LoudScreen");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name, "Loud");
+    EXPECT_EQ(root->tag, "MainScreen");
+    auto* loud = root->GetComponent<LoudScreen>();
+    ASSERT_NE(loud, nullptr);
+    EXPECT_EQ(loud->volume, 11);
+    EXPECT_EQ(root->GetComponent<Screen>(), loud) << "one screen, not the base beside the variant";
+    auto& widget = *root->Find("First")->GetComponent<Widget>();
+    EXPECT_EQ(widget.text, "もっと");
+    EXPECT_EQ(widget.screen.Get(), loud) << "the tree's references reach the variant";
+    widget.onClick.Invoke();
+    EXPECT_EQ(loud->clicked, (std::vector<int>{4301, -1}));
 }
 
 TEST_F(TemplateTest, BrokenTemplateNamesFileAndLineAndBuildsNothing) {

@@ -13,8 +13,8 @@ TEST(ExpeditionRules, ALevelReadsItsWholeHoursAndTheTimeFieldItsLength) {
         const char* level;
         const char* field;
     } cases[] = {
-        {15, "15分", "00:15:00"},       {90, "1時間", "01:30:00"},      {720, "12時間", "12:00:00"},
-        {1440, "24時間", "1.00:00:00"}, {1530, "25時間", "1.01:30:00"},
+        {15, "15分", "00:15:00"},    {60, "1時間", "01:00:00"},      {90, "1時間", "01:30:00"},
+        {720, "12時間", "12:00:00"}, {1440, "24時間", "1.00:00:00"}, {1530, "25時間", "1.01:30:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExpeditionRules::LevelHoursText(c.minutes), c.level) << c.minutes;

@@ -1,7 +1,9 @@
 #include "game/story/TutorialPlayer.h"
 
 #include "core/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -113,6 +115,82 @@ TEST_F(TutorialPlayerTest, StepsWaitForWhatTheyAsk) {
     EXPECT_EQ(finished, 0);
     player.OnFlick();
     EXPECT_EQ(finished, 1);
+}
+
+/// Corners of a rectangle in the canvas's units, lower left and upper right.
+std::pair<glm::vec2, glm::vec2> OnCanvas(const RectTransform& rect, const Transform& canvas) {
+    glm::vec3 corners[4];
+    rect.WorldCorners(corners);
+    return {glm::vec2(canvas.InverseTransformPoint(corners[0])), glm::vec2(canvas.InverseTransformPoint(corners[2]))};
+}
+
+TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWithoutIt) {
+    ASSERT_TRUE(templates.AddText(R"(<Templates>
+  <Template name="Screen">
+    <Object name="UI">
+      <RectTransform/>
+      <Canvas/>
+      <Object name="PortScreen">
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+        <Object name="Hub">
+          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+          <Object name="ResearchCenter"><RectTransform anchorMin="0.25,0.5" anchorMax="0.25,0.5" sizeDelta="192,144"/></Object>
+        </Object>
+        <Object name="Guide">
+          <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+          <TutorialPlayer mask="Mask" arrow="Reference/Arrow" touchArea="Reference/Touch"/>
+          <Object name="Mask"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/><HollowMask/></Object>
+          <Object name="Reference">
+            <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+            <Object name="Touch"><RectTransform/></Object>
+            <Object name="Arrow"><RectTransform anchorMin="0,0" anchorMax="0,0"/></Object>
+          </Object>
+          <Object name="Found">
+            <TutorialWithHollowMask target="PortScreen/Hub/ResearchCenter" maskParam="0.6,0.7,0.9,0.8" arrowPos="1248,1320"/>
+          </Object>
+          <Object name="Lost">
+            <TutorialWithHollowMask target="PortScreen/Hub/Nowhere" maskParam="0.6,0.7,0.9,0.8" arrowPos="1248,1320"/>
+          </Object>
+        </Object>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)",
+                                  "Screen.xml"));
+    glm::ivec2 before = Canvas::DefaultScreenSize();
+    for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        SCOPED_TRACE(screen.x);
+        Canvas::SetDefaultScreenSize(screen);
+        Object* ui = templates.Instantiate(world, "Screen");
+        ASSERT_TRUE(ui);
+        Frame();
+        const Transform& canvas = ui->transform;
+        TutorialPlayer& player = *ui->Find("PortScreen/Guide")->GetComponent<TutorialPlayer>();
+        player.Init();
+        player.PlayList();
+        // The hole, the touch area and the arrow move onto the research centre, wherever the screen put it.
+        auto target = OnCanvas(*ui->Find("PortScreen/Hub/ResearchCenter")->GetComponent<RectTransform>(), canvas);
+        auto touch = OnCanvas(*player.touchArea.Get(), canvas);
+        EXPECT_NEAR(touch.first.x, target.first.x, 0.5f);
+        EXPECT_NEAR(touch.second.y, target.second.y, 0.5f);
+        HollowMask& mask = *player.mask.Get();
+        glm::vec2 size = ui->GetComponent<Canvas>()->Size();
+        EXPECT_NEAR(mask.left, target.first.x / size.x + 0.5f, 1e-4f);
+        EXPECT_NEAR(mask.top, target.second.y / size.y + 0.5f, 1e-4f);
+        EXPECT_NEAR(mask.bottom, target.first.y / size.y + 0.5f, 1e-4f);
+        glm::vec2 arrow = player.arrow->GetComponent<RectTransform>()->anchoredPosition;
+        EXPECT_NEAR(arrow.y / size.y, 1320.f / 1440 - 0.35f, 1e-4f);
+        // A target that is not there leaves the table's rectangle, on the reference canvas stretched over the screen.
+        player.OnClick(1);
+        EXPECT_FLOAT_EQ(mask.left, 0.6f);
+        EXPECT_FLOAT_EQ(mask.top, 0.9f);
+        EXPECT_NEAR(player.touchArea->anchoredPosition.x, 0.6f * size.x, 0.01f);
+        EXPECT_NEAR(player.touchArea->sizeDelta.y, 0.1f * size.y, 0.01f);
+        EXPECT_NEAR(player.arrow->GetComponent<RectTransform>()->anchoredPosition.y, 1320.f / 1440 * size.y, 0.01f);
+        world.Destroy(*ui);
+        Frame();
+    }
+    Canvas::SetDefaultScreenSize(before);
 }
 
 } // namespace

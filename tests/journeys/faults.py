@@ -45,7 +45,7 @@ class Server:
             self.process = subprocess.Popen(
                 [program, "--data", str(folder / "server"), "--content", content, "--host", host, "--port", "50051",
                  "--content-port", "0", "--write-settings", str(folder / "settings.xml"), "--test-control",
-                 "--control-port", "0"], stdout=subprocess.PIPE, stderr=self.log, text=True)
+                 "--new-accounts-finished", "--control-port", "0"], stdout=subprocess.PIPE, stderr=self.log, text=True)
             self.control = None
             for line in self.process.stdout:
                 match = re.search(r"test control http://[^:]+:(\d+)", line)

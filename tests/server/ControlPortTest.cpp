@@ -63,6 +63,19 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 86400, 5);
 }
 
+TEST_F(ControlPortTest, PutsAPlayerAtAPhaseOfTheTutorial) {
+    Session session = NewPlayer();
+    const std::string tutorial = "/tutorial?player=" + session.playerId + "&phase=";
+    ASSERT_EQ(Post(tutorial + "9"), 200);
+    proto::InitData data = FetchStartData(session).reply;
+    EXPECT_FALSE(data.tutorialclear());
+    EXPECT_EQ(data.tutorialstep(), 9);
+    ASSERT_EQ(Post(tutorial + "16"), 200);
+    EXPECT_TRUE(FetchStartData(session).reply.tutorialclear());
+    EXPECT_EQ(Post(tutorial + "17"), 400);
+    EXPECT_EQ(Post("/tutorial?player=nobody&phase=1"), 400);
+}
+
 TEST_F(ControlPortTest, FailsTheNthRequestHoldsAnAnswerAndTellsWhatAPlayerOwns) {
     Session session = NewPlayer();
     auto ask = [&](const std::string& path) {

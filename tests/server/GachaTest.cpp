@@ -8,6 +8,8 @@
 #include "server/game/ResultCode.h"
 #include "server/store/StateDatabase.h"
 
+#include <set>
+
 namespace zorvan::testing_server {
 namespace {
 
@@ -104,6 +106,7 @@ TEST_F(Gacha, ANewShipComesWithHerStatusAndAPieceOfEquipmentAsItself) {
         EXPECT_EQ(pieces.reply.items(i).type(), 1);
         EXPECT_EQ(pieces.reply.items(i).id(), 5001);
         EXPECT_FALSE(pieces.reply.items(i).equipmentstatus().uuid().empty());
+        EXPECT_EQ(pieces.reply.items(i).equipmentstatus().lv(), 0) << "no experience yet, so level 0";
     }
     EXPECT_EQ(Item(session, 1201), 5000 - 300);
 }
@@ -126,6 +129,43 @@ TEST_F(Gacha, RefusesWhatCannotBeDrawnAndTakesNothing) {
     }
     EXPECT_EQ(Item(session, 1001), 7);
     EXPECT_EQ(Item(session, 1201), 5000);
+}
+
+TEST_F(Gacha, TheTutorialsGuidedEquipmentDrawBringsWhatItsShipTakesInHerThirdSlot) {
+    // Ship 1's third slot takes anti-air guns only: piece 5002 of the three in the pool.
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Ship ADD COLUMN EquipmentSlot3 INT;
+UPDATE Ship SET EquipmentSlot3 = 2097152 WHERE Id = 1;
+ALTER TABLE Equipment ADD COLUMN SlotType1 INT;
+ALTER TABLE Equipment ADD COLUMN ShipType1 INT;
+UPDATE Equipment SET SlotType1 = 1, ShipType1 = 126;
+INSERT INTO Equipment VALUES (5002, 21, 126), (5003, 21, 64);
+INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0);
+)sql");
+    }
+    Start();
+    server->Game().options.drawSeed = 3;
+    auto drawn = [&](const Session& session) {
+        std::set<int32_t> pieces;
+        Answer<proto::GachaResultResp> draw = Draw(session, 2, 10);
+        EXPECT_EQ(draw.code, 0);
+        for (const proto::ItemEntity& item : draw.reply.items()) {
+            if (item.type() == 1) {
+                pieces.insert(item.id());
+            }
+        }
+        return pieces;
+    };
+    Session guided = NewPlayer();
+    SetTutorialPhase(guided, 9);
+    step = "10";
+    EXPECT_EQ(drawn(guided), std::set<int32_t>{5002}) << "5003 goes on carriers only";
+    EXPECT_EQ(FetchStartData(guided).reply.tutorialstep(), 10);
+    step.reset();
+    EXPECT_GT(drawn(guided).size(), 1u) << "later draws draw from the whole pool";
 }
 
 TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {

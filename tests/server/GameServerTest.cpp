@@ -431,34 +431,89 @@ TEST_F(Server, ChecksNamesOwnershipAndAmounts) {
     EXPECT_EQ(data.messages(0).senttime(), 1000);
 }
 
-TEST_F(Server, KeepsTheTutorialStepThatCallsReport) {
-    options.newAccountsFinished = false;
-    Restart();
-    Session session = NewPlayer();
-    proto::InitData data = FetchStartData(session).reply;
+TEST_F(Server, NewAccountsBeginTheTutorialWithShipsForItsFirstFleet) {
+    EXPECT_FALSE(LocalServer::Options().newAccountsFinished) << "the tutorial is the default";
+    server->Game().options.newAccountsFinished = false;
+    proto::InitData data = FetchStartData(NewPlayer()).reply;
     EXPECT_FALSE(data.tutorialclear());
     EXPECT_EQ(data.tutorialstep(), 0);
-    ASSERT_EQ(data.ships_size(), 1);
-    EXPECT_EQ(data.hisyokoshipid(), data.ships(0).shipid());
+    EXPECT_EQ(data.tutorialscreen(), 0);
+    // The secretary and the three cheapest ships, in fleet 1: four members within the first level's cost cap.
+    ASSERT_EQ(data.ships_size(), 4);
+    EXPECT_EQ(data.hisyokoshipid(), 1);
+    std::set<int32_t> ships;
+    for (const proto::ShipStatus& ship : data.ships()) {
+        ships.insert(ship.shipid());
+    }
+    EXPECT_EQ(ships, (std::set<int32_t>{1, 7, 96, 165}));
+    ASSERT_GE(data.deckstatus_size(), 1);
+    EXPECT_EQ(std::count_if(data.deckstatus(0).shipids().begin(), data.deckstatus(0).shipids().end(),
+                            [](int32_t id) { return id > 0; }),
+              4);
+}
 
-    auto clear = [&](std::optional<int> step) {
-        return Run<proto::EmptyMessage>(&session,
-                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-                                            if (step) {
-                                                context.AddMetadata("step", std::to_string(*step));
-                                            }
-                                            return Profile()->ClearTutorial(&context, proto::EmptyMessage(), &reply);
-                                        })
-            .code;
+TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyForward) {
+    struct Case {
+        const char* what;
+        int32_t phase;
+        std::optional<std::string> step;
+        bool refused;
+        int32_t kept;
     };
-    ASSERT_EQ(clear(3), 0);
-    EXPECT_EQ(FetchStartData(session).reply.tutorialstep(), 5);
-    ASSERT_EQ(clear(std::nullopt), 0);
-    EXPECT_FALSE(FetchStartData(session).reply.tutorialclear());
-    ASSERT_EQ(clear(8), 0);
-    data = FetchStartData(session).reply;
+    const Case cases[] = {
+        {"a step reported", 0, "3", false, 3},
+        {"a step behind the phase", 5, "4", false, 5},
+        {"the same step again", 6, "6", false, 6},
+        {"a refused call", 2, "3", true, 2},
+        {"the end, which only its own call reports", 15, "16", false, 15},
+        {"no number", 3, "4x", false, 3},
+        {"no step", 4, std::nullopt, false, 4},
+    };
+    for (const Case& test : cases) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, test.phase);
+        step = test.step;
+        int code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                       proto::ChangeShipReq request;
+                       request.set_shipid(test.refused ? 999 : 1);
+                       return Profile()->UpdateSupportShip(&context, request, &reply);
+                   }).code;
+        step.reset();
+        EXPECT_EQ(code != 0, test.refused) << test.what;
+        proto::InitData data = FetchStartData(session).reply;
+        EXPECT_EQ(data.tutorialstep(), test.kept) << test.what;
+        EXPECT_FALSE(data.tutorialclear()) << test.what;
+    }
+
+    // A finished tutorial stays finished, whatever a call reports.
+    Session finished = NewPlayer();
+    step = "5";
+    EXPECT_EQ(FetchStartData(finished).code, 0);
+    step.reset();
+    proto::InitData data = FetchStartData(finished).reply;
     EXPECT_TRUE(data.tutorialclear());
     EXPECT_EQ(data.tutorialstep(), 16);
+}
+
+TEST_F(Server, ClearingTheTutorialEndsItAndKeepsTheScreenTutorials) {
+    for (int32_t phase : {2, 15}) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, phase);
+        auto call = [&](auto method, auto request) {
+            return Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                return ((*Profile()).*method)(&context, request, &reply);
+            });
+        };
+        proto::TutorialStep mask;
+        mask.set_step(2 | 32);
+        ASSERT_EQ(call(&proto::Profile::Stub::SetScreenTutorial, mask).code, 0);
+        ASSERT_EQ(call(&proto::Profile::Stub::ClearTutorial, proto::EmptyMessage()).code, 0);
+        ASSERT_EQ(call(&proto::Profile::Stub::ClearTutorial, proto::EmptyMessage()).code, 0) << "again";
+        proto::InitData data = FetchStartData(session).reply;
+        EXPECT_TRUE(data.tutorialclear()) << phase;
+        EXPECT_EQ(data.tutorialstep(), 16) << phase;
+        EXPECT_EQ(data.tutorialscreen(), 2 | 32) << phase;
+    }
 }
 
 TEST_F(Server, ShopsInTheirPeriodAreListedWithTheirLineUps) {

@@ -3,6 +3,8 @@
 #include "platform/Database.h"
 #include "server/base/Versions.h"
 #include "server/content/MasterData.h"
+#include "server/game/Players.h"
+#include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +73,7 @@ void ServerTest::SetUp() {
     options.port = 0;
     options.contentPort = 0;
     options.roomPort = 0;
+    options.newAccountsFinished = true;
     WriteMaster(options.content / "ZorvanMasterData.db");
     Start();
 }
@@ -104,6 +107,16 @@ void ServerTest::Authorize(grpc::ClientContext& context, const Session& session)
     context.AddMetadata("appver", Versions::DefaultAppVersion);
     context.AddMetadata("dataver", DataVersion());
     context.AddMetadata("platform", "0");
+    if (step) {
+        context.AddMetadata("step", *step);
+    }
+}
+
+void ServerTest::SetTutorialPhase(const Session& session, int32_t phase) {
+    server->Game().state.Transaction([&](Database& db) {
+        Players::Update(db, session.playerId, "tutorial_clear", 0);
+        Players::Update(db, session.playerId, "tutorial_step", phase);
+    });
 }
 
 Answer<proto::GameStartResp> ServerTest::GameStart(const std::string& playerId, const std::string& token) {

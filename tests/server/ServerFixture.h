@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zorvan::testing_server {
@@ -68,7 +69,7 @@ public:
 
     /// A new account, its player and a first login.
     Session NewPlayer(const std::string& name = "試験提督");
-    /// The five headers of a call after login.
+    /// The five headers of a call after login, and "step" while `step` holds one.
     void Authorize(grpc::ClientContext& context, const Session& session);
 
     Answer<proto::GameStartResp> GameStart(const std::string& playerId, const std::string& token);
@@ -94,6 +95,11 @@ public:
     std::unique_ptr<proto::SpecialAuth::Stub> Auth() { return proto::SpecialAuth::NewStub(channel); }
     std::unique_ptr<proto::Profile::Stub> Profile() { return proto::Profile::NewStub(channel); }
     std::unique_ptr<proto::Account::Stub> AccountStub() { return proto::Account::NewStub(channel); }
+
+    /// The first-play tutorial's step that calls report, when they report one.
+    std::optional<std::string> step;
+    /// Puts the player at `phase` of the first-play tutorial, unfinished, as the client would find it at login.
+    void SetTutorialPhase(const Session& session, int32_t phase);
 
     TempFolder folder;
     LocalServer::Options options;

@@ -376,6 +376,54 @@ TEST_F(Sortie, ASortieEndsFortyEightHoursAfterItsStart) {
     EXPECT_FALSE(FetchStartData(session).reply.battletimeout());
 }
 
+TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
+    auto phase = [&] { return FetchStartData(session).reply.tutorialstep(); };
+    SetTutorialPhase(session, 5);
+    step = "6";
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    EXPECT_EQ(phase(), 6);
+
+    // The player is away longer than a sortie lasts: she comes back to the same map.
+    server->Game().clock.SetOffset(3 * 48 * 3600);
+    step.reset();
+    proto::InitData data = FetchStartData(session).reply;
+    EXPECT_FALSE(data.battletimeout());
+    bool onMap = std::any_of(data.mapinfo().begin(), data.mapinfo().end(), [](const proto::MapInfoResp& map) {
+        return map.mapid() == Lane && map.currentstage() == Home;
+    });
+    EXPECT_TRUE(onMap);
+
+    // Lost battles report the step too; only a win reaches it, also when the report is repeated.
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    proto::BattleResultReq lost = Result(entered.reply.key(), Red, false, {{1, 0}, {96, 0}});
+    step = "7";
+    ASSERT_EQ(Report(lost).code, 0);
+    ASSERT_EQ(Report(lost).code, 0);
+    step.reset();
+    EXPECT_EQ(phase(), 6);
+    entered = Enter(Red);
+    step = "7";
+    ASSERT_EQ(
+        Report(Result(entered.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}))
+            .code,
+        0);
+    EXPECT_EQ(phase(), 7);
+
+    // Leaving the map moves the tutorial on only from the step after its last battle.
+    step.reset();
+    ASSERT_EQ(Leave().code, 0);
+    EXPECT_EQ(phase(), 7);
+    SetTutorialPhase(session, 8);
+    ASSERT_EQ(Leave().code, 0);
+    EXPECT_EQ(phase(), 9);
+
+    // Once the tutorial is over, sorties run out of time again.
+    SetTutorialPhase(session, 16);
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    server->Game().clock.SetOffset(5 * 48 * 3600);
+    EXPECT_TRUE(FetchStartData(session).reply.battletimeout());
+}
+
 TEST_F(Sortie, TheSortieSurvivesARestart) {
     ASSERT_EQ(Begin(Lane, Home).code, 0);
     ASSERT_EQ(Fight(Red, true, {{96, 400000}}).code, 0);

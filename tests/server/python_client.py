@@ -62,7 +62,7 @@ class Server:
     def __init__(self, binary, data, content, settings):
         self.process = subprocess.Popen(
             [binary, "--data", data, "--content", content, "--port", "0", "--content-port", "0", "--room-port", "0",
-             "--write-settings", settings, "--test-control"],
+             "--write-settings", settings, "--test-control", "--new-accounts-finished"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.game = self.content = None
         deadline = time.time() + 60

@@ -7,6 +7,7 @@
 #include "ContentState.h"
 #include "CutInChecks.h"
 #include "EnemyChecks.h"
+#include "GuidanceTable.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
 #include "ScenarioChecks.h"
@@ -14,6 +15,7 @@
 #include "TableChecks.h"
 #include "TextChecks.h"
 #include "ToolRunner.h"
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "platform/Crypto.h"
 #include "platform/Package.h"
@@ -269,6 +271,26 @@ ContentBuild::Report ContentBuild::Run() {
                         errors);
     }
 
+    std::optional<FontSet> fonts = FontSet::LoadDefault();
+
+    // The guidance templates, from their table, beside the scenes that come with the application.
+    if (!layout->guidance.empty()) {
+        std::optional<GuidanceTable> guidance = GuidanceTable::Read(
+            options.source / layout->guidance, sourceName + "/" + layout->guidance, options.source / "scenes",
+            sourceName + "/scenes", fonts ? &*fonts : nullptr, layout->guidanceComplete, errors, report.warnings);
+        if (guidance) {
+            fs::path written = options.out / "Scenes" / GuidanceTable::OutputFile;
+            std::string text = guidance->WriteTemplates();
+            std::error_code failed;
+            if (ReadFile(written, failed) != text) {
+                fs::create_directories(written.parent_path(), failed);
+                if (!WriteFileAtomic(written, text, failed)) {
+                    errors.push_back({written.string(), 0, "cannot be written: " + failed.message()});
+                }
+            }
+        }
+    }
+
     // What the texts show, with the fonts the game draws them with; the art and the recipes have tools of their own.
     std::vector<fs::path> drawnByTools;
     if (!layout->artSource.empty()) {
@@ -279,7 +301,7 @@ ContentBuild::Report ContentBuild::Run() {
             drawnByTools.emplace_back(recipe.recipe);
         }
     }
-    if (std::optional<FontSet> fonts = FontSet::LoadDefault()) {
+    if (fonts) {
         CheckTextGlyphs(options.source, sourceName, *fonts, drawnByTools, errors);
     } else {
         errors.push_back({layout->file, 0, "the texts cannot be checked without the game's fonts"});

@@ -90,6 +90,10 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             layout.copiedFiles.push_back(std::move(file));
         } else if (kind == "Tables") {
             layout.tables = relative(node, "folder", true);
+        } else if (kind == "Guidance") {
+            layout.guidance = relative(node, "folder", true);
+            layout.guidanceComplete = std::string_view(node.attribute("complete").value()) != "false";
+            layout.guidanceLine = line;
         } else if (kind == "Package") {
             PackageRule rule;
             rule.line = line;

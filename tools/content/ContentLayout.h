@@ -21,6 +21,7 @@ namespace zorvan::content {
 ///     <Sound recipe="sound/VoiceGeneric.xml" folder="Voice" name="1"/>
 ///     <Clip recipe="video/Splash.xml"/>
 ///     <Tables folder="tables"/>
+///     <Guidance folder="guidance"/>
 ///     <Package name="Ship/{1}/{2}" files="@art/Ship/*/*.png"/>
 ///     <Package name="UI/ItemFrames" files="@art/UI/ItemFrames/*.png" atlas="true">
 ///       <Sprite name="item_frame_white" border="24,24,24,24"/>
@@ -68,6 +69,11 @@ struct ContentLayout {
     std::vector<Tool> sounds;
     std::vector<Tool> clips;
     std::string tables = "tables";
+    /// The guidance table's folder, empty for none; with `guidanceComplete` every template a screen loads must be
+    /// in it, else one that is missing is only a warning.
+    std::string guidance;
+    bool guidanceComplete = true;
+    int guidanceLine = 0;
     std::vector<PackageRule> packages;
     /// Files that go into the output as they are: what the application brings along beside its scenes (the
     /// pictures of the first screen, shown before any package is downloaded) and the pages of the web page host.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace zorvan::content {
 namespace {
@@ -89,15 +90,19 @@ void CheckSkillAssets(const fs::path& battleFolder, const std::string& shownFold
             CheckSkill(*skill, shown, errors);
         }
     }
-    const MasterTables::Table* skills = tables ? tables->Find("ShipSkill") : nullptr;
-    if (!skills) {
-        return;
-    }
-    for (const auto& row : skills->rows) {
-        int64_t id = skills->Int(row, "BattleSkillId");
-        if (id != 0 && !fs::is_regular_file(root / "Player" / fmt::format("{}.xml", id), code)) {
-            errors.push_back(
-                {skills->file, row.line, fmt::format("the battle skill Battle/Skill/Player/{} is missing", id)});
+    // Ship skills name their definition by `BattleSkillId`; a piece of equipment names the one its detail
+    // describes by `WeaponSkill`.
+    for (auto [tableName, column] : {std::pair{"ShipSkill", "BattleSkillId"}, std::pair{"Equipment", "WeaponSkill"}}) {
+        const MasterTables::Table* table = tables ? tables->Find(tableName) : nullptr;
+        if (!table) {
+            continue;
+        }
+        for (const auto& row : table->rows) {
+            int64_t id = table->Int(row, column);
+            if (id != 0 && !fs::is_regular_file(root / "Player" / fmt::format("{}.xml", id), code)) {
+                errors.push_back(
+                    {table->file, row.line, fmt::format("the battle skill Battle/Skill/Player/{} is missing", id)});
+            }
         }
     }
 }

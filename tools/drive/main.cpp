@@ -216,6 +216,7 @@ private:
                                       "--write-settings",
                                       settingsFile.string(),
                                       "--test-control",
+                                      "--new-accounts-finished",
                                       "--control-port",
                                       controlPort > 0 ? std::to_string(controlPort) : "0"};
         std::vector<char*> argv;

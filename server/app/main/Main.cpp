@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--room-port", options.roomPort, "room relay port (0: any free port)")->capture_default_str();
     app.add_option("--write-settings", settingsFile, "write the client's settings file here");
     app.add_flag("--new-accounts-finished,!--no-new-accounts-finished", options.newAccountsFinished,
-                 "new accounts start with the tutorial finished and a starter fleet")
+                 "new accounts skip the first-play tutorial and start with a fleet (for development)")
         ->capture_default_str();
     app.add_flag("--test-control", options.testControl, "open the control port that tests steer the server through");
     app.add_option("--control-port", options.controlPort, "control port (0: any free port)")->capture_default_str();

@@ -48,18 +48,10 @@ Observable<proto::EmptyMessage> AddMessage(const proto::MessageList& list) {
 /// The "step" header of the first-play tutorial's sortie, none after it.
 std::optional<int> TutorialStep() {
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    if (!persistent || !persistent->tutorialPersistentData ||
-        persistent->tutorialPersistentData->isTutorialFinished()) {
+    if (!persistent || !persistent->tutorialPersistentData) {
         return std::nullopt;
     }
-    switch (persistent->tutorialPersistentData->currentPhase) {
-    case eTutorialPhase::phase6:
-        return 7;
-    case eTutorialPhase::phase7:
-        return 8;
-    default:
-        return std::nullopt;
-    }
+    return persistent->tutorialPersistentData->GetTutorialStep(eTutorialCall::BattleFinished);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/equipment/EquipmentDetail.h"
 
+#include "battle/units/SkillLogic.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "data/master/MasterDataManager.h"
@@ -16,6 +17,7 @@
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/ships/SkillLogicAssets.h"
 #include "protocol/player/equipment.grpc.pb.h"
 #include "ui/items/ItemSprites.h"
 #include "ui/widgets/FilledBarHelper.h"
@@ -43,14 +45,17 @@ std::string Percent(int32_t tenths) {
     return fmt::format("{}%", static_cast<double>(tenths) / 10.0);
 }
 
-void SetBonus(const Ref<Label>& type, const Ref<Label>& value, UnitAttr attr, int amount, bool aircraft) {
-    if (attr == UnitAttr{}) {
-        Set(type, "");
-        Set(value, "");
-        return;
+constexpr Color UsedFrame{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color EmptyFrame{0.5f, 0.5f, 0.5f, 1.0f};
+
+void SetBonus(const Ref<Label>& type, const Ref<Label>& value, const Ref<Image>& frame, UnitAttr attr, int amount,
+              bool aircraft) {
+    const bool used = attr != UnitAttr{};
+    Set(type, used ? ZorvanUtility::GetString(attr, aircraft) : std::string());
+    Set(value, used ? ZorvanUtility::GetValueString(attr, amount) : std::string());
+    if (Image* shown = frame.Get()) {
+        shown->color = used ? UsedFrame : EmptyFrame;
     }
-    Set(type, ZorvanUtility::GetString(attr, aircraft));
-    Set(value, ZorvanUtility::GetValueString(attr, amount));
 }
 
 } // namespace
@@ -76,18 +81,24 @@ void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
         .Field("equipRarity", &EquipmentDetail::equipRarity)
         .Field("growthType1", &EquipmentDetail::growthType1)
         .Field("growthValue1", &EquipmentDetail::growthValue1)
+        .Field("growthType1Frame", &EquipmentDetail::growthType1Frame)
         .Field("growthType2", &EquipmentDetail::growthType2)
         .Field("growthValue2", &EquipmentDetail::growthValue2)
+        .Field("growthType2Frame", &EquipmentDetail::growthType2Frame)
         .Field("additionalStatusType1", &EquipmentDetail::additionalStatusType1)
         .Field("additionalStatusValue1", &EquipmentDetail::additionalStatusValue1)
+        .Field("additionalStatusType1Frame", &EquipmentDetail::additionalStatusType1Frame)
         .Field("additionalStatusType2", &EquipmentDetail::additionalStatusType2)
         .Field("additionalStatusValue2", &EquipmentDetail::additionalStatusValue2)
+        .Field("additionalStatusType2Frame", &EquipmentDetail::additionalStatusType2Frame)
         .Field("propertyFrame", &EquipmentDetail::propertyFrame)
         .Field("attackMultiplier", &EquipmentDetail::attackMultiplier)
         .Field("reloadTimeLabel", &EquipmentDetail::reloadTimeLabel)
         .Field("reloadTime", &EquipmentDetail::reloadTime)
         .Field("hitRate", &EquipmentDetail::hitRate)
         .Field("criticalRate", &EquipmentDetail::criticalRate)
+        .Field("skillFrame", &EquipmentDetail::skillFrame)
+        .Field("skillDescription", &EquipmentDetail::skillDescription)
         .Field("slotType1", &EquipmentDetail::slotType1)
         .Field("slotType2Go", &EquipmentDetail::slotType2Go)
         .Field("slotType2", &EquipmentDetail::slotType2)
@@ -240,8 +251,10 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
     ShowLock();
     Set(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
     bool aircraft = row.Type == Kind::AirCraft;
-    SetBonus(additionalStatusType1, additionalStatusValue1, row.AddStatus1, row.AddStatusValue1, aircraft);
-    SetBonus(additionalStatusType2, additionalStatusValue2, row.AddStatus2, row.AddStatusValue2, aircraft);
+    SetBonus(additionalStatusType1, additionalStatusValue1, additionalStatusType1Frame, row.AddStatus1,
+             row.AddStatusValue1, aircraft);
+    SetBonus(additionalStatusType2, additionalStatusValue2, additionalStatusType2Frame, row.AddStatus2,
+             row.AddStatusValue2, aircraft);
     Set(slotType1, EquipSlotClass::GetStringJP(row.SlotType1));
     if (Object* second = slotType2Go.Get()) {
         second->SetActive(row.SlotType2 != EquipSlot::None);
@@ -255,10 +268,15 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
         wearer = ship ? ship->ShipName : std::string();
     }
     Set(shipLabel, wearer.empty() ? std::string("未装備") : wearer);
-    // A module carries no weapon figures.
-    if (Object* figures = propertyFrame.Get()) {
-        figures->SetActive(row.Type != Kind::Module);
+    // A module carries a skill in place of weapon figures.
+    const bool module = row.Type == Kind::Module;
+    if (Object* frame = skillFrame.Get()) {
+        frame->SetActive(module);
     }
+    if (Object* figures = propertyFrame.Get()) {
+        figures->SetActive(!module);
+    }
+    ShowSkill(row);
     if (weapon) {
         Set(attackMultiplier, Percent(row.WeaponPowerFactor));
         Set(reloadTimeLabel, TextLookup::Get(aircraft ? "property0055" : "property0009"));
@@ -272,6 +290,30 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
         Set(hitRate, "");
         Set(criticalRate, "");
     }
+}
+
+void EquipmentDetail::ShowSkill(const Equipment& row) {
+    Set(skillDescription, "");
+    if (row.WeaponSkill <= 0) {
+        return;
+    }
+    Ref<EquipmentDetail> self(this);
+    auto shown = data;
+    const int32_t script = row.WeaponSkill;
+    SkillLogicAssets::LoadScripts({script})
+        .Subscribe(
+            [self, shown, script](const std::map<int32_t, std::shared_ptr<SkillLogic>>& found) {
+                EquipmentDetail* detail = self.Get();
+                auto logic = found.find(script);
+                if (!detail || detail->data != shown || logic == found.end() || !logic->second) {
+                    return;
+                }
+                if (Label* label = detail->skillDescription.Get()) {
+                    label->SetText(logic->second->GetDescription(shown->Lv));
+                }
+            },
+            [](std::exception_ptr) {})
+        .AddTo(Lifetime());
 }
 
 void EquipmentDetail::SetExp(int exp) {
@@ -297,8 +339,8 @@ void EquipmentDetail::SetExp(int exp) {
     }
     const Equipment& row = *data->masterdata;
     bool aircraft = row.Type == GameDefine::eEquipType::AirCraft;
-    SetBonus(growthType1, growthValue1, row.GrowthType1, data->GetGrowthValue1(lv), aircraft);
-    SetBonus(growthType2, growthValue2, row.GrowthType2, data->GetGrowthValue2(lv), aircraft);
+    SetBonus(growthType1, growthValue1, growthType1Frame, row.GrowthType1, data->GetGrowthValue1(lv), aircraft);
+    SetBonus(growthType2, growthValue2, growthType2Frame, row.GrowthType2, data->GetGrowthValue2(lv), aircraft);
 }
 
 void EquipmentDetail::OnClickLock() {

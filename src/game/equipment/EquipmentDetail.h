@@ -43,20 +43,29 @@ public:
     Ref<Object> equipLevelFrame;
     Ref<Label> equipLevelLabel;
     Ref<RarityController> equipRarity;
+    /// Each bonus row's frame is white while the row holds a bonus and grey while it is empty.
     Ref<Label> growthType1;
     Ref<Label> growthValue1;
+    Ref<Image> growthType1Frame;
     Ref<Label> growthType2;
     Ref<Label> growthValue2;
+    Ref<Image> growthType2Frame;
     Ref<Label> additionalStatusType1;
     Ref<Label> additionalStatusValue1;
+    Ref<Image> additionalStatusType1Frame;
     Ref<Label> additionalStatusType2;
     Ref<Label> additionalStatusValue2;
+    Ref<Image> additionalStatusType2Frame;
+    /// The weapon figures; shown exactly when the module's skill frame is not.
     Ref<Object> propertyFrame;
     Ref<Label> attackMultiplier;
     Ref<Label> reloadTimeLabel;
     Ref<Label> reloadTime;
     Ref<Label> hitRate;
     Ref<Label> criticalRate;
+    /// A module's skill and what it does at the piece's level.
+    Ref<Object> skillFrame;
+    Ref<Label> skillDescription;
     Ref<Label> slotType1;
     Ref<Object> slotType2Go;
     Ref<Label> slotType2;
@@ -87,6 +96,8 @@ public:
 private:
     /// The kind's icon, and for a fitted piece the face of its ship, which then takes turns with the icon.
     void ShowWearer(const Equipment& row);
+    /// Fills the skill text once the definition that the piece names has been read, if the panel still shows it.
+    void ShowSkill(const Equipment& row);
     static void ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types);
     void StopSequence();
 

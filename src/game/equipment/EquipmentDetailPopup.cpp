@@ -177,11 +177,13 @@ void EquipmentDetailPopup::OnClickUpgrade() {
         (*request.mutable_materialmap())[id] = count;
     }
     std::optional<int> step;
-    if (TutorialPersistentData* tutorial = Tutorial(); tutorial && tutorial->currentPhase == eTutorialPhase::phase12) {
-        // Saved before the call, so that the phase holds even when the call fails.
-        tutorial->currentPhase = eTutorialPhase::phase13;
-        tutorial->Save();
-        step = 13;
+    if (TutorialPersistentData* tutorial = Tutorial()) {
+        // Decided before the phase moves on; saved before the call, so that the phase holds even when it fails.
+        step = tutorial->GetTutorialStep(eTutorialCall::EquipmentUpgrade);
+        if (step) {
+            tutorial->currentPhase = eTutorialPhase::phase13;
+            tutorial->Save();
+        }
     }
     auto used = choice.useItemNum;
     int32_t coins = choice.Cost();

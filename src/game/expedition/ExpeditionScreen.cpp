@@ -11,6 +11,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
@@ -29,6 +30,10 @@
 #include "shell/ScreenAssets.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
+
+#include <glm/common.hpp>
+
+#include <array>
 
 namespace zorvan {
 
@@ -339,6 +344,36 @@ void ExpeditionScreen::SwitchMode(bool isShowDetail) {
     if (Object* list = _list.Get()) {
         list->SetActive(!isShowDetail);
     }
+}
+
+bool ExpeditionScreen::CoversPlate(const RectTransform& plate) const {
+    auto bounds = [](const RectTransform& rect) {
+        glm::vec3 corners[4];
+        rect.WorldCorners(corners);
+        glm::vec2 low(corners[0]);
+        glm::vec2 high(corners[0]);
+        for (const glm::vec3& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [plateLow, plateHigh] = bounds(plate);
+    // The list, or the detail's card and fleet, whichever stands on the screen now.
+    Object* detail = _detail.Get();
+    const std::array<const Object*, 3> panels{_list.Get(), detail ? detail->Find("Card") : nullptr,
+                                              detail ? detail->Find("Deck") : nullptr};
+    for (const Object* panel : panels) {
+        const auto* rect = panel ? panel->GetComponent<RectTransform>() : nullptr;
+        if (!rect || !panel->ActiveInHierarchy() || CanvasGroup::EffectiveAlpha(*panel) < 0.05f) {
+            continue;
+        }
+        const auto [low, high] = bounds(*rect);
+        if (plateLow.x < high.x && low.x < plateHigh.x && plateLow.y < high.y && low.y < plateHigh.y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ExpeditionScreen::OnClickPlate(const std::shared_ptr<ExpeditionWorkData::ExpeditionData>& data) {

@@ -77,6 +77,7 @@ public:
     void OnClickPlate(const std::shared_ptr<ExpeditionWorkData::ExpeditionData>& data);
     void OnClickHarborIcon(int32_t harborId) override;
     void CloseDeck() override;
+    bool CoversPlate(const RectTransform& plate) const override;
     void OnClickDeckGroup();
     void OnClickShowDeckButton();
     void OnClickArrowButton(bool isUp);

@@ -359,13 +359,8 @@ void FormationScreen::StartMap() {
     request.set_radorval(_teamAttr[5]);
     request.set_airsupremacyval(_teamAttr[6]);
     std::optional<int> step;
-    TutorialPersistentData* tutorial = Tutorial();
-    if (tutorial && !tutorial->isTutorialFinished()) {
-        if (tutorial->currentPhase == eTutorialPhase::phase5) {
-            step = 6;
-        } else if (tutorial->currentPhase == eTutorialPhase::phase14) {
-            step = 15;
-        }
+    if (TutorialPersistentData* tutorial = Tutorial()) {
+        step = tutorial->GetTutorialStep(eTutorialCall::SetStartPointAndTeam);
     }
     RpcManager::Send(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncSetStartPointAndTeam, request, step), true)
         .Subscribe(

@@ -350,13 +350,8 @@ void GachaScreenBase::GachaSub() {
     request.set_times(times);
     std::optional<int> step;
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    if (TutorialPersistentData* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr;
-        tutorial && !tutorial->isTutorialFinished()) {
-        if (tutorial->currentPhase == eTutorialPhase::phase3) {
-            step = 3;
-        } else if (tutorial->currentPhase == eTutorialPhase::phase10) {
-            step = 10;
-        }
+    if (TutorialPersistentData* tutorial = persistent ? persistent->tutorialPersistentData.get() : nullptr) {
+        step = tutorial->GetTutorialStep(eTutorialCall::LootMany);
     }
     Ref<GachaScreenBase> self(this);
     RpcManager::Send(RpcManager::Factory(&proto::Gacha::Stub::PrepareAsyncLootMany, request, step), true)

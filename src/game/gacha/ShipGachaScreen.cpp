@@ -98,9 +98,11 @@ void ShipGachaScreen::AddLoadTask() {
                                    })
                                    .CatchToEmpty());
     }
+    LoadTutorials();
 }
 
 void ShipGachaScreen::OnFinishLoadProcess() {
+    PlayTutorial();
     GachaScreenBase::OnFinishLoadProcess();
     if (UITweenSequence* sequence = panelAnimation.Get()) {
         sequence->GetObject().SetActive(true);

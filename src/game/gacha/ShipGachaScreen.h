@@ -13,6 +13,8 @@ namespace zorvan {
 
 class RarityController;
 class RectTransform;
+struct TemplateAsset;
+class TutorialPlayer;
 
 /// The ship build screen: the ship gachas on offer as tabs and, for the chosen one, a slideshow of the ships its
 /// pool exhibits, one every six seconds.
@@ -33,6 +35,11 @@ public:
     /// The exhibit's plate, which slides in from the right and out again with the picture.
     Ref<RectTransform> effect;
     Ref<UITweenSequence> panelAnimation;
+    /// The first-play tutorial's guidance: the guided draw (phase 2) and the way to the secretary (phase 3).
+    std::shared_ptr<TemplateAsset> tutorialPhase4;
+    std::shared_ptr<TemplateAsset> tutorialPhase5;
+    Ref<TutorialPlayer> tutorialPlayerPhase4;
+    Ref<TutorialPlayer> tutorialPlayerPhase5;
 
     static void Reflect(TypeBuilder<ShipGachaScreen>& type);
 
@@ -47,6 +54,9 @@ protected:
     void InitMenuButton() override;
 
 private:
+    void LoadTutorials();
+    /// Plays the guidance the tutorial's phase asks for; at phase 2 it ends in the guided single draw.
+    void PlayTutorial();
     void SetChara();
     void SwitchExhibitShip();
     void StopSlideshow();

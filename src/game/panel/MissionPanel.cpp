@@ -228,13 +228,9 @@ void MissionPanel::OnClickCompleteAll() {
         return;
     }
     PersistentDataManager* persistent = PersistentDataManager::instance();
-    bool tutorial =
-        persistent && persistent->tutorialPersistentData && !persistent->tutorialPersistentData->isTutorialFinished();
     std::optional<int> step;
-    if (tutorial && phase == eTutorialPhase::phase3) {
-        step = 4;
-    } else if (tutorial && phase == eTutorialPhase::phase10) {
-        step = 11;
+    if (persistent && persistent->tutorialPersistentData) {
+        step = persistent->tutorialPersistentData->GetTutorialStep(eTutorialCall::CompleteAll);
     }
     Ref<MissionPanel> self(this);
     RpcManager::Send(RpcManager::Factory(&proto::Quest::Stub::PrepareAsyncCompleteAll, proto::EmptyMessage(), step),

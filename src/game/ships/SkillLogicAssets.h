@@ -18,5 +18,9 @@ namespace SkillLogicAssets {
 /// is missing is left out of the map; the stream still ends with the rest.
 Observable<std::map<int32_t, std::shared_ptr<SkillLogic>>> Load(std::vector<int32_t> skillIds);
 
+/// The definitions that `scriptIds` name directly, as a piece of equipment names the skill it carries, by that id.
+/// A missing definition is left out, as above.
+Observable<std::map<int32_t, std::shared_ptr<SkillLogic>>> LoadScripts(std::vector<int32_t> scriptIds);
+
 } // namespace SkillLogicAssets
 } // namespace zorvan

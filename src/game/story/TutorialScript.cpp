@@ -48,7 +48,15 @@ void TutorialScript::PlayIn(const Ref<UITweenSequence>& bubble, std::function<vo
 
 void TutorialScript::PlayOut(const Ref<UITweenSequence>& bubble, std::function<void()> then) {
     if (UITweenSequence* sequence = bubble.Get()) {
-        sequence->PlayReverse(std::move(then));
+        // Gone once played out, so that a bubble the next step does not use stays away.
+        sequence->PlayReverse([bubble, then = std::move(then)] {
+            if (UITweenSequence* played = bubble.Get()) {
+                played->GetObject().SetActive(false);
+            }
+            if (then) {
+                then();
+            }
+        });
     } else if (then) {
         then();
     }

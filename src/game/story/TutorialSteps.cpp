@@ -4,8 +4,10 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/title/PlayerWorkData.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "framework/rpc/ErrorPresenter.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/story/TutorialFlickTarget.h"
@@ -20,7 +22,11 @@
 #include "ui/HollowMask.h"
 #include "ui/animation/UITweenSequence.h"
 
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
 #include <chrono>
+#include <cmath>
 
 namespace zorvan {
 
@@ -71,13 +77,117 @@ void TutorialWithHollowMask::Reflect(TypeBuilder<TutorialWithHollowMask>& type) 
         .Field("useTouchArea", &TutorialWithHollowMask::useTouchArea)
         .Field("longPress", &TutorialWithHollowMask::longPress)
         .Field("HideSerifFrame", &TutorialWithHollowMask::HideSerifFrame)
-        .Field("delay", &TutorialWithHollowMask::delay);
+        .Field("delay", &TutorialWithHollowMask::delay)
+        .Field("target", &TutorialWithHollowMask::target);
+}
+
+std::optional<glm::vec4> TutorialWithHollowMask::FindTarget() const {
+    size_t slash = target.find('/');
+    if (slash == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string_view rootName = std::string_view(target).substr(0, slash);
+    std::string_view path = std::string_view(target).substr(slash + 1);
+    // The screen the guidance stands on first, then any screen that shows.
+    Object* found = nullptr;
+    for (Object* node = GetObject().Parent(); node && !found; node = node->Parent()) {
+        if (node->name == rootName) {
+            found = node->Find(path);
+        }
+    }
+    if (!found) {
+        GetWorld().ForEachRoot([&](Object& root) {
+            Object* screen = root.name == rootName ? &root : root.FindDescendant(rootName, false);
+            if (Object* object = !found && screen ? screen->Find(path) : nullptr;
+                object && object->ActiveInHierarchy()) {
+                found = object;
+            }
+        });
+    }
+    RectTransform* rect = found && found->ActiveInHierarchy() ? found->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = found ? found->GetComponentInParent<Canvas>() : nullptr;
+    while (canvas && canvas->GetObject().Parent()) {
+        Canvas* outer = canvas->GetObject().Parent()->GetComponentInParent<Canvas>();
+        if (!outer) {
+            break;
+        }
+        canvas = outer;
+    }
+    if (!rect || !canvas || canvas->Size().x <= 0 || canvas->Size().y <= 0) {
+        return std::nullopt;
+    }
+    glm::vec3 corners[4];
+    rect->WorldCorners(corners);
+    const Transform& space = canvas->GetObject().transform;
+    glm::vec2 size = canvas->Size();
+    glm::vec2 low = glm::vec2(space.InverseTransformPoint(corners[0])) / size + 0.5f;
+    glm::vec2 high = glm::vec2(space.InverseTransformPoint(corners[2])) / size + 0.5f;
+    low = glm::clamp(glm::min(low, high), glm::vec2(0), glm::vec2(1));
+    high = glm::clamp(glm::max(low, high), glm::vec2(0), glm::vec2(1));
+    if (high.x - low.x <= 0 || high.y - low.y <= 0) {
+        return std::nullopt;
+    }
+    return glm::vec4(low.x, high.x, high.y, low.y);
 }
 
 void TutorialWithHollowMask::SetHole() {
+    hole = FindTarget().value_or(maskParam);
     if (HollowMask* cover = mask.Get()) {
-        OpenHole(*cover, maskParam.x, maskParam.y, maskParam.z, maskParam.w);
+        OpenHole(*cover, hole.x, hole.y, hole.z, hole.w);
     }
+    PlaceTouchArea();
+    following = !target.empty();
+}
+
+void TutorialWithHollowMask::LateUpdate() {
+    if (!following) {
+        return;
+    }
+    std::optional<glm::vec4> found = FindTarget();
+    if (found && glm::any(glm::greaterThan(glm::abs(*found - hole), glm::vec4(1e-4f)))) {
+        SetHole();
+    }
+}
+
+void TutorialWithHollowMask::PlaceTouchArea() {
+    TutorialPlayer* owner = player.Get();
+    RectTransform* area = owner ? owner->touchArea.Get() : nullptr;
+    if (!area) {
+        return;
+    }
+    // On the reference canvas, stretched over the area's parent.
+    glm::vec2 reference(TutorialPlayer::ReferenceWidth, TutorialPlayer::ReferenceHeight);
+    RectTransform* parent =
+        area->GetObject().Parent() ? area->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
+    glm::vec2 scale = parent && parent->Size().x > 0 ? parent->Size() / reference : glm::vec2(1);
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({0, 0});
+    area->SetPivot({0, 0});
+    area->SetAnchoredPosition(glm::vec2(hole.x * reference.x, hole.w * reference.y) * scale);
+    area->SetSizeDelta(glm::vec2((hole.y - hole.x) * reference.x, (hole.z - hole.w) * reference.y) * scale);
+    if (Object* arrow = owner->arrow.Get()) {
+        // The arrow keeps its place beside the hole when the hole moved to its target.
+        glm::vec2 moved((hole.x + hole.y - maskParam.x - maskParam.y) * 0.5f * reference.x,
+                        (hole.z + hole.w - maskParam.z - maskParam.w) * 0.5f * reference.y);
+        if (RectTransform* rect = arrow->GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition((arrowPos + moved) * scale);
+        }
+    }
+}
+
+void TutorialWithHollowMask::PlaceBubble() {
+    // The bubble stands at the top of the screen, or at its foot when the hole is high.
+    RectTransform* rect =
+        playerSerifAnimation ? playerSerifAnimation->GetObject().GetComponent<RectTransform>() : nullptr;
+    if (!rect) {
+        return;
+    }
+    bool low = (hole.z + hole.w) * 0.5f > 0.55f;
+    float y = std::abs(rect->anchoredPosition.y);
+    rect->SetAnchorMin({0.5f, low ? 0.f : 1.f});
+    rect->SetAnchorMax({0.5f, low ? 0.f : 1.f});
+    rect->SetPivot({0.5f, low ? 0.f : 1.f});
+    rect->SetAnchoredPosition({rect->anchoredPosition.x, low ? y : -y});
 }
 
 void TutorialWithHollowMask::HideArrow() {
@@ -89,7 +199,10 @@ void TutorialWithHollowMask::HideArrow() {
 
 void TutorialWithHollowMask::Excute() {
     phase = 0;
+    following = false;
     OpenMask();
+    hole = FindTarget().value_or(maskParam);
+    PlaceTouchArea();
     Ref<TutorialWithHollowMask> self(this);
     if (delay > 0) {
         isDelaying = true;
@@ -105,27 +218,14 @@ void TutorialWithHollowMask::Excute() {
         SetHole();
     }
     TutorialPlayer* owner = player.Get();
-    if (RectTransform* area = owner ? owner->touchArea.Get() : nullptr) {
-        area->SetAnchorMin({0, 0});
-        area->SetAnchorMax({0, 0});
-        area->SetPivot({0, 0});
-        area->SetAnchoredPosition(
-            {maskParam.x * TutorialPlayer::ReferenceWidth, maskParam.w * TutorialPlayer::ReferenceHeight});
-        area->SetSizeDelta({(maskParam.y - maskParam.x) * TutorialPlayer::ReferenceWidth,
-                            (maskParam.z - maskParam.w) * TutorialPlayer::ReferenceHeight});
-    }
     if (Object* arrow = owner ? owner->arrow.Get() : nullptr) {
         if (skipArrow) {
             arrow->SetActive(false);
         } else {
             Ref<Object> pointer(arrow);
-            glm::vec2 at = arrowPos;
-            auto show = [pointer, at] {
+            auto show = [pointer] {
                 if (Object* shown = pointer.Get()) {
                     shown->SetActive(true);
-                    if (RectTransform* rect = shown->GetComponent<RectTransform>()) {
-                        rect->SetAnchoredPosition(at);
-                    }
                 }
             };
             if (delay != 0) {
@@ -136,6 +236,7 @@ void TutorialWithHollowMask::Excute() {
         }
     }
     if (!description.empty()) {
+        PlaceBubble();
         SetLabel(playerSerifLabel, description);
         Ref<UITweenSequence> bubble = playerSerifAnimation;
         PlayIn(bubble, [self, bubble] {
@@ -162,6 +263,7 @@ void TutorialWithHollowMask::OnLongPress() {
 }
 
 void TutorialWithHollowMask::OnFinish() {
+    following = false;
     CloseMask();
     if (description.empty()) {
         Finish();

@@ -5,18 +5,22 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zorvan {
 
 /// Darkens all but a rectangle, optionally points at it and says a line, and waits for a click (on the hole only,
-/// with `useTouchArea`) or a long press.
+/// with `useTouchArea`) or a long press. When the object it names is on the screen, the hole, the touch area and the
+/// arrow follow that object's rectangle, so that they land right at any aspect ratio; `maskParam` is the fallback.
 class TutorialWithHollowMask : public TutorialScript {
 public:
     std::string description;
     /// Left, right, top, bottom of the hole, from 0 to 1.
     glm::vec4 maskParam{0, 1, 1, 0};
+    /// The object the hole is over: the name of the screen's root object and the path below it.
+    std::string target;
     glm::vec2 arrowPos{0};
     bool skipArrow = false;
     bool useTouchArea = false;
@@ -26,6 +30,10 @@ public:
     float delay = 0;
     bool isDelaying = false;
     int phase = 0;
+    /// The hole in use: the target's rectangle when it was found, else `maskParam`.
+    glm::vec4 hole{0, 1, 1, 0};
+    /// The hole is open and follows its target while the target moves (a panel sliding in).
+    bool following = false;
 
     void Excute() override;
     void OnClick(int id) override;
@@ -34,9 +42,18 @@ public:
 
     static void Reflect(TypeBuilder<TutorialWithHollowMask>& type);
 
+    /// The rectangle of the object `target` names, as left, right, top, bottom in 0..1 of its canvas; none when it
+    /// is not on the screen.
+    std::optional<glm::vec4> FindTarget() const;
+
+protected:
+    void LateUpdate() override;
+
 private:
     void SetHole();
     void HideArrow();
+    void PlaceTouchArea();
+    void PlaceBubble();
 };
 
 /// Lines said in turn by the player and the secretary, one per click.

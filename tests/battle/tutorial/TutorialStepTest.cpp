@@ -10,6 +10,7 @@
 #include "battle/units/BattleFixture.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/SkillLogic.h"
+#include "battle/view/UIManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Clock.h"
@@ -191,6 +192,30 @@ TEST_F(TutorialStepTest, APageHoldsTheBattleStillUntilItGoes) {
     simulating.Set(false);
     simulating.Set(true);
     EXPECT_TRUE(simulating.Value()) << "nothing of the overlay holds the battle after it is cleared";
+}
+
+// A quit from the battle menu in the middle of a step ends the battle there: the script stops where it waits, the
+// overlay lets the battle go and shows nothing, and the shared slots hold no ship of the finished battle.
+TEST_F(TutorialStepTest, AQuitMidStepStopsTheScriptClearsTheOverlayAndEmptiesTheSlots) {
+    world.CreateObject("Hud").AddComponent<UIManagerInstance>();
+    TutorialUI& ui = world.CreateObject("Overlay").AddComponent<TutorialUI>();
+    TutorialManager& manager = world.CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto first = std::make_shared<Step1>();
+    first->PlayerInfo = CreatePlayerInfo::New(1, 1).SetPos(1, 1);
+    auto second = std::make_shared<Step2>();
+    second->EnemyInfo = CreateEnemyInfo::New(1, 1, 1).SetPos(6, 1);
+    manager.list = {first, second};
+    Session().Start();
+    Play(40);
+    ASSERT_TRUE(Step1::DD) << "the first step has brought its ship in";
+    ui.Show();
+    ASSERT_FALSE(LsManager::IsSimulating().Value());
+
+    GameManager::Finish(GameResult::Quit);
+    Play(2);
+    EXPECT_EQ(Step1::DD, nullptr);
+    EXPECT_TRUE(LsManager::IsSimulating().Value()) << "no page holds the battle";
+    EXPECT_EQ(Manager().GameResult, GameResult::Quit) << "no win follows the quit";
 }
 
 } // namespace

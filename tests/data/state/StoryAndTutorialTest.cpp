@@ -66,7 +66,9 @@ TEST_F(StoryAndTutorial, TutorialPhasesAndScreenBits) {
     for (Case c : {Case{12, eTutorialCall::EquipmentUpgrade, 13}, Case{13, eTutorialCall::EquipmentUpgrade, {}},
                    Case{3, eTutorialCall::CompleteAll, 4}, Case{4, eTutorialCall::CompleteAll, {}},
                    Case{10, eTutorialCall::LootMany, 10}, Case{14, eTutorialCall::SetStartPointAndTeam, 15},
-                   Case{16, eTutorialCall::LootMany, {}}}) {
+                   Case{16, eTutorialCall::LootMany, {}}, Case{3, eTutorialCall::LootMany, 3},
+                   Case{5, eTutorialCall::SetStartPointAndTeam, 6}, Case{6, eTutorialCall::BattleFinished, 7},
+                   Case{7, eTutorialCall::BattleFinished, 8}, Case{8, eTutorialCall::BattleFinished, {}}}) {
         tutorial().currentPhase = static_cast<eTutorialPhase>(c.phase);
         EXPECT_EQ(tutorial().GetTutorialStep(c.call), c.step) << c.phase;
     }

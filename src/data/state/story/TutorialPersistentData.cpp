@@ -106,6 +106,15 @@ std::optional<int> TutorialPersistentData::GetTutorialStep(eTutorialCall call) c
             return 13;
         }
         break;
+    case eTutorialCall::BattleFinished:
+        // The battles of the tutorial's sortie; the server keeps the step only when the battle was won.
+        if (phase == eTutorialPhase::phase6) {
+            return 7;
+        }
+        if (phase == eTutorialPhase::phase7) {
+            return 8;
+        }
+        break;
     }
     return std::nullopt;
 }

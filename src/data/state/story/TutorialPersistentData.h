@@ -42,7 +42,7 @@ enum class eScreenForceTutorial : int32_t {
 };
 
 /// Calls that carry the tutorial's "step" header in some phases.
-enum class eTutorialCall : int32_t { LootMany, CompleteAll, SetStartPointAndTeam, EquipmentUpgrade };
+enum class eTutorialCall : int32_t { LootMany, CompleteAll, SetStartPointAndTeam, EquipmentUpgrade, BattleFinished };
 
 /// How far the player has come in the first-play tutorial and the screen tutorials. The phase and the name flag
 /// live in the protected store; the screen mask comes from the server at each login, the two sub-steps live for

@@ -140,6 +140,13 @@ void HarborHandler::PlacePlates() {
             name->SetAnchoredPosition({-name->anchoredPosition.x, name->anchoredPosition.y});
         }
     }
+    // The screen's own panels stand over the globe: a name that would sit under one of them waits out of sight.
+    const auto* owner = dynamic_cast<const GlobeHarborOwner*>(earth->screen.Get());
+    const Object* frame = active->Find("NameFrame");
+    const auto* frameRect = frame ? frame->GetComponent<RectTransform>() : nullptr;
+    if (alpha > 0 && owner && frameRect && owner->CoversPlate(*frameRect)) {
+        alpha = 0;
+    }
     CanvasGroup& group = active->GetOrAddComponent<CanvasGroup>();
     group.SetAlpha(alpha);
     group.blocksRaycasts = alpha > 0.5f;
