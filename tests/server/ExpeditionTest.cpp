@@ -21,6 +21,7 @@ protected:
         options.port = 0;
         options.contentPort = 0;
         options.roomPort = 0;
+        options.newAccountsFinished = true;
         WriteMaster(options.content / "ZorvanMasterData.db");
         // Harbor 3's tasks take 30 and 60 minutes, the second for two destroyers; harbor 6 opens as well.
         Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::ReadWrite);
