@@ -390,13 +390,20 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
-    // A ship's level, for a test that needs a ship past a level gate.
+    // A ship's level, for a test that needs a ship past a level gate, and with `exp` its experience as well.
     server->Post("/ship", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");
                      int32_t id = Small(request, "id");
                      int32_t level = Small(request, "level");
                      if (level < 1) {
                          throw BadRequest("level is 1 or more");
+                     }
+                     std::optional<int32_t> exp;
+                     if (request.has_param("exp")) {
+                         exp = Small(request, "exp");
+                         if (*exp < 0) {
+                             throw BadRequest("exp is 0 or more");
+                         }
                      }
                      this->game.state.Transaction([&](Database& db) {
                          if (!Inventory::OwnsShip(db, player, id)) {
@@ -406,6 +413,12 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                              db.Prepare("UPDATE ships SET level = ? WHERE player_id = ? AND ship_id = ?");
                          raise.Bind(1, int64_t{level}).Bind(2, player).Bind(3, int64_t{id});
                          raise.Step();
+                         if (exp) {
+                             DatabaseStatement gain =
+                                 db.Prepare("UPDATE ships SET exp = ? WHERE player_id = ? AND ship_id = ?");
+                             gain.Bind(1, int64_t{*exp}).Bind(2, player).Bind(3, int64_t{id});
+                             gain.Step();
+                         }
                      });
                      return std::string("ok");
                  }));

@@ -33,6 +33,13 @@ public:
     void OnDrop(PointerEvent&) override { events.push_back(Name() + ".drop"); }
 };
 
+/// A pad that also tells when a pointer comes over it and leaves it.
+class HoverPad : public Pad, public PointerEnterHandler, public PointerExitHandler {
+public:
+    void OnPointerEnter(PointerEvent&) override { events.push_back(Name() + ".enter"); }
+    void OnPointerExit(PointerEvent&) override { events.push_back(Name() + ".exit"); }
+};
+
 struct CanvasTest : ::testing::Test {
     ManualClock clock;
     World world{clock};
@@ -46,12 +53,13 @@ struct CanvasTest : ::testing::Test {
         canvas->SetScreenSize({1920, 1080});
     }
 
-    Pad& AddPad(Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
+    template <typename T = Pad>
+    T& AddPad(Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
         Object& object = parent.CreateChild(name);
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
-        return object.AddComponent<Pad>();
+        return object.AddComponent<T>();
     }
 };
 
@@ -126,6 +134,21 @@ TEST_F(CanvasTest, ClickDragAndDropBeforeEndDrag) {
     input.PointerUp(0, slot);
     EXPECT_EQ(events, (std::vector<std::string>{"plate.down", "plate.begin", "plate.drag", "plate.drag", "slot.drop",
                                                 "plate.end"}));
+
+    // A drop target learns that the dragging finger came over it before the drop, and the plate that it left.
+    events.clear();
+    Object& root2 = world.CreateObject("Targets");
+    root2.AddComponent<Canvas>().SetScreenSize({1920, 1080});
+    AddPad<HoverPad>(root2, "target", {0, 300}, {200, 200});
+    glm::vec2 target(960, 540 - 300);
+    input.PointerDown(0, plate);
+    input.PointerMove(0, target);
+    input.PointerMove(0, plate);
+    input.PointerMove(0, target);
+    input.PointerUp(0, target);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"plate.down", "plate.begin", "plate.drag", "target.enter", "plate.drag",
+                                        "target.exit", "plate.drag", "target.enter", "target.drop", "plate.end"}));
 
     events.clear();
     input.multiTouchEnabled = false;

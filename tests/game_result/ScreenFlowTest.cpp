@@ -8,6 +8,7 @@
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/StoryWorkData.h"
 #include "data/state/title/PlayerWorkData.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace zorvan {
@@ -96,7 +98,8 @@ protected:
         StateFixture::TearDown();
     }
 
-    BattleResultScreen& Open() {
+    /// `eachFrame` runs after every frame of the opening.
+    BattleResultScreen& Open(const std::function<void()>& eachFrame = {}) {
         Object* built = templates.Instantiate(*world, "Screens/Main/BattleResult");
         EXPECT_TRUE(built);
         screen = built->GetComponent<BattleResultScreen>();
@@ -106,7 +109,12 @@ protected:
         manager->nextScreenId = eScreenId::BattleResult;
         screen->InitScreen();
         // The head comes in, then the ship plates.
-        Frames(60);
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            if (eachFrame) {
+                eachFrame();
+            }
+        }
         iconLoads += static_cast<int>(screen->_shipExpPlateList.size());
         return *screen;
     }
@@ -150,6 +158,34 @@ TEST_F(ResultScreenFlow, AWinOnAnUnclearedMapGoesBackToTheMap) {
     EXPECT_EQ(manager->nextScreenId, eScreenId::Map);
     EXPECT_EQ(shown._shipExpPlateList[0]->_levelNow.Value(), 7);
     EXPECT_TRUE(unlockAsked.empty());
+}
+
+// The plate of ship 1 goes from level 5 to 7: its frame flashes twice, visibly each time, as its level reads 6
+// and then 7.
+TEST_F(ResultScreenFlow, TwoLevelsGainedFlashTwice) {
+    std::vector<int> levelsAtFlash;
+    bool lit = false;
+    auto watch = [&] {
+        if (!screen || screen->_shipExpPlateList.empty() || !screen->_shipExpPlateList[0]) {
+            return;
+        }
+        ShipExpPlateHandler& plate = *screen->_shipExpPlateList[0];
+        Graphic* frame = plate._frameCopy.Get();
+        ASSERT_TRUE(frame);
+        bool shows = frame->GetObject().ActiveInHierarchy() && frame->color.a > 0.3f;
+        if (shows && !lit) {
+            levelsAtFlash.push_back(plate._levelNow.Value());
+        }
+        lit = shows;
+    };
+    Open(watch);
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        watch();
+    }
+    EXPECT_EQ(levelsAtFlash, (std::vector<int>{6, 7}));
+    EXPECT_EQ(screen->_shipExpPlateList[0]->_levelNow.Value(), 7);
+    TapThrough();
 }
 
 // The first clear offers its story; when the server does not open it, or the offer is closed, the map follows.

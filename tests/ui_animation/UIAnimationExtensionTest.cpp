@@ -220,6 +220,38 @@ TEST_F(UIAnimationExtensionTest, ExpBarCrossesLevelBands) {
     EXPECT_TRUE(bar.values.empty());
 }
 
+// Each level gained flashes alike: half way through, the graphic shows partly faded and partly grown, the second
+// time as the first, and it rests hidden at its own size and alpha between them. A flash given while one runs starts
+// afresh.
+TEST_F(UIAnimationExtensionTest, EveryLevelUpFlashesAlike) {
+    Object& object = world.CreateObject("FrameCopy");
+    auto& image = object.AddComponent<Image>();
+    object.SetActive(false);
+    for (int flash = 1; flash <= 2; ++flash) {
+        SCOPED_TRACE(flash);
+        UIAnimationExtension::LevelUpEffect(image, 0.2f, 1.2f);
+        RunSeconds(0.1);
+        EXPECT_TRUE(object.ActiveSelf());
+        EXPECT_GT(image.color.a, 0.1f);
+        EXPECT_LT(image.color.a, 0.9f);
+        EXPECT_GT(object.transform.LocalScale().x, 1.02f);
+        EXPECT_LT(object.transform.LocalScale().x, 1.18f);
+        RunSeconds(0.2);
+        EXPECT_FALSE(object.ActiveSelf());
+        EXPECT_FLOAT_EQ(image.color.a, 1);
+        EXPECT_FLOAT_EQ(object.transform.LocalScale().x, 1);
+    }
+    UIAnimationExtension::LevelUpEffect(image, 0.2f, 1.2f);
+    RunSeconds(0.1);
+    UIAnimationExtension::LevelUpEffect(image, 0.2f, 1.2f);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_FLOAT_EQ(image.color.a, 1);
+    EXPECT_FLOAT_EQ(object.transform.LocalScale().x, 1);
+    RunSeconds(0.3);
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_FLOAT_EQ(image.color.a, 1);
+}
+
 TEST_F(UIAnimationExtensionTest, EnergyBarTellsEveryWholeNumber) {
     Object& object = world.CreateObject("Bar");
     auto& bar = object.AddComponent<RecordingBar>();

@@ -224,6 +224,9 @@ std::optional<std::string> Driver::Run(const DriveStep& step) {
     if (step.verb == "release" && words.empty()) {
         return Release();
     }
+    if (step.verb == "slide" && words.size() == 1) {
+        return Slide(words[0]);
+    }
     if (step.verb == "key" && words.size() == 1) {
         auto key = KeyNamed(word(0));
         if (!key) {
@@ -633,6 +636,25 @@ void Driver::SlideFinger(glm::vec2 to) {
         pressed = to;
         Mouse(SDL_MOUSEMOTION, to.x, to.y);
     }
+}
+
+std::optional<std::string> Driver::Slide(const DriveStep::Word& to) {
+    if (!pressed) {
+        return std::string("no finger is down");
+    }
+    std::string error;
+    float x = 0, y = 0;
+    if (!ScreenPoint(to, x, y, error)) {
+        return error;
+    }
+    // As a finger's drag: ten frames, a motion in each.
+    glm::vec2 from = *pressed;
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        SlideFinger(from + (glm::vec2(x, y) - from) * (static_cast<float>(i) / steps));
+        Frame();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::Release() {

@@ -116,6 +116,8 @@ private:
     std::optional<std::string> DragAngle(const DriveStep::Word& from, float degrees);
     /// A finger put down on a target and kept there until `Release`, as a player holds a button.
     std::optional<std::string> Press(const DriveStep::Word& target);
+    /// The finger that is down moves to a target over ten frames, dragging what it holds.
+    std::optional<std::string> Slide(const DriveStep::Word& to);
     std::optional<std::string> Release();
     std::optional<std::string> TapUntilText(const DriveStep::Word& target, const std::string& wanted, int times);
     std::optional<std::string> Measure(const std::string& name, const std::string& base = {});

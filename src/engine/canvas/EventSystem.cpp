@@ -200,6 +200,9 @@ void EventSystem::PointerMove(int pointerId, glm::vec2 position) {
     if (pointer.dragging && pointer.pointerDrag) {
         Raise<DragHandler>(pointer.pointerDrag.Get(), pointer, [](auto& h, auto& e) { h.OnDrag(e); });
     }
+    // A finger that is down enters and leaves what it passes over too, after the drag has begun, so that a drop
+    // target under what is dragged can light up.
+    UpdateHover(pointer, hit);
 }
 
 void EventSystem::PointerUp(int pointerId, glm::vec2 position) {

@@ -54,7 +54,7 @@ void EquipmentEditDropPool::OnDrop(PointerEvent& event) {
     }
     if (type == ePoolType::EquipList) {
         EquipmentEditSlot* slot = dragged->GetComponentInParent<EquipmentEditSlot>();
-        if (slot && slot->currentState == EquipmentEditSlot::eState::Equiped) {
+        if (slot && slot->IsSelected() && slot->currentState == EquipmentEditSlot::eState::Equiped) {
             screen->OnDropEquip();
         }
     } else if (EquipmentPlate* plate = dragged->GetComponentInParent<EquipmentPlate>()) {

@@ -1,6 +1,7 @@
 #include "game/equipment/EquipmentEditSlot.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "data/model/EquipSlotClass.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/state/TempDataManager.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScreenPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -84,6 +86,9 @@ void EquipmentEditSlot::SetData(const std::string& uuid) {
     WorkDataManager* work = WorkDataManager::instance();
     equipData = work && work->equipmentWorkData ? work->equipmentWorkData->GetEquipmentData(uuid) : nullptr;
     if (!equipData || !equipData->masterdata) {
+        // The slot keeps its empty look.
+        Log::Warning("[EquipmentEditSlot] no piece or master row for {}", uuid);
+        equipData = nullptr;
         return;
     }
     const Equipment& row = *equipData->masterdata;
@@ -188,6 +193,41 @@ void EquipmentEditSlot::OnBeginDrag(PointerEvent& event) {
     }
     std::optional<glm::vec3> pointer = PointerWorld(event.position);
     deltaVector = pointer ? GetObject().transform.Position() - *pointer : glm::vec3(0);
+    Lift(*moving);
+}
+
+void EquipmentEditSlot::Lift(Object& moving) {
+    // The slots are drawn before the grid, so a piece left under its slot would pass beneath the grid's panel and
+    // plates; it moves under the screen, above them all, keeping its size, until the drag ends.
+    auto* screen = GetObject().GetComponentInParent<EquipmentEditScreen>();
+    RectTransform* rect = moving.GetComponent<RectTransform>();
+    if (!screen || !rect || moving.Parent() != &GetObject()) {
+        return;
+    }
+    restingRect = {rect->anchorMin, rect->anchorMax, rect->sizeDelta, rect->anchoredPosition, moving.SiblingIndex()};
+    glm::vec2 size = rect->Size();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    moving.SetParent(&screen->GetObject(), true);
+    moving.SetAsLastSibling();
+}
+
+void EquipmentEditSlot::PutBack(Object& moving) {
+    if (moving.Parent() != &GetObject()) {
+        moving.SetParent(&GetObject(), false);
+        if (restingRect) {
+            moving.SetSiblingIndex(restingRect->siblingIndex);
+        }
+        moving.transform.SetLocalScale({1, 1, 1});
+    }
+    if (RectTransform* rect = moving.GetComponent<RectTransform>(); rect && restingRect) {
+        rect->SetAnchorMin(restingRect->anchorMin);
+        rect->SetAnchorMax(restingRect->anchorMax);
+        rect->SetSizeDelta(restingRect->sizeDelta);
+        rect->SetAnchoredPosition(restingRect->anchoredPosition);
+    }
+    restingRect.reset();
 }
 
 void EquipmentEditSlot::OnDrag(PointerEvent& event) {
@@ -212,6 +252,7 @@ void EquipmentEditSlot::OnEndDrag(PointerEvent&) {
     if (CanvasGroup* group = moving->GetComponent<CanvasGroup>()) {
         group->blocksRaycasts = true;
     }
+    PutBack(*moving);
     moving->transform.SetLocalPosition({0, 0, 0});
 }
 

@@ -5,9 +5,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ public:
     void SetSelected(bool isSelected);
     void Click();
     void LongClick();
+    bool IsSelected() const;
 
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
@@ -59,9 +62,21 @@ public:
 
 private:
     std::optional<glm::vec3> PointerWorld(glm::vec2 screen) const;
-    bool IsSelected() const;
+    /// Takes the dragged piece out from under the slot, so that it draws over the grid, and puts it back.
+    void Lift(Object& moving);
+    void PutBack(Object& moving);
+
+    /// Where the piece lies under the slot while it is not dragged.
+    struct RestingRect {
+        glm::vec2 anchorMin;
+        glm::vec2 anchorMax;
+        glm::vec2 sizeDelta;
+        glm::vec2 anchoredPosition;
+        int siblingIndex = 0;
+    };
 
     glm::vec3 deltaVector{0};
+    std::optional<RestingRect> restingRect;
     int32_t shownImage = 0;
 };
 

@@ -19,7 +19,7 @@ namespace zorvan {
 namespace {
 
 /// The frame's size once it has grown.
-constexpr glm::vec2 FrameSize{1150, 597};
+constexpr glm::vec2 FrameSize{1150, 520};
 constexpr int ContentKey = 1;
 
 EquipTempData::EquipSortOrderData* Param() {

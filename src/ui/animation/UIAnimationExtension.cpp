@@ -208,14 +208,28 @@ void UIAnimationExtension::EnergyBarAnimation(FilledBar& energyBar, int targetVa
 
 void UIAnimationExtension::LevelUpEffect(Graphic& maskableGraphic, float duration, float targetScale) {
     Object& object = maskableGraphic.GetObject();
+    // A flash still running ends here and puts its size and alpha back, so that this one starts from the look at
+    // rest: the growth first, since the end of the fade is what restores both.
+    Tweens::Kill(&object, true);
+    Tweens::Kill(&maskableGraphic, true);
+    const glm::vec3 restScale = object.transform.LocalScale();
+    const float restAlpha = maskableGraphic.color.a;
     object.SetActive(true);
     Ref<Object> shown(&object);
-    Tweens::Scale(object, targetScale, duration).OnComplete([shown] {
-        if (shown) {
-            shown->SetActive(false);
+    Ref<Graphic> graphic(&maskableGraphic);
+    Tweens::Scale(object, targetScale, duration);
+    // Hidden once more, the graphic takes its size and alpha back, or every later flash would start grown and
+    // transparent and not be seen. The fade is made last, so it ends after the growth in the same frame.
+    Tweens::Fade(maskableGraphic, 0, duration).OnComplete([shown, graphic, restScale, restAlpha] {
+        if (Graphic* faded = graphic.Get()) {
+            faded->color.a = restAlpha;
+        }
+        if (Object* hidden = shown.Get()) {
+            Tweens::Kill(hidden, true);
+            hidden->SetActive(false);
+            hidden->transform.SetLocalScale(restScale);
         }
     });
-    Tweens::Fade(maskableGraphic, 0, duration);
 }
 
 } // namespace zorvan

@@ -91,7 +91,8 @@ public:
     /// Runs a bar from 0 to `targetValue` on the scale `min` to `max`, telling `onUpdate` every whole number.
     static void EnergyBarAnimation(FilledBar& energyBar, int targetValue, int min, int max, float duration,
                                    std::function<void(int)> onUpdate = {}, std::function<void()> onComplete = {});
-    /// Grows the graphic to `targetScale` while it fades out, then hides it.
+    /// Grows the graphic to `targetScale` while it fades out, then hides it and gives it back its size and alpha,
+    /// so that every flash starts alike. A flash given while one runs ends that one first.
     static void LevelUpEffect(Graphic& maskableGraphic, float duration, float targetScale);
 };
 
