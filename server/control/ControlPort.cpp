@@ -105,7 +105,19 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
         };
     };
     server->Post("/clock", handle([this](const httplib::Request& request) {
-                     this->game.clock.SetOffset(Integer(request, "offset"));
+                     if (!request.has_param("weekday")) {
+                         this->game.clock.SetOffset(Integer(request, "offset"));
+                         return std::string("ok");
+                     }
+                     int64_t weekday = Integer(request, "weekday");
+                     if (weekday < 1 || weekday > 7) {
+                         throw BadRequest("weekday is 1 (Monday) to 7 (Sunday)");
+                     }
+                     // Whole days ahead of the wall clock, to the next day that is that weekday in Japan (UTC+9);
+                     // 1970-01-01 was a Thursday.
+                     const int64_t wall = this->game.clock.Now() - this->game.clock.Offset();
+                     const int64_t today = ((wall + 9 * 3600) / 86400 + 3) % 7 + 1;
+                     this->game.clock.SetOffset((weekday - today + 7) % 7 * 86400);
                      return std::string("ok");
                  }));
     server->Post("/fault", handle([this](const httplib::Request& request) {
@@ -206,6 +218,16 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      return std::string("ok");
                  }));
     server->Post("/accounts", handle([this](const httplib::Request& request) {
+                     if (request.has_param("screens")) {
+                         int64_t screens = Integer(request, "screens", -1);
+                         if (screens < -1 || screens > Players::AllScreenTutorials) {
+                             throw BadRequest("screens is a mask of 0 to 62, or -1");
+                         }
+                         this->game.options.newAccountsScreens = static_cast<int32_t>(screens);
+                         if (!request.has_param("finished")) {
+                             return std::string("ok");
+                         }
+                     }
                      std::string finished = Text(request, "finished");
                      if (finished != "true" && finished != "false") {
                          throw BadRequest("finished is true or false");

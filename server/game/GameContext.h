@@ -22,6 +22,9 @@ struct GameOptions {
     /// The first-play tutorial's phase at which unfinished new accounts begin; 0 unless a test asks for a later
     /// one through the test control port.
     std::atomic<int32_t> newAccountsPhase = 0;
+    /// The mask of one-time screen tutorials that new accounts begin with; negative: all of them when the
+    /// first-play tutorial starts finished, none otherwise. Only the test control port sets it.
+    std::atomic<int32_t> newAccountsScreens = -1;
     /// When not negative, every won battle draws its rewards, and every gacha draw its pulls, from this seed
     /// instead of from its own key or at random, so that a test can tell what drops. Only the test control port
     /// sets it.

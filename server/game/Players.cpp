@@ -133,7 +133,8 @@ void Create(Database& db, const MasterSnapshot& master, const GameOptions& optio
         .Bind(6, int64_t{secretary})
         .Bind(7, int64_t{finished ? 1 : 0})
         .Bind(8, int64_t{finished ? TutorialEnd : options.newAccountsPhase.load()})
-        .Bind(9, int64_t{finished ? AllScreenTutorials : 0})
+        .Bind(9, int64_t{options.newAccountsScreens >= 0 ? options.newAccountsScreens.load()
+                                                         : (finished ? AllScreenTutorials : 0)})
         .Bind(10, int64_t{platform})
         .Bind(11, now);
     insert.Step();

@@ -105,7 +105,10 @@ grpc::Status ProfileService::SetScreenTutorial(grpc::ServerContext* context, con
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
                             fmt::format("{} holds no screen tutorial bits only", request->step()));
         }
-        Players::Update(scope.db, scope.player, "tutorial_screen", request->step());
+        // The mask only gains bits: a report sent while an earlier one was unanswered lacks the earlier bit.
+        std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+        const int32_t kept = record ? record->tutorialScreen : 0;
+        Players::Update(scope.db, scope.player, "tutorial_screen", kept | request->step());
     });
 }
 

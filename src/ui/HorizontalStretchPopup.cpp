@@ -51,6 +51,13 @@ glm::vec2 HorizontalStretchPopup::MiddlePoint() const {
 }
 
 void HorizontalStretchPopup::Open() {
+    if (RectTransform* node = _baseNode ? _baseNode->GetComponent<RectTransform>() : nullptr) {
+        node->SetAnchoredPosition({0, centerPos.y});
+    }
+    StretchOpen(Ease::OutSine, Ease::Linear);
+}
+
+void HorizontalStretchPopup::StretchOpen(Ease stretch, Ease settle) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(SoundDefine::eSE::UIOpen);
     }
@@ -62,10 +69,6 @@ void HorizontalStretchPopup::Open() {
     }
     if (!buttons.empty() && buttons[0]) {
         buttons[0]->GetObject().SetActive(true);
-    }
-    RectTransform* rect = FrameRect(_frame);
-    if (RectTransform* node = _baseNode ? _baseNode->GetComponent<RectTransform>() : nullptr) {
-        node->SetAnchoredPosition({0, centerPos.y});
     }
     Ref<HorizontalStretchPopup> self(this);
     auto opened = [self] {
@@ -81,6 +84,7 @@ void HorizontalStretchPopup::Open() {
     };
     blocking = true;
     SetSceneAnimating(true);
+    RectTransform* rect = FrameRect(_frame);
     if (!rect) {
         opened();
         return;
@@ -88,10 +92,10 @@ void HorizontalStretchPopup::Open() {
     rect->SetAnchoredPosition({from.x, from.y});
     rect->SetSizeDelta(originSize);
     Sequence sequence = Tweens::NewSequence(GetWorld());
-    sequence.Append(Tweens::MoveAnchored(*rect, MiddlePoint(), StretchSeconds).SetEase(Ease::OutSine))
-        .Join(Tweens::Size(*rect, MiddleSize(), StretchSeconds).SetEase(Ease::OutSine))
-        .Append(Tweens::Size(*rect, finalSize, SettleSeconds).SetEase(Ease::Linear).OnComplete(opened))
-        .Join(Tweens::MoveAnchored(*rect, glm::vec2(centerPos), SettleSeconds).SetEase(Ease::Linear));
+    sequence.Append(Tweens::MoveAnchored(*rect, MiddlePoint(), StretchSeconds).SetEase(stretch))
+        .Join(Tweens::Size(*rect, MiddleSize(), StretchSeconds).SetEase(stretch))
+        .Append(Tweens::Size(*rect, finalSize, SettleSeconds).SetEase(settle).OnComplete(opened))
+        .Join(Tweens::MoveAnchored(*rect, glm::vec2(centerPos), SettleSeconds).SetEase(settle));
     sequence.SetOwner(*this);
 }
 
@@ -111,16 +115,7 @@ void HorizontalStretchPopup::Close() {
             group->interactable = false;
             group->blocksRaycasts = false;
         }
-        if (!self->buttons.empty() && self->buttons[0]) {
-            self->buttons[0]->GetObject().SetActive(false);
-        }
-        if (Image* frame = self->_frame.Get()) {
-            frame->GetObject().SetActive(false);
-        }
-        if (Object* blocker = self->mask.Get()) {
-            blocker->SetActive(false);
-        }
-        self->OnFinishClose();
+        self->HideFrame();
     };
     RectTransform* rect = FrameRect(_frame);
     if (!rect) {
@@ -129,6 +124,19 @@ void HorizontalStretchPopup::Close() {
     }
     Tweens::MoveAnchored(*rect, {from.x, from.y}, CloseSeconds).SetEase(Ease::InSine).SetOwner(*this);
     Tweens::Size(*rect, originSize, CloseSeconds).SetEase(Ease::InSine).SetOwner(*this).OnComplete(closed);
+}
+
+void HorizontalStretchPopup::HideFrame() {
+    if (!buttons.empty() && buttons[0]) {
+        buttons[0]->GetObject().SetActive(false);
+    }
+    if (Image* frame = _frame.Get()) {
+        frame->GetObject().SetActive(false);
+    }
+    if (Object* blocker = mask.Get()) {
+        blocker->SetActive(false);
+    }
+    OnFinishClose();
 }
 
 } // namespace zorvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/common/Ease.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/UIPopup.h"
 
@@ -31,6 +32,14 @@ public:
     void Close() override;
 
     static void Reflect(TypeBuilder<HorizontalStretchPopup>& type);
+
+protected:
+    /// Shows the frame, the mask and the first button and grows the frame out of the control: for 0.2 s to the
+    /// middle point and size with the `stretch` easing, then for 0.1 s to its final size and place with the
+    /// `settle` easing. When the last sizing ends the popup takes input and the open finishes.
+    void StretchOpen(Ease stretch, Ease settle);
+    /// Hides the first button, the frame and the mask, and finishes the close.
+    void HideFrame();
 };
 
 } // namespace zorvan

@@ -15,6 +15,8 @@
 #include "game/title/AccountSettingPanel.h"
 #include "game/title/TitleTypes.h"
 #include "game_ships/ShipsFixture.h"
+#include "ui/BaseUI.h"
+#include "ui/MessageBoxHandler.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
 #include <algorithm>
@@ -209,11 +211,10 @@ TEST_F(Settings, TheAccountPageOffersARegistrationOrAChangeOfPassword) {
     page.Init(false);
     EXPECT_EQ(page.accountName->Text(), AccountRegister::Placeholder);
     EXPECT_FALSE(page.accountName->readOnly);
-    std::vector<std::string> said;
-    TextLookup::SetSource([&said](std::string_view key) {
-        said.emplace_back(key);
-        return std::string(key);
-    });
+    // The messages are texts of their own, not ids: a production build's text table would answer them with nothing.
+    TextLookup::SetSource([](std::string_view key) { return key.starts_with("setting") ? std::string(key) : ""; });
+    BaseUI& layer = Build<BaseUI>("BaseUI");
+    Frames(1);
     struct Case {
         const char* name;
         const char* password;
@@ -223,12 +224,12 @@ TEST_F(Settings, TheAccountPageOffersARegistrationOrAChangeOfPassword) {
     for (Case c : {Case{AccountRegister::Placeholder, "abc1", "abc1", "アカウント名とパスワードを入力してください"},
                    Case{"minato", "", "abc1", "アカウント名とパスワードを入力してください"},
                    Case{"minato", "abc1", "abc2", "パスワードが一致しません"}}) {
-        said.clear();
+        layer._messageBoxHandler->_message->SetText("");
         page.accountName->SetText(c.name);
         page.password->SetText(c.password);
         page.passwordCheck->SetText(c.again);
         page.OnClickConfirm();
-        EXPECT_NE(std::find(said.begin(), said.end(), c.message), said.end()) << c.name << " " << c.password;
+        EXPECT_EQ(layer._messageBoxHandler->_message->text, c.message) << c.name << " " << c.password;
     }
     page.password->SetText("ab#cd");
     EXPECT_EQ(page.password->Text(), "ab") << "the field ends at the first character it does not take";

@@ -11,10 +11,11 @@ turn no password the scenario typed (its `secrets` file, one a line) may be foun
 friends: the second player finds the first by id and asks (asking again before the answer is refused, and a second
 refresh within 5 s is refused), the first accepts ("1/60" on both sides), the second ends the friendship and asks
 again, the first refuses, and the second may ask once more.
-handover: the first player registers a handover name and password and then loses the stored account; on a new
-profile the second takes that account over from the title and plays on with its ships; back on the first device the
-title says that the stored account cannot be read and the handover brings it back; a third player whose stored
-account is lost and who has no handover hears the same and starts anew.
+handover: the first player registers a handover name and password on the account page and then loses the stored
+account; on a new profile the second takes that account over from the title and plays on with its ships; back on the
+first device the title says that the stored account cannot be read and the handover brings it back; a third player
+whose stored account is lost and who has no handover hears the same, finds that after five wrong passwords for the
+first player's name even the right one is refused for a while, and starts anew.
 
 ZORVAN_KEEP_PROFILES=1 keeps the logs and profiles.
 """

@@ -61,6 +61,13 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     int64_t before = FetchStartData(session).reply.servertime();
     ASSERT_EQ(Post("/clock?offset=86400"), 200);
     EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 86400, 5);
+    for (int weekday : {1, 4, 7}) {
+        ASSERT_EQ(Post("/clock?weekday=" + std::to_string(weekday)), 200);
+        // Days since 1970-01-01 (a Thursday) in Japan's time.
+        int64_t days = (FetchStartData(session).reply.servertime() + 9 * 3600) / 86400;
+        EXPECT_EQ((days + 3) % 7 + 1, weekday);
+    }
+    EXPECT_EQ(Post("/clock?weekday=8"), 400);
 }
 
 TEST_F(ControlPortTest, PutsAPlayerAtAPhaseOfTheTutorial) {

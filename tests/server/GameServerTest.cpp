@@ -13,6 +13,7 @@
 #include "server/game/Accounts.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Players.h"
 #include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
@@ -495,10 +496,35 @@ TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyForward) {
     EXPECT_EQ(data.tutorialstep(), 16);
 }
 
+TEST_F(Server, ScreenTutorialMaskOnlyGainsBits) {
+    options.newAccountsFinished = false;
+    Restart();
+    Session session = NewPlayer();
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 0);
+    auto report = [&](int32_t mask) {
+        proto::TutorialStep request;
+        request.set_step(mask);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return Profile()->SetScreenTutorial(&context, request, &reply);
+                                        })
+            .code;
+    };
+    // Two reports sent before either was answered each carry only their own bit.
+    ASSERT_EQ(report(2 | 16), 0);
+    ASSERT_EQ(report(2 | 8), 0);
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 2 | 8 | 16);
+    EXPECT_NE(report(1 << 6), 0) << "no such screen tutorial";
+    EXPECT_EQ(FetchStartData(session).reply.tutorialscreen(), 2 | 8 | 16);
+}
+
 TEST_F(Server, ClearingTheTutorialEndsItAndKeepsTheScreenTutorials) {
     for (int32_t phase : {2, 15}) {
         Session session = NewPlayer();
         SetTutorialPhase(session, phase);
+        // From no screen tutorial at all, since the mask only gains bits: what the clear leaves then shows.
+        server->Game().state.Transaction(
+            [&](Database& db) { Players::Update(db, session.playerId, "tutorial_screen", 0); });
         auto call = [&](auto method, auto request) {
             return Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
                 return ((*Profile()).*method)(&context, request, &reply);

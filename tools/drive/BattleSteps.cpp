@@ -1,6 +1,7 @@
 #include "BattleSteps.h"
 
 #include "Driver.h"
+#include "battle/lockstep/LsManager.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/GridMethods.h"
 #include "battle/units/UnitLogic.h"
@@ -76,6 +77,21 @@ std::optional<std::string> BattleSteps::Run(const DriveStep& step) {
         }
         GameManager::Live().PlayerBaseHp.Set(static_cast<int>(hp));
         return driver->Frame() ? "" : "the game ended";
+    }
+    if (step.verb == "expect" && word(0) == "base" && word(1) == "hp" && step.words.size() == 3) {
+        double hp = 0;
+        if (!ParseNumber(word(2), hp)) {
+            return "'" + word(2) + "' is no HP";
+        }
+        if (!battle || !GameManager::Instance()) {
+            return std::string("no battle is running");
+        }
+        const int now = GameManager::PlayerBaseHp();
+        return now == static_cast<int>(hp) ? "" : fmt::format("the base holds {} HP, not {}", now, word(2));
+    }
+    if (step.verb == "expect" && word(0) == "battle" && (word(1) == "still" || word(1) == "running") &&
+        step.words.size() == 3) {
+        return ExpectBattleClock(word(1) == "still", word(2));
     }
     return std::nullopt;
 }
@@ -270,6 +286,28 @@ std::optional<std::string> BattleSteps::ExpectShip(const DriveStep& step) {
         return target == where ? "" : fmt::format("ship {} heads for {}, not {}", name, target, where);
     }
     return "expect ship NAME at X,Z or expect ship NAME heading X,Z";
+}
+
+std::optional<std::string> BattleSteps::ExpectBattleClock(bool still, const std::string& duration) {
+    double seconds = 0;
+    if (!ParseNumber(duration, seconds) || seconds <= 0) {
+        return "'" + duration + "' is not a number of seconds";
+    }
+    if (!BattleStage::Instance() || !LsManager::Instance()) {
+        return std::string("no battle is running");
+    }
+    const FixedPoint before = LsManager::FrameTime();
+    const double until = host.GetWorld().time.unscaledTime + seconds;
+    while (host.GetWorld().time.unscaledTime < until) {
+        if (!driver->Frame()) {
+            return std::string("the game ended");
+        }
+    }
+    const double moved = (LsManager::FrameTime() - before).ToDouble();
+    if (still) {
+        return moved == 0 ? "" : fmt::format("the battle's clock ran {:.1f} s in {} s", moved, duration);
+    }
+    return moved > 0 ? "" : fmt::format("the battle's clock stood still for {} s", duration);
 }
 
 std::optional<std::string> BattleSteps::WaitShip(const DriveStep& step) {

@@ -25,6 +25,9 @@ class UnitVisual;
 ///   expect ship NAME heading X,Z  fails unless the ship's move target is that tile ("none" for no target)
 ///   wait ship NAME at X,Z [SECONDS]   until the ship stands on that tile (10 s unless given)
 ///   set base hp N                 sets the player base's HP, as a test's stand-in for enemies getting through
+///   expect base hp N              fails unless the player base holds N HP now
+///   expect battle still SECONDS   plays SECONDS of frames and fails if the battle's clock moved meanwhile;
+///   expect battle running SECONDS the same, failing if it did not move
 ///
 /// NAME is the unit id, or a part of the unit's name that no other ship shares (as `dump ships` shows them). X,Z
 /// are grid columns and rows.
@@ -41,6 +44,7 @@ private:
     std::optional<std::string> TapOn(const DriveStep& step);
     std::optional<std::string> ExpectShip(const DriveStep& step);
     std::optional<std::string> WaitShip(const DriveStep& step);
+    std::optional<std::string> ExpectBattleClock(bool still, const std::string& seconds);
     std::string DumpShips();
 
     /// The view of a ship named as in the steps, or null with `error` set.

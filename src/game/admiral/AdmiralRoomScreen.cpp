@@ -102,6 +102,7 @@ void AdmiralRoomScreen::Reflect(TypeBuilder<AdmiralRoomScreen>& type) {
         .Field("_adapter", &AdmiralRoomScreen::_adapter)
         .Field("_supportSelectButton", &AdmiralRoomScreen::_supportSelectButton)
         .Field("_changeNameButton", &AdmiralRoomScreen::_changeNameButton)
+        .Field("_emblemHint", &AdmiralRoomScreen::_emblemHint)
         .Method("OnClickSupportChange", &AdmiralRoomScreen::OnClickSupportChange)
         .Method("OnClickChangeName", &AdmiralRoomScreen::OnClickChangeName)
         .Method("OnClickEmblemGroup", &AdmiralRoomScreen::OnClickEmblemGroup);
@@ -184,6 +185,7 @@ void AdmiralRoomScreen::FillCard() {
     SetText(_playerLevel, std::to_string(_profileCard.pLevel));
     SetShown(_supportSelectButton, !isSupport);
     SetShown(_changeNameButton, !isSupport);
+    SetShown(_emblemHint, !isSupport);
     if (Label* needed = _nextLevelExp.Get()) {
         needed->GetObject().SetActive(!isSupport);
     }

@@ -42,6 +42,8 @@ public:
     Ref<EmblemScrollAdapter> _adapter;
     Ref<Object> _supportSelectButton;
     Ref<Object> _changeNameButton;
+    /// The emblem plate's "tap to choose", on the own card only.
+    Ref<Object> _emblemHint;
 
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
     void OnPressBackKey() override;

@@ -194,7 +194,14 @@ void EquipmentEditScreen::OnFinishLoadProcess() {
         if (EquipmentEditListGridAdapter* grid = screen->scrollview.Get()) {
             auto plates = grid->VisiblePlates();
             if (auto* plate = plates.empty() ? nullptr : dynamic_cast<EquipmentPlate*>(plates.front())) {
-                plate->Click();
+                const ShipWorkData::ShipData::SlotInfo* slot = screen->SelectedSlot();
+                if (screen->edit && slot && plate->data && !screen->edit->Held(slot).empty()) {
+                    // A piece already in the slot would stop the guidance at the question whether to replace
+                    // it, under the guidance's own cover: the guidance fits the new piece as the answer yes would.
+                    screen->OnConfirmChangeEquip(plate->data->Uuid);
+                } else {
+                    plate->Click();
+                }
             }
         }
         if (TutorialPlayer* player = next.Get()) {

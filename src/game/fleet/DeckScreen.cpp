@@ -1,6 +1,7 @@
 #include "game/fleet/DeckScreen.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
@@ -102,13 +103,18 @@ void DeckScreen::AddLoadTask() {
     std::vector<std::pair<int32_t, const char*>> wanted;
     if (TutorialPhase() == eTutorialPhase::phase4) {
         wanted = {{0, "TutorialPhase12"}, {1, "TutorialPhase13"}};
+    } else if (ExpeditionGuidanceDue()) {
+        wanted = {{ExpeditionTutorialKey, "ExpeditionTutorial_5"}};
     }
     Ref<DeckScreen> self(this);
     for (const auto& [key, name] : wanted) {
         int32_t at = key;
         // A guidance that is not there is skipped: the screen works without it.
         loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .CatchToEmpty()
+                                   .Catch([name = std::string(name)](std::exception_ptr) {
+                                       Log::Warning("[DeckScreen] The tutorial {} is not there", name);
+                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                                   })
                                    .Select([self, at](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
                                            self->tutorialTemplates[at] = asset;
@@ -187,6 +193,23 @@ void DeckScreen::OnFinishLoadProcess() {
         };
         first->second->PlayList();
     }
+    auto expedition = tutorialPlayers.find(ExpeditionTutorialKey);
+    if (expedition != tutorialPlayers.end() && expedition->second) {
+        expedition->second->onFinish = [] {
+            if (TutorialPersistentData* tutorial = Tutorial()) {
+                tutorial->SaveScreenForceTutorial(eScreenForceTutorial::Expedition);
+            }
+        };
+        expedition->second->PlayList();
+    }
+}
+
+bool DeckScreen::ExpeditionGuidanceDue() const {
+    // Handed over by the expedition screen's guidance; it goes on only in the expedition's member selection, and
+    // only until the server has the bit.
+    const TutorialPersistentData* tutorial = Tutorial();
+    return tutorial && tutorial->expeditionTutorialPhase == 1 && !IsFormationMode() &&
+           !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Expedition);
 }
 
 void DeckScreen::InitMenu() {

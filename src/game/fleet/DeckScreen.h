@@ -49,7 +49,9 @@ public:
     Ref<DeckPopupManager> _popupManager;
     std::shared_ptr<const SpriteAsset> _subSlotFrame;
     ItemTemplate _shipDeckPlateTemplate;
+    /// Keys 0 and 1: the first-play tutorial's guidance; `ExpeditionTutorialKey`: the expedition's.
     std::map<int32_t, Ref<TutorialPlayer>> tutorialPlayers;
+    static constexpr int32_t ExpeditionTutorialKey = 5;
 
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
     void OnPressBackKey() override;
@@ -75,6 +77,7 @@ protected:
 
 private:
     bool IsFormationMode() const;
+    bool ExpeditionGuidanceDue() const;
     void InitMenu();
     void InitDeck();
     void SetFilter();

@@ -102,7 +102,10 @@ void FormationScreen::AddLoadTask() {
     Ref<FormationScreen> self(this);
     // A guidance that is not there is skipped: the screen works without it.
     loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                               .CatchToEmpty()
+                               .Catch([name = std::string(name)](std::exception_ptr) {
+                                   Log::Warning("[FormationScreen] The tutorial {} is not there", name);
+                                   return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                               })
                                .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
                                    if (self) {
                                        self->tutorialTemplate = asset;

@@ -63,7 +63,10 @@ void SupportListScreen::AddLoadTask() {
     if (const char* name = TutorialName(Phase())) {
         Ref<SupportListScreen> self(this);
         loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .CatchToEmpty()
+                                   .Catch([name = std::string(name)](std::exception_ptr) {
+                                       Log::Warning("[SupportListScreen] The tutorial {} is not there", name);
+                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                                   })
                                    .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (SupportListScreen* screen = self.Get()) {
                                            screen->tutorialTemplate = asset;

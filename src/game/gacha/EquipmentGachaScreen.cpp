@@ -31,6 +31,7 @@ void EquipmentGachaScreen::Reflect(TypeBuilder<EquipmentGachaScreen>& type) {
 
 void EquipmentGachaScreen::AddLoadTask() {
     GachaScreenBase::AddLoadTask();
+    LoadTutorials();
     exhibitEquipTable.clear();
     MasterDataManager& master = MasterDataManager::instance();
     Ref<EquipmentGachaScreen> self(this);
@@ -62,10 +63,13 @@ void EquipmentGachaScreen::AddLoadTask() {
 }
 
 void EquipmentGachaScreen::OnFinishLoadProcess() {
+    BuildTutorials();
+    PrepareTutorial();
     GachaScreenBase::OnFinishLoadProcess();
     if (UITweenSequence* sequence = panelAnimation.Get()) {
         sequence->GetObject().SetActive(true);
     }
+    PlayTutorial();
 }
 
 void EquipmentGachaScreen::InitMenuButton() {

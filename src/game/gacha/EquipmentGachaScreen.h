@@ -3,6 +3,7 @@
 #include "core/SerialDisposable.h"
 #include "data/master/Equipment.h"
 #include "game/gacha/GachaScreenBase.h"
+#include "game/story/TutorialAfterMissionsScreen.h"
 
 #include <map>
 #include <memory>
@@ -11,10 +12,12 @@
 namespace zorvan {
 
 class EquipmentGachaExhibitionScrollView;
+struct TemplateAsset;
+class TutorialPlayer;
 
 /// The equipment development screen: the equipment gachas on offer as tabs and, for the chosen one, the pieces its
 /// pool exhibits as a strip of plates that moves on by itself while there are more than two.
-class EquipmentGachaScreen : public GachaScreenBase {
+class EquipmentGachaScreen : public GachaScreenBase, public TutorialAfterMissionsScreen {
 public:
     std::map<eGachaType, std::vector<int32_t>> exhibitEquipTable;
     std::map<int32_t, std::shared_ptr<const Equipment>> exhibitionEquipDict;
@@ -25,6 +28,11 @@ public:
     Ref<EquipmentGachaExhibitionScrollView> scrollView;
     Ref<UITweenSequence> panelAnimation;
     std::vector<Ref<Object>> arrows;
+    /// The guided draw of the first-play tutorial, by template number (24 to 27); loaded until its tenth phase.
+    std::map<int, Ref<TutorialPlayer>> tutorialPlayers;
+
+    /// After the guided draw's missions: plays the guidance 26, then 27.
+    void PlayTutorialAfterMissions(std::function<void()> onFinish) override;
 
     static void Reflect(TypeBuilder<EquipmentGachaScreen>& type);
 
@@ -40,6 +48,14 @@ protected:
 
 private:
     void SwitchExhibitEquip();
+    void LoadTutorials();
+    void BuildTutorials();
+    /// In the guided draw's phase, opens the tabs on the guided gacha.
+    void PrepareTutorial();
+    void PlayTutorial();
+    void PlayTutorial(int number, std::function<void()> onFinish);
+
+    std::map<int, std::shared_ptr<TemplateAsset>> tutorialTemplates;
 
     SerialDisposable innerTimer;
 };

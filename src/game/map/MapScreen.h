@@ -196,6 +196,8 @@ private:
     void LoadTutorials();
     void WireTutorials();
     void TapPoint(const std::string& name);
+    /// Turns the chart so that the two points show side by side, centred between them as far as the chart reaches.
+    void ShowPoints(const std::string& from, const std::string& to);
     /// Adopts a map state received while no sortie is shown; it would else wait for another map to show it.
     void AdoptWaitingState();
     void OnShowMode(eShowMode mode);

@@ -124,7 +124,10 @@ void MapScreen::OnRetreatReply(const proto::MapInfoResp& reply, int32_t fromPoin
         if (tutorial->currentPhase == eTutorialPhase::phase8) {
             tutorial->currentPhase = eTutorialPhase::phase9;
             tutorial->Save();
-            ToOperationScreen();
+            // The next phase's guidance waits on the normal operations, whatever harbour the sortie was from.
+            if (SceneManager* scenes = SceneManager::instance()) {
+                scenes->ChangeScreen(ScreenDefine::eScreenId::NormalOperation, false, true);
+            }
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/PointerEvents.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
@@ -25,6 +26,7 @@
 #include "ui/GameRootPopupManager.h"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace zorvan {
@@ -104,6 +106,25 @@ void MapScreen::TapPoint(const std::string& name) {
     point->OnPointerClick(tap);
 }
 
+void MapScreen::ShowPoints(const std::string& from, const std::string& to) {
+    MapHandler* map = _mapHandler.Get();
+    RectTransform* chart = map ? map->GetObject().GetComponent<RectTransform>() : nullptr;
+    if (!chart) {
+        return;
+    }
+    // The points stand relative to the chart's centre.
+    auto at = [map](const std::string& name) -> std::optional<glm::vec2> {
+        Object* generator = map->GetObject().FindDescendant(name);
+        RectTransform* rect = generator ? generator->GetComponent<RectTransform>() : nullptr;
+        return rect ? std::optional<glm::vec2>(rect->anchoredPosition) : std::nullopt;
+    };
+    std::optional<glm::vec2> first = at(from);
+    std::optional<glm::vec2> second = at(to);
+    if (first && second) {
+        map->MoveMap(chart->anchoredPosition + (*first + *second) * 0.5f);
+    }
+}
+
 void MapScreen::WireTutorials() {
     // Players built for an earlier showing go with it.
     for (auto& [key, ref] : tutorialPlayer) {
@@ -157,6 +178,8 @@ void MapScreen::WireTutorials() {
         first->onFinish = [self, second] {
             if (self) {
                 self->TapPoint("1010103");
+                // The next guidance points at the boss, which a narrow screen would leave beyond the chart's window.
+                self->ShowPoints("1010103", "1010104");
             }
             if (TutorialPlayer* next = second.Get()) {
                 next->onFinish = [self] {
@@ -169,6 +192,7 @@ void MapScreen::WireTutorials() {
         };
         break;
     case eTutorialPhase::phase8:
+        ShowPoints("1010104", "1010105");
         if (TutorialPlayer* next = second.Get()) {
             next->onFinish = [self, third] {
                 Ref<MapScreen> screen = self;

@@ -16,6 +16,7 @@
 #include "protocol/player/quest.grpc.pb.h"
 #include "ui/BaseUI.h"
 #include "ui/GameRootPopupManager.h"
+#include "ui/animation/TypeWriterEffect.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/InputGate.h"
@@ -79,10 +80,17 @@ void MissionPanel::InitPanel() {
     initialized = true;
     const TextId labels[] = {TextId::zazudav0011, TextId::zazudav0012, TextId::zazudav0013,
                              TextId::zazudav0014, TextId::zazudav0015, TextId::zazudav0016};
+    // Each tab's name types itself in once, as the panel is first shown.
     for (size_t i = 0; i < categoryLabels.size() && i < std::size(labels); ++i) {
-        if (Label* label = categoryLabels[i].Get()) {
-            label->text = ZorvanUtility::GetUILanuage(labels[i]);
+        Label* label = categoryLabels[i].Get();
+        if (!label) {
+            continue;
         }
+        TypeWriterEffect& effect = label->GetObject().GetOrAddComponent<TypeWriterEffect>();
+        effect.label = Ref<Label>(label);
+        effect.text(ZorvanUtility::GetUILanuage(labels[i]));
+        effect.StartEffect(0);
+        categoryButtonEffects.emplace_back(&effect);
     }
     if (ListView* list = listView.Get()) {
         Ref<MissionPanel> self(this);

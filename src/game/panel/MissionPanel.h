@@ -20,6 +20,7 @@ class CommonButton;
 }
 class Label;
 class MissionDetailPlate;
+class TypeWriterEffect;
 class UITweenSequence;
 
 /// The missions popup of the secretary's panel: six tabs (all, main, sub, daily, weekly, limited) beside a sideways
@@ -31,6 +32,8 @@ public:
 
     std::vector<Ref<Image>> categoryButtons;
     std::vector<Ref<Label>> categoryLabels;
+    /// The typing of each tab's name, added to its label when the panel is made.
+    std::vector<Ref<TypeWriterEffect>> categoryButtonEffects;
     /// [0] a tab at rest, [1] the selected one.
     std::vector<std::shared_ptr<const SpriteAsset>> buttonSprites;
     Ref<ListView> listView;

@@ -151,8 +151,9 @@ void PresentBox::OnClose(std::function<void()> onComplete) {
         }
         return;
     }
+    state.OnNext(eState::Close);
     if (UITweenSequence* animation = uiAnimation.Get()) {
-        animation->PlayReverse();
+        animation->PlayReverse({}, false);
     }
     Ref<PresentBox> self(this);
     auto wait = std::chrono::milliseconds(Data.empty() ? 400 : 900);
@@ -174,8 +175,12 @@ void PresentBox::OnClickSwitchPageButton() {
         if (!self) {
             return;
         }
+        self->state.OnNext(eState::SwitchOut);
         self->currentPage = self->currentPage == ePage::Present ? ePage::History : ePage::Present;
         self->SetForCurrentPage([self, block] {
+            if (self) {
+                self->state.OnNext(eState::SwitchIn);
+            }
             UITweenSequence* animation = self ? self->uiAnimation.Get() : nullptr;
             if (!animation) {
                 block->Release();
@@ -334,6 +339,20 @@ void PresentBox::CreateHolder(ListHolder& holder) {
     if (needAnimation && holder.itemIndex <= 2) {
         plate->PlayAnimation();
     }
+    Ref<PresentPlate> listening(plate);
+    state
+        .Subscribe([listening](eState next) {
+            PresentPlate* shown = listening.Get();
+            if (!shown || !shown->GetObject().ActiveInHierarchy()) {
+                return;
+            }
+            if (next == eState::Close) {
+                shown->PlayReverseAnimation();
+            } else if (next == eState::SwitchIn || next == eState::SwitchOut) {
+                shown->PlaySwitchAnimation(next == eState::SwitchIn);
+            }
+        })
+        .AddTo(plate->Lifetime());
     Ref<PresentBox> self(this);
     ListHolder* row = &holder;
     plate->onOpenMail = [self, row] {

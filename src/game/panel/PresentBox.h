@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SerialDisposable.h"
+#include "core/Subject.h"
 #include "data/state/shop/MailWorkData.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ListView.h"
@@ -27,6 +28,9 @@ class UITweenSequence;
 class PresentBox : public Component {
 public:
     using ePage = PresentPlate::ePage;
+    /// What the rows are told to play: `Close` their entry backwards, `SwitchOut` and `SwitchIn` their part of a
+    /// page switch. `Open` and `Normal` are never sent.
+    enum class eState : int32_t { Open = 0, Normal = 1, Close = 2, SwitchIn = 3, SwitchOut = 4 };
 
     glm::vec2 popUpSize{1600, 750};
     Ref<UITweenSequence> uiAnimation;
@@ -51,6 +55,7 @@ public:
     std::map<int32_t, std::function<void()>> onOpenMailAnimationList;
     /// The shown list.
     std::vector<MailWorkData::Mail> Data;
+    Subject<eState> state;
 
     void InitPresentBox() {}
     void PreOpenPopup();

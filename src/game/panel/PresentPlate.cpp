@@ -27,6 +27,7 @@ void PresentPlate::Reflect(TypeBuilder<PresentPlate>& type) {
         .Field("completeImage", &PresentPlate::completeImage)
         .Field("mainFrame", &PresentPlate::mainFrame)
         .Field("uiAnimation", &PresentPlate::uiAnimation)
+        .Field("switchAnimation", &PresentPlate::switchAnimation)
         .Method("OnClickOpenMail", &PresentPlate::OnClickOpenMail);
 }
 
@@ -35,6 +36,7 @@ void PresentPlate::OnDestroy() {
 }
 
 void PresentPlate::InitPlate(ePage page) {
+    RestoreLook();
     bool present = page == ePage::Present;
     if (Kerzo::CommonButton* button = openMailButton.Get()) {
         button->SetInteractable(present);
@@ -91,6 +93,40 @@ void PresentPlate::OnClickOpenMail() {
 void PresentPlate::PlayAnimation() {
     if (UITweenSequence* animation = uiAnimation.Get()) {
         animation->Play({}, false);
+    }
+}
+
+void PresentPlate::PlayReverseAnimation() {
+    if (UITweenSequence* animation = uiAnimation.Get()) {
+        playedOut = true;
+        animation->PlayReverse({}, false);
+    }
+}
+
+void PresentPlate::PlaySwitchAnimation(bool isIn) {
+    UITweenSequence* animation = switchAnimation.Get();
+    if (!animation) {
+        return;
+    }
+    if (isIn) {
+        animation->Play();
+    } else {
+        playedOut = true;
+        animation->PlayReverse();
+    }
+}
+
+void PresentPlate::RestoreLook() {
+    if (!playedOut) {
+        return;
+    }
+    playedOut = false;
+    for (UITweenSequence* animation : {uiAnimation.Get(), switchAnimation.Get()}) {
+        if (animation) {
+            // Played forward and ended at once: every part stands where the animation leaves it.
+            animation->Play();
+            animation->Kill();
+        }
     }
 }
 

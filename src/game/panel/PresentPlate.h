@@ -40,8 +40,10 @@ public:
     std::vector<Ref<AwardItemPlate>> items;
     Ref<RectTransform> completeImage;
     Ref<RectTransform> mainFrame;
-    /// The row's entry: it fades and slides in.
+    /// The row's entry: it fades and slides in; played backwards when the box closes.
     Ref<UITweenSequence> uiAnimation;
+    /// The row's part of a page switch: forward as the new page comes in, backwards as the old one goes.
+    Ref<UITweenSequence> switchAnimation;
 
     std::function<void()> onOpenMail;
     std::function<void()> onRemoveMail;
@@ -51,6 +53,9 @@ public:
     void OnClickOpenMail();
     /// The entry animation; input waits while it runs.
     void PlayAnimation();
+    /// The entry animation backwards; input waits while it runs.
+    void PlayReverseAnimation();
+    void PlaySwitchAnimation(bool isIn);
     /// The received animation, then `onRemoveMail`.
     void OnSuccessfulOpenMail();
 
@@ -60,7 +65,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// A row played out (closed or switched away) is whole again before it shows another present.
+    void RestoreLook();
+
     SerialDisposable animation;
+    bool playedOut = false;
 };
 
 } // namespace zorvan

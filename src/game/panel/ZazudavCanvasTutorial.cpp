@@ -4,8 +4,11 @@
 #include "game/panel/ShortCutNavigator.h"
 #include "game/panel/ZazudavCanvas.h"
 #include "game/panel/ZazudavPopupManager.h"
+#include "game/story/TutorialAfterMissionsScreen.h"
 #include "game/story/TutorialPlayer.h"
+#include "shell/SceneBase.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenBase.h"
 
 namespace zorvan {
 
@@ -19,6 +22,12 @@ void SavePhase(eTutorialPhase phase) {
         persistent->tutorialPersistentData->currentPhase = phase;
         persistent->tutorialPersistentData->Save();
     }
+}
+
+ScreenBase* CurrentScreen() {
+    SceneManager* manager = SceneManager::instance();
+    SceneBase* scene = manager ? manager->currentScene->Value().Get() : nullptr;
+    return scene ? scene->_currentScreen.Get() : nullptr;
 }
 
 void GoTo(eScreenId screen) {
@@ -141,9 +150,17 @@ void ZazudavPopupManager::ContinueTutorialAfterMissions() {
                 return;
             }
             self->Close({});
-            // The equipment gacha's own guidance comes with that screen; the ring's jump to the ship list ends it.
-            if (ShortCutNavigator* ring = ShortCutNavigator::instance()) {
-                ring->OnClick(static_cast<int32_t>(eScreenId::ShipList));
+            // The screen under the panel (the equipment gacha) says its part, then the ring's jump to the ship list
+            // ends it.
+            auto toShipList = [] {
+                if (ShortCutNavigator* ring = ShortCutNavigator::instance()) {
+                    ring->OnClick(static_cast<int32_t>(eScreenId::ShipList));
+                }
+            };
+            if (auto* screen = dynamic_cast<TutorialAfterMissionsScreen*>(CurrentScreen())) {
+                screen->PlayTutorialAfterMissions(toShipList);
+            } else {
+                toShipList();
             }
         });
     }

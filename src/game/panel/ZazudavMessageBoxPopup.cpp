@@ -19,8 +19,6 @@ namespace zorvan {
 
 namespace {
 
-constexpr float StretchSeconds = 0.2f;
-constexpr float SettleSeconds = 0.1f;
 constexpr float SlideSeconds = 0.25f;
 constexpr float SlideBackSeconds = 0.2f;
 constexpr float ShrinkSeconds = 0.3f;
@@ -90,40 +88,9 @@ void ZazudavMessageBoxPopup::Init() {
 }
 
 void ZazudavMessageBoxPopup::Open() {
-    PlayOpenSound();
-    if (Image* frame = _frame.Get()) {
-        frame->GetObject().SetActive(true);
-    }
-    if (Object* blocker = mask.Get()) {
-        blocker->SetActive(true);
-    }
-    if (!buttons.empty() && buttons[0]) {
-        buttons[0]->GetObject().SetActive(true);
-    }
+    // The box keeps its own height below the panel's middle, and every tween of the inbox eases out circularly.
     centerPos.y = BoxY;
-    Ref<ZazudavMessageBoxPopup> self(this);
-    auto opened = [self] {
-        if (!self) {
-            return;
-        }
-        SetGroup(self->_canvasGroup.Get(), true);
-        self->OnFinishOpen();
-    };
-    blocking = true;
-    SetSceneAnimating(true);
-    RectTransform* rect = FrameRect(_frame);
-    if (!rect) {
-        opened();
-        return;
-    }
-    rect->SetAnchoredPosition({from.x, from.y});
-    rect->SetSizeDelta(originSize);
-    Sequence sequence = Tweens::NewSequence(GetWorld());
-    sequence.Append(Tweens::MoveAnchored(*rect, MiddlePoint(), StretchSeconds).SetEase(Ease::OutCirc))
-        .Join(Tweens::Size(*rect, MiddleSize(), StretchSeconds).SetEase(Ease::OutCirc))
-        .Append(Tweens::Size(*rect, finalSize, SettleSeconds).SetEase(Ease::OutCirc).OnComplete(opened))
-        .Join(Tweens::MoveAnchored(*rect, glm::vec2(centerPos), SettleSeconds).SetEase(Ease::OutCirc));
-    sequence.SetOwner(*this);
+    StretchOpen(Ease::OutCirc, Ease::OutCirc);
 }
 
 std::vector<std::shared_ptr<MessageWorkData::MessageData>>
@@ -301,20 +268,9 @@ void ZazudavMessageBoxPopup::PlayCloseAnim() {
     }
     Ref<ZazudavMessageBoxPopup> self(this);
     auto closed = [self] {
-        ZazudavMessageBoxPopup* box = self.Get();
-        if (!box) {
-            return;
+        if (ZazudavMessageBoxPopup* box = self.Get()) {
+            box->HideFrame();
         }
-        if (!box->buttons.empty() && box->buttons[0]) {
-            box->buttons[0]->GetObject().SetActive(false);
-        }
-        if (Image* frame = box->_frame.Get()) {
-            frame->GetObject().SetActive(false);
-        }
-        if (Object* blocker = box->mask.Get()) {
-            blocker->SetActive(false);
-        }
-        box->OnFinishClose();
     };
     Rx::Timer(std::chrono::milliseconds(static_cast<int>(ListOutSeconds * 1000)))
         .Subscribe([self, closed](int64_t) {

@@ -11,6 +11,7 @@
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/port/RoomScenes.h"
+#include "game/port/ShowGirlController.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
@@ -90,6 +91,10 @@ void ResearchCenterMenuScreen::OnFinishLoadProcess() {
     }
     MenuScreenBase::OnFinishLoadProcess();
     TutorialPlayer* player = tutorialPlayer.Get();
+    if (player) {
+        // The menu is built after the guidance; the guidance must cover it.
+        player->GetObject().SetAsLastSibling();
+    }
     eTutorialPhase phase = Phase();
     if (player && phase == eTutorialPhase::phase2) {
         player->onFinish = Bind(this, &ResearchCenterMenuScreen::OnClickShipBuild);
@@ -165,14 +170,17 @@ void CommunicationRoomMenuScreen::AddLoadTask() {
 }
 
 void CommunicationRoomMenuScreen::OnFinishLoadProcess() {
+    MenuScreenBase::OnFinishLoadProcess();
+    // After the menu, so that the guidance stands over its buttons.
     if (tutorialTemplate && !tutorialPlayer) {
         tutorialPlayer = Instantiate(*this, tutorialTemplate);
     }
-    MenuScreenBase::OnFinishLoadProcess();
     TutorialPersistentData* tutorial = Tutorial();
     TutorialPlayer* player = tutorialPlayer.Get();
     if (player && tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::CommunicationRoom)) {
+        ShowGirlController::StandAside(true);
         player->onFinish = [] {
+            ShowGirlController::StandAside(false);
             if (TutorialPersistentData* state = Tutorial()) {
                 state->idSearchTutorialPhase = 1;
             }

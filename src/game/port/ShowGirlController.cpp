@@ -10,6 +10,7 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/port/ShowGirlPersistentData.h"
+#include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
@@ -247,7 +248,16 @@ void ShowGirlController::PickUp(bool store) {
         .AddTo(draws);
 }
 
+void ShowGirlController::StandAside(bool aside) {
+    ShowGirlController* girl = instance();
+    Object* graphic = girl ? girl->showGirlGraphic.Get() : nullptr;
+    if (Object* stage = graphic ? graphic->Parent() : nullptr) {
+        stage->SetActive(!aside);
+    }
+}
+
 void ShowGirlController::OnScreenEnd() {
+    StandAside(false);
     status.Set(eStatus::Disabled);
 }
 
@@ -265,6 +275,12 @@ void ShowGirlController::OnScreenChanged(int32_t screenId) {
         return;
     }
     SetSerifText("");
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    if (persistent && persistent->tutorialPersistentData && !persistent->tutorialPersistentData->isTutorialFinished()) {
+        // She would stand over the first-play tutorial's guidance, which lies under the layer she stands on.
+        ShowGraphic(false);
+        return;
+    }
     if (PickOf(nowShowGirlList, screenId) == 0) {
         PickUp(true);
         ShowGraphic(false);

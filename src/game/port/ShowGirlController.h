@@ -47,6 +47,9 @@ public:
     std::shared_ptr<ShowGirlPersistentData> showGirlPersistentData;
 
     void InitShowGirl();
+    /// Keeps her out of sight while a room's guidance plays over the menu, or brings her back; leaving the room
+    /// brings her back too.
+    static void StandAside(bool aside);
     void OnScreenEnd();
     void OnScreenChanged(int32_t screenId);
     void OnClickShowGirl();

@@ -19,6 +19,7 @@
 #include "game/shop/ShopDetailPopupManager.h"
 #include "game/shop/ShopListView.h"
 #include "game/shop/ShopLooks.h"
+#include "game/story/TutorialPlayer.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
@@ -109,6 +110,14 @@ void ShopDetailScreen::AddLoadTask() {
     for (const Ref<Image>& navigator : navigators) {
         ShopLooks::Clear(navigator.Get());
     }
+    if (ShopTutorial::Due()) {
+        const int step = ShopTutorial::Step();
+        if (step == 0) {
+            tutorial.Load(loadList, *this, {"ShopTutorial2", "ShopTutorial3"});
+        } else if (step == 1) {
+            tutorial.Load(loadList, *this, {"ShopTutorial5", "ShopTutorial6"});
+        }
+    }
 }
 
 void ShopDetailScreen::OnFinishLoadProcess() {
@@ -146,6 +155,49 @@ void ShopDetailScreen::OnFinishLoadProcess() {
     panelIndex[0] = first;
     UpdateResBar();
     UpdateReloadInfo();
+    PlayTutorial();
+}
+
+void ShopDetailScreen::PlayTutorial() {
+    const int step = ShopTutorial::Step();
+    if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
+        return;
+    }
+    TutorialPlayer* first = tutorial.Player(*this, 0);
+    TutorialPlayer* second = tutorial.Player(*this, 1);
+    if (!first) {
+        return;
+    }
+    Ref<ShopDetailScreen> self(this);
+    Ref<TutorialPlayer> secondRef(second);
+    // The crystal shop's part points at its third tab, the supplies shop's at its second.
+    const int tab = step == 0 ? 2 : 1;
+    first->onFinish = [self, secondRef, tab] {
+        ShopDetailScreen* screen = self.Get();
+        if (!screen) {
+            return;
+        }
+        if (Kerzo::KerzoToggleGroup* group = screen->toggleGroup.Get()) {
+            group->SetOn(tab);
+        }
+        screen->OnClickSwitchButton(tab);
+        if (TutorialPlayer* next = secondRef.Get()) {
+            next->PlayList();
+        }
+    };
+    if (second) {
+        second->onFinish = [self, step] {
+            if (step == 0) {
+                ShopTutorial::Step() = 1;
+                if (ShopDetailScreen* screen = self.Get()) {
+                    screen->OnPressBackKey();
+                }
+            } else {
+                ShopTutorial::Finish();
+            }
+        };
+    }
+    first->PlayList();
 }
 
 void ShopDetailScreen::InitTableGraphic(int startIndex) {

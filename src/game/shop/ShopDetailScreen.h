@@ -2,6 +2,7 @@
 
 #include "core/SerialDisposable.h"
 #include "data/state/shop/ShopWorkData.h"
+#include "game/shop/ShopTutorial.h"
 #include "shell/ScreenBase.h"
 
 #include <array>
@@ -82,10 +83,14 @@ private:
     void UpdateReloadInfo();
     void OnCountdown();
     void SwapPanels(int back);
+    /// The first visits' guidance: the crystal shop's, which ends back on the menu, then the supplies shop's, which
+    /// records the shop tutorial as finished.
+    void PlayTutorial();
 
     SerialDisposable timer;
     std::array<SerialDisposable, ResourceSlots> iconLoads;
     Disposable tabSubscription;
+    ShopTutorial tutorial;
 };
 
 } // namespace zorvan

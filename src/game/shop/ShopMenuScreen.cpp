@@ -8,6 +8,8 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/ShowGirlController.h"
+#include "game/story/TutorialPlayer.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
 
@@ -27,6 +29,9 @@ void ShopMenuScreen::Reflect(TypeBuilder<ShopMenuScreen>& type) {
 }
 
 void ShopMenuScreen::AddLoadTask() {
+    if (ShopTutorial::Due()) {
+        tutorial.Load(loadList, *this, {"ShopTutorial1", "ShopTutorial4"});
+    }
     ShopWorkData* shops = Shops();
     if (!shops || !shops->NeedRefresh()) {
         return;
@@ -39,6 +44,26 @@ void ShopMenuScreen::AddLoadTask() {
                                    return Signal{};
                                })
                                .LastOrNone());
+}
+
+void ShopMenuScreen::OnFinishLoadProcess() {
+    MenuScreenBase::OnFinishLoadProcess();
+    const int step = ShopTutorial::Step();
+    if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
+        return;
+    }
+    if (TutorialPlayer* player = tutorial.Player(*this, step)) {
+        Ref<ShopMenuScreen> self(this);
+        const auto shop = step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+        ShowGirlController::StandAside(true);
+        player->onFinish = [self, shop] {
+            ShowGirlController::StandAside(false);
+            if (ShopMenuScreen* screen = self.Get()) {
+                screen->OnClickMenuButton(shop);
+            }
+        };
+        player->PlayList();
+    }
 }
 
 void ShopMenuScreen::SetText() {

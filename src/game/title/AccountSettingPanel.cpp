@@ -135,8 +135,11 @@ bool AccountSettingPanel::OnTitle() const {
     return InitPhase::Value() != eInitPhase::Final;
 }
 
-void AccountSettingPanel::ShowMessage(const std::string& message) {
-    std::string text = TextLookup::Get(message);
+void AccountSettingPanel::ShowMessage(const std::string& textId) {
+    ShowText(TextLookup::Get(textId));
+}
+
+void AccountSettingPanel::ShowText(const std::string& text) {
     if (OnTitle()) {
         if (TitlePopupManager* popups = PopupManager()) {
             popups->OpenCommonMessagePopup(
@@ -460,11 +463,11 @@ void AccountRegister::OnClickConfirm() {
         return;
     }
     if (NameMissing(name) || first.empty() || again.empty()) {
-        owner->ShowMessage("アカウント名とパスワードを入力してください");
+        owner->ShowText("アカウント名とパスワードを入力してください");
         return;
     }
     if (first != again) {
-        owner->ShowMessage("パスワードが一致しません");
+        owner->ShowText("パスワードが一致しません");
         return;
     }
     Ref<AccountSettingPanel> self(owner);

@@ -59,9 +59,11 @@ public:
     void LinkTwitter();
     void UnlinkTwitter();
 
-    /// Shows `message` (a text id or a text): on the title in its message popup with one button "common0005", in
-    /// the game in the base UI's message box.
-    void ShowMessage(const std::string& message);
+    /// Shows the text of `textId`: on the title in its message popup with one button "common0005", in the game in
+    /// the base UI's message box.
+    void ShowMessage(const std::string& textId);
+    /// The same for a text that is no id: the text table would blank it in a production build.
+    void ShowText(const std::string& text);
     /// The title's popup manager while the title is shown.
     TitlePopupManager* PopupManager() const;
     bool OnTitle() const;

@@ -121,5 +121,22 @@ TEST_F(StoryAndTutorial, ScreenTutorialReportsTakeTheBitOnlyOnSuccess) {
     EXPECT_TRUE(tutorial().IsScreenForceTutorialAllFinished());
 }
 
+TEST_F(StoryAndTutorial, ScreenTutorialReportsAnsweredTogetherKeepBothBits) {
+    std::vector<std::shared_ptr<Subject<proto::EmptyMessage>>> replies;
+    StateCalls calls;
+    calls.setScreenTutorial = [&](const proto::TutorialStep&) {
+        replies.push_back(std::make_shared<Subject<proto::EmptyMessage>>());
+        return replies.back()->AsObservable().Take(1);
+    };
+    StateCalls::Install(calls);
+    tutorial().screenForceTutorialValue = 0;
+    tutorial().SaveScreenForceTutorial(eScreenForceTutorial::Reinforcement);
+    tutorial().SaveScreenForceTutorial(eScreenForceTutorial::Expedition);
+    ASSERT_EQ(replies.size(), 2U);
+    replies[0]->OnNext(proto::EmptyMessage());
+    replies[1]->OnNext(proto::EmptyMessage());
+    EXPECT_EQ(tutorial().screenForceTutorialValue, 16 | 8);
+}
+
 } // namespace
 } // namespace zorvan

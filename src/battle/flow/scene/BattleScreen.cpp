@@ -255,8 +255,9 @@ void BattleScreen::OpenBattle() {
     if (BattleVoiceManager* voices = BattleVoiceManager::Instance(); voices && !standalone) {
         voices->Init(LoadLines());
     }
+    // The tutorial's battle shows no damage statistics, whatever the player's setting.
     if (hud->DamageStatsCanvas) {
-        hud->DamageStatsCanvas->GetObject().SetActive(setup.battleLog);
+        hud->DamageStatsCanvas->GetObject().SetActive(setup.battleLog && !session->Manager.IsTutorial);
     }
     NextOpeningStep(OpeningStep::Fleet);
 }
@@ -516,9 +517,10 @@ void BattleScreen::OnFinish(int value) {
     }
     Ref<BattleScreen> self(this);
     ending.ToObservable(nullptr, {}, 8)
-        .Subscribe([self, result, replied](Signal) {
+        .Subscribe([self, result, replied, tutorial = manager.IsTutorial](Signal) {
             BattleSetup& next = BattleSetup::Next();
-            if (UIManagerInstance* hud = UIManager::Instance()) {
+            // The tutorial's hidden panel leaves the player's setting as it was.
+            if (UIManagerInstance* hud = UIManager::Instance(); hud && !tutorial) {
                 next.autoPlay = hud->AutoPlayMode.Value();
                 next.battleLog = hud->DamageStatsCanvas && hud->DamageStatsCanvas->GetObject().ActiveSelf();
             }

@@ -40,7 +40,8 @@ void TutorialPersistentData::SaveScreenForceTutorial(eScreenForceTutorial bit) {
         .Subscribe(
             [self, alive, value](const proto::EmptyMessage&) {
                 if (!alive.expired()) {
-                    self->screenForceTutorialValue = value;
+                    // Or'ed in, so that a report answered meanwhile keeps its bit.
+                    self->screenForceTutorialValue |= value;
                 }
             },
             [](std::exception_ptr error) {

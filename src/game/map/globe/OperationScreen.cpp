@@ -28,6 +28,7 @@
 #include "game/map/globe/HarborHandler.h"
 #include "game/map/globe/LineAnimation.h"
 #include "game/map/globe/MapScrollRectItemsAdapter.h"
+#include "game/panel/ShortCutNavigator.h"
 #include "game/story/TutorialPlayer.h"
 #include "protocol/player/flag.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -273,7 +274,11 @@ void OperationScreen::OnFinishLoadProcess() {
                 return;
             }
             // The second part ends with a jump through the shortcut ring; without a ring it simply ends.
-            second->second->onFinish = {};
+            second->second->onFinish = [] {
+                if (ShortCutNavigator* ring = ShortCutNavigator::instance()) {
+                    ring->OnClick(static_cast<int32_t>(eScreenId::ResearchCenterMenu));
+                }
+            };
             second->second->PlayList();
         };
     } else {

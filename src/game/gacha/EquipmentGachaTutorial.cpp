@@ -1,0 +1,128 @@
+#include "core/Format.h"
+#include "core/Log.h"
+#include "core/Rx.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/TempDataManager.h"
+#include "data/state/shop/GachaTempData.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/scene/Object.h"
+#include "framework/GameDefine.h"
+#include "game/gacha/EquipmentGachaScreen.h"
+#include "game/story/TutorialPlayer.h"
+#include "shell/ScreenAssets.h"
+
+namespace zorvan {
+
+namespace {
+
+TutorialPersistentData* Tutorial() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
+}
+
+eTutorialPhase Phase() {
+    TutorialPersistentData* tutorial = Tutorial();
+    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
+}
+
+/// The guidance numbers this screen plays, all loaded together.
+constexpr int TutorialNumbers[] = {24, 25, 26, 27};
+
+} // namespace
+
+void EquipmentGachaScreen::LoadTutorials() {
+    if (static_cast<int32_t>(Phase()) > static_cast<int32_t>(eTutorialPhase::phase10)) {
+        return;
+    }
+    Ref<EquipmentGachaScreen> self(this);
+    for (int number : TutorialNumbers) {
+        if (tutorialTemplates.contains(number)) {
+            continue;
+        }
+        std::string name = Format("TutorialPhase{0}", number);
+        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+                                   .Do([self, number](const std::shared_ptr<TemplateAsset>& asset) {
+                                       if (self && asset) {
+                                           self->tutorialTemplates[number] = asset;
+                                       }
+                                   })
+                                   .Catch([name](std::exception_ptr) {
+                                       // The draw works without its guidance.
+                                       Log::Warning("[EquipmentGacha] The tutorial {} is not there", name);
+                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+                                   }));
+    }
+}
+
+void EquipmentGachaScreen::BuildTutorials() {
+    for (const auto& [number, asset] : tutorialTemplates) {
+        if (tutorialPlayers.contains(number)) {
+            continue;
+        }
+        Object* built = asset->Instantiate(GetWorld(), &GetObject());
+        if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
+            player->Init();
+            tutorialPlayers[number] = player;
+        }
+    }
+}
+
+void EquipmentGachaScreen::PrepareTutorial() {
+    TempDataManager* temp = TempDataManager::instance();
+    auto guided = buildMasterData.find(eGachaType::Equip2);
+    if (Phase() == eTutorialPhase::phase9 && temp && temp->gachaTempData && guided != buildMasterData.end()) {
+        temp->gachaTempData->gachaTable = guided->second;
+    }
+}
+
+void EquipmentGachaScreen::PlayTutorial() {
+    Ref<EquipmentGachaScreen> self(this);
+    switch (Phase()) {
+    case eTutorialPhase::phase9:
+        // The guided draw is free: it goes out with no coin check and no confirmation.
+        PlayTutorial(24, [self] {
+            EquipmentGachaScreen* screen = self.Get();
+            if (!screen) {
+                return;
+            }
+            if (TempDataManager* temp = TempDataManager::instance(); temp && temp->gachaTempData) {
+                temp->gachaTempData->gachaTable = screen->currentBuildData;
+            }
+            if (TutorialPersistentData* tutorial = Tutorial()) {
+                tutorial->currentPhase = eTutorialPhase::phase10;
+                tutorial->Save();
+            }
+            screen->GachaSub();
+        });
+        break;
+    case eTutorialPhase::phase10:
+        PlayTutorial(25, {});
+        break;
+    default:
+        break;
+    }
+}
+
+void EquipmentGachaScreen::PlayTutorial(int number, std::function<void()> onFinish) {
+    auto found = tutorialPlayers.find(number);
+    TutorialPlayer* player = found != tutorialPlayers.end() ? found->second.Get() : nullptr;
+    if (!player) {
+        if (onFinish) {
+            onFinish();
+        }
+        return;
+    }
+    player->onFinish = std::move(onFinish);
+    player->PlayList();
+}
+
+void EquipmentGachaScreen::PlayTutorialAfterMissions(std::function<void()> onFinish) {
+    Ref<EquipmentGachaScreen> self(this);
+    PlayTutorial(26, [self, onFinish = std::move(onFinish)]() mutable {
+        if (self) {
+            self->PlayTutorial(27, std::move(onFinish));
+        }
+    });
+}
+
+} // namespace zorvan

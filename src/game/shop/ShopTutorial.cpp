@@ -1,0 +1,87 @@
+#include "game/shop/ShopTutorial.h"
+
+#include "core/Format.h"
+#include "core/Rx.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "framework/GameDefine.h"
+#include "game/story/TutorialPlayer.h"
+#include "shell/ScreenAssets.h"
+
+namespace zorvan {
+
+namespace {
+
+TutorialPersistentData* Tutorial() {
+    PersistentDataManager* persistent = PersistentDataManager::instance();
+    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
+}
+
+} // namespace
+
+int& ShopTutorial::Step() {
+    static int step = 0;
+    return step;
+}
+
+bool ShopTutorial::Due() {
+    TutorialPersistentData* tutorial = Tutorial();
+    return tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Shop);
+}
+
+void ShopTutorial::Finish() {
+    if (TutorialPersistentData* tutorial = Tutorial()) {
+        tutorial->SaveScreenForceTutorial(eScreenForceTutorial::Shop);
+    }
+}
+
+void ShopTutorial::Load(J::TaskQueue& tasks, Component& screen, std::array<const char*, Slots> names) {
+    for (int slot = 0; slot < Slots; ++slot) {
+        const bool same = names[slot] && loaded[slot] && std::string_view(names[slot]) == loaded[slot];
+        if (same) {
+            continue;
+        }
+        if (TutorialPlayer* old = players[slot].Get()) {
+            screen.GetWorld().Destroy(old->GetObject());
+        }
+        players[slot] = nullptr;
+        templates[slot] = nullptr;
+        loaded[slot] = names[slot];
+        if (!names[slot]) {
+            continue;
+        }
+        Ref<Component> owner(&screen);
+        tasks.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, names[slot]))
+                                .CatchToEmpty()
+                                .Select([this, owner, slot](const std::shared_ptr<TemplateAsset>& asset) {
+                                    if (owner) {
+                                        templates[slot] = asset;
+                                    }
+                                    return Signal{};
+                                })
+                                .LastOrNone());
+    }
+}
+
+TutorialPlayer* ShopTutorial::Player(Component& screen, int slot) {
+    if (slot < 0 || slot >= Slots) {
+        return nullptr;
+    }
+    if (!players[slot] && templates[slot]) {
+        Object* built = templates[slot]->Instantiate(screen.GetWorld(), &screen.GetObject());
+        if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
+            player->Init();
+            players[slot] = player;
+        }
+    }
+    TutorialPlayer* player = players[slot].Get();
+    if (player) {
+        // Over what the screen built since, such as a menu made anew on each visit.
+        player->GetObject().SetAsLastSibling();
+    }
+    return player;
+}
+
+} // namespace zorvan
