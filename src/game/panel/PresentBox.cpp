@@ -4,6 +4,7 @@
 #include "core/Rx.h"
 #include "data/UILanguage.h"
 #include "data/state/WorkDataManager.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/text/Label.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/panel/RewardFlow.h"
@@ -33,6 +34,8 @@ std::shared_ptr<MailWorkData> Mails() {
 void PresentBox::Reflect(TypeBuilder<PresentBox>& type) {
     type.Field("popUpSize", &PresentBox::popUpSize)
         .Field("uiAnimation", &PresentBox::uiAnimation)
+        .Field("topFrameTweener", &PresentBox::topFrameTweener)
+        .Field("fadeInList", &PresentBox::fadeInList)
         .Field("warningText", &PresentBox::warningText)
         .Field("presentNumText", &PresentBox::presentNumText)
         .Field("presentNum", &PresentBox::presentNum)
@@ -48,6 +51,7 @@ void PresentBox::Reflect(TypeBuilder<PresentBox>& type) {
 }
 
 void PresentBox::Awake() {
+    InitPresentBox();
     if (ListView* list = listView.Get()) {
         Ref<PresentBox> self(this);
         list->onCreateHolder = [self](ListHolder& holder) {
@@ -69,10 +73,35 @@ void PresentBox::OnDestroy() {
     entryWindow.Dispose();
 }
 
+void PresentBox::InitPresentBox() {
+    for (Ref<UITweenSequence>& tween : topFrameTweener) {
+        if (UITweenSequence* part = tween.Get()) {
+            part->GetObject().SetActive(false);
+        }
+    }
+}
+
 void PresentBox::PreOpenPopup() {
     for (Label* label : {warningText.Get(), presentNum.Get(), presentNumText.Get()}) {
         if (label) {
             label->text.clear();
+        }
+    }
+    for (Ref<Graphic>& faded : fadeInList) {
+        if (Graphic* graphic = faded.Get()) {
+            graphic->color.a = 0;
+        }
+    }
+}
+
+void PresentBox::PlayTopFrame(bool forward, bool isInteractable) {
+    for (Ref<UITweenSequence>& tween : topFrameTweener) {
+        if (UITweenSequence* part = tween.Get()) {
+            if (forward) {
+                part->Play({}, isInteractable);
+            } else {
+                part->PlayReverse({}, isInteractable);
+            }
         }
     }
 }
@@ -89,10 +118,14 @@ void PresentBox::OnOpen() {
         }
     }));
     if (UITweenSequence* animation = uiAnimation.Get()) {
-        animation->Play();
+        animation->Play({}, false);
     }
     currentPage = ePage::Present;
-    SetForCurrentPage({});
+    SetForCurrentPage([self] {
+        if (self) {
+            self->PlayTopFrame(true, false);
+        }
+    });
 }
 
 void PresentBox::SetForCurrentPage(std::function<void()> onComplete) {
@@ -181,14 +214,22 @@ void PresentBox::OnClickSwitchPageButton() {
             if (self) {
                 self->state.OnNext(eState::SwitchIn);
             }
+            // The top frame comes back once the rows stand and input is free again.
+            auto finish = [self, block] {
+                block->Release();
+                if (self) {
+                    self->PlayTopFrame(true, true);
+                }
+            };
             UITweenSequence* animation = self ? self->uiAnimation.Get() : nullptr;
             if (!animation) {
-                block->Release();
+                finish();
                 return;
             }
-            animation->Play([block] { block->Release(); });
+            animation->Play(finish, false);
         });
     };
+    PlayTopFrame(false, true);
     if (UITweenSequence* animation = uiAnimation.Get()) {
         animation->PlayReverse(std::move(switchPage));
     } else {

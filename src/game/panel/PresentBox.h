@@ -19,6 +19,7 @@ namespace zorvan {
 namespace Kerzo {
 class CommonButton;
 }
+class Graphic;
 class Label;
 class UITweenSequence;
 
@@ -34,6 +35,10 @@ public:
 
     glm::vec2 popUpSize{1600, 750};
     Ref<UITweenSequence> uiAnimation;
+    /// The parts of the top frame, each with its own entry; they come in once the rows are filled.
+    std::vector<Ref<UITweenSequence>> topFrameTweener;
+    /// Faded in by `uiAnimation`: they start each opening transparent.
+    std::vector<Ref<Graphic>> fadeInList;
     Ref<Label> warningText;
     Ref<Label> presentNumText;
     Ref<Label> presentNum;
@@ -57,7 +62,7 @@ public:
     std::vector<MailWorkData::Mail> Data;
     Subject<eState> state;
 
-    void InitPresentBox() {}
+    void InitPresentBox();
     void PreOpenPopup();
     void OnOpen();
     void OnClose(std::function<void()> onComplete);
@@ -81,6 +86,8 @@ private:
     void Receive(const proto::OpenMailResp& reply, std::vector<int32_t> received, bool single);
     void AwardStep(std::vector<proto::ItemEntity> items, bool single);
     void AfterAward();
+    /// Every part of the top frame plays its entry, forward or backwards.
+    void PlayTopFrame(bool forward, bool isInteractable);
     void CreateHolder(ListHolder& holder);
     void UpdateHolder(ListHolder& holder);
 
