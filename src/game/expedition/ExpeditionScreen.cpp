@@ -177,6 +177,9 @@ void ExpeditionScreen::OnFinishLoadProcess() {
         if (const DeckTempData* deck = Deck()) {
             deck->OverrideExpeditionWorkData();
         }
+        if (EarthHandler* earth = _earth.Get()) {
+            earth->SetUnlockedHarbors();
+        }
         SetDetail(true);
         return;
     }

@@ -22,6 +22,7 @@
 #include "game/expedition/ExpeditionScreen.h"
 #include "game/expedition/ExpeditionShipPlateHandler.h"
 #include "game/fleet/FleetPlateCommon.h"
+#include "game/map/globe/EarthHandler.h"
 #include "game/map/result/DropPlate.h"
 #include "game/port/ZazudavController.h"
 #include "protocol/player/expedition.grpc.pb.h"
@@ -296,6 +297,10 @@ void ExpeditionScreen::OnClickDeckGroup() {
     if (DeckTempData* deck = Deck()) {
         deck->CloneToTemp(current->members);
         deck->deckScreenMode = DeckTempData::eDeckScreenMode::Expedition;
+    }
+    // The member selection lies over the globe: the harbors' name plates would show through it, under its bars.
+    if (EarthHandler* earth = _earth.Get()) {
+        earth->SetUnlockedHarbors({});
     }
     if (SceneManager* manager = SceneManager::instance()) {
         manager->ChangeScreen(eScreenId::ExpeditionDeck, true, false);

@@ -430,18 +430,22 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
         if (!clear || !marker || marker->pointType != Point::ePointType::Boss) {
             return;
         }
+        // In the first-play tutorial the map's own guidance asks this question once it has shown the way on.
+        bool ask = TutorialFinished();
         TempDataManager* temp = TempDataManager::instance();
         CommonTempData* common = temp ? temp->commonTempData.get() : nullptr;
         if (!common || common->recievedStoryItems.empty()) {
-            self->OfferEndOfOperation(nullptr);
+            if (ask) {
+                self->OfferEndOfOperation(nullptr);
+            }
             return;
         }
-        MapDialogs::AwardItems(common->recievedStoryItems, [self] {
+        MapDialogs::AwardItems(common->recievedStoryItems, [self, ask] {
             TempDataManager* later = TempDataManager::instance();
             if (later && later->commonTempData) {
                 later->commonTempData->recievedStoryItems.clear();
             }
-            if (self) {
+            if (self && ask) {
                 self->OfferEndOfOperation(nullptr);
             }
         });

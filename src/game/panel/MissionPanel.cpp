@@ -313,18 +313,25 @@ void MissionPanel::OpenAwardPopup(std::vector<proto::ItemEntity> items) {
     int32_t shipId = RewardFlow::NewShipOf(items, true);
     isAwardItemPopupOn = true;
     Ref<MissionPanel> self(this);
+    // A new ship's reveal lies under the guidance, which would take its taps: the guidance waits for it to close.
+    bool revealFirst = shipId > 0;
     RewardFlow::Show(
         std::move(items), shipId,
-        [self] {
+        [self, revealFirst] {
             if (self) {
                 self->isAwardItemPopupOn = false;
                 self->CheckReceiveAllButton();
-                self->ContinueTutorial();
+                if (!revealFirst) {
+                    self->ContinueTutorial();
+                }
             }
         },
-        [self] {
+        [self, revealFirst] {
             if (self) {
                 self->AfterAward();
+                if (revealFirst) {
+                    self->ContinueTutorial();
+                }
             }
         });
 }
