@@ -193,5 +193,55 @@ TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWitho
     Canvas::SetDefaultScreenSize(before);
 }
 
+TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
+    ASSERT_TRUE(templates.AddText(R"(<Templates>
+  <Template name="Bubbles">
+    <Object name="UI">
+      <RectTransform/>
+      <Canvas/>
+      <Object name="Guide">
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+        <TutorialPlayer mask="Mask" playerSerifAnimation="Bubble"/>
+        <Object name="Mask"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/><HollowMask/></Object>
+        <Object name="Bubble">
+          <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1" sizeDelta="1296,232" anchoredPosition="0,-200"/>
+          <UITweenSequence/>
+        </Object>
+        <Object name="Left"><TutorialWithHollowMask description="a" maskParam="0.03,0.25,0.8,0.3"/></Object>
+        <Object name="Right"><TutorialWithHollowMask description="b" maskParam="0.75,0.97,0.8,0.3"/></Object>
+        <Object name="Clear"><TutorialWithHollowMask description="c" maskParam="0.4,0.6,0.3,0.1"/></Object>
+        <Object name="Wide"><TutorialWithHollowMask description="d" maskParam="0.05,0.95,0.8,0.3"/></Object>
+        <Object name="High"><TutorialWithHollowMask description="e" maskParam="0.03,0.25,0.95,0.7"/></Object>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)",
+                                  "Bubbles.xml"));
+    glm::ivec2 before = Canvas::DefaultScreenSize();
+    Canvas::SetDefaultScreenSize({1280, 720});
+    Object* ui = templates.Instantiate(world, "Bubbles");
+    ASSERT_TRUE(ui);
+    Frame();
+    TutorialPlayer& player = *ui->Find("Guide")->GetComponent<TutorialPlayer>();
+    RectTransform& bubble = *ui->Find("Guide/Bubble")->GetComponent<RectTransform>();
+    player.Init();
+    player.PlayList();
+    // On the 1920 by 1080 canvas the top bubble spans 312 to 1608 and 648 to 880 from the foot; it slides 24 clear of
+    // a hole it meets, but not past the 48 margin, and the foot bubble of a high hole stands where it meets nothing.
+    struct Case {
+        float x, y;
+    };
+    for (Case expected : {Case{192, -200}, Case{-192, -200}, Case{0, -200}, Case{0, -200}, Case{0, 200}}) {
+        SCOPED_TRACE(expected.x);
+        EXPECT_NEAR(bubble.anchoredPosition.x, expected.x, 0.5f);
+        EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, expected.y);
+        player.OnClick(0);
+        Frames(10);
+    }
+    world.Destroy(*ui);
+    Frame();
+    Canvas::SetDefaultScreenSize(before);
+}
+
 } // namespace
 } // namespace zorvan

@@ -25,6 +25,7 @@
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -176,7 +177,8 @@ void TutorialWithHollowMask::PlaceTouchArea() {
 }
 
 void TutorialWithHollowMask::PlaceBubble() {
-    // The bubble stands at the top of the screen, or at its foot when the hole is high.
+    // The bubble stands at the top of the screen, or at its foot when the hole is high. Where it would still lie
+    // over the hole, it slides sideways off it when the screen's margins leave room for that.
     RectTransform* rect =
         playerSerifAnimation ? playerSerifAnimation->GetObject().GetComponent<RectTransform>() : nullptr;
     if (!rect) {
@@ -187,7 +189,24 @@ void TutorialWithHollowMask::PlaceBubble() {
     rect->SetAnchorMin({0.5f, low ? 0.f : 1.f});
     rect->SetAnchorMax({0.5f, low ? 0.f : 1.f});
     rect->SetPivot({0.5f, low ? 0.f : 1.f});
-    rect->SetAnchoredPosition({rect->anchoredPosition.x, low ? y : -y});
+    float x = 0;
+    RectTransform* parent =
+        rect->GetObject().Parent() ? rect->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (parent && parent->Size().x > 0) {
+        constexpr float margin = 48, gap = 24;
+        glm::vec2 screen = parent->Size();
+        glm::vec2 bubble = rect->Size();
+        float foot = low ? y : screen.y - y - bubble.y;
+        if (foot < hole.z * screen.y && hole.w * screen.y < foot + bubble.y) {
+            float right = hole.y * screen.x + gap - (screen.x - bubble.x) * 0.5f;
+            float left = (screen.x + bubble.x) * 0.5f - hole.x * screen.x + gap;
+            float room = std::max(0.f, (screen.x - bubble.x) * 0.5f - margin);
+            if (right > 0 && left > 0 && std::min(right, left) <= room) {
+                x = right <= left ? right : -left;
+            }
+        }
+    }
+    rect->SetAnchoredPosition({x, low ? y : -y});
 }
 
 void TutorialWithHollowMask::HideArrow() {
