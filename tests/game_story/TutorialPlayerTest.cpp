@@ -207,10 +207,11 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
           <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1" sizeDelta="1296,232" anchoredPosition="0,-200"/>
           <UITweenSequence/>
         </Object>
-        <Object name="Left"><TutorialWithHollowMask description="a" maskParam="0.03,0.25,0.8,0.3"/></Object>
-        <Object name="Right"><TutorialWithHollowMask description="b" maskParam="0.75,0.97,0.8,0.3"/></Object>
+        <Object name="Left"><TutorialWithHollowMask description="a" maskParam="0.03,0.25,0.7,0.2"/></Object>
+        <Object name="Right"><TutorialWithHollowMask description="b" maskParam="0.75,0.97,0.7,0.2"/></Object>
         <Object name="Clear"><TutorialWithHollowMask description="c" maskParam="0.4,0.6,0.3,0.1"/></Object>
-        <Object name="Wide"><TutorialWithHollowMask description="d" maskParam="0.05,0.95,0.8,0.3"/></Object>
+        <Object name="Wide"><TutorialWithHollowMask description="d" maskParam="0.05,0.95,0.7,0.2"/></Object>
+        <Object name="Middle"><TutorialWithHollowMask description="f" maskParam="0.4,0.6,0.65,0.45"/></Object>
         <Object name="High"><TutorialWithHollowMask description="e" maskParam="0.03,0.25,0.95,0.7"/></Object>
       </Object>
     </Object>
@@ -226,12 +227,14 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
     RectTransform& bubble = *ui->Find("Guide/Bubble")->GetComponent<RectTransform>();
     player.Init();
     player.PlayList();
-    // On the 1920 by 1080 canvas the top bubble spans 312 to 1608 and 648 to 880 from the foot; it slides 24 clear of
-    // a hole it meets, but not past the 48 margin, and the foot bubble of a high hole stands where it meets nothing.
+    // On the 1920 by 1080 canvas the top bubble spans 312 to 1608 and 648 to 880 from the foot, the foot bubble 200
+    // to 432. It takes the end that covers less of the hole, then slides 24 clear of a hole it still meets, but not
+    // past the 48 margin.
     struct Case {
         float x, y;
     };
-    for (Case expected : {Case{192, -200}, Case{-192, -200}, Case{0, -200}, Case{0, -200}, Case{0, 200}}) {
+    for (Case expected :
+         {Case{192, -200}, Case{-192, -200}, Case{0, -200}, Case{0, -200}, Case{0, 200}, Case{0, 200}}) {
         SCOPED_TRACE(expected.x);
         EXPECT_NEAR(bubble.anchoredPosition.x, expected.x, 0.5f);
         EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, expected.y);

@@ -177,8 +177,9 @@ void TutorialWithHollowMask::PlaceTouchArea() {
 }
 
 void TutorialWithHollowMask::PlaceBubble() {
-    // The bubble stands at the top of the screen, or at its foot when the hole is high. Where it would still lie
-    // over the hole, it slides sideways off it when the screen's margins leave room for that.
+    // The bubble stands at the top of the screen, or at its foot when the hole is high, unless the other end covers
+    // less of the hole and the arrow over it. Where it still lies over them, it slides sideways off them when the
+    // screen's margins leave room for that.
     RectTransform* rect =
         playerSerifAnimation ? playerSerifAnimation->GetObject().GetComponent<RectTransform>() : nullptr;
     if (!rect) {
@@ -186,9 +187,6 @@ void TutorialWithHollowMask::PlaceBubble() {
     }
     bool low = (hole.z + hole.w) * 0.5f > 0.55f;
     float y = std::abs(rect->anchoredPosition.y);
-    rect->SetAnchorMin({0.5f, low ? 0.f : 1.f});
-    rect->SetAnchorMax({0.5f, low ? 0.f : 1.f});
-    rect->SetPivot({0.5f, low ? 0.f : 1.f});
     float x = 0;
     RectTransform* parent =
         rect->GetObject().Parent() ? rect->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
@@ -196,8 +194,19 @@ void TutorialWithHollowMask::PlaceBubble() {
         constexpr float margin = 48, gap = 24;
         glm::vec2 screen = parent->Size();
         glm::vec2 bubble = rect->Size();
-        float foot = low ? y : screen.y - y - bubble.y;
-        if (foot < hole.z * screen.y && hole.w * screen.y < foot + bubble.y) {
+        TutorialPlayer* owner = player.Get();
+        Object* pointer = owner && !skipArrow ? owner->arrow.Get() : nullptr;
+        RectTransform* arrow = pointer ? pointer->GetComponent<RectTransform>() : nullptr;
+        float bottom = hole.w * screen.y;
+        float top = hole.z * screen.y + (arrow ? arrow->Size().y : 0);
+        auto covered = [&](bool atFoot) {
+            float foot = atFoot ? y : screen.y - y - bubble.y;
+            return std::max(0.f, std::min(foot + bubble.y, top) - std::max(foot, bottom));
+        };
+        if (covered(!low) < covered(low)) {
+            low = !low;
+        }
+        if (covered(low) > 0) {
             float right = hole.y * screen.x + gap - (screen.x - bubble.x) * 0.5f;
             float left = (screen.x + bubble.x) * 0.5f - hole.x * screen.x + gap;
             float room = std::max(0.f, (screen.x - bubble.x) * 0.5f - margin);
@@ -206,6 +215,9 @@ void TutorialWithHollowMask::PlaceBubble() {
             }
         }
     }
+    rect->SetAnchorMin({0.5f, low ? 0.f : 1.f});
+    rect->SetAnchorMax({0.5f, low ? 0.f : 1.f});
+    rect->SetPivot({0.5f, low ? 0.f : 1.f});
     rect->SetAnchoredPosition({x, low ? y : -y});
 }
 
