@@ -31,7 +31,7 @@ public:
     void OnTransformed(glm::vec2 offset) override;
     void OnTransformEnd(bool fromFlickTutorial) override;
     int Selection() const override { return static_cast<int>(selection); }
-    void Hide();
+    void Hide() override;
 
     static void Reflect(TypeBuilder<ZazudavNavigator>& type);
 
