@@ -147,17 +147,33 @@ void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19
     }
 }
 
-/// What the tutorial's guided equipment draw draws from: the pieces of the pool that its ship takes in its slot, so
-/// that the tutorial can go on to fit the piece there; the whole pool when none fits, or outside that draw.
+/// What the tutorial's guided equipment draw draws from: the rarest pieces of the pool that its ship takes in its
+/// slot, so that the tutorial can go on to fit the piece there and finds it first in the equipment list, which
+/// shows the rarest first (a new player owns nothing as rare); the whole pool when none fits, or outside that draw.
 std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool) {
     const MasterSnapshot::Ship* ship = scope.master.FindShip(TutorialShip);
     if (scope.tutorialStep != GuidedEquipmentStep || ship == nullptr || !Players::InTutorial(scope.db, scope.player)) {
         return pool;
     }
-    std::vector<int32_t> fitting;
-    std::copy_if(pool.begin(), pool.end(), std::back_inserter(fitting),
-                 [&](int32_t id) { return scope.master.Fits(*ship, TutorialSlot, id); });
-    return fitting.empty() ? pool : fitting;
+    auto rarity = [&](int32_t id) {
+        auto found = scope.master.equipmentRarity.find(id);
+        return found != scope.master.equipmentRarity.end() ? found->second : 0;
+    };
+    std::vector<int32_t> rarest;
+    int32_t best = 0;
+    for (int32_t id : pool) {
+        if (!scope.master.Fits(*ship, TutorialSlot, id)) {
+            continue;
+        }
+        if (rarest.empty() || rarity(id) > best) {
+            rarest.clear();
+            best = rarity(id);
+        }
+        if (rarity(id) == best) {
+            rarest.push_back(id);
+        }
+    }
+    return rarest.empty() ? pool : rarest;
 }
 
 } // namespace

@@ -16,13 +16,7 @@ constexpr int32_t Other = 106;  ///< harbor 6, open too
 class Expeditions : public ServerTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path() / "data";
-        options.content = folder.Path() / "content";
-        options.port = 0;
-        options.contentPort = 0;
-        options.roomPort = 0;
-        options.newAccountsFinished = true;
-        WriteMaster(options.content / "ZorvanMasterData.db");
+        Configure();
         // Harbor 3's tasks take 30 and 60 minutes, the second for two destroyers; harbor 6 opens as well.
         Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::ReadWrite);
         db.Execute(R"sql(

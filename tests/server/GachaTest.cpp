@@ -132,7 +132,8 @@ TEST_F(Gacha, RefusesWhatCannotBeDrawnAndTakesNothing) {
 }
 
 TEST_F(Gacha, TheTutorialsGuidedEquipmentDrawBringsWhatItsShipTakesInHerThirdSlot) {
-    // Ship 1's third slot takes anti-air guns only: piece 5002 of the three in the pool.
+    // Ship 1's third slot takes anti-air guns only: pieces 5002 and 5004 of the four in the pool, and of those the
+    // rarer 5002, which the equipment list then shows first.
     server.reset();
     {
         Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
@@ -141,9 +142,10 @@ ALTER TABLE Ship ADD COLUMN EquipmentSlot3 INT;
 UPDATE Ship SET EquipmentSlot3 = 2097152 WHERE Id = 1;
 ALTER TABLE Equipment ADD COLUMN SlotType1 INT;
 ALTER TABLE Equipment ADD COLUMN ShipType1 INT;
-UPDATE Equipment SET SlotType1 = 1, ShipType1 = 126;
-INSERT INTO Equipment VALUES (5002, 21, 126), (5003, 21, 64);
-INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0);
+ALTER TABLE Equipment ADD COLUMN Rarity INT;
+UPDATE Equipment SET SlotType1 = 1, ShipType1 = 126, Rarity = 1;
+INSERT INTO Equipment VALUES (5002, 21, 126, 4), (5003, 21, 64, 5), (5004, 21, 126, 2);
+INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004, 0);
 )sql");
     }
     Start();
@@ -162,7 +164,7 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0);
     Session guided = NewPlayer();
     SetTutorialPhase(guided, 9);
     step = "10";
-    EXPECT_EQ(drawn(guided), std::set<int32_t>{5002}) << "5003 goes on carriers only";
+    EXPECT_EQ(drawn(guided), std::set<int32_t>{5002}) << "5003 goes on carriers only, 5004 is less rare";
     EXPECT_EQ(FetchStartData(guided).reply.tutorialstep(), 10);
     step.reset();
     EXPECT_GT(drawn(guided).size(), 1u) << "later draws draw from the whole pool";

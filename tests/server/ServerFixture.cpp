@@ -68,6 +68,11 @@ INSERT INTO Quest VALUES (1, 3, 6, 1, 0, 1201, 2, 100, '', '', 1), (2, 1, 3, 99,
 }
 
 void ServerTest::SetUp() {
+    Configure();
+    Start();
+}
+
+void ServerTest::Configure() {
     options.data = folder.Path() / "data";
     options.content = folder.Path() / "content";
     options.port = 0;
@@ -75,7 +80,6 @@ void ServerTest::SetUp() {
     options.roomPort = 0;
     options.newAccountsFinished = true;
     WriteMaster(options.content / "ZorvanMasterData.db");
-    Start();
 }
 
 void ServerTest::TearDown() {

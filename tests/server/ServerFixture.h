@@ -58,6 +58,9 @@ struct Answer {
 class ServerTest : public testing::Test {
 public:
     void SetUp() override;
+    /// The options of a server over a fresh folder and the shared master data, before it starts: a fixture that
+    /// needs other master rows writes them between this and `Start`.
+    void Configure();
     void TearDown() override;
 
     void Start();
