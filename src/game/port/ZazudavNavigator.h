@@ -40,6 +40,9 @@ protected:
 
 private:
     void Highlight(eSelection chosen);
+
+    /// A drag shows the guide until it is hidden; the guide's first frame, which may fall in that drag, keeps it.
+    bool dragging = false;
 };
 
 } // namespace zorvan
