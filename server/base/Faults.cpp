@@ -74,9 +74,21 @@ std::vector<std::string> Faults::HeardList() {
     return heard;
 }
 
+void Faults::HearStep(std::string_view name, std::string_view step) {
+    std::lock_guard lock(mutex);
+    heardSteps.emplace_back(name, step);
+}
+
+int Faults::HeardStep(std::string_view target, std::string_view step) {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(
+        std::count(heardSteps.begin(), heardSteps.end(), std::pair<std::string, std::string>(target, step)));
+}
+
 void Faults::ClearHeard() {
     std::lock_guard lock(mutex);
     heard.clear();
+    heardSteps.clear();
     mostAnswering = answering;
 }
 

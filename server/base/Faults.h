@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
@@ -50,6 +51,10 @@ public:
     int Heard(std::string_view target);
     /// The requests heard since the last `ClearHeard`, oldest first.
     std::vector<std::string> HeardList();
+    /// Counts the first-play tutorial's step that the call `name` reports in its "step" header.
+    void HearStep(std::string_view name, std::string_view step);
+    /// How many calls named `target` reported `step` since the last `ClearHeard`.
+    int HeardStep(std::string_view target, std::string_view step);
     void ClearHeard();
 
     /// What became of the fault for the nth request: "none" when none is set, "waiting" until its request comes,
@@ -85,6 +90,7 @@ private:
     int64_t requests = 0;
     int64_t calls = 0;
     std::vector<std::string> heard;
+    std::vector<std::pair<std::string, std::string>> heardSteps;
     int answering = 0;
     int mostAnswering = 0;
 };

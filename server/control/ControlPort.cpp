@@ -162,13 +162,23 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      this->game.faults.Release();
                      return std::string("ok");
                  }));
-    // Fails unless the server heard `count` requests of `target` (with `method`, for content requests).
+    // Fails unless the server heard `count` requests of `target` (with `method`, for content requests; with
+    // `step`, the calls that reported that step of the first-play tutorial).
     server->Post("/heard", handle([this](const httplib::Request& request) {
                      std::string target = Text(request, "target");
                      if (request.has_param("method")) {
                          target = Text(request, "method") + " " + target;
                      }
                      int expected = Small(request, "count");
+                     if (request.has_param("step")) {
+                         std::string step = Text(request, "step");
+                         int heard = this->game.faults.HeardStep(target, step);
+                         if (heard != expected) {
+                             throw BadRequest(
+                                 fmt::format("heard {} calls of {} at step {}, not {}", heard, target, step, expected));
+                         }
+                         return std::string("ok");
+                     }
                      int heard = this->game.faults.Heard(target);
                      if (heard != expected) {
                          throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));

@@ -8,6 +8,7 @@
 #include "server/game/Names.h"
 #include "server/game/Players.h"
 #include "server/game/ResultCode.h"
+#include "server/game/Sorties.h"
 #include "server/game/StartupData.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,13 @@ grpc::Status ProfileService::ChangeUserName(grpc::ServerContext* context, const 
 grpc::Status ProfileService::ClearTutorial(grpc::ServerContext* context, const proto::EmptyMessage*,
                                            proto::EmptyMessage*) {
     return calls.Run(context, "Profile.ClearTutorial", Calls::Access::Session, [&](CallScope& scope) {
+        // The tutorial ends on the map of its second sortie, which had no time limit until now: its two days
+        // begin here, so that a player who comes back to it after a long break is not turned away at once.
+        std::optional<Sorties::Sortie> sortie = Sorties::Find(scope.db, scope.player);
+        if (sortie && Players::InTutorial(scope.db, scope.player)) {
+            sortie->startTime = scope.now;
+            Sorties::Save(scope.db, scope.player, *sortie);
+        }
         Players::Update(scope.db, scope.player, "tutorial_step", Players::TutorialEnd);
         Players::Update(scope.db, scope.player, "tutorial_clear", 1);
     });

@@ -249,7 +249,8 @@ proto::MapInfoResp MapState(Database& db, const MasterSnapshot& master, std::str
         return map;
     }
     map.set_currentstage(sortie->currentStage);
-    map.set_starttime(sortie->startTime);
+    // A start of 0 tells the client that the sortie has no time limit, as one of the first-play tutorial has.
+    map.set_starttime(Players::InTutorial(db, player) ? 0 : sortie->startTime);
     map.set_revivetimeleft(sortie->revivesLeft);
     std::map<int32_t, int32_t> hp = ShipHp(db, player);
     for (int32_t member : sortie->members) {

@@ -45,7 +45,7 @@ void Save(Database& db, std::string_view player, const Sortie& sortie);
 /// Ends the sortie: its ships are whole again and its fleet is free.
 void End(Database& db, std::string_view player);
 /// Whether the sortie's time is over. A sortie of the first-play tutorial has no end, so that the player comes back
-/// to its map whenever she returns.
+/// to its map whenever she returns; the end of the tutorial starts its time.
 bool Expired(Database& db, std::string_view player, const Sortie& sortie, int64_t now);
 
 /// The sortie on `mapId`, refused with `Battle_Map_Finished` when there is none and with `Battle_Map_Timeout`

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace zorvan::content {
 namespace {
 
@@ -29,6 +31,7 @@ protected:
       <Include template="Frame" name="Top"/>
     </Object>
   </Template>
+  <Template name="Screens/Map/Map"><Object name="MapScreen"><Object name="Retreat"/></Object></Template>
 </Templates>
 )");
         Write("guidance/Skeleton.xml", R"(<Templates>
@@ -87,6 +90,8 @@ TEST_F(GuidanceTableTest, ABadRowIsNamedByFileAndLine) {
          "Screens/Main/Port has no object Hub/Lab below its root PortScreen"},
         {"TutorialPhase2,1,hole,,,Screens/Main/Dock:Hub,0.1 0.2 0.6 0.4,10 10,,",
          "the target's screen Screens/Main/Dock is no template of content/scenes"},
+        {"TutorialPhase2,1,hole,,,Screens/Map/Map:Retreat,0.1 0.2 0.6 0.4,10 10,,",
+         "TutorialPhase2 is loaded by Screens/Main/Port, so its target cannot lie on Screens/Map/Map"},
         {"TutorialPhase2,1,hole,,,,0.1 1.2 0.6 0.4,10 10,,", "the hole '0.1 1.2 0.6 0.4' leaves the screen"},
         {"TutorialPhase2,1,hole,,,,0.1 0.2 0.4 0.6,10 10,,", "the hole '0.1 0.2 0.4 0.6' is inverted"},
         {"TutorialPhase2,1,hole,,,,0.1 0.2 0.6,10 10,,", "the hole: '0.1 0.2 0.6' needs 4 numbers"},
@@ -123,6 +128,15 @@ TEST_F(GuidanceTableTest, ABadRowIsNamedByFileAndLine) {
     EXPECT_NE(Errors().find("20-late.csv:3: TutorialPhase2 has rows at content/guidance/10-early.csv:2 already"),
               std::string::npos)
         << Errors();
+}
+
+TEST(GuidanceNames, EveryGuidanceNamesTheScreenThatLoadsIt) {
+    for (std::string_view name : TutorialNames::All) {
+        EXPECT_EQ(std::count_if(TutorialNames::LoadedBy.begin(), TutorialNames::LoadedBy.end(),
+                                [&](const auto& row) { return row.first == name; }),
+                  1)
+            << name;
+    }
 }
 
 TEST_F(GuidanceTableTest, TheTableBecomesTemplatesOnTheSkeleton) {

@@ -380,8 +380,10 @@ TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
     auto phase = [&] { return FetchStartData(session).reply.tutorialstep(); };
     SetTutorialPhase(session, 5);
     step = "6";
-    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    Answer<proto::MapInfoResp> begun = Begin(Lane, Home);
+    ASSERT_EQ(begun.code, 0);
     EXPECT_EQ(phase(), 6);
+    EXPECT_EQ(begun.reply.starttime(), 0) << "a start of 0: no time limit";
 
     // The player is away longer than a sortie lasts: she comes back to the same map.
     server->Game().clock.SetOffset(3 * 48 * 3600);
@@ -392,6 +394,9 @@ TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
         return map.mapid() == Lane && map.currentstage() == Home;
     });
     EXPECT_TRUE(onMap);
+    for (const proto::MapInfoResp& map : data.mapinfo()) {
+        EXPECT_EQ(map.starttime(), 0) << "map " << map.mapid();
+    }
 
     // Lost battles report the step too; only a win reaches it, also when the report is repeated.
     Answer<proto::BattleStartResp> entered = Enter(Red);
@@ -417,7 +422,37 @@ TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
     ASSERT_EQ(Leave().code, 0);
     EXPECT_EQ(phase(), 9);
 
+    // The tutorial ends on the map of its second sortie, however long the player was away before: the sortie's
+    // two days begin with the end.
+    SetTutorialPhase(session, 14);
+    step = "15";
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    step.reset();
+    server->Game().clock.SetOffset(4 * 48 * 3600);
+    auto clear = [&] {
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return Profile()->ClearTutorial(&context, proto::EmptyMessage(), &reply);
+                                        })
+            .code;
+    };
+    ASSERT_EQ(clear(), 0);
+    const int64_t cleared = server->Game().clock.Now();
+    server->Game().clock.SetOffset(5 * 48 * 3600 - 60);
+    ASSERT_EQ(clear(), 0) << "again, which leaves the sortie's time as it was";
+    data = FetchStartData(session).reply;
+    EXPECT_FALSE(data.battletimeout());
+    auto second = std::find_if(data.mapinfo().begin(), data.mapinfo().end(),
+                               [](const proto::MapInfoResp& map) { return map.mapid() == Lane; });
+    ASSERT_NE(second, data.mapinfo().end());
+    EXPECT_EQ(second->currentstage(), Home);
+    EXPECT_NEAR(static_cast<double>(second->starttime()), static_cast<double>(cleared), 5);
+    EXPECT_EQ(Enter(Red).code, 0) << "the sortie goes on";
+    server->Game().clock.SetOffset(5 * 48 * 3600 + 60);
+    EXPECT_TRUE(FetchStartData(session).reply.battletimeout());
+
     // Once the tutorial is over, sorties run out of time again.
+    server->Game().clock.SetOffset(0);
     SetTutorialPhase(session, 16);
     ASSERT_EQ(Begin(Lane, Home).code, 0);
     server->Game().clock.SetOffset(5 * 48 * 3600);

@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 #include "core/Subject.h"
 #include "data/master/MasterDataManager.h"
+#include "data/state/map/MapInfo.h"
+#include "data/state/map/MapTempData.h"
+#include "data/state/map/MapWorkData.h"
 #include "framework/GameDefine.h"
 #include "platform/Database.h"
 #include "shell/NavigationCalls.h"
@@ -71,8 +74,14 @@ TEST_F(EntryRouteTest, TutorialPhasesOpenTheirScreens) {
     for (const Case& c :
          {Case{eTutorialPhase::phase11, Id::ShipList, "MaintenanceRoom"},
           Case{eTutorialPhase::phase12, Id::ShipDetail, "MaintenanceRoom"},
-          Case{eTutorialPhase::phase9, Id::NormalOperation, "WorldMap"}, Case{eTutorialPhase::phase2, Id::Port, "Main"},
-          Case{eTutorialPhase::End, Id::Port, "Main"}}) {
+          Case{eTutorialPhase::phase13, Id::ShipDetail, "MaintenanceRoom"},
+          Case{eTutorialPhase::phase9, Id::NormalOperation, "WorldMap"},
+          Case{eTutorialPhase::phase14, Id::NormalOperation, "WorldMap"},
+          Case{eTutorialPhase::phase3, Id::ShipGacha, "ResearchCenter"},
+          Case{eTutorialPhase::phase10, Id::EquipmentGacha, "ResearchCenter"},
+          Case{eTutorialPhase::phase4, Id::OperationMenu, "WorldMap"},
+          Case{eTutorialPhase::phase5, Id::OperationMenu, "WorldMap"}, Case{eTutorialPhase::phase1, Id::Port, "Main"},
+          Case{eTutorialPhase::phase2, Id::Port, "Main"}, Case{eTutorialPhase::End, Id::Port, "Main"}}) {
         SCOPED_TRACE(static_cast<int>(c.phase));
         world.LoadScene("_boot");
         ASSERT_TRUE(FramesUntilScene("_game"));
@@ -81,12 +90,41 @@ TEST_F(EntryRouteTest, TutorialPhasesOpenTheirScreens) {
         EXPECT_EQ(SceneName(), c.scene);
         EXPECT_EQ(Manager().currentScreenId, c.screen);
         EXPECT_FALSE(Manager().isChangeScreenProcessing);
-        if (c.phase == eTutorialPhase::phase12) {
+        if (c.screen == Id::ShipDetail) {
             EXPECT_EQ(Temp().commonTempData->shipIdSelected, 1) << "the tutorial shows ship 1";
         }
-        if (c.phase == eTutorialPhase::phase9) {
+        if (c.screen == Id::NormalOperation) {
             EXPECT_EQ(Temp().mapTempData->currentHarborType, eHarborType::Normal);
         }
+    }
+}
+
+TEST_F(EntryRouteTest, TheMapPhasesResumeOnTheSortieUnderWay) {
+    for (eTutorialPhase phase :
+         {eTutorialPhase::phase6, eTutorialPhase::phase7, eTutorialPhase::phase8, eTutorialPhase::phase15}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        world.LoadScene("_boot");
+        ASSERT_TRUE(FramesUntilScene("_game"));
+        world.LoadScene("_game");
+        Frames(6);
+        PersistentDataManager::instance()->tutorialPersistentData->currentPhase = phase;
+        Work().Initialize();
+        // Two lanes known, the second under way on a hard harbour.
+        for (auto [id, stage] : {std::pair{10101, 0}, std::pair{10201, 1020103}}) {
+            auto info = std::make_shared<MapInfo>();
+            info->mapId = id;
+            info->currentStage = stage;
+            info->harborType = stage != 0 ? eHarborType::Hard : eHarborType::Normal;
+            Work().mapWorkData->allMapInfoDic[id] = info;
+        }
+        Manager().Initialize(Id::Port);
+        Frames(4);
+        Settle();
+        EXPECT_EQ(SceneName(), "Map");
+        EXPECT_EQ(Manager().currentScreenId, Id::Map);
+        EXPECT_EQ(Temp().mapTempData->currentHarborType, eHarborType::Hard) << "the sortie's harbour becomes current";
+        ASSERT_TRUE(Work().mapWorkData->currentMapInfo);
+        EXPECT_EQ(Work().mapWorkData->currentMapInfo->mapId, 10201);
     }
 }
 

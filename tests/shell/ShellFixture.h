@@ -176,6 +176,12 @@ struct ShellFixture : ::testing::Test {
   <Template name="Screens/WorldMap/Operation"><Object name="Operation"><TestScreen/></Object></Template>
   <Template name="Screens/WorldMap/EventOperation"><Object name="EventOperation"><TestScreen/></Object></Template>
   <Template name="Screens/MaintenanceRoom/Formation"><Object name="Formation"><Canvas renderMode="Camera"/><TestScreen/></Object></Template>
+  <Template name="ResearchCenter"><Object name="ResearchCenterScene"><MainScene/></Object></Template>
+  <Template name="Map"><Object name="MapScene"><MainScene/></Object></Template>
+  <Template name="Screens/ResearchCenter/ShipGacha"><Object name="ShipGacha"><TestScreen/></Object></Template>
+  <Template name="Screens/ResearchCenter/EquipmentGacha"><Object name="EquipmentGacha"><TestScreen/></Object></Template>
+  <Template name="Screens/WorldMap/OperationMenu"><Object name="OperationMenu"><TestScreen/></Object></Template>
+  <Template name="Screens/Map/Map"><Object name="MapScreen"><TestScreen/></Object></Template>
 </Templates>)";
 
     void SetUp() override {

@@ -178,6 +178,19 @@ std::optional<Bubble> ReadBubble(const SceneIndex& index, pugi::xml_node root, s
     return bubble;
 }
 
+/// The screen that loads `guidance`, when `screen` is another screen that loads guidance. A part that a screen
+/// builds at run time (a list's item, a popup) is a template of its own and passes.
+std::optional<std::string_view> LoadingScreenBesides(std::string_view guidance, std::string_view screen) {
+    const auto& loadedBy = TutorialNames::LoadedBy;
+    bool loadsGuidance =
+        std::any_of(loadedBy.begin(), loadedBy.end(), [&](const auto& row) { return row.second == screen; });
+    auto own = std::find_if(loadedBy.begin(), loadedBy.end(), [&](const auto& row) { return row.first == guidance; });
+    if (!loadsGuidance || own == loadedBy.end() || own->second == screen) {
+        return std::nullopt;
+    }
+    return own->second;
+}
+
 std::string Quoted(std::string_view text) {
     return fmt::format("'{}'", text);
 }
@@ -357,6 +370,8 @@ std::optional<GuidanceTable> GuidanceTable::Read(const fs::path& folder, const s
                         error(fmt::format("the target's screen {} is no template of {}", screen, shownScenes));
                     } else if (!index.Find(root->first, objectPath)) {
                         error(fmt::format("{} has no object {} below its root {}", screen, objectPath, root->second));
+                    } else if (std::optional<std::string_view> own = LoadingScreenBesides(name, screen)) {
+                        error(fmt::format("{} is loaded by {}, so its target cannot lie on {}", name, *own, screen));
                     } else {
                         parsed.target = root->second + "/" + objectPath;
                     }

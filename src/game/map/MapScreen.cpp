@@ -123,7 +123,8 @@ void MapScreen::SetMapInfoPanel() {
         group->SetActive(!isInProgress);
     }
     if (Object* group = _timeLeftGroup.Get()) {
-        group->SetActive(isInProgress);
+        // A sortie without a time limit, as the first-play tutorial's, has no time left to show.
+        group->SetActive(isInProgress && info && info->limitedTime != 0);
     }
 }
 

@@ -118,16 +118,16 @@ void MapScreen::OnRetreatReply(const proto::MapInfoResp& reply, int32_t fromPoin
             temp->friendTempData->needRefreshSupport = true;
         }
     };
+    // Only the end of the tutorial's first sortie is the tutorial's own; any other retreat, in whatever phase, leaves
+    // the ended sortie's map the usual way.
     TutorialPersistentData* tutorial = Tutorial();
-    if (tutorial && !tutorial->isTutorialFinished()) {
+    if (tutorial && tutorial->currentPhase == eTutorialPhase::phase8) {
         finish();
-        if (tutorial->currentPhase == eTutorialPhase::phase8) {
-            tutorial->currentPhase = eTutorialPhase::phase9;
-            tutorial->Save();
-            // The next phase's guidance waits on the normal operations, whatever harbour the sortie was from.
-            if (SceneManager* scenes = SceneManager::instance()) {
-                scenes->ChangeScreen(ScreenDefine::eScreenId::NormalOperation, false, true);
-            }
+        tutorial->currentPhase = eTutorialPhase::phase9;
+        tutorial->Save();
+        // The next phase's guidance waits on the normal operations, whatever harbour the sortie was from.
+        if (SceneManager* scenes = SceneManager::instance()) {
+            scenes->ChangeScreen(ScreenDefine::eScreenId::NormalOperation, false, true);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace zorvan {
 
@@ -33,6 +34,87 @@ struct TutorialNames {
     /// These end by the drag on the secretary icon that opens her panel; without it the panel cannot be opened.
     static constexpr std::array<std::string_view, 4> EndInFlick{"TutorialPhase1", "TutorialPhase5", "TutorialPhase25",
                                                                 "TutorialPhase36"};
+
+    /// The template of the screen that loads each guidance (the secretary's panel for hers), so that the content
+    /// build can tell a guidance that points at an object of another screen.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 76> LoadedBy{{
+        {"TutorialPhase1", "Screens/Main/Port"},
+        {"TutorialPhase2", "Screens/Main/Port"},
+        {"TutorialPhase6", "Screens/Main/Port"},
+        {"TutorialPhase3", "Screens/ResearchCenter/ResearchCenterMenu"},
+        {"TutorialPhase23", "Screens/ResearchCenter/ResearchCenterMenu"},
+        {"TutorialPhase4", "Screens/ResearchCenter/ShipGacha"},
+        {"TutorialPhase5", "Screens/ResearchCenter/ShipGacha"},
+        {"TutorialPhase7", "Screens/WorldMap/OperationMenu"},
+        {"TutorialPhase37", "Screens/WorldMap/OperationMenu"},
+        {"TutorialPhase8", "Screens/WorldMap/Operation"},
+        {"TutorialPhase21", "Screens/WorldMap/Operation"},
+        {"TutorialPhase22", "Screens/WorldMap/Operation"},
+        {"TutorialPhase38", "Screens/WorldMap/Operation"},
+        {"RegularTutorial1", "Screens/WorldMap/Operation"},
+        {"TutorialPhase9", "Screens/Map/Map"},
+        {"TutorialPhase15", "Screens/Map/Map"},
+        {"TutorialPhase16", "Screens/Map/Map"},
+        {"TutorialPhase17", "Screens/Map/Map"},
+        {"TutorialPhase18", "Screens/Map/Map"},
+        {"TutorialPhase19", "Screens/Map/Map"},
+        {"TutorialPhase20", "Screens/Map/Map"},
+        {"TutorialPhase20_1", "Screens/Map/Map"},
+        {"TutorialPhase39", "Screens/Map/Map"},
+        {"TutorialPhase42", "Screens/Map/Map"},
+        {"RegularTutorial2", "Screens/Map/Map"},
+        {"RegularTutorial3", "Screens/Map/Map"},
+        {"TutorialPhase10", "Screens/Map/SupportList"},
+        {"TutorialPhase40", "Screens/Map/SupportList"},
+        {"TutorialPhase11", "Screens/MaintenanceRoom/Formation"},
+        {"TutorialPhase14", "Screens/MaintenanceRoom/Formation"},
+        {"TutorialPhase41", "Screens/MaintenanceRoom/Formation"},
+        {"TutorialPhase12", "Screens/MaintenanceRoom/Deck"},
+        {"TutorialPhase13", "Screens/MaintenanceRoom/Deck"},
+        {"ExpeditionTutorial_5", "Screens/MaintenanceRoom/Deck"},
+        {"TutorialPhase24", "Screens/ResearchCenter/EquipmentGacha"},
+        {"TutorialPhase25", "Screens/ResearchCenter/EquipmentGacha"},
+        {"TutorialPhase26", "Screens/ResearchCenter/EquipmentGacha"},
+        {"TutorialPhase27", "Screens/ResearchCenter/EquipmentGacha"},
+        {"TutorialPhase28", "Screens/MaintenanceRoom/ShipList"},
+        {"TutorialPhase29", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase30", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase31", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase34", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase35", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase36", "Screens/MaintenanceRoom/ShipDetail"},
+        {"CommunicationRoomTutorialPhase3", "Screens/MaintenanceRoom/ShipDetail"},
+        {"TutorialPhase32", "Screens/MaintenanceRoom/EquipmentEdit"},
+        {"TutorialPhase33", "Screens/MaintenanceRoom/EquipmentEdit"},
+        {"ZazudavTutorialPhase1", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase2", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialMission", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase3", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPresentBox", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase3_1", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase4", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialMission2", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase5", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialPhase6", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialMission3", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ZazudavTutorialMission4", "ZorvanPrefabs/ZazudavCanvas"},
+        {"ShopTutorial1", "Screens/Shop/ShopMenu"},
+        {"ShopTutorial4", "Screens/Shop/ShopMenu"},
+        {"ShopTutorial2", "Screens/Shop/ShopDetail"},
+        {"ShopTutorial3", "Screens/Shop/ShopDetail"},
+        {"ShopTutorial5", "Screens/Shop/ShopDetail"},
+        {"ShopTutorial6", "Screens/Shop/ShopDetail"},
+        {"CommunicationRoomTutorialPhase1", "Screens/CommunicationRoom/CommunicationRoomMenu"},
+        {"CommunicationRoomTutorialPhase2_1", "Screens/CommunicationRoom/SearchList"},
+        {"CommunicationRoomTutorialPhase2_2", "Screens/CommunicationRoom/SearchList"},
+        {"CommunicationRoomTutorialPhase2_3", "Screens/CommunicationRoom/SearchList"},
+        {"ExpeditionTutorial_1", "Screens/WorldMap/Expedition"},
+        {"ExpeditionTutorial_2", "Screens/WorldMap/Expedition"},
+        {"ExpeditionTutorial_3", "Screens/WorldMap/Expedition"},
+        {"ExpeditionTutorial_4", "Screens/WorldMap/Expedition"},
+        {"ReinforcementTutorial_1", "Screens/MaintenanceRoom/ShipReinforcement"},
+        {"ReinforcementTutorial_2", "Screens/MaintenanceRoom/ShipReinforcement"},
+    }};
 };
 
 } // namespace zorvan
