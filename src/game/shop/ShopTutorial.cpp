@@ -28,6 +28,15 @@ bool ShopTutorial::Due() {
     return tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Shop);
 }
 
+GameDefine::eShopType ShopTutorial::ShopOf(int step) {
+    return step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+}
+
+bool ShopTutorial::DueOn(GameDefine::eShopType shop) {
+    const int step = Step();
+    return Due() && (step == 0 || step == 1) && ShopOf(step) == shop;
+}
+
 void ShopTutorial::Finish() {
     if (TutorialPersistentData* tutorial = Tutorial()) {
         tutorial->SaveScreenForceTutorial(eScreenForceTutorial::Shop);
