@@ -178,6 +178,24 @@ TEST_F(Secretary, ADragToAPanelThatIsNotThereLeavesHerOnHerIcon) {
     EXPECT_FALSE(manager->secretaryBackKey()) << "the back key stays the screen's";
 }
 
+TEST_F(Secretary, TheDragGuideStaysFromTheFirstDrag) {
+    ZazudavNavigator* guide = secretary->GetObject().GetComponentInChildren<ZazudavNavigator>(true);
+    ASSERT_TRUE(guide);
+    ASSERT_FALSE(guide->GetObject().ActiveSelf());
+    // She stands on the screen, as on the port.
+    secretary->zazudavRoot->GetObject().SetActive(true);
+    Frame();
+    // The first drag of the run is also the guide's first frame.
+    guide->OnTransformStart();
+    guide->OnTransformed({0, -100});
+    ASSERT_TRUE(guide->GetObject().ActiveInHierarchy());
+    Frame();
+    EXPECT_TRUE(guide->GetObject().ActiveSelf());
+    EXPECT_EQ(guide->Selection(), static_cast<int>(ZazudavNavigator::eSelection::FullScreen));
+    guide->Hide();
+    EXPECT_FALSE(guide->GetObject().ActiveSelf());
+}
+
 TEST(ZazudavNavigator, SortsADragByItsDirectionWithYUp) {
     using Selection = ZazudavNavigator::eSelection;
     struct Case {

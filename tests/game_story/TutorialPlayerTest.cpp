@@ -10,12 +10,15 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextTypes.h"
 #include "game/story/StoryTypes.h"
+#include "game/story/TutorialFlickTarget.h"
 #include "game/story/TutorialSteps.h"
+#include "game/story/TutorialZazudavGesture.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
 #include "ui/HollowMask.h"
 #include "ui/UITypes.h"
 #include "ui/animation/UIAnimationTypes.h"
+#include "ui/animation/UITweenSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,23 @@ protected:
       <Object name="Step1"><TutorialWithHollowMask maskParam="0.1,0.4,0.6,0.2" useTouchArea="true" delay="1"/></Object>
       <Object name="Step2"><TutorialConversation/></Object>
       <Object name="Step3"><TutorialZazudavFlickScript content="drag me"/></Object>
+    </Object>
+  </Template>
+  <Template name="Words">
+    <Object name="Words">
+      <TutorialPlayer mask="Mask" playerSerifAnimation="Bubble" playSerifLabel="Bubble/Text"/>
+      <Object name="Mask"><HollowMask/></Object>
+      <Object name="Bubble" active="false"><UITweenSequence/><Object name="Text"><Label/></Object></Object>
+      <Object name="Fading"><TutorialWithHollowMask description="first" HideSerifFrame="true"/></Object>
+      <Object name="Staying"><TutorialWithHollowMask description="second"/></Object>
+    </Object>
+  </Template>
+  <Template name="Drag">
+    <Object name="Drag">
+      <TutorialPlayer mask="Mask" zazudavGesture="Gesture"/>
+      <Object name="Mask"><HollowMask/></Object>
+      <Object name="Gesture"><TutorialZazudavGesture gestureAnim="Hint"/><Object name="Hint"/></Object>
+      <Object name="Step"><TutorialZazudavFlickScript/></Object>
     </Object>
   </Template>
   <Template name="OneStep">
@@ -114,6 +134,87 @@ TEST_F(TutorialPlayerTest, StepsWaitForWhatTheyAsk) {
     player.OnClick(1);
     EXPECT_EQ(finished, 0);
     player.OnFlick();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TutorialPlayerTest, WordsThatFadeOnTheirOwnLeaveTheNextStepsWordsAlone) {
+    TutorialPlayer& player = Build("Words");
+    Object& bubble = player.playerSerifAnimation->GetObject();
+    player.PlayList();
+    Frames(2);
+    EXPECT_EQ(player.playSerifLabel->text, "first");
+    player.OnClick(0);
+    Frames(2);
+    EXPECT_EQ(player.playSerifLabel->text, "second");
+    EXPECT_TRUE(bubble.ActiveSelf());
+    // The first step's two seconds run out while the second step speaks.
+    Frames(75);
+    EXPECT_TRUE(bubble.ActiveSelf());
+    // On its own, a step's words do fade after two seconds.
+    player.PlayList();
+    Frames(75);
+    EXPECT_FALSE(bubble.ActiveSelf());
+}
+
+TEST_F(TutorialPlayerTest, ClicksWaitForFreeInputAndDragsDoNot) {
+    TutorialPlayer& player = Build("OneStep");
+    player.PlayList();
+    // While a screen changes.
+    SceneManager& manager = *SceneManager::instance();
+    manager.isChangeScreenProcessing = true;
+    player.OnClick(0);
+    player.OnLongPress();
+    EXPECT_EQ(finished, 0);
+    manager.isChangeScreenProcessing = false;
+    player.OnClick(0);
+    EXPECT_EQ(finished, 1);
+
+    TutorialPlayer& drag = Build("Drag");
+    drag.PlayList();
+    manager.isChangeScreenProcessing = true;
+    drag.OnFlick();
+    EXPECT_EQ(finished, 2);
+    manager.isChangeScreenProcessing = false;
+}
+
+/// The secretary's drag guide, as far as the drag step drives it.
+struct FakeGuide : Component, TutorialFlickTarget {
+    int selection = 3;
+    bool shown = false;
+    std::vector<bool> ends;
+    void OnTransformStart() override { shown = true; }
+    void OnTransformed(glm::vec2 offset) override { selection = offset.y < 0 ? 1 : 2; }
+    void OnTransformEnd(bool fromFlickTutorial) override {
+        shown = false;
+        ends.push_back(fromFlickTutorial);
+    }
+    void Hide() override { shown = false; }
+    int Selection() const override { return selection; }
+};
+
+TEST_F(TutorialPlayerTest, ADragTheOtherWayTakesTheGuideAwayAndWaits) {
+    FakeGuide& guide = world.CreateObject("Guide").AddComponent<FakeGuide>();
+    TutorialPlayer& player = Build("Drag");
+    player.PlayList();
+    TutorialZazudavGesture& gesture = *player.zazudavGesture.Get();
+    ASSERT_TRUE(gesture.GetObject().ActiveSelf());
+    ASSERT_EQ(gesture.naviScript.Get(), &guide);
+    Object& hint = *gesture.gestureAnim.Get();
+
+    gesture.OnDragStart({500, 500});
+    EXPECT_TRUE(guide.shown);
+    EXPECT_FALSE(hint.ActiveSelf());
+    gesture.OnDrag({300, 520});
+    gesture.OnDragEnd();
+    EXPECT_FALSE(guide.shown) << "the finger has lifted";
+    EXPECT_TRUE(guide.ends.empty()) << "a drag the other way is not acted on";
+    EXPECT_TRUE(hint.ActiveSelf());
+    EXPECT_EQ(finished, 0);
+
+    gesture.OnDragStart({500, 500});
+    gesture.OnDrag({510, 200});
+    gesture.OnDragEnd();
+    EXPECT_EQ(guide.ends, std::vector<bool>{true});
     EXPECT_EQ(finished, 1);
 }
 

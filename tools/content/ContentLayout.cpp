@@ -1,5 +1,6 @@
 #include "ContentLayout.h"
 
+#include "Csv.h"
 #include "core/AtomicFile.h"
 #include "core/SafePath.h"
 #include "engine/scene/FieldCodec.h"
@@ -7,19 +8,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <sstream>
 
 namespace zorvan::content {
 namespace {
-
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream in{std::string(text)};
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
 
 bool SafePattern(std::string_view pattern) {
     if (pattern.starts_with("@art/") || pattern.starts_with("@out/")) {
@@ -98,8 +89,8 @@ std::optional<ContentLayout> ContentLayout::Read(const std::filesystem::path& pa
             PackageRule rule;
             rule.line = line;
             rule.name = node.attribute("name").value();
-            rule.files = Words(node.attribute("files").value());
-            rule.depends = Words(node.attribute("depends").value());
+            rule.files = SplitWords(node.attribute("files").value());
+            rule.depends = SplitWords(node.attribute("depends").value());
             rule.atlas = std::string_view(node.attribute("atlas").value()) == "true";
             rule.keepPixels = std::string_view(node.attribute("keepPixels").value()) == "true";
             rule.application = std::string_view(node.attribute("application").value()) == "true";

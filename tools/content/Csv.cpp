@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <sstream>
+
 namespace zorvan::content {
 
 std::optional<CsvTable> CsvTable::Read(const std::string& text, const std::string& file,
@@ -87,6 +89,15 @@ std::optional<CsvTable> CsvTable::Read(const std::string& text, const std::strin
         return std::nullopt;
     }
     return table;
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
 }
 
 } // namespace zorvan::content

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvan::content {
@@ -26,5 +27,8 @@ struct CsvTable {
     static std::optional<CsvTable> Read(const std::string& text, const std::string& file,
                                         std::vector<Diagnostic>& diagnostics);
 };
+
+/// The words of `text`, separated by white space: a cell or an attribute that lists several names or numbers.
+std::vector<std::string> SplitWords(std::string_view text);
 
 } // namespace zorvan::content

@@ -28,18 +28,9 @@ constexpr std::string_view Prefix = "ZorvanPrefabs/Tutorial/";
 const std::set<std::string, std::less<>> holeFlags{"useTouchArea", "longPress", "skipArrow", "HideSerifFrame"};
 const std::set<std::string, std::less<>> talkFlags{"noGreyMask"};
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream in{std::string(text)};
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 /// `count` numbers separated by spaces, or an error.
 std::string Numbers(std::string_view text, float* out, size_t count) {
-    std::vector<std::string> words = Words(text);
+    std::vector<std::string> words = SplitWords(text);
     if (words.size() != count) {
         return fmt::format("'{}' needs {} numbers separated by spaces", text, count);
     }
@@ -307,7 +298,7 @@ std::optional<GuidanceTable> GuidanceTable::Read(const fs::path& folder, const s
             parsed.file = shown;
             parsed.line = row.line;
             parsed.text = cell[4];
-            parsed.flags = Words(cell[9]);
+            parsed.flags = SplitWords(cell[9]);
             const auto& allowed = kind == "hole" ? holeFlags : talkFlags;
             for (const std::string& flag : parsed.flags) {
                 if (!allowed.count(flag)) {

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "data/model/ShipData.h"
 #include "data/model/ZorvanUtility.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -35,10 +35,7 @@ void PlaySE(SoundDefine::eSE se) {
     }
 }
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 ItemWorkData* Items() {
     WorkDataManager* work = WorkDataManager::instance();

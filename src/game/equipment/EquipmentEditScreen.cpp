@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/ships/EquipTempData.h"
@@ -45,10 +45,7 @@ CommonTempData* Common() {
     return temp ? temp->commonTempData.get() : nullptr;
 }
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 bool InPhase11() {
     TutorialPersistentData* tutorial = Tutorial();

@@ -6,6 +6,7 @@
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -61,10 +62,7 @@ void SetCountLabel(Ref<Label>& label, size_t count, const char* limit) {
     }
 }
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 constexpr const char* SearchTutorialNames[] = {"CommunicationRoomTutorialPhase2_1", "CommunicationRoomTutorialPhase2_2",
                                                "CommunicationRoomTutorialPhase2_3"};

@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/fleet/DeckTempData.h"
@@ -27,11 +27,7 @@ namespace zorvan {
 
 namespace {
 
-eTutorialPhase Phase() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                            : eTutorialPhase::End;
-}
+using StateAccess::TutorialPhase;
 
 const char* TutorialName(eTutorialPhase phase) {
     switch (phase) {
@@ -60,7 +56,7 @@ void SupportListScreen::AddLoadTask() {
         loadList.AddObservable(
             work->friendWorkData->GetSupportList().Select([](const proto::FriendsListResp&) { return Signal{}; }));
     }
-    if (const char* name = TutorialName(Phase())) {
+    if (const char* name = TutorialName(TutorialPhase())) {
         Ref<SupportListScreen> self(this);
         loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
                                    .Catch([name = std::string(name)](std::exception_ptr) {
@@ -88,7 +84,7 @@ void SupportListScreen::OnFinishLoadProcess() {
         }
     }
     TutorialPlayer* player = tutorialPlayer.Get();
-    if (!player || !TutorialName(Phase())) {
+    if (!player || !TutorialName(TutorialPhase())) {
         return;
     }
     Ref<SupportListScreen> self(this);

@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -15,15 +15,9 @@ namespace zorvan {
 
 namespace {
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
-eTutorialPhase Phase() {
-    TutorialPersistentData* tutorial = Tutorial();
-    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
-}
+using StateAccess::TutorialPhase;
 
 /// The guidance numbers this screen plays, all loaded together.
 constexpr int TutorialNumbers[] = {24, 25, 26, 27};
@@ -31,7 +25,7 @@ constexpr int TutorialNumbers[] = {24, 25, 26, 27};
 } // namespace
 
 void EquipmentGachaScreen::LoadTutorials() {
-    if (static_cast<int32_t>(Phase()) > static_cast<int32_t>(eTutorialPhase::phase10)) {
+    if (static_cast<int32_t>(TutorialPhase()) > static_cast<int32_t>(eTutorialPhase::phase10)) {
         return;
     }
     Ref<EquipmentGachaScreen> self(this);
@@ -59,9 +53,7 @@ void EquipmentGachaScreen::BuildTutorials() {
         if (tutorialPlayers.contains(number)) {
             continue;
         }
-        Object* built = asset->Instantiate(GetWorld(), &GetObject());
-        if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
-            player->Init();
+        if (TutorialPlayer* player = TutorialPlayer::Build(*asset, GetObject())) {
             tutorialPlayers[number] = player;
         }
     }
@@ -70,14 +62,14 @@ void EquipmentGachaScreen::BuildTutorials() {
 void EquipmentGachaScreen::PrepareTutorial() {
     TempDataManager* temp = TempDataManager::instance();
     auto guided = buildMasterData.find(eGachaType::Equip2);
-    if (Phase() == eTutorialPhase::phase9 && temp && temp->gachaTempData && guided != buildMasterData.end()) {
+    if (TutorialPhase() == eTutorialPhase::phase9 && temp && temp->gachaTempData && guided != buildMasterData.end()) {
         temp->gachaTempData->gachaTable = guided->second;
     }
 }
 
 void EquipmentGachaScreen::PlayTutorial() {
     Ref<EquipmentGachaScreen> self(this);
-    switch (Phase()) {
+    switch (TutorialPhase()) {
     case eTutorialPhase::phase9:
         // The guided draw is free: it goes out with no coin check and no confirmation.
         PlayTutorial(24, [self] {

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/map/MapWorkData.h"
@@ -90,10 +91,7 @@ void PlaySE(SoundDefine::eSE se) {
     }
 }
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 void ChangeScreen(ScreenDefine::eScreenId id, bool reload = false, bool back = false) {
     if (SceneManager* scenes = SceneManager::instance()) {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "data/master/Ship.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/map/MapTempData.h"
@@ -27,10 +27,7 @@ namespace zorvan {
 
 namespace {
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 void ToOperationScreen() {
     TempDataManager* temp = TempDataManager::instance();

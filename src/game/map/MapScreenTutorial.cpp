@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/map/MapWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -33,10 +33,7 @@ namespace zorvan {
 
 namespace {
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 /// The weekday lane that teaches the weekday operation.
 constexpr int32_t RegularTutorialMapId = 30101;
@@ -138,10 +135,7 @@ void MapScreen::WireTutorials() {
         return;
     }
     for (const auto& [key, asset] : _tutorialTemplates) {
-        Object* built = asset ? asset->Instantiate(GetWorld(), &GetObject()) : nullptr;
-        TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr;
-        if (player) {
-            player->Init();
+        if (TutorialPlayer* player = asset ? TutorialPlayer::Build(*asset, GetObject()) : nullptr) {
             tutorialPlayer[key] = player;
         }
     }

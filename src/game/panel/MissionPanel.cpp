@@ -5,6 +5,7 @@
 #include "data/UILanguage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/text/Label.h"
 #include "framework/rpc/RpcManager.h"
@@ -32,11 +33,7 @@ constexpr eQuestType TabTypes[] = {eQuestType::Main, eQuestType::Sub, eQuestType
                                    eQuestType::Limit};
 constexpr float ItemSize = 360;
 
-eTutorialPhase Phase() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                            : eTutorialPhase::End;
-}
+using StateAccess::TutorialPhase;
 
 bool PanelHasTutorial() {
     ZazudavCanvas* panel = ZazudavCanvas::instance();
@@ -215,7 +212,7 @@ void MissionPanel::CheckReceiveAllButton() {
 
 void MissionPanel::OnClickCompleteAll() {
     Kerzo::CommonButton* button = ReceiveAllButton.Get();
-    eTutorialPhase phase = Phase();
+    eTutorialPhase phase = TutorialPhase();
     if (button && button->seId == SoundDefine::eSE::ClickError) {
         if (PanelHasTutorial() && (phase == eTutorialPhase::phase3 || phase == eTutorialPhase::phase10)) {
             if (phase == eTutorialPhase::phase10) {
@@ -354,7 +351,7 @@ void MissionPanel::ContinueTutorial() {
     if (!PanelHasTutorial()) {
         return;
     }
-    eTutorialPhase phase = Phase();
+    eTutorialPhase phase = TutorialPhase();
     if (phase == eTutorialPhase::phase10) {
         PersistentDataManager* persistent = PersistentDataManager::instance();
         persistent->tutorialPersistentData->currentPhase = eTutorialPhase::phase11;

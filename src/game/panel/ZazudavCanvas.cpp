@@ -5,7 +5,7 @@
 #include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/ZorvanUtility.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/Canvas.h"
@@ -42,11 +42,7 @@ ZazudavController* Secretary() {
     return ZazudavController::instance();
 }
 
-eTutorialPhase CurrentPhase() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent && persistent->tutorialPersistentData ? persistent->tutorialPersistentData->currentPhase
-                                                            : eTutorialPhase::End;
-}
+using StateAccess::TutorialPhase;
 
 eScreenId CurrentScreen() {
     SceneManager* manager = SceneManager::instance();
@@ -250,7 +246,7 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
         }
 
         self->tutorialPlayer.clear();
-        for (const auto& [slot, name] : TutorialTemplates(CurrentPhase())) {
+        for (const auto& [slot, name] : TutorialTemplates(TutorialPhase())) {
             std::string path = Format(GameDefine::TUTORIAL_PLAYER_PATH, name);
             std::shared_ptr<TemplateAsset> asset;
             try {
@@ -262,9 +258,7 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
             if (!self) {
                 co_return;
             }
-            Object* built = asset ? asset->Instantiate(self->GetWorld(), &self->GetObject()) : nullptr;
-            if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
-                player->Init();
+            if (TutorialPlayer* player = asset ? TutorialPlayer::Build(*asset, self->GetObject()) : nullptr) {
                 self->tutorialPlayer[slot] = Ref<TutorialPlayer>(player);
             }
         }
@@ -344,7 +338,7 @@ void ZazudavCanvas::AfterInAnimation() {
     }
     FreezeOcean(true);
     FreezeGlobe();
-    eTutorialPhase phase = CurrentPhase();
+    eTutorialPhase phase = TutorialPhase();
     if (phase == eTutorialPhase::phase1 || phase == eTutorialPhase::phase3 || phase == eTutorialPhase::phase10 ||
         phase == eTutorialPhase::phase13) {
         RunTutorialSequence();

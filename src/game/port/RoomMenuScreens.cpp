@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/fleet/DeckTempData.h"
 #include "engine/scene/Object.h"
@@ -20,15 +20,9 @@ namespace zorvan {
 
 namespace {
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
-eTutorialPhase Phase() {
-    TutorialPersistentData* tutorial = Tutorial();
-    return tutorial ? tutorial->currentPhase : eTutorialPhase::End;
-}
+using StateAccess::TutorialPhase;
 
 /// Loads the guidance `name` into `slot` as one of the screen's load tasks.
 void LoadTutorial(J::TaskQueue& tasks, Component& owner, const char* name, std::shared_ptr<TemplateAsset>& slot) {
@@ -72,7 +66,7 @@ void ResearchCenterMenuScreen::Reflect(TypeBuilder<ResearchCenterMenuScreen>& ty
 }
 
 void ResearchCenterMenuScreen::AddLoadTask() {
-    eTutorialPhase phase = Phase();
+    eTutorialPhase phase = TutorialPhase();
     if (static_cast<int32_t>(phase) < 4) {
         LoadTutorial(loadList, *this, "TutorialPhase3", tutorialTemplate);
     } else if (phase == eTutorialPhase::phase9) {
@@ -95,7 +89,7 @@ void ResearchCenterMenuScreen::OnFinishLoadProcess() {
         // The menu is built after the guidance; the guidance must cover it.
         player->GetObject().SetAsLastSibling();
     }
-    eTutorialPhase phase = Phase();
+    eTutorialPhase phase = TutorialPhase();
     if (player && phase == eTutorialPhase::phase2) {
         player->onFinish = Bind(this, &ResearchCenterMenuScreen::OnClickShipBuild);
         player->PlayList();

@@ -35,6 +35,9 @@ ZazudavNavigator::eSelection ZazudavNavigator::Classify(float angle) {
 }
 
 void ZazudavNavigator::Start() {
+    if (dragging) {
+        return;
+    }
     Highlight(eSelection::Cancel);
     GetObject().SetActive(false);
 }
@@ -51,6 +54,7 @@ void ZazudavNavigator::Highlight(eSelection chosen) {
 void ZazudavNavigator::OnTransformStart() {
     Highlight(eSelection::Cancel);
     selection = eSelection::Cancel;
+    dragging = true;
     GetObject().SetActive(true);
 }
 
@@ -60,6 +64,7 @@ void ZazudavNavigator::OnTransformed(glm::vec2 offset) {
 }
 
 void ZazudavNavigator::Hide() {
+    dragging = false;
     GetObject().SetActive(false);
 }
 

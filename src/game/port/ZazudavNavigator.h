@@ -31,7 +31,7 @@ public:
     void OnTransformed(glm::vec2 offset) override;
     void OnTransformEnd(bool fromFlickTutorial) override;
     int Selection() const override { return static_cast<int>(selection); }
-    void Hide();
+    void Hide() override;
 
     static void Reflect(TypeBuilder<ZazudavNavigator>& type);
 
@@ -40,6 +40,9 @@ protected:
 
 private:
     void Highlight(eSelection chosen);
+
+    /// A drag shows the guide until it is hidden; the guide's first frame, which may fall in that drag, keeps it.
+    bool dragging = false;
 };
 
 } // namespace zorvan

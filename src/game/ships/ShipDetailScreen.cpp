@@ -297,8 +297,7 @@ void ShipDetailScreen::AddLoadTask() {
     if (Image* icon = fleetIcon.Get()) {
         icon->GetObject().SetActive(true);
     }
-    TutorialPersistentData* tutorial = Tutorial();
-    if (tutorial && tutorial->idSearchTutorialPhase == 2 && _isFriend) {
+    if (FriendGuidanceDue()) {
         loadList.AddObservable(
             ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, "CommunicationRoomTutorialPhase3"))
                 .CatchToEmpty()
@@ -311,6 +310,12 @@ void ShipDetailScreen::AddLoadTask() {
                 .LastOrNone()
                 .Select([](const auto&) { return Signal{}; }));
     }
+}
+
+bool ShipDetailScreen::FriendGuidanceDue() const {
+    const TutorialPersistentData* tutorial = Tutorial();
+    return _isFriend && tutorial && tutorial->idSearchTutorialPhase == 2 &&
+           !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::CommunicationRoom);
 }
 
 void ShipDetailScreen::PlaceUnitImage() {
@@ -356,9 +361,7 @@ void ShipDetailScreen::OnFinishLoadProcess() {
         }
     }
     Ref<ShipDetailScreen> self(this);
-    TutorialPersistentData* tutorial = Tutorial();
-    if (TutorialPlayer* player = tutorialPlayer5.Get();
-        player && tutorial && tutorial->idSearchTutorialPhase == 2 && _isFriend) {
+    if (TutorialPlayer* player = tutorialPlayer5.Get(); player && FriendGuidanceDue()) {
         player->onFinish = [self] {
             if (ShipDetailScreen* screen = self.Get()) {
                 screen->OnPressBackKey();

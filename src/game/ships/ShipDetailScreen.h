@@ -147,6 +147,9 @@ private:
     void FillAttributes();
     void FillSkills();
     void PlayTutorial();
+    /// The communication room's guidance goes on here: a friend's ship, reached from its search list's guidance,
+    /// while the room's screen tutorial is not yet recorded.
+    bool FriendGuidanceDue() const;
     void ShowSideFrame(eSideFrameStatus next);
     void HideCurrentSide(eSideFrameStatus next);
     UITweenSequence* FrameSequence(eSideFrameStatus frame) const;

@@ -5,6 +5,7 @@
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -33,10 +34,7 @@ namespace {
 constexpr eTutorialPhase TutorialPhase = eTutorialPhase::phase11;
 constexpr const char* TutorialName = "TutorialPhase28";
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 CommonTempData* Common() {
     TempDataManager* temp = TempDataManager::instance();

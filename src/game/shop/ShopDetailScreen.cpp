@@ -46,6 +46,12 @@ ShopWorkData* Shops() {
     return work ? work->shopWorkData.get() : nullptr;
 }
 
+/// The shop the goods screen shows.
+GameDefine::eShopType SelectedShop() {
+    TempDataManager* temp = TempDataManager::instance();
+    return temp && temp->commonTempData ? temp->commonTempData->selectedShop : GameDefine::eShopType::Crystal;
+}
+
 void PlaySE(SoundDefine::eSE se) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(se);
@@ -110,11 +116,10 @@ void ShopDetailScreen::AddLoadTask() {
     for (const Ref<Image>& navigator : navigators) {
         ShopLooks::Clear(navigator.Get());
     }
-    if (ShopTutorial::Due()) {
-        const int step = ShopTutorial::Step();
-        if (step == 0) {
+    if (ShopTutorial::DueOn(SelectedShop())) {
+        if (ShopTutorial::Step() == 0) {
             tutorial.Load(loadList, *this, {"ShopTutorial2", "ShopTutorial3"});
-        } else if (step == 1) {
+        } else {
             tutorial.Load(loadList, *this, {"ShopTutorial5", "ShopTutorial6"});
         }
     }
@@ -160,7 +165,7 @@ void ShopDetailScreen::OnFinishLoadProcess() {
 
 void ShopDetailScreen::PlayTutorial() {
     const int step = ShopTutorial::Step();
-    if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
+    if (!ShopTutorial::DueOn(SelectedShop())) {
         return;
     }
     TutorialPlayer* first = tutorial.Player(*this, 0);

@@ -54,7 +54,7 @@ void ShopMenuScreen::OnFinishLoadProcess() {
     }
     if (TutorialPlayer* player = tutorial.Player(*this, step)) {
         Ref<ShopMenuScreen> self(this);
-        const auto shop = step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+        const auto shop = ShopTutorial::ShopOf(step);
         ShowGirlController::StandAside(true);
         player->onFinish = [self, shop] {
             ShowGirlController::StandAside(false);

@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Rx.h"
-#include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -14,10 +14,7 @@ namespace zorvan {
 
 namespace {
 
-TutorialPersistentData* Tutorial() {
-    PersistentDataManager* persistent = PersistentDataManager::instance();
-    return persistent ? persistent->tutorialPersistentData.get() : nullptr;
-}
+using StateAccess::Tutorial;
 
 } // namespace
 
@@ -29,6 +26,15 @@ int& ShopTutorial::Step() {
 bool ShopTutorial::Due() {
     TutorialPersistentData* tutorial = Tutorial();
     return tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Shop);
+}
+
+GameDefine::eShopType ShopTutorial::ShopOf(int step) {
+    return step == 0 ? GameDefine::eShopType::Crystal : GameDefine::eShopType::Supply;
+}
+
+bool ShopTutorial::DueOn(GameDefine::eShopType shop) {
+    const int step = Step();
+    return Due() && (step == 0 || step == 1) && ShopOf(step) == shop;
 }
 
 void ShopTutorial::Finish() {
@@ -70,11 +76,7 @@ TutorialPlayer* ShopTutorial::Player(Component& screen, int slot) {
         return nullptr;
     }
     if (!players[slot] && templates[slot]) {
-        Object* built = templates[slot]->Instantiate(screen.GetWorld(), &screen.GetObject());
-        if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
-            player->Init();
-            players[slot] = player;
-        }
+        players[slot] = TutorialPlayer::Build(*templates[slot], screen.GetObject());
     }
     TutorialPlayer* player = players[slot].Get();
     if (player) {

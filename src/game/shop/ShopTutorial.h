@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Component.h"
+#include "framework/GameDefine.h"
 #include "framework/loader/TaskQueue.h"
 
 #include <array>
@@ -24,6 +25,11 @@ public:
     static int& Step();
     /// The shop's screen tutorial is not yet recorded as finished.
     static bool Due();
+    /// The shop that the guidance leads into at `step`.
+    static GameDefine::eShopType ShopOf(int step);
+    /// The goods screen of `shop` has its part of the guidance to play now: only the shop the guidance has led into
+    /// does, not one reached another way (the resource bar, an event map).
+    static bool DueOn(GameDefine::eShopType shop);
     /// Records it with the server; the bit stays clear when the call fails.
     static void Finish();
 

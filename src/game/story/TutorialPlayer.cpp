@@ -1,5 +1,6 @@
 #include "game/story/TutorialPlayer.h"
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Object.h"
 #include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialScript.h"
@@ -23,6 +24,15 @@ void TutorialPlayer::Reflect(TypeBuilder<TutorialPlayer>& type) {
         .Field("touchArea", &TutorialPlayer::touchArea)
         .Method("OnClick", &TutorialPlayer::OnClick)
         .Method("OnLongPress", &TutorialPlayer::OnLongPress);
+}
+
+TutorialPlayer* TutorialPlayer::Build(const TemplateAsset& asset, Object& parent) {
+    Object* built = asset.Instantiate(parent.GetWorld(), &parent);
+    TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr;
+    if (player) {
+        player->Init();
+    }
+    return player;
 }
 
 void TutorialPlayer::Init() {

@@ -11,6 +11,7 @@
 namespace zorvan {
 
 class HollowMask;
+struct TemplateAsset;
 class TutorialPopupComponent;
 class TutorialScript;
 class TutorialZazudavGesture;
@@ -40,6 +41,9 @@ public:
     /// The width and height of the reference canvas that hole rectangles are measured on.
     static constexpr float ReferenceWidth = 1920;
     static constexpr float ReferenceHeight = 1440;
+
+    /// Builds a guidance template below `parent` and readies its player (`Init`); null when the template holds none.
+    static TutorialPlayer* Build(const TemplateAsset& asset, Object& parent);
 
     void Init();
     void PlayList();

@@ -272,7 +272,15 @@ void TutorialWithHollowMask::Excute() {
         Ref<UITweenSequence> bubble = playerSerifAnimation;
         PlayIn(bubble, [self, bubble] {
             if (self && self->HideSerifFrame) {
-                Rx::Timer(Seconds(2)).Subscribe([bubble](int64_t) { PlayOut(bubble); }).AddTo(self->Lifetime());
+                // The bubble is shared: once this step has ended it carries the next step's words.
+                Rx::Timer(Seconds(2))
+                    .Subscribe([self, bubble](int64_t) {
+                        TutorialPlayer* owner = self ? self->player.Get() : nullptr;
+                        if (owner && owner->currentScript.Get() == self.Get() && self->onFinish) {
+                            PlayOut(bubble);
+                        }
+                    })
+                    .AddTo(self->Lifetime());
             }
         });
     }

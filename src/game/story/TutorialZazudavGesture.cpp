@@ -60,7 +60,11 @@ void TutorialZazudavGesture::OnDrag(glm::vec2 position) {
 void TutorialZazudavGesture::OnDragEnd() {
     TutorialFlickTarget* guide = Target();
     if (!guide || guide->Selection() != allowType) {
-        // Not the way the guidance asks: show the hint again and wait.
+        // Not the way the guidance asks: the finger has lifted, so the guide goes, unused; the hint shows again and
+        // the step waits.
+        if (guide) {
+            guide->Hide();
+        }
         if (Object* hint = gestureAnim.Get()) {
             hint->SetActive(true);
         }

@@ -155,11 +155,7 @@ void OperationMenuScreen::OnFinishLoadProcess() {
     const eTutorialPhase phase = TutorialPhase();
     if ((phase == eTutorialPhase::phase4 || phase == eTutorialPhase::phase14) && tutorialTemplate) {
         if (!tutorialPlayer) {
-            Object* built = tutorialTemplate->Instantiate(GetWorld(), &GetObject());
-            tutorialPlayer = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr;
-            if (TutorialPlayer* player = tutorialPlayer.Get()) {
-                player->Init();
-            }
+            tutorialPlayer = TutorialPlayer::Build(*tutorialTemplate, GetObject());
         }
         if (TutorialPlayer* player = tutorialPlayer.Get()) {
             Ref<OperationMenuScreen> self(this);

@@ -222,9 +222,7 @@ void OperationScreen::OnFinishLoadProcess() {
         if (tutorialPlayer.contains(slot) || !asset) {
             continue;
         }
-        Object* built = asset->Instantiate(GetWorld(), &GetObject());
-        if (TutorialPlayer* player = built ? built->GetComponentInChildren<TutorialPlayer>(true) : nullptr) {
-            player->Init();
+        if (TutorialPlayer* player = TutorialPlayer::Build(*asset, GetObject())) {
             tutorialPlayer[slot] = player;
         }
     }
