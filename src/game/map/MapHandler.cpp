@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/PersistentDataManager.h"
+#include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/map/MapMasterData.h"
@@ -430,8 +431,9 @@ void MapHandler::PlayInitAnimationWhenInProgress(bool isSetStart) {
         if (!clear || !marker || marker->pointType != Point::ePointType::Boss) {
             return;
         }
-        // In the first-play tutorial the map's own guidance asks this question once it has shown the way on.
-        bool ask = TutorialFinished();
+        // After the first-play tutorial's boss the map's own guidance asks this question, once it has shown the way
+        // on to the base.
+        bool ask = StateAccess::TutorialPhase() != eTutorialPhase::phase8;
         TempDataManager* temp = TempDataManager::instance();
         CommonTempData* common = temp ? temp->commonTempData.get() : nullptr;
         if (!common || common->recievedStoryItems.empty()) {
