@@ -1,6 +1,5 @@
 #include "server/control/ControlPort.h"
 
-#include "core/Log.h"
 #include "platform/Database.h"
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
@@ -17,6 +16,7 @@
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
 #include "server/game/Stamina.h"
 #include "server/store/StateDatabase.h"
@@ -113,10 +113,9 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      if (weekday < 1 || weekday > 7) {
                          throw BadRequest("weekday is 1 (Monday) to 7 (Sunday)");
                      }
-                     // Whole days ahead of the wall clock, to the next day that is that weekday in Japan (UTC+9);
-                     // 1970-01-01 was a Thursday.
+                     // Whole days ahead of the wall clock, to the next day that is that weekday in Japan.
                      const int64_t wall = this->game.clock.Now() - this->game.clock.Offset();
-                     const int64_t today = ((wall + 9 * 3600) / 86400 + 3) % 7 + 1;
+                     const int64_t today = SortieRules::Weekday(wall);
                      this->game.clock.SetOffset((weekday - today + 7) % 7 * 86400);
                      return std::string("ok");
                  }));

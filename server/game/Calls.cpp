@@ -63,10 +63,8 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
 grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, Access access,
                         const std::function<void()>& prepare, const std::function<void(CallScope&)>& rules) {
     int64_t number = game.faults.Hear(std::string(method));
-    for (const auto& [key, value] : context->client_metadata()) {
-        if (std::string_view(key.data(), key.size()) == "step") {
-            game.faults.HearStep(method, std::string_view(value.data(), value.size()));
-        }
+    if (auto step = context->client_metadata().find("step"); step != context->client_metadata().end()) {
+        game.faults.HearStep(method, std::string_view(step->second.data(), step->second.size()));
     }
     std::optional<Fault> fault = game.faults.Take(method, number);
     if (fault && fault->kind == Fault::Kind::Fail) {

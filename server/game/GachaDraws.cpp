@@ -165,11 +165,12 @@ std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>&
         if (!scope.master.Fits(*ship, TutorialSlot, id)) {
             continue;
         }
-        if (rarest.empty() || rarity(id) > best) {
+        const int32_t here = rarity(id);
+        if (rarest.empty() || here > best) {
             rarest.clear();
-            best = rarity(id);
+            best = here;
         }
-        if (rarity(id) == best) {
+        if (here == best) {
             rarest.push_back(id);
         }
     }
