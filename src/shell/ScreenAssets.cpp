@@ -1,6 +1,9 @@
 #include "shell/ScreenAssets.h"
 
+#include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
+#include "framework/GameDefine.h"
 
 #include <stdexcept>
 
@@ -34,6 +37,13 @@ Observable<std::shared_ptr<T>> Load(const ScreenAssets::Source<T>& source, const
 
 Observable<std::shared_ptr<TemplateAsset>> ScreenAssets::LoadTemplate(const std::string& path) {
     return Load(TemplateSource(), path);
+}
+
+Observable<std::shared_ptr<TemplateAsset>> ScreenAssets::LoadGuidance(const std::string& name) {
+    return LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name)).Catch([name](std::exception_ptr) {
+        Log::Warning("[ScreenAssets] The guidance {} is not there", name);
+        return Rx::Empty<std::shared_ptr<TemplateAsset>>();
+    });
 }
 
 Observable<std::shared_ptr<ScreenTutorialImageScript>> ScreenAssets::LoadTutorial(const std::string& path) {

@@ -18,6 +18,9 @@ public:
     using Source = std::function<Observable<std::shared_ptr<T>>(const std::string& path)>;
 
     static Observable<std::shared_ptr<TemplateAsset>> LoadTemplate(const std::string& path);
+    /// The guidance template of that name. One that is not there is logged and left out, so that the screen
+    /// that asked for it works without it.
+    static Observable<std::shared_ptr<TemplateAsset>> LoadGuidance(const std::string& name);
     static Observable<std::shared_ptr<ScreenTutorialImageScript>> LoadTutorial(const std::string& path);
 
     /// Lets go of the packages nothing uses any more, between two content scenes.

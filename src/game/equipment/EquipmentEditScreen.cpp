@@ -1,6 +1,5 @@
 #include "game/equipment/EquipmentEditScreen.h"
 
-#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
@@ -141,8 +140,7 @@ void EquipmentEditScreen::AddLoadTask() {
     }
     Ref<EquipmentEditScreen> self(this);
     for (int32_t key = 0; key < 2; ++key) {
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, TutorialNames[key]))
-                                   .CatchToEmpty()
+        loadList.AddObservable(ScreenAssets::LoadGuidance(TutorialNames[key])
                                    .Select([self, key](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (EquipmentEditScreen* screen = self.Get()) {
                                            screen->tutorialTemplates[key] = asset;

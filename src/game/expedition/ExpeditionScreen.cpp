@@ -94,16 +94,12 @@ bool ExpeditionScreen::FromDeckScreen() const {
 
 void ExpeditionScreen::LoadTutorial(const char* name, int slot) {
     Ref<ExpeditionScreen> self(this);
-    loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                               .Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
-                                   if (self && asset) {
-                                       self->tutorialTemplates[slot] = asset;
-                                   }
-                               })
-                               .Catch([name = std::string(name)](std::exception_ptr) {
-                                   Log::Warning("[ExpeditionScreen] The tutorial {} is not there", name);
-                                   return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                               }));
+    loadList.AddObservable(
+        ScreenAssets::LoadGuidance(name).Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
+            if (self && asset) {
+                self->tutorialTemplates[slot] = asset;
+            }
+        }));
 }
 
 void ExpeditionScreen::AddLoadTask() {

@@ -1,7 +1,6 @@
 #include "game/fleet/DeckScreen.h"
 
 #include "core/Format.h"
-#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
@@ -17,7 +16,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "game/fleet/DeckPopupManager.h"
 #include "game/fleet/FleetPlateCommon.h"
@@ -110,11 +108,7 @@ void DeckScreen::AddLoadTask() {
     for (const auto& [key, name] : wanted) {
         int32_t at = key;
         // A guidance that is not there is skipped: the screen works without it.
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .Catch([name = std::string(name)](std::exception_ptr) {
-                                       Log::Warning("[DeckScreen] The tutorial {} is not there", name);
-                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                                   })
+        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                    .Select([self, at](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
                                            self->tutorialTemplates[at] = asset;

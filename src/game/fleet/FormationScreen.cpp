@@ -16,7 +16,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/fleet/FleetPlateCommon.h"
@@ -101,11 +100,7 @@ void FormationScreen::AddLoadTask() {
     }
     Ref<FormationScreen> self(this);
     // A guidance that is not there is skipped: the screen works without it.
-    loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                               .Catch([name = std::string(name)](std::exception_ptr) {
-                                   Log::Warning("[FormationScreen] The tutorial {} is not there", name);
-                                   return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                               })
+    loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
                                    if (self) {
                                        self->tutorialTemplate = asset;

@@ -1,7 +1,6 @@
 #include "game/friends/FriendScreens.h"
 
 #include "core/ExceptionMessage.h"
-#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
@@ -15,7 +14,6 @@
 #include "engine/input/InputField.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
 #include "framework/rpc/RpcManager.h"
@@ -187,16 +185,14 @@ void SearchListScreen::AddLoadTask() {
     }
     Ref<SearchListScreen> self(this);
     for (size_t i = 0; i < tutorialTemplates.size(); ++i) {
-        loadList.AddObservable(
-            ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, SearchTutorialNames[i]))
-                .CatchToEmpty()
-                .Select([self, i](const std::shared_ptr<TemplateAsset>& asset) {
-                    if (SearchListScreen* screen = self.Get()) {
-                        screen->tutorialTemplates[i] = asset;
-                    }
-                    return Signal{};
-                })
-                .LastOrNone());
+        loadList.AddObservable(ScreenAssets::LoadGuidance(SearchTutorialNames[i])
+                                   .Select([self, i](const std::shared_ptr<TemplateAsset>& asset) {
+                                       if (SearchListScreen* screen = self.Get()) {
+                                           screen->tutorialTemplates[i] = asset;
+                                       }
+                                       return Signal{};
+                                   })
+                                   .LastOrNone());
     }
 }
 

@@ -13,7 +13,6 @@
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "game/friends/FriendScrollRectItemsAdapter.h"
 #include "game/story/TutorialPlayer.h"
@@ -58,11 +57,7 @@ void SupportListScreen::AddLoadTask() {
     }
     if (const char* name = TutorialName(TutorialPhase())) {
         Ref<SupportListScreen> self(this);
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .Catch([name = std::string(name)](std::exception_ptr) {
-                                       Log::Warning("[SupportListScreen] The tutorial {} is not there", name);
-                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                                   })
+        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                    .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (SupportListScreen* screen = self.Get()) {
                                            screen->tutorialTemplate = asset;

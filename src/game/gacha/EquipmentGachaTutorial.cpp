@@ -1,12 +1,10 @@
 #include "core/Format.h"
-#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Object.h"
-#include "framework/GameDefine.h"
 #include "game/gacha/EquipmentGachaScreen.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/ScreenAssets.h"
@@ -34,17 +32,12 @@ void EquipmentGachaScreen::LoadTutorials() {
             continue;
         }
         std::string name = Format("TutorialPhase{0}", number);
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .Do([self, number](const std::shared_ptr<TemplateAsset>& asset) {
-                                       if (self && asset) {
-                                           self->tutorialTemplates[number] = asset;
-                                       }
-                                   })
-                                   .Catch([name](std::exception_ptr) {
-                                       // The draw works without its guidance.
-                                       Log::Warning("[EquipmentGacha] The tutorial {} is not there", name);
-                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                                   }));
+        loadList.AddObservable(
+            ScreenAssets::LoadGuidance(name).Do([self, number](const std::shared_ptr<TemplateAsset>& asset) {
+                if (self && asset) {
+                    self->tutorialTemplates[number] = asset;
+                }
+            }));
     }
 }
 

@@ -1,5 +1,3 @@
-#include "core/Format.h"
-#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
@@ -7,7 +5,6 @@
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Object.h"
-#include "framework/GameDefine.h"
 #include "game/gacha/ShipGachaScreen.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/ScreenAssets.h"
@@ -32,16 +29,12 @@ void ShipGachaScreen::LoadTutorials() {
     Ref<ShipGachaScreen> self(this);
     auto load = [this, self](const char* name, std::shared_ptr<TemplateAsset> ShipGachaScreen::*slot) {
         // A guidance that is not there is left out: the draw works without it.
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
-                                       if (self) {
-                                           (*self).*slot = asset;
-                                       }
-                                   })
-                                   .Catch([name = std::string(name)](std::exception_ptr) {
-                                       Log::Warning("[ShipGacha] the tutorial {} is not there", name);
-                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                                   }));
+        loadList.AddObservable(
+            ScreenAssets::LoadGuidance(name).Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
+                if (self) {
+                    (*self).*slot = asset;
+                }
+            }));
     };
     load("TutorialPhase4", &ShipGachaScreen::tutorialPhase4);
     load("TutorialPhase5", &ShipGachaScreen::tutorialPhase5);

@@ -1,6 +1,5 @@
 // The first-play tutorial's steps on the map screen.
 
-#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/StateAccess.h"
@@ -12,7 +11,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/map/MapDialogs.h"
@@ -75,15 +73,11 @@ void MapScreen::LoadTutorials() {
     Ref<MapScreen> self(this);
     for (auto [key, name] : PlayersOf(*tutorial)) {
         int slot = key;
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
+        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                    .Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
                                            self->_tutorialTemplates[slot] = asset;
                                        }
-                                   })
-                                   .Catch([name = std::string(name)](std::exception_ptr) {
-                                       Log::Warning("[MapScreen] The tutorial {} is not there", name);
-                                       return Rx::Empty<std::shared_ptr<TemplateAsset>>();
                                    })
                                    .Select([](const auto&) { return Signal{}; })
                                    .LastOrNone()

@@ -1,5 +1,4 @@
 #include "core/Format.h"
-#include "core/Log.h"
 #include "core/Observable.h"
 #include "core/Rx.h"
 #include "data/master/LoginBonus.h"
@@ -87,17 +86,11 @@ void PortScreen::LoadTutorials() {
     Ref<PortScreen> self(this);
     auto load = [this, self](const char* name, std::shared_ptr<TemplateAsset> PortScreen::*slot) {
         // A guidance that is not there is left out: the port works without it.
-        loadList.AddObservable(
-            Into<TemplateAsset>(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                    .Catch([name = std::string(name)](std::exception_ptr) {
-                                        Log::Warning("[PortScreen] The tutorial {} is not there", name);
-                                        return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                                    }),
-                                [self, slot](auto asset) {
-                                    if (self) {
-                                        (*self).*slot = asset;
-                                    }
-                                }));
+        loadList.AddObservable(Into<TemplateAsset>(ScreenAssets::LoadGuidance(name), [self, slot](auto asset) {
+            if (self) {
+                (*self).*slot = asset;
+            }
+        }));
     };
     if (static_cast<int32_t>(phase) < 3) {
         load("TutorialPhase1", &PortScreen::_tutorialPhase1);

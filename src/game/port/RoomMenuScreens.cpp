@@ -1,13 +1,11 @@
 #include "game/port/RoomMenuScreens.h"
 
-#include "core/Format.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/fleet/DeckTempData.h"
 #include "engine/scene/Object.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/port/RoomScenes.h"
@@ -29,8 +27,7 @@ void LoadTutorial(J::TaskQueue& tasks, Component& owner, const char* name, std::
     Ref<Component> self(&owner);
     std::shared_ptr<TemplateAsset>* target = &slot;
     // A guidance that is not there is skipped: the menu works without it.
-    tasks.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                            .CatchToEmpty()
+    tasks.AddObservable(ScreenAssets::LoadGuidance(name)
                             .Select([self, target](const std::shared_ptr<TemplateAsset>& asset) {
                                 if (self) {
                                     *target = asset;
@@ -41,12 +38,7 @@ void LoadTutorial(J::TaskQueue& tasks, Component& owner, const char* name, std::
 }
 
 Ref<TutorialPlayer> Instantiate(Component& screen, const std::shared_ptr<TemplateAsset>& asset) {
-    Object* built = asset ? asset->Instantiate(screen.GetWorld(), &screen.GetObject()) : nullptr;
-    TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr;
-    if (player) {
-        player->Init();
-    }
-    return player;
+    return asset ? TutorialPlayer::Build(*asset, screen.GetObject()) : nullptr;
 }
 
 template <typename S>

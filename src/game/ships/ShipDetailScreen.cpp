@@ -20,7 +20,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
@@ -281,8 +280,7 @@ void ShipDetailScreen::AddLoadTask() {
     for (const auto& [key, name] : wanted) {
         int32_t at = key;
         // A guidance that is not there is skipped: the screen works without it.
-        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                   .CatchToEmpty()
+        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                    .Select([self, at](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
                                            self->tutorialTemplates[at] = asset;
@@ -298,17 +296,15 @@ void ShipDetailScreen::AddLoadTask() {
         icon->GetObject().SetActive(true);
     }
     if (FriendGuidanceDue()) {
-        loadList.AddObservable(
-            ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, "CommunicationRoomTutorialPhase3"))
-                .CatchToEmpty()
-                .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
-                    if (self) {
-                        self->tutorialTemplate5 = asset;
-                    }
-                    return Signal{};
-                })
-                .LastOrNone()
-                .Select([](const auto&) { return Signal{}; }));
+        loadList.AddObservable(ScreenAssets::LoadGuidance("CommunicationRoomTutorialPhase3")
+                                   .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
+                                       if (self) {
+                                           self->tutorialTemplate5 = asset;
+                                       }
+                                       return Signal{};
+                                   })
+                                   .LastOrNone()
+                                   .Select([](const auto&) { return Signal{}; }));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/ships/ShipListScreen.h"
 
-#include "core/Format.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
@@ -15,7 +14,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
-#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "game/ships/OrderText.h"
 #include "game/ships/ShipListGridAdapter.h"
@@ -93,8 +91,7 @@ void ShipListScreen::AddLoadTask() {
     }
     Ref<ShipListScreen> self(this);
     // The list works without its guidance when the template is missing.
-    loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, TutorialName))
-                               .CatchToEmpty()
+    loadList.AddObservable(ScreenAssets::LoadGuidance(TutorialName)
                                .Select([self](const std::shared_ptr<TemplateAsset>& asset) {
                                    if (ShipListScreen* screen = self.Get()) {
                                        screen->tutorialTemplate = asset;

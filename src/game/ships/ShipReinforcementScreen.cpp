@@ -15,7 +15,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
-#include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/ships/ReinforcementRules.h"
 #include "game/ships/ShipReinforcementParts.h"
@@ -155,8 +154,7 @@ void ShipReinforcementScreen::AddLoadTask() {
     if (tutorial && !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Reinforcement)) {
         for (int which = 0; which < 2; ++which) {
             const char* name = which == 0 ? "ReinforcementTutorial_1" : "ReinforcementTutorial_2";
-            loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                                       .CatchToEmpty()
+            loadList.AddObservable(ScreenAssets::LoadGuidance(name)
                                        .Select([self, which](const std::shared_ptr<TemplateAsset>& asset) {
                                            if (self) {
                                                (which == 0 ? self->tutorialTemplate : self->tutorialTemplate2) = asset;

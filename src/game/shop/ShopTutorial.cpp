@@ -1,6 +1,5 @@
 #include "game/shop/ShopTutorial.h"
 
-#include "core/Format.h"
 #include "core/Rx.h"
 #include "data/state/StateAccess.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -59,8 +58,7 @@ void ShopTutorial::Load(J::TaskQueue& tasks, Component& screen, std::array<const
             continue;
         }
         Ref<Component> owner(&screen);
-        tasks.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, names[slot]))
-                                .CatchToEmpty()
+        tasks.AddObservable(ScreenAssets::LoadGuidance(names[slot])
                                 .Select([this, owner, slot](const std::shared_ptr<TemplateAsset>& asset) {
                                     if (owner) {
                                         templates[slot] = asset;

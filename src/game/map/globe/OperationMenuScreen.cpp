@@ -25,7 +25,6 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
-#include "framework/GameDefine.h"
 #include "framework/Utility.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
@@ -109,16 +108,11 @@ void OperationMenuScreen::AddLoadTask() {
         return;
     }
     Ref<OperationMenuScreen> self(this);
-    loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                               .Do([self](const std::shared_ptr<TemplateAsset>& asset) {
-                                   if (self) {
-                                       self->tutorialTemplate = asset;
-                                   }
-                               })
-                               .Catch([name = std::string(name)](std::exception_ptr) {
-                                   Log::Warning("[OperationMenuScreen] The tutorial {} is not there", name);
-                                   return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                               }));
+    loadList.AddObservable(ScreenAssets::LoadGuidance(name).Do([self](const std::shared_ptr<TemplateAsset>& asset) {
+        if (self) {
+            self->tutorialTemplate = asset;
+        }
+    }));
 }
 
 void OperationMenuScreen::OnFinishLoadProcess() {

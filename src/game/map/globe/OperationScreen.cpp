@@ -176,16 +176,12 @@ glm::vec2 OperationScreen::ScreenToLocal(glm::vec2 pixel, glm::ivec2 screen, glm
 
 void OperationScreen::LoadTutorial(const char* name, int32_t slot) {
     Ref<OperationScreen> self(this);
-    loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::TUTORIAL_PLAYER_PATH, name))
-                               .Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
-                                   if (self && asset) {
-                                       self->tutorialTemplates[slot] = asset;
-                                   }
-                               })
-                               .Catch([name = std::string(name)](std::exception_ptr) {
-                                   Log::Warning("[OperationScreen] The tutorial {} is not there", name);
-                                   return Rx::Empty<std::shared_ptr<TemplateAsset>>();
-                               }));
+    loadList.AddObservable(
+        ScreenAssets::LoadGuidance(name).Do([self, slot](const std::shared_ptr<TemplateAsset>& asset) {
+            if (self && asset) {
+                self->tutorialTemplates[slot] = asset;
+            }
+        }));
 }
 
 void OperationScreen::AddLoadTask() {
