@@ -247,14 +247,7 @@ std::optional<std::string> BattleSteps::MoveTo(const DriveStep& step) {
     if (!to) {
         return error;
     }
-    constexpr int steps = 10;
-    for (int i = 1; i <= steps; ++i) {
-        driver->SlideFinger(*from + (*to - *from) * (static_cast<float>(i) / steps));
-        if (!driver->Frame()) {
-            return std::string("the game ended");
-        }
-    }
-    return "";
+    return driver->MoveFinger(*to).value_or("");
 }
 
 std::optional<std::string> BattleSteps::TapOn(const DriveStep& step) {

@@ -647,12 +647,20 @@ std::optional<std::string> Driver::Slide(const DriveStep::Word& to) {
     if (!ScreenPoint(to, x, y, error)) {
         return error;
     }
-    // As a finger's drag: ten frames, a motion in each.
-    glm::vec2 from = *pressed;
+    return MoveFinger(glm::vec2(x, y));
+}
+
+std::optional<std::string> Driver::MoveFinger(glm::vec2 to) {
+    if (!pressed) {
+        return std::string("no finger is down");
+    }
+    const glm::vec2 from = *pressed;
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i) {
-        SlideFinger(from + (glm::vec2(x, y) - from) * (static_cast<float>(i) / steps));
-        Frame();
+        SlideFinger(from + (to - from) * (static_cast<float>(i) / steps));
+        if (!Frame()) {
+            return std::string("the game ended");
+        }
     }
     return std::nullopt;
 }

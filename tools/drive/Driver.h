@@ -98,6 +98,8 @@ public:
     std::optional<std::string> PressAt(glm::vec2 at);
     /// Slides the finger that is down to a point, in one motion event.
     void SlideFinger(glm::vec2 to);
+    /// The finger that is down moves to `to` as a finger drags: over ten frames, a motion in each.
+    std::optional<std::string> MoveFinger(glm::vec2 to);
     /// Where the finger rests, while it is down.
     std::optional<glm::vec2> Finger() const { return pressed; }
     /// Runs frames until `done` holds; an error naming `what` once `seconds` have passed on both the game's clock
