@@ -2,6 +2,8 @@
 # library of zorvan_library: the standard library, fmt, glm, and the protobuf and gRPC headers that the generated
 # code includes. Only headers that change with the system's packages belong here, so that no edit in the tree
 # rebuilds it. Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that every file includes what it uses.
+# Both headers are built again when a system header in them changes under the tree (cmake/SystemHeaders.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/SystemHeaders.cmake)
 
 # A header is reused only by files compiled with the same POSIX thread setting, so every library takes -pthread.
 set(ZORVAN_PRECOMPILED_OPTIONS -pthread)
@@ -87,6 +89,7 @@ set(ZORVAN_PRECOMPILED_HEADERS
     <grpcpp/support/stub_options.h>
     <grpcpp/support/sync_stream.h>)
 target_precompile_headers(zorvan_precompiled PRIVATE ${ZORVAN_PRECOMPILED_HEADERS})
+zorvan_follow_system_headers(zorvan_precompiled)
 
 
 # The game's screens share a second one that adds the project's own headers that nearly every screen includes: the
@@ -115,3 +118,4 @@ target_precompile_headers(zorvan_precompiled_game PRIVATE ${ZORVAN_PRECOMPILED_H
     "${PROJECT_SOURCE_DIR}/src/framework/TextLookup.h"
     "${PROJECT_SOURCE_DIR}/src/shell/SceneManager.h"
     "${PROJECT_SOURCE_DIR}/src/shell/ScreenBase.h")
+zorvan_follow_system_headers(zorvan_precompiled_game)
