@@ -52,5 +52,6 @@ zorvan_simulation_library(zorvan_battle_flow SOURCES src/battle/flow/BattleSessi
     src/battle/flow/PreloadManager.cpp
     DEPS zorvan_battle_units zorvan_battle_skills zorvan_battle_passive zorvan_battle_enemy_skills
     zorvan_battle_enemy_bosses zorvan_protocol)
+add_subdirectory(src/battle/sample)
 
 add_subdirectory(tools/battle)

@@ -1,6 +1,8 @@
 #include "app/DevelopmentBattle.h"
 
 #include "battle/flow/scene/BattleSetup.h"
+#include "battle/sample/ContentFolder.h"
+#include "battle/sample/SampleMaster.h"
 #include "battle/units/BattleTypeRegistry.h"
 #include "core/Log.h"
 #include "engine/assets/AssetPackage.h"
@@ -8,8 +10,6 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/World.h"
 #include "platform/Package.h"
-#include "sample/ContentFolder.h"
-#include "sample/SampleMaster.h"
 
 #include <fmt/format.h>
 

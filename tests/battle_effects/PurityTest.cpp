@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 #include "battle/flow/PreloadManager.h"
+#include "battle/sample/SampleMaster.h"
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/BattleState.h"
@@ -15,7 +16,6 @@
 #include "battle/view/effects/ViewMath.h"
 #include "engine/scene/DataAsset.h"
 #include "sample/BattleRun.h"
-#include "sample/SampleMaster.h"
 
 namespace zorvan {
 namespace {

@@ -1,11 +1,11 @@
 #include "battle/enemies/skills/EnemySkill.h"
 #include "battle/enemies/skills/EnemySkillTypes.h"
 #include "battle/lockstep/LsObservable.h"
+#include "battle/sample/ContentFolder.h"
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "core/Log.h"
 #include "sample/BattleRun.h"
-#include "sample/ContentFolder.h"
 
 #include <gtest/gtest.h>
 

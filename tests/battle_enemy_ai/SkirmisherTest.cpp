@@ -1,9 +1,9 @@
 #include "AiFixture.h"
 #include "battle/enemies/bosses/BossTypes.h"
+#include "battle/sample/ContentFolder.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/GridMethods.h"
-#include "sample/ContentFolder.h"
 
 namespace zorvan {
 namespace {

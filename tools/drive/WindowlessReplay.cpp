@@ -6,11 +6,11 @@
 #include "battle/flow/scene/BattleScreen.h"
 #include "battle/flow/scene/BattleSetup.h"
 #include "battle/lockstep/LsRand.h"
+#include "battle/sample/ContentFolder.h"
 #include "battle/units/BattleMaster.h"
 #include "battle/units/BattleState.h"
 #include "battle/units/GameData.h"
 #include "battle/units/UnitData.h"
-#include "sample/ContentFolder.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleSession.h"
 #include "battle/flow/PreloadManager.h"
 #include "battle/lockstep/LsRand.h"
+#include "battle/sample/SampleMaster.h"
 #include "battle/units/AircraftLogic.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/BattleTypeRegistry.h"
@@ -28,7 +29,6 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "sample/SampleMaster.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "battle/sample/ContentFolder.h"
 #include "battle/units/BattleViews.h"
 #include "battle/view/effects/UnitVisualLink.h"
 #include "core/CompositeDisposable.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
-#include "sample/ContentFolder.h"
 
 #include <map>
 #include <memory>

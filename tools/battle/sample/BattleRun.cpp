@@ -1,9 +1,9 @@
 #include "BattleRun.h"
 
-#include "SampleMaster.h"
 #include "battle/flow/BattleSession.h"
 #include "battle/flow/PreloadManager.h"
 #include "battle/lockstep/LsRand.h"
+#include "battle/sample/SampleMaster.h"
 #include "battle/units/BattleState.h"
 #include "battle/units/BattleTypeRegistry.h"
 #include "core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentFolder.h"
+#include "battle/sample/ContentFolder.h"
 #include "battle/units/GameManager.h"
 #include "protocol/lockstep/lockstep.pb.h"
 

@@ -1,6 +1,6 @@
-#include "EnemySamples.h"
+#include "battle/sample/EnemySamples.h"
 
-#include "SampleMaster.h"
+#include "battle/sample/SampleMaster.h"
 #include "core/Log.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
-#include "SampleMaster.h"
+#include "battle/sample/SampleMaster.h"
 
-#include "EnemySamples.h"
-#include "SampleTables.h"
+#include "battle/sample/EnemySamples.h"
+#include "battle/sample/SampleTables.h"
 
 namespace zorvan {
 

@@ -1,4 +1,4 @@
-#include "SampleTables.h"
+#include "battle/sample/SampleTables.h"
 
 #include "core/Log.h"
 #include "data/master/AircraftSkin.h"

@@ -1,4 +1,4 @@
-#include "ContentFolder.h"
+#include "battle/sample/ContentFolder.h"
 
 #include "core/SafePath.h"
 
