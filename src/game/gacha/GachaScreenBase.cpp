@@ -14,7 +14,6 @@
 #include "data/state/shop/GachaMasterData.h"
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/shop/ItemWorkData.h"
-#include "data/state/shop/ShopWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -27,11 +26,11 @@
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/RoomScenes.h"
+#include "game/port/StoreRefresh.h"
 #include "game/port/ZazudavController.h"
 #include "game/shop/GachaPopupManager.h"
 #include "game/shop/GachaWidgets.h"
 #include "protocol/player/gacha.grpc.pb.h"
-#include "protocol/player/store.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
@@ -439,19 +438,7 @@ std::pair<GameDefine::eShopType, int32_t> GachaScreenBase::ShopOf(int tableType)
 }
 
 void GachaScreenBase::GotoShop(int tableType) {
-    WorkDataManager* work = WorkDataManager::instance();
-    Observable<Signal> ready = Rx::ReturnSignal();
-    if (work && work->shopWorkData && work->shopWorkData->NeedRefresh()) {
-        ready = RpcManager::Send(RpcManager::Factory(&proto::Store::Stub::PrepareAsyncAllStore, proto::EmptyMessage()),
-                                 true)
-                    .Select([](const proto::AllStoreResp& reply) {
-                        WorkDataManager* data = WorkDataManager::instance();
-                        if (data && data->shopWorkData) {
-                            data->shopWorkData->OnRecieveAllStoreData(reply);
-                        }
-                        return Signal{};
-                    });
-    }
+    Observable<Signal> ready = RefreshStoreIfStale();
     // The trip outlives the screen, which the shop replaces.
     ready.Subscribe(
         [tableType](const Signal&) {

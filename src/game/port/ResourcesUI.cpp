@@ -8,14 +8,12 @@
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
-#include "data/state/shop/ShopWorkData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
-#include "framework/rpc/RpcManager.h"
-#include "protocol/player/store.grpc.pb.h"
+#include "game/port/StoreRefresh.h"
 #include "shell/SceneManager.h"
 #include "ui/animation/UITweenSequence.h"
 
@@ -119,19 +117,7 @@ void ResourcesUI::OnClickShop(int tableType) {
 }
 
 void ResourcesUI::GotoShop(int tableType) {
-    WorkDataManager* work = WorkDataManager::instance();
-    Observable<Signal> ready = Rx::ReturnSignal();
-    if (work && work->shopWorkData && work->shopWorkData->NeedRefresh()) {
-        ready = RpcManager::Send(RpcManager::Factory(&proto::Store::Stub::PrepareAsyncAllStore, proto::EmptyMessage()),
-                                 true)
-                    .Select([](const proto::AllStoreResp& reply) {
-                        WorkDataManager* data = WorkDataManager::instance();
-                        if (data && data->shopWorkData) {
-                            data->shopWorkData->OnRecieveAllStoreData(reply);
-                        }
-                        return Signal{};
-                    });
-    }
+    Observable<Signal> ready = RefreshStoreIfStale();
     ready
         .Subscribe(
             [tableType](const Signal&) {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "data/master/MasterDataManager.h"
+#include "data/model/ZorvanUtility.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +22,7 @@ MissionWorkDict BuildMissionWorkDict(const proto::QuestList& reply) {
         if (!row) {
             continue;
         }
-        if (MissionRank(row->Type) > 5) {
+        if (ZorvanUtility::GetRank(row->Type) > 5) {
             Log::Warning("[Mission] Quest[{}] has the unknown type {}; it is left out", questId,
                          static_cast<int32_t>(row->Type));
             continue;
@@ -53,28 +54,12 @@ int32_t MissionDetailDataModel::ProgressPercent() const {
     return static_cast<int32_t>(std::clamp<int64_t>(percent, std::numeric_limits<int32_t>::min(), 100));
 }
 
-int32_t MissionRank(GameDefine::eQuestType type) {
-    switch (type) {
-    case GameDefine::eQuestType::Daily:
-        return 1;
-    case GameDefine::eQuestType::Weekly:
-        return 2;
-    case GameDefine::eQuestType::Limit:
-        return 3;
-    case GameDefine::eQuestType::Main:
-        return 4;
-    case GameDefine::eQuestType::Sub:
-        return 5;
-    }
-    return 6;
-}
-
 bool SortMission(const MissionDetailDataModel& a, const MissionDetailDataModel& b) {
     if (a.IsComplete() != b.IsComplete()) {
         return a.IsComplete();
     }
-    int32_t rankA = a.masterData ? MissionRank(a.masterData->Type) : 6;
-    int32_t rankB = b.masterData ? MissionRank(b.masterData->Type) : 6;
+    int32_t rankA = a.masterData ? ZorvanUtility::GetRank(a.masterData->Type) : 6;
+    int32_t rankB = b.masterData ? ZorvanUtility::GetRank(b.masterData->Type) : 6;
     if (rankA != rankB) {
         return rankA < rankB;
     }

@@ -31,10 +31,8 @@ using MissionWorkDict = OrderedMap<GameDefine::eQuestType, std::vector<std::shar
 MissionWorkDict BuildMissionWorkDict(const proto::QuestList& reply);
 /// Missions whose progress has reached their target, over every list.
 int32_t CountCompletedMissions(const MissionWorkDict& missions);
-/// The order of the mission tabs' lists (`ZorvanUtility.GetRank` of the design): daily 1, weekly 2, limited 3,
-/// main 4, sub 5, anything else 6.
-int32_t MissionRank(GameDefine::eQuestType type);
-/// The mission list order: complete before incomplete, then by rank, then by quest id.
+/// The mission list order: complete before incomplete, then by the rank of the quest type (`ZorvanUtility::GetRank`),
+/// then by quest id.
 bool SortMission(const MissionDetailDataModel& a, const MissionDetailDataModel& b);
 
 } // namespace zorvan
