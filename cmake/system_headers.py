@@ -101,7 +101,7 @@ def check(argv):
     if os.path.exists(stamp_path) and not changed:
         return 0
     digest = hashlib.sha256("".join(f"{seen}\t{path}\n" for seen, path in now).encode("utf-8", "surrogateescape"))
-    text = f"// The system headers of this precompiled header, as they stood when it was last checked: {digest.hexdigest()}\n"
+    text = f"// The system headers of this precompiled header as they stood when last checked: {digest.hexdigest()}\n"
     try:
         with open(stamp_path, encoding="utf-8") as file:
             if file.read() == text:
