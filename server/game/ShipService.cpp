@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Calls.h"
+#include "server/game/Fleets.h"
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
@@ -39,11 +40,15 @@ OwnedShip RequireShip(CallScope& scope, int32_t shipId) {
     return {row, ship->lv()};
 }
 
-/// The ship may not be raised while it is out: on the sortie in progress.
+/// The ship may not be raised while it is out: on the sortie in progress or on an expedition.
 void RequireIdle(CallScope& scope, int32_t shipId) {
     std::optional<Sorties::Sortie> sortie = Sorties::Find(scope.db, scope.player);
     if (sortie && std::find(sortie->members.begin(), sortie->members.end(), shipId) != sortie->members.end()) {
         throw GameError(grpc::StatusCode::FAILED_PRECONDITION, fmt::format("ship {} is on a sortie", shipId));
+    }
+    if (int32_t fleet = Fleets::ExpeditionOf(scope.db, scope.player, shipId); fleet != 0) {
+        throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                        fmt::format("ship {} is away on the expedition of fleet {}", shipId, fleet));
     }
 }
 
