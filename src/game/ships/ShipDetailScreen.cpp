@@ -659,14 +659,9 @@ void ShipDetailScreen::OpenEquipDetail(int index) {
     auto* plate = index >= 0 && static_cast<size_t>(index) < equipPlates.size()
                       ? equipPlates[static_cast<size_t>(index)].Get()
                       : nullptr;
-    ShipDetailPopupManager* popups = popupManager.Get();
-    if (_isFriend || !plate || !plate->GetObject().ActiveSelf() || !plate->data || !popups) {
-        PlaySE(SoundDefine::eSE::ClickError);
-        return;
-    }
-    PlaySE(SoundDefine::eSE::UIOpen);
+    const bool shown = !_isFriend && plate && plate->GetObject().ActiveSelf();
     Ref<ShipDetailScreen> self(this);
-    popups->OpenEquipmentDetailPopup(plate->data, [self] {
+    ShipDetailPopupManager::OpenFromSlot(popupManager.Get(), shown ? plate->data : nullptr, [self] {
         // An upgrade, a lock or a removal made in the popup shows at once.
         if (self && self->_shipData) {
             self->FillEquipment();
