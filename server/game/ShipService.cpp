@@ -130,6 +130,12 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
                             fmt::format("the layout has no position {}", request->pos()));
         }
         for (int32_t dependency : rule->depPositions) {
+            // A position that the layout lacks is an error of the master data, and never met, as the client shows.
+            if (!layout->second.contains(dependency)) {
+                throw GameError(
+                    ResultCode::Ship_Attr_Dependency_Not_Satisfy,
+                    fmt::format("position {} needs position {}, which the layout lacks", request->pos(), dependency));
+            }
             auto node = ship.row->nodes.find(dependency);
             int32_t level = node == ship.row->nodes.end() ? 0 : NodeLevel(scope, ship.row->id, node->second);
             if (level < rule->depLevel) {
