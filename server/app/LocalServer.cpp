@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "server/app/SettingsFile.h"
 #include "server/base/PrivateFiles.h"
+#include "server/base/ReceiptSigning.h"
 #include "server/base/Secrets.h"
 #include "server/content/ContentNode.h"
 #include "server/content/MasterData.h"
@@ -28,20 +29,6 @@ bool IsWildcard(const std::string& host) {
 
 std::string UrlHost(const std::string& host) {
     return host.find(':') != std::string::npos ? "[" + host + "]" : host;
-}
-
-/// The key the local store signs its receipts with: made once per server and kept with its state.
-std::string LoadOrMakeReceiptKey(const std::filesystem::path& path) {
-    PrivateFiles::Close(path);
-    std::error_code error;
-    if (std::optional<std::string> kept = ReadFile(path, error); kept && kept->size() == 64) {
-        return *kept;
-    }
-    std::string key = Secrets::RandomHex(32);
-    if (!WriteFileAtomic(path, key, error, 0600)) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), error.message()));
-    }
-    return key;
 }
 
 } // namespace
@@ -69,7 +56,14 @@ void LocalServer::Start() {
     const std::filesystem::path releases = options.data / "releases";
     game.reset(new GameContext{*state, *master, clock, faults, versions, GameOptions{options.newAccountsFinished},
                                notices, options.content, releases});
-    game->options.receiptKey = LoadOrMakeReceiptKey(options.data / "receipt.key");
+    // The store's signing key lies in the server's folder, which only the store reads; what the game server and the
+    // client's settings get of it cannot sign. Earlier servers kept a key that both sides shared.
+    storeKey = std::make_unique<ReceiptSigner>(ReceiptSigner::LoadOrCreate(options.data / "store-signing.pem"));
+    std::error_code stale;
+    std::filesystem::remove(options.data / "receipt.key", stale);
+    game->options.receiptPublicKey = storeKey->PublicKeyPem();
+    // The device's user on the store, which the Appstore names in its receipts.
+    storeUserId = "amzn1.account.LOCAL" + Secrets::RandomHex(8);
     std::shared_ptr<const MasterSnapshot> snapshot = master->Current();
     state->Transaction([&](Database& db) { Seeds::Ensure(db, *snapshot, clock.Now()); });
 
@@ -87,7 +81,7 @@ void LocalServer::Start() {
     ContentLayout layout(
         options.content, [this] { return versions.AppVersion(); },
         [this] { return versions.DataVersion(master->Current()->version); }, releases);
-    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices);
+    contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices, storeKey.get());
     contentPort = contentNode->Start(options.host, options.contentPort);
     roomServer = std::make_unique<RoomServer>(options.roomBattleId);
     roomPort = roomServer->Start(options.host, options.roomPort);
@@ -127,7 +121,7 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         // maintenance notice only while it does not talk to the review server.
         {"ReviewServerHost", ClientHost() == "localhost" ? "127.0.0.1" : "localhost"},
         {"UseSSL", "true"},
-        {"AppIdentifier", "jp.zorvan.navy"},
+        {"AppIdentifier", options.amazonStore ? "jp.zorvan.navy.amazon" : "jp.zorvan.navy"},
         {"AppVersion", versions.AppVersion()},
         {"StoreUrl", node + "/web/store.html"},
         {"AmazonStoreUrl", node + "/web/store.html"},
@@ -144,8 +138,10 @@ std::vector<std::pair<std::string, std::string>> LocalServer::ClientSettings() c
         {"AmazonTrackingAppId", "10002"},
         {"AmazonTrackingAppKey", "a1b2c3d4e5f60718293a4b5c6d7e8f90"},
         {"RootCertificates", rootCertificate},
-        // The local store stands in for the app stores' purchase service, so it signs with their key.
-        {"PurchaseReceiptKey", game ? game->options.receiptKey : ""},
+        // The local store that stands in for the app stores' purchase service: where it sells, and who the device's
+        // user there is. It signs on the server's side; nothing here can sign.
+        {"PurchaseStoreUrl", node + "/store/purchase"},
+        {"PurchaseStoreUserId", storeUserId},
         {"PersistentDataPath", std::filesystem::absolute(clientData).string()},
     };
 }

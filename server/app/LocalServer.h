@@ -16,6 +16,7 @@ namespace zorvan {
 class ContentNode;
 class ControlPort;
 class GameServer;
+class ReceiptSigner;
 class RoomServer;
 class MasterData;
 class StateDatabase;
@@ -37,6 +38,8 @@ public:
         bool newAccountsFinished = false;
         bool testControl = false;
         int controlPort = 0;
+        /// The client's settings name a build for the Amazon store, whose purchases the local store then makes.
+        bool amazonStore = false;
     };
 
     explicit LocalServer(Options options);
@@ -71,12 +74,15 @@ private:
     std::unique_ptr<StateDatabase> state;
     std::unique_ptr<MasterData> master;
     std::unique_ptr<GameContext> game;
+    /// The local store's key; the game server has only its public half.
+    std::unique_ptr<ReceiptSigner> storeKey;
     std::unique_ptr<GameServer> gameServer;
     std::unique_ptr<ContentNode> contentNode;
     std::unique_ptr<RoomServer> roomServer;
     std::unique_ptr<ControlPort> control;
     std::string rootCertificate;
     std::string weatherAppKey;
+    std::string storeUserId;
     int gamePort = 0;
     int contentPort = 0;
     int roomPort = 0;

@@ -5,6 +5,7 @@
 #include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
 #include "server/content/HttpServer.h"
+#include "server/content/StoreCounter.h"
 #include "server/content/WeatherOverride.h"
 #include "server/content/WeatherReport.h"
 
@@ -73,10 +74,21 @@ std::optional<double> Coordinate(const httplib::Request& request, const char* na
 
 } // namespace
 
-ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices)
+ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices,
+                         const ReceiptSigner* store)
     : layout(std::move(layout)), clock(clock), faults(faults), notices(notices), server(NewHttpServer()) {
     server->Get(".*",
                 [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    if (store) {
+        server->Post("/store/purchase", [this, store](const httplib::Request& request, httplib::Response& response) {
+            std::string receipt = StoreCounter::Sell(*store, request.body, this->clock.Now() * 1000);
+            if (receipt.empty()) {
+                response.status = 400;
+                return;
+            }
+            response.set_content(receipt, "application/json");
+        });
+    }
     server->set_exception_handler(
         [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
             try {

@@ -220,8 +220,15 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
     ForEachRow(database, "Story", [&](const Row& row) {
         master.stories.insert(row.Int("Id"));
+        master.storyTriggers[row.Int("Id")] = {row.Int("Trigger"), row.Int("TriggerDetail"), row.Int("ConditionType"),
+                                               row.Int("Param1")};
         if (row.Int("Param2") > 0 && row.Int("Value") > 0) {
             master.storyRewards[row.Int("Id")] = {row.Int("Param2"), row.Int("Value")};
+        }
+    });
+    ForEachRow(database, "Event", [&](const Row& row) {
+        if (row.Int("IsAvailable") == 1) {
+            master.events[row.Int("EventId")] = {row.Int("EventType"), row.Text("StartTime"), row.Text("EndTime")};
         }
     });
     ForEachRow(database, "Shop", [&](const Row& row) {

@@ -222,6 +222,23 @@ struct MasterSnapshot {
     std::map<int32_t, int32_t> equipmentExp;
     std::set<int32_t> shortMessages;
     std::set<int32_t> stories; ///< `Story` row ids
+    /// What offers a story: the game event (`trigger`: 0 a sortie, 1 entering a lane, 2 clearing one, 3 an event
+    /// operation), its target (`triggerDetail`: a lane or event id) and, for a sortie, the extra condition
+    /// (`conditionType` 6: lane `param1` cleared).
+    struct StoryTrigger {
+        int32_t trigger = 0;
+        int32_t triggerDetail = 0;
+        int32_t conditionType = 0;
+        int32_t param1 = 0;
+    };
+    std::map<int32_t, StoryTrigger> storyTriggers; ///< by `Story` row id
+    /// The running period of an event, by its event id (available rows only).
+    struct Event {
+        int32_t type = 0; ///< 3: an event operation of lane maps
+        std::string startTime;
+        std::string endTime;
+    };
+    std::map<int32_t, Event> events;
     /// What a story's first reading pays, by row id: the item `Param2` times `Value`; stories that pay nothing
     /// are absent.
     std::map<int32_t, std::pair<int32_t, int32_t>> storyRewards;

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Calls.h"
+#include "server/game/Fleets.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
@@ -37,7 +38,7 @@ proto::EquipmentStatus RequirePiece(CallScope& scope, const std::string& uuid) {
     Invalid(fmt::format("the player owns no equipment {}", uuid));
 }
 
-/// Equipment never changes on a ship that is out on the sortie in progress.
+/// Equipment never changes on a ship that is out: on the sortie in progress or on an expedition.
 void RequireAtHome(CallScope& scope, int32_t shipId) {
     if (shipId <= 0) {
         return;
@@ -46,6 +47,10 @@ void RequireAtHome(CallScope& scope, int32_t shipId) {
     if (sortie && sortie->currentStage != 0 &&
         std::find(sortie->members.begin(), sortie->members.end(), shipId) != sortie->members.end()) {
         throw GameError(grpc::StatusCode::FAILED_PRECONDITION, fmt::format("ship {} is on a sortie", shipId));
+    }
+    if (int32_t fleet = Fleets::ExpeditionOf(scope.db, scope.player, shipId); fleet != 0) {
+        throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                        fmt::format("ship {} is away on the expedition of fleet {}", shipId, fleet));
     }
 }
 

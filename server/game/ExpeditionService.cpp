@@ -68,12 +68,9 @@ const MasterSnapshot::Expedition* TaskOf(const MasterSnapshot& master, int32_t i
 
 /// Refuses a ship that is busy elsewhere: on the fleet of another task not yet collected, or sailing.
 void CheckFree(Database& db, std::string_view player, int32_t deckId, int32_t shipId) {
-    for (const proto::DeckInfo& deck : Fleets::All(db, player)) {
-        if (deck.deckid() != deckId && deck.deckid() > Fleets::ExpeditionBase && deck.taskid() != 0 &&
-            std::find(deck.shipids().begin(), deck.shipids().end(), shipId) != deck.shipids().end()) {
-            throw GameError(ResultCode::Expedition_Condition_Not_Satisfy,
-                            fmt::format("ship {} is away on the expedition of fleet {}", shipId, deck.deckid()));
-        }
+    if (int32_t away = Fleets::ExpeditionOf(db, player, shipId, deckId); away != 0) {
+        throw GameError(ResultCode::Expedition_Condition_Not_Satisfy,
+                        fmt::format("ship {} is away on the expedition of fleet {}", shipId, away));
     }
     std::optional<Sorties::Sortie> sortie = Sorties::Find(db, player);
     if (sortie && std::find(sortie->members.begin(), sortie->members.end(), shipId) != sortie->members.end()) {

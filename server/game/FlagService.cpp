@@ -5,6 +5,7 @@
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/StoryRules.h"
 
 #include <fmt/format.h>
 
@@ -12,9 +13,14 @@ namespace zorvan {
 
 namespace {
 
-void RequireStory(const CallScope& scope, int32_t storyId) {
+/// A story that exists and that the player has reached by its trigger.
+void RequireStory(CallScope& scope, int32_t storyId) {
     if (!scope.master.stories.contains(storyId)) {
         throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no story {}", storyId));
+    }
+    if (!StoryRules::Reached(scope.db, scope.master, scope.player, storyId, scope.now)) {
+        throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                        fmt::format("story {} has not been offered to the player", storyId));
     }
 }
 
@@ -27,7 +33,7 @@ grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto
         DatabaseStatement was = scope.db.Prepare("SELECT is_read FROM stories WHERE player_id = ? AND story_id = ?");
         was.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
         const bool readBefore = was.Step() && was.Int64(0) != 0;
-        // Stories of the story book, a lane map and the event screen are read without a separate unlock.
+        // Stories of a lane map and the event screen are read without a separate unlock.
         DatabaseStatement read =
             scope.db.Prepare("INSERT INTO stories (player_id, story_id, is_open, is_read) VALUES (?, ?, 1, 1) "
                              "ON CONFLICT (player_id, story_id) DO UPDATE SET is_open = 1, is_read = 1");

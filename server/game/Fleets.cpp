@@ -105,4 +105,14 @@ std::vector<proto::DeckInfo> All(Database& db, std::string_view player) {
     return decks;
 }
 
+int32_t ExpeditionOf(Database& db, std::string_view player, int32_t shipId, int32_t except) {
+    for (const proto::DeckInfo& deck : All(db, player)) {
+        if (deck.deckid() != except && deck.deckid() > ExpeditionBase && deck.taskid() != 0 &&
+            std::find(deck.shipids().begin(), deck.shipids().end(), shipId) != deck.shipids().end()) {
+            return deck.deckid();
+        }
+    }
+    return 0;
+}
+
 } // namespace zorvan::Fleets

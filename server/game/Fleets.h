@@ -36,6 +36,10 @@ void AddExpeditionFleet(Database& db, std::string_view player, int32_t harbor);
 /// All fleets by fleet id.
 std::vector<proto::DeckInfo> All(Database& db, std::string_view player);
 
+/// The expedition fleet whose task holds the ship, running or waiting to be collected, other than `except`; 0 when
+/// the ship is on none.
+int32_t ExpeditionOf(Database& db, std::string_view player, int32_t shipId, int32_t except = 0);
+
 } // namespace Fleets
 
 } // namespace zorvan

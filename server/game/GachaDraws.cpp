@@ -4,15 +4,13 @@
 #include "platform/Database.h"
 #include "server/base/GameCalendar.h"
 #include "server/content/MasterSnapshot.h"
-#include "server/game/BattleKeys.h"
 #include "server/game/CallScope.h"
-#include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
-#include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
 
@@ -36,18 +34,7 @@ constexpr int32_t LastType = 8;
 constexpr int32_t GuidedEquipmentStep = 10;
 constexpr int32_t TutorialShip = 1;
 constexpr size_t TutorialSlot = 2;
-
-// Made on first use, so that a state file of an earlier server gains it without a new schema version.
-constexpr std::string_view OpenDraws = R"sql(
-CREATE TABLE IF NOT EXISTS gacha_draws (
-    player_id TEXT PRIMARY KEY,
-    session_hash TEXT NOT NULL,
-    gacha_id INTEGER NOT NULL,
-    times INTEGER NOT NULL,
-    reply TEXT NOT NULL,
-    open INTEGER NOT NULL
-)
-)sql";
+constexpr std::string_view Method = "Gacha.LootMany";
 
 std::mt19937_64 Random(CallScope& scope) {
     int64_t fixed = scope.game.options.drawSeed;
@@ -57,23 +44,6 @@ std::mt19937_64 Random(CallScope& scope) {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device()};
     return std::mt19937_64(seed);
-}
-
-/// The reply of the caller's open draw when `request` repeats it in the same session.
-std::optional<proto::GachaResultResp> Repeated(CallScope& scope, const proto::GachaReq& request,
-                                               const std::string& session) {
-    DatabaseStatement open = scope.db.Prepare(
-        "SELECT reply FROM gacha_draws WHERE player_id = ? AND session_hash = ? AND gacha_id = ? AND times = ? AND "
-        "open = 1");
-    open.Bind(1, scope.player).Bind(2, session).Bind(3, int64_t{request.gachaid()}).Bind(4, int64_t{request.times()});
-    if (!open.Step()) {
-        return std::nullopt;
-    }
-    proto::GachaResultResp reply;
-    if (!reply.ParseFromString(BattleKeys::FromHex(open.Text(0)))) {
-        return std::nullopt;
-    }
-    return reply;
 }
 
 void Pay(CallScope& scope, const MasterSnapshot::Build& build, int32_t times) {
@@ -180,12 +150,12 @@ std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>&
 } // namespace
 
 proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
-    scope.db.Execute(OpenDraws);
-    std::string session = SessionHash(scope);
-    if (std::optional<proto::GachaResultResp> again = Repeated(scope, request, session)) {
+    // Calls take the state one at a time, so a repeat sent while its draw is still being made finds the answer
+    // kept once that one is done.
+    if (proto::GachaResultResp again; Replies::Find(scope, Method, again)) {
         Log::Info("[Game] Gacha {} x{} repeated after its answer was lost; answered again", request.gachaid(),
                   request.times());
-        return *again;
+        return again;
     }
     auto found = scope.master.builds.find(request.gachaid());
     if (found == scope.master.builds.end() ||
@@ -226,29 +196,8 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
         *reply.add_items() = std::move(entry);
     }
 
-    DatabaseStatement keep = scope.db.Prepare(
-        "INSERT OR REPLACE INTO gacha_draws (player_id, session_hash, gacha_id, times, reply, open) VALUES (?, ?, ?, "
-        "?, ?, 1)");
-    keep.Bind(1, scope.player)
-        .Bind(2, session)
-        .Bind(3, int64_t{request.gachaid()})
-        .Bind(4, int64_t{request.times()})
-        .Bind(5, BattleKeys::ToHex(reply.SerializeAsString()));
-    keep.Step();
+    Replies::Keep(scope, Method, reply);
     return reply;
-}
-
-void Delivered(GameContext& game, const std::string& player, const std::string& session) {
-    try {
-        game.state.Transaction([&](Database& db) {
-            DatabaseStatement close =
-                db.Prepare("UPDATE gacha_draws SET open = 0 WHERE player_id = ? AND session_hash = ?");
-            close.Bind(1, player).Bind(2, session);
-            close.Step();
-        });
-    } catch (const std::exception& error) {
-        Log::Error("[Game] Closing the gacha draw of {} failed: {}", player, error.what());
-    }
 }
 
 } // namespace GachaDraws

@@ -32,8 +32,9 @@ struct GameOptions {
     /// When 1, 2 or 3, every won battle is graded S, A or B whatever its record says, so that a test can tell from
     /// which column its rewards come. Only the test control port sets it; 0 grades by the record.
     std::atomic<int32_t> grade = 0;
-    /// The key the stores sign their receipts with; a receipt under any other key is refused. Set once at start.
-    std::string receiptKey;
+    /// The public key (PEM) of the store's receipt signatures; a receipt that it does not verify is refused. Only
+    /// the store holds the private half. Set once at start.
+    std::string receiptPublicKey;
 };
 
 /// What every call of the game server shares.

@@ -4,6 +4,7 @@
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Mails.h"
+#include "server/game/Replies.h"
 
 namespace zorvan {
 
@@ -19,21 +20,29 @@ grpc::Status MailService::AllMail(grpc::ServerContext* context, const proto::Emp
 grpc::Status MailService::OpenMail(grpc::ServerContext* context, const proto::OpenMailReq* request,
                                    proto::OpenMailResp* response) {
     return calls.Run(context, "Mail.OpenMail", Calls::Access::Session, [&](CallScope& scope) {
+        // A claim repeated after its answer was lost is answered again: the presents are the player's already.
+        if (Replies::Find(scope, "Mail.OpenMail", *response)) {
+            return;
+        }
         auto granted = Mails::Receive(scope.db, scope.master, scope.player, request->id(), scope.now);
         if (!granted) {
             response->add_failedids(request->id());
-            return;
+        } else {
+            response->add_successids(request->id());
+            for (proto::ItemEntity& entity : *granted) {
+                *response->add_mailitem() = std::move(entity);
+            }
         }
-        response->add_successids(request->id());
-        for (proto::ItemEntity& entity : *granted) {
-            *response->add_mailitem() = std::move(entity);
-        }
+        Replies::Keep(scope, "Mail.OpenMail", *response);
     });
 }
 
 grpc::Status MailService::OpenAllMail(grpc::ServerContext* context, const proto::EmptyMessage*,
                                       proto::OpenMailResp* response) {
     return calls.Run(context, "Mail.OpenAllMail", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Mail.OpenAllMail", *response)) {
+            return;
+        }
         // Each mail is received on its own: one that has expired, or whose reward can no longer be given, is
         // listed as failed and leaves the others received.
         DatabaseStatement pending =
@@ -62,6 +71,7 @@ grpc::Status MailService::OpenAllMail(grpc::ServerContext* context, const proto:
                 response->add_failedids(id);
             }
         }
+        Replies::Keep(scope, "Mail.OpenAllMail", *response);
     });
 }
 

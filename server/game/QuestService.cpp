@@ -3,6 +3,7 @@
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Quests.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,9 @@ grpc::Status QuestService::AllQuest(grpc::ServerContext* context, const proto::A
 grpc::Status QuestService::Complete(grpc::ServerContext* context, const proto::QuestCompleteReq* request,
                                     proto::QuestCompleteResp* response) {
     return calls.Run(context, "Quest.Complete", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Quest.Complete", *response)) {
+            return;
+        }
         std::map<int32_t, int32_t> open = Quests::Progress(scope.db, scope.master, scope.player, scope.now);
         auto quest = scope.master.quests.find(request->questid());
         auto progress = open.find(request->questid());
@@ -42,12 +46,17 @@ grpc::Status QuestService::Complete(grpc::ServerContext* context, const proto::Q
         Quests::Claim(scope.db, scope.master, scope.player, quest->second, progress->second, scope.now, granted);
         response->add_successids(quest->first);
         Answer(response, granted);
+        Replies::Keep(scope, "Quest.Complete", *response);
     });
 }
 
 grpc::Status QuestService::CompleteAll(grpc::ServerContext* context, const proto::EmptyMessage*,
                                        proto::QuestCompleteResp* response) {
     return calls.Run(context, "Quest.CompleteAll", Calls::Access::Session, [&](CallScope& scope) {
+        // A claim repeated after its answer was lost is answered again: the rewards are the player's already.
+        if (Replies::Find(scope, "Quest.CompleteAll", *response)) {
+            return;
+        }
         std::vector<proto::ItemEntity> granted;
         for (const auto& [id, progress] : Quests::Progress(scope.db, scope.master, scope.player, scope.now)) {
             const MasterSnapshot::Quest& quest = scope.master.quests.at(id);
@@ -57,6 +66,7 @@ grpc::Status QuestService::CompleteAll(grpc::ServerContext* context, const proto
             }
         }
         Answer(response, granted);
+        Replies::Keep(scope, "Quest.CompleteAll", *response);
     });
 }
 

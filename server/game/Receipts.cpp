@@ -1,7 +1,6 @@
 #include "server/game/Receipts.h"
 
-#include "platform/Crypto.h"
-#include "server/base/Secrets.h"
+#include "server/base/ReceiptSigning.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -11,10 +10,6 @@
 namespace zorvan::Receipts {
 
 namespace {
-
-bool Signed(std::string_view key, std::string_view text, std::string_view signature) {
-    return !key.empty() && Secrets::SameText(Crypto::HmacSha256Hex(key, text), signature);
-}
 
 std::optional<std::string> DecodeBase64(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) {
@@ -34,51 +29,54 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     return std::string(reinterpret_cast<const char*>(out.data()), size);
 }
 
+std::string Text(const nlohmann::json& data, const char* name) {
+    auto found = data.find(name);
+    return found != data.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 } // namespace
 
-std::optional<Purchase> ReadSigned(std::string_view key, std::string_view json, std::string_view signature) {
-    if (!Signed(key, json, signature)) {
+std::optional<Purchase> ReadSigned(std::string_view publicKey, std::string_view json, std::string_view signature) {
+    if (!ReceiptSignature::Valid(publicKey, json, signature)) {
         return std::nullopt;
     }
     nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
-    if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string() || !data.contains("productId") ||
-        !data["productId"].is_string()) {
+    if (!data.is_object()) {
         return std::nullopt;
     }
-    Purchase purchase;
-    purchase.transactionId = data["orderId"].get<std::string>();
-    purchase.productId = data["productId"].get<std::string>();
+    Purchase purchase{Text(data, "orderId"), Text(data, "productId"), Text(data, "obfuscatedAccountId")};
     purchase.purchased = data.value("purchaseState", -1) == 0;
-    if (purchase.transactionId.empty()) {
+    if (purchase.transactionId.empty() || purchase.productId.empty() || purchase.accountId.empty()) {
         return std::nullopt;
     }
     return purchase;
 }
 
-std::optional<Purchase> ReadAppStore(std::string_view key, std::string_view receiptBase64) {
+std::optional<Purchase> ReadAppStore(std::string_view publicKey, std::string_view receiptBase64) {
     std::optional<std::string> text = DecodeBase64(receiptBase64);
     if (!text) {
         return std::nullopt;
     }
     nlohmann::json receipt = nlohmann::json::parse(*text, nullptr, false);
-    if (!receipt.is_object() || !receipt.contains("json") || !receipt["json"].is_string() ||
-        !receipt.contains("signature") || !receipt["signature"].is_string()) {
+    if (!receipt.is_object()) {
         return std::nullopt;
     }
-    return ReadSigned(key, receipt["json"].get<std::string>(), receipt["signature"].get<std::string>());
+    return ReadSigned(publicKey, Text(receipt, "json"), Text(receipt, "signature"));
 }
 
-std::optional<Purchase> ReadAmazon(std::string_view key, std::string_view receiptId, std::string_view userId,
-                                   std::string_view productId) {
+std::optional<Purchase> ReadAmazon(std::string_view publicKey, std::string_view receiptId, std::string_view userId,
+                                   std::string_view productId, std::string_view accountId) {
     size_t dot = receiptId.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) {
+    if (dot == std::string_view::npos || dot == 0 || productId.empty() || accountId.empty()) {
         return std::nullopt;
     }
     std::string_view transaction = receiptId.substr(0, dot);
-    if (!Signed(key, std::string(transaction) + ":" + std::string(userId), receiptId.substr(dot + 1))) {
+    if (!ReceiptSignature::Valid(publicKey,
+                                 ReceiptSignature::AmazonSignedText(transaction, productId, userId, accountId),
+                                 receiptId.substr(dot + 1))) {
         return std::nullopt;
     }
-    return Purchase{std::string(transaction), std::string(productId), true};
+    return Purchase{std::string(transaction), std::string(productId), std::string(accountId), true};
 }
 
 } // namespace zorvan::Receipts

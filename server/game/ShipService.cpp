@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/Calls.h"
+#include "server/game/Fleets.h"
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
@@ -39,11 +40,15 @@ OwnedShip RequireShip(CallScope& scope, int32_t shipId) {
     return {row, ship->lv()};
 }
 
-/// The ship may not be raised while it is out: on the sortie in progress.
+/// The ship may not be raised while it is out: on the sortie in progress or on an expedition.
 void RequireIdle(CallScope& scope, int32_t shipId) {
     std::optional<Sorties::Sortie> sortie = Sorties::Find(scope.db, scope.player);
     if (sortie && std::find(sortie->members.begin(), sortie->members.end(), shipId) != sortie->members.end()) {
         throw GameError(grpc::StatusCode::FAILED_PRECONDITION, fmt::format("ship {} is on a sortie", shipId));
+    }
+    if (int32_t fleet = Fleets::ExpeditionOf(scope.db, scope.player, shipId); fleet != 0) {
+        throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                        fmt::format("ship {} is away on the expedition of fleet {}", shipId, fleet));
     }
 }
 
@@ -125,6 +130,12 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
                             fmt::format("the layout has no position {}", request->pos()));
         }
         for (int32_t dependency : rule->depPositions) {
+            // A position that the layout lacks is an error of the master data, and never met, as the client shows.
+            if (!layout->second.contains(dependency)) {
+                throw GameError(
+                    ResultCode::Ship_Attr_Dependency_Not_Satisfy,
+                    fmt::format("position {} needs position {}, which the layout lacks", request->pos(), dependency));
+            }
             auto node = ship.row->nodes.find(dependency);
             int32_t level = node == ship.row->nodes.end() ? 0 : NodeLevel(scope, ship.row->id, node->second);
             if (level < rule->depLevel) {

@@ -82,9 +82,9 @@ const MasterSnapshot::ShopGoods& RealMoneySlot(CallScope& scope, const StoreCode
     return slot->second;
 }
 
-/// Credits a checked store purchase once. A transaction credited before is answered with what it gave then when
-/// it comes again in the same session (the answer was lost); in a later session the goods came with the login's
-/// state, so it gives nothing more. Another player's transaction is a duplicate payment.
+/// Credits a checked store purchase once, to the account it was bought for. A transaction credited before is answered
+/// with what it gave then when it comes again in the same session (the answer was lost); in a later session the goods
+/// came with the login's state, so it gives nothing more. Another player's transaction is a duplicate payment.
 void Credit(CallScope& scope, const StoreCodes& codes, const std::optional<Receipts::Purchase>& purchase,
             int32_t slotId, proto::BuyItemResp& response) {
     if (!purchase) {
@@ -94,6 +94,9 @@ void Credit(CallScope& scope, const StoreCodes& codes, const std::optional<Recei
     if (purchase->productId != goods.iapId) {
         throw GameError(codes.verifyFailed,
                         fmt::format("the receipt is for {}, not for {}", purchase->productId, goods.iapId));
+    }
+    if (purchase->accountId != scope.player) {
+        throw GameError(codes.verifyFailed, "the receipt's purchase was made for another account");
     }
     if (!purchase->purchased) {
         throw GameError(codes.notPurchased, "the receipt's purchase is not complete");
@@ -198,7 +201,7 @@ grpc::Status StoreService::RefreshStore(grpc::ServerContext* context, const prot
 grpc::Status StoreService::BuyIos(grpc::ServerContext* context, const proto::BuyIosReq* request,
                                   proto::BuyItemResp* response) {
     return calls.Run(context, "Store.BuyIos", Calls::Access::Session, [&](CallScope& scope) {
-        Credit(scope, AppStore, Receipts::ReadAppStore(scope.game.options.receiptKey, request->receiptbase64()),
+        Credit(scope, AppStore, Receipts::ReadAppStore(scope.game.options.receiptPublicKey, request->receiptbase64()),
                request->shopitemid(), *response);
     });
 }
@@ -207,7 +210,7 @@ grpc::Status StoreService::BuyAndroid(grpc::ServerContext* context, const proto:
                                       proto::BuyItemResp* response) {
     return calls.Run(context, "Store.BuyAndroid", Calls::Access::Session, [&](CallScope& scope) {
         Credit(scope, GooglePlay,
-               Receipts::ReadSigned(scope.game.options.receiptKey, request->receiptjson(), request->signature()),
+               Receipts::ReadSigned(scope.game.options.receiptPublicKey, request->receiptjson(), request->signature()),
                request->shopitemid(), *response);
     });
 }
@@ -218,7 +221,8 @@ grpc::Status StoreService::BuyAmazon(grpc::ServerContext* context, const proto::
         auto slot = scope.master.shopSlots.find(request->shopitemid());
         std::string product = slot == scope.master.shopSlots.end() ? "" : slot->second.iapId;
         Credit(scope, AmazonApps,
-               Receipts::ReadAmazon(scope.game.options.receiptKey, request->receiptid(), request->userid(), product),
+               Receipts::ReadAmazon(scope.game.options.receiptPublicKey, request->receiptid(), request->userid(),
+                                    product, scope.player),
                request->shopitemid(), *response);
     });
 }

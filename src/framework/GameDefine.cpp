@@ -30,7 +30,8 @@ struct BuildSettings {
     std::string webHost;
     std::string weatherEndpoint;
     std::string weatherAppKey;
-    std::string purchaseReceiptKey;
+    std::string purchaseStoreUrl;
+    std::string purchaseStoreUserId;
     std::string trackingAppId;
     std::string trackingAppKey;
     std::string applicationVersion;
@@ -81,7 +82,8 @@ BuildSettings Build(const Settings& settings) {
     s.webHost = WithoutTrailingSlash(settings.GetString("WebHost"));
     s.weatherEndpoint = WithoutTrailingSlash(settings.GetString("WeatherEndpoint"));
     s.weatherAppKey = settings.GetString("WeatherAppKey");
-    s.purchaseReceiptKey = settings.GetString("PurchaseReceiptKey");
+    s.purchaseStoreUrl = settings.GetString("PurchaseStoreUrl");
+    s.purchaseStoreUserId = settings.GetString("PurchaseStoreUserId");
     // The tracking service's pair of this store build: the Amazon store's own, or the one of all other builds.
     s.trackingAppId = settings.GetString(s.isAmazon ? "AmazonTrackingAppId" : "TrackingAppId");
     s.trackingAppKey = settings.GetString(s.isAmazon ? "AmazonTrackingAppKey" : "TrackingAppKey");
@@ -301,8 +303,12 @@ const std::string& GameDefine::WeatherAppKey() {
     return Current().weatherAppKey;
 }
 
-const std::string& StoreSettings::ReceiptKey() {
-    return Current().purchaseReceiptKey;
+const std::string& StoreSettings::Url() {
+    return Current().purchaseStoreUrl;
+}
+
+const std::string& StoreSettings::UserId() {
+    return Current().purchaseStoreUserId;
 }
 
 const std::string& GameDefine::TrackingAppId() {

@@ -21,7 +21,7 @@ struct HttpHeaders {
     void Add(std::string name, std::string value) { entries.emplace_back(std::move(name), std::move(value)); }
 };
 
-enum class HttpMethod { Get, Head };
+enum class HttpMethod { Get, Head, Post };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -29,6 +29,8 @@ struct HttpRequest {
     /// Names must be plain tokens, and neither names nor values may hold line breaks; a request that breaks this
     /// fails without being sent.
     HttpHeaders headers;
+    /// What a POST sends.
+    std::string body;
     /// Streams the body of a 2xx reply to a temporary file (`tempPath`, or `saveTo` followed by ".tmp") instead of
     /// memory. After the whole body has arrived the file is synced, and with `replaceOnSuccess` renamed over
     /// `saveTo`; without it the synced temporary file is left for the caller to move. Any other outcome leaves

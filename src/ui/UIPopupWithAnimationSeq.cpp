@@ -47,7 +47,8 @@ void UIPopupWithAnimationSeq::Open() {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    if (AudioManager* audio = AudioManager::instance()) {
+    AudioManager* audio = AudioManager::instance();
+    if (audio && playOpenSound) {
         audio->PlaySE(SoundDefine::eSE::UIOpen);
     }
 }

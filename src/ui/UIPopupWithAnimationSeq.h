@@ -27,6 +27,10 @@ public:
 
     static void Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type);
 
+protected:
+    /// Off for a popup that opens without a sound of its own, as one whose opener plays it.
+    bool playOpenSound = true;
+
 private:
     /// Counts openings and closings, so that the end of an opening cut short by a close is ignored.
     int turns = 0;

@@ -18,6 +18,28 @@ TEST(ReinforcementRulesTest, DependencyListsSkipWhatIsNoNumber) {
     }
 }
 
+TEST(ReinforcementRulesTest, ADependencyOnAPositionTheLayoutLacksIsNeverMet) {
+    // The layout has positions 1 to 3; position 1 stands at level 2, the others at 0.
+    auto hasRow = [](int32_t position) { return position >= 1 && position <= 3; };
+    auto levelAt = [](int32_t position) { return position == 1 ? 2 : 0; };
+    struct Case {
+        std::vector<int32_t> depPositions;
+        int32_t depLevel;
+        bool met;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 5, true},
+                                           {{1}, 2, true},
+                                           {{1}, 3, false},
+                                           {{1, 2}, 1, false},
+                                           {{2}, 0, true},
+                                           // Even at level 0, as the server refuses it.
+                                           {{4}, 0, false},
+                                           {{1, 4}, 1, false}}) {
+        EXPECT_EQ(DependenciesMet(c.depPositions, c.depLevel, hasRow, levelAt), c.met)
+            << ::testing::PrintToString(c.depPositions) << " at " << c.depLevel;
+    }
+}
+
 TEST(ReinforcementRulesTest, NodePositionsKeepOnlyPairsOfTwoNumbers) {
     EXPECT_EQ(NodePositions("101:1,102:2,x:3,104"), (std::map<int32_t, int32_t>{{1, 101}, {2, 102}}));
     // The first pair of a position counts.

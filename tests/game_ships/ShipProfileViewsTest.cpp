@@ -2,11 +2,15 @@
 #include "data/model/CommonTempData.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
+#include "game/admiral/AdmiralTypes.h"
 #include "game/ships/ShipMessagePage.h"
 #include "game/ships/ShipPicBookGridAdapter.h"
 #include "game/ships/ShipPicBookScreen.h"
+#include "game/ships/ShipProfile.h"
+#include "game/ships/ShipProfileScreen.h"
 #include "game/ships/ShipSkinPlate.h"
 #include "ui/animation/SceneFlags.h"
+#include "ui/animation/UITweenSequence.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -30,6 +34,8 @@ class ProfileViews : public ShipsFixture {
 protected:
     void SetUp() override {
         ShipsFixture::SetUp();
+        // The profile's message page uses the inbox's title list.
+        RegisterAdmiralTypes(TypeRegistry::Instance());
         ASSERT_TRUE(AddSceneFiles(templates, {"ShipProfile.xml"}));
         SceneFlags::SetSource([this] { return &gate; });
     }
@@ -120,6 +126,27 @@ TEST_F(ProfileViews, ACostumePlateTagsItsStatusAndGreysOnlyACostumeNotOwned) {
     EXPECT_EQ(plate.tagLabel->text, "");
     Deliver("ship/10102/face00");
     EXPECT_EQ(plate.shipSkinIcon->color.r, 1);
+}
+
+TEST_F(ProfileViews, LeavingTheProfileTheBubbleGoesBeforeThePage) {
+    auto& screen = Build<ShipProfileScreen>("Screens/AdmiralRoom/ShipProfile");
+    ShipProfile* profile = screen.profilePage.Get();
+    ASSERT_TRUE(profile && profile->serifAnimation && profile->uiAnimation);
+    profile->GetObject().SetActive(true);
+    profile->lines.serifDict[1].serif = {ZazudavSerif::SerifBase{"Common_01", "line", {}, false}};
+    profile->OnTapVoice(1);
+    Frames(60);
+    ASSERT_TRUE(profile->isShowingSerif());
+
+    screen.SetAndPlayAnimation(false, {});
+    Frames(1);
+    EXPECT_TRUE(profile->serifAnimation->isPlaying());
+    EXPECT_FALSE(profile->uiAnimation->isPlaying()) << "the page waits for the bubble";
+    for (int frame = 0; frame < 90 && profile->serifAnimation->isPlaying(); ++frame) {
+        Frames(1);
+    }
+    Frames(1);
+    EXPECT_TRUE(profile->uiAnimation->isPlaying());
 }
 
 TEST(ShipMessageDays, TheDaySentIsTheUtcDayWhereverTheDeviceIs) {

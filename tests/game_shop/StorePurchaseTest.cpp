@@ -1,7 +1,10 @@
 // What the purchase controller does with what the store hands over, and with the saved purchase at recovery.
 
+#include "core/Log.h"
 #include "data/state/StateFixture.h"
 #include "data/state/title/AccountPersistentData.h"
+#include "framework/GameDefine.h"
+#include "framework/Settings.h"
 #include "game/shop/ShopIAPController.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +58,26 @@ TEST_F(StorePurchase, ASavedPurchaseThatNoServerCouldCheckIsDroppedAtRecovery) {
         EXPECT_FALSE(Account().restoredIAPInfo) << c.why;
         EXPECT_EQ(controller->currentPurchaseShopId, 1) << c.why;
     }
+}
+
+TEST_F(StorePurchase, OnTheAmazonStoreTheUserIdIsKeptAndAnUnfulfillablePurchaseIsLogged) {
+    const std::string folder = GameDefine::PersistentDataPath();
+    GameDefine::Configure(MemorySettings{{"PersistentDataPath", folder},
+                                         {"CdnNode0", "https://cdn.test"},
+                                         {"AppIdentifier", "jp.zorvan.navy.amazon"},
+                                         {"PurchaseStoreUrl", "http://127.0.0.1:9/store/purchase"},
+                                         {"PurchaseStoreUserId", "amzn1.account.LOCAL1"}});
+    controller->InitializePurchasing();
+    GameDefine::Configure(MemorySettings{{"PersistentDataPath", folder}, {"CdnNode0", "https://cdn.test"}});
+    ASSERT_TRUE(controller->IsInitialized());
+    EXPECT_EQ(controller->amazonUserId, "amzn1.account.LOCAL1");
+
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    controller->OnProductUnavailable("LOCAL.7");
+    Log::SetSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Purchase failed : LOCAL.7"), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-// The local store: the sheet's answer, signed receipts, and purchases that the game leaves pending.
+// The local store: the sheet's answer, the counter's receipts, purchases that the game leaves pending, and the
+// Amazon store's extension.
 
 #include "platform/PurchaseService.h"
-
-#include "platform/Crypto.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +25,7 @@ public:
     void OnPurchaseFailed(const std::string& productId, const std::string& reason) override {
         failures.push_back(productId + " " + reason);
     }
+    void OnProductUnavailable(const std::string& transactionId) override { unavailable.push_back(transactionId); }
 
     bool initialized = false;
     std::string failed;
@@ -33,43 +33,72 @@ public:
     std::vector<std::string> receipts;
     std::vector<std::string> products;
     std::vector<std::string> failures;
+    std::vector<std::string> unavailable;
 };
 
-TEST(PurchaseService, ABoughtProductComesAsAReceiptSignedWithTheStoresKey) {
+/// A counter that answers at once with a receipt naming what it was asked, or declines when `sells` is false.
+struct FakeCounter {
+    bool sells = true;
+    int sold = 0;
+    std::vector<std::string> asked;
+
+    PurchaseService::Counter Make() {
+        return [this](const std::string& store, const std::string& product, const std::string& account,
+                      const std::string& user, std::function<void(std::string)> done) {
+            asked.push_back(store + " " + product + " " + account + " " + user);
+            if (!sells) {
+                done("");
+                return;
+            }
+            done(nlohmann::json{{"Store", store}, {"TransactionID", "T" + std::to_string(++sold)}, {"Payload", "p"}}
+                     .dump());
+        };
+    }
+};
+
+PurchaseService::ConfirmSheet Answering(const bool& confirm) {
+    return [&confirm](const std::string&, std::function<void(bool)> answer) { answer(confirm); };
+}
+
+TEST(PurchaseService, ABoughtProductComesAsTheCountersReceiptForTheAccount) {
     bool confirm = false;
-    PurchaseService store("key", [&](const std::string&, std::function<void(bool)> answer) { answer(confirm); });
+    FakeCounter counter;
+    PurchaseService store(PurchaseService::GooglePlay, "device", counter.Make(), Answering(confirm));
     Recorder game;
     store.Initialize({"gem"}, game);
     ASSERT_TRUE(game.initialized);
-    store.Purchase("gem");
-    store.Purchase("other");
-    EXPECT_EQ(game.failures, (std::vector<std::string>{"gem UserCancelled", "other ProductUnavailable"}));
+    EXPECT_FALSE(store.HasAmazonExtension());
+    EXPECT_EQ(store.AmazonUserId(), "");
+    store.Purchase("gem", "player-1");
+    store.Purchase("other", "player-1");
     confirm = true;
-    store.Purchase("gem");
+    counter.sells = false;
+    store.Purchase("gem", "player-1");
+    EXPECT_EQ(game.failures,
+              (std::vector<std::string>{"gem UserCancelled", "other ProductUnavailable", "gem PaymentDeclined"}));
+    counter.sells = true;
+    store.Purchase("gem", "player-1");
     ASSERT_EQ(game.receipts.size(), 1u);
-    nlohmann::json receipt = nlohmann::json::parse(game.receipts[0]);
-    EXPECT_EQ(receipt["Store"], "GooglePlay");
-    nlohmann::json payload = nlohmann::json::parse(receipt["Payload"].get<std::string>());
-    const std::string json = payload["json"];
-    EXPECT_EQ(payload["signature"], Crypto::HmacSha256Hex("key", json));
-    EXPECT_EQ(nlohmann::json::parse(json)["orderId"], receipt["TransactionID"]);
-    EXPECT_EQ(nlohmann::json::parse(json)["productId"], "gem");
+    EXPECT_EQ(nlohmann::json::parse(game.receipts[0])["TransactionID"], "T1");
+    EXPECT_EQ(counter.asked.back(), "GooglePlay gem player-1 device");
 }
 
 TEST(PurchaseService, APendingPurchaseIsHandedOverAgainUntilItIsTaken) {
     std::function<void(bool)> open;
     bool hold = false;
-    PurchaseService store("key", [&](const std::string&, std::function<void(bool)> answer) {
-        if (hold) {
-            open = answer;
-        } else {
-            answer(true);
-        }
-    });
+    FakeCounter counter;
+    PurchaseService store(PurchaseService::GooglePlay, "", counter.Make(),
+                          [&](const std::string&, std::function<void(bool)> answer) {
+                              if (hold) {
+                                  open = answer;
+                              } else {
+                                  answer(true);
+                              }
+                          });
     Recorder game;
     game.answer = PurchaseService::ProcessingResult::Pending;
     store.Initialize({"gem"}, game);
-    store.Purchase("gem");
+    store.Purchase("gem", "p");
     game.answer = PurchaseService::ProcessingResult::Complete;
     store.Initialize({"gem"}, game);
     ASSERT_EQ(game.receipts.size(), 2u);
@@ -79,7 +108,7 @@ TEST(PurchaseService, APendingPurchaseIsHandedOverAgainUntilItIsTaken) {
 
     // A purchase confirmed on the sheet after the game's listener went away waits for the next one.
     hold = true;
-    store.Purchase("gem");
+    store.Purchase("gem", "p");
     store.Detach(game);
     open(true);
     EXPECT_EQ(game.receipts.size(), 2u);
@@ -88,8 +117,30 @@ TEST(PurchaseService, APendingPurchaseIsHandedOverAgainUntilItIsTaken) {
     EXPECT_EQ(next.receipts.size(), 1u);
 }
 
-TEST(PurchaseService, WithoutAKeyTheStoreSellsNothing) {
-    PurchaseService store("", [](const std::string&, std::function<void(bool)> answer) { answer(true); });
+TEST(PurchaseService, TheAmazonStoreReportsItsUserAndAPurchaseItCannotFulfil) {
+    bool confirm = true;
+    FakeCounter counter;
+    PurchaseService store(PurchaseService::AmazonApps, "amzn1.account.X", counter.Make(), Answering(confirm));
+    Recorder game;
+    game.answer = PurchaseService::ProcessingResult::Pending;
+    store.Initialize({"gem"}, game);
+    ASSERT_TRUE(store.HasAmazonExtension());
+    EXPECT_EQ(store.AmazonUserId(), "amzn1.account.X");
+    store.Purchase("gem", "p");
+    EXPECT_EQ(counter.asked.back(), "AmazonApps gem p amzn1.account.X");
+
+    // The product has left the catalogue: the purchase is not handed over, and stays with the store.
+    store.Initialize({"other"}, game);
+    EXPECT_EQ(game.unavailable, std::vector<std::string>{"T1"});
+    EXPECT_EQ(game.receipts.size(), 1u);
+    game.answer = PurchaseService::ProcessingResult::Complete;
+    store.Initialize({"gem"}, game);
+    EXPECT_EQ(game.receipts.size(), 2u);
+}
+
+TEST(PurchaseService, WithoutACounterTheStoreSellsNothing) {
+    bool confirm = true;
+    PurchaseService store(PurchaseService::GooglePlay, "", PurchaseService::CounterAt(""), Answering(confirm));
     Recorder game;
     store.Initialize({"gem"}, game);
     EXPECT_FALSE(game.initialized);

@@ -282,8 +282,13 @@ TEST_F(ContentNodeTest, AnswersTheWeatherQuery) {
     EXPECT_GT(reply["main"]["temp"].get<double>(), 230.0);
     EXPECT_LT(reply["main"]["temp"].get<double>(), 320.0);
     EXPECT_GE(reply["wind"]["speed"].get<double>(), 0.0);
-    EXPECT_EQ(client->Get("/data/2.5/weather?lat=35.7&lon=139.77&APPID=0123456789abcdef0123456789abcdef")->body,
-              weather->body);
+    // The same report again; only its time of reading may have moved on to the next second.
+    nlohmann::json again = nlohmann::json::parse(
+        client->Get("/data/2.5/weather?lat=35.7&lon=139.77&APPID=0123456789abcdef0123456789abcdef")->body);
+    EXPECT_LE(again["dt"].get<int64_t>() - reply["dt"].get<int64_t>(), 1);
+    again.erase("dt");
+    reply.erase("dt");
+    EXPECT_EQ(again, reply);
     EXPECT_EQ(client->Get("/data/2.5/weather?lat=35.7&lon=139.77")->status, 401);
     EXPECT_EQ(client->Get("/data/2.5/weather?lat=north&lon=139.77&APPID=k")->status, 400);
 }

@@ -2,7 +2,9 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "protocol/player/equipment.grpc.pb.h"
 #include "protocol/player/expedition.grpc.pb.h"
+#include "protocol/player/ship.grpc.pb.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +136,40 @@ TEST_F(Expeditions, StartsAreRefusedForTheirCause) {
     for (const Case& entry : cases) {
         EXPECT_EQ(Call(session, entry.deckId, entry.task, entry.ships, Begin), entry.code) << entry.what;
     }
+}
+
+TEST_F(Expeditions, AShipAwayOnATaskIsNeitherReinforcedNorRefittedUntilItIsBack) {
+    Session session = NewPlayer();
+    ASSERT_EQ(FetchStartData(session).code, 0);
+    auto reinforce = [&] {
+        proto::UpgradeReq request;
+        request.set_shipid(165);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Ship::NewStub(channel)->UpgradeAttr(&context, request,
+                                                                                              &reply);
+                                        })
+            .code;
+    };
+    auto refit = [&] {
+        proto::ChangeShipEquipmentReq request;
+        request.set_targetship(165);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Equipment::NewStub(channel)->ChangeEquipment(&context,
+                                                                                                       request, &reply);
+                                        })
+            .code;
+    };
+    const int away = static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION);
+    ASSERT_EQ(Call(session, Open, 1, {165}, Begin), 0);
+    EXPECT_EQ(reinforce(), away);
+    EXPECT_EQ(refit(), away);
+    server->Game().clock.SetOffset(30 * 60);
+    EXPECT_EQ(reinforce(), away) << "back in harbor, but not yet collected";
+    ASSERT_EQ(Call(session, Open, 0, {}, Complete), 0);
+    EXPECT_EQ(reinforce(), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "at home: asks for no node";
+    EXPECT_EQ(refit(), 0);
 }
 
 TEST_F(Expeditions, CallingBackPaysNothingAndFreesTheShips) {

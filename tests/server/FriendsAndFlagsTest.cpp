@@ -6,6 +6,7 @@
 #include "protocol/player/ship.grpc.pb.h"
 #include "server/content/MasterData.h"
 #include "server/game/Inventory.h"
+#include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
 
 #include <set>
@@ -230,6 +231,62 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
     ASSERT_EQ(Story(session, 3, true, &reward), 0);
     EXPECT_EQ(reward.num(), 0) << "read again after a restart";
     EXPECT_EQ(ItemAmount(session, 1801), before + 50);
+}
+
+TEST_F(Social, AStoryIsOpenedAndPaidOnlyOnceItsTriggerHasComeForThePlayer) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Story ADD COLUMN Trigger INT;
+ALTER TABLE Story ADD COLUMN TriggerDetail INT;
+ALTER TABLE Story ADD COLUMN ConditionType INT;
+ALTER TABLE Story ADD COLUMN Param1 INT;
+INSERT INTO Story VALUES (10, 1000, 1201, 2, 200, 0, 0), (11, 1000, 1201, 1, 201, 0, 0),
+                         (12, 1000, 1201, 0, 0, 6, 201), (13, 1000, 1201, 3, 7, 0, 0), (14, 1000, 1201, 3, 8, 0, 0);
+CREATE TABLE Lane (Id INTEGER PRIMARY KEY, IsAvailable INT, HarborId INT, Dependency INT, StartTime TEXT,
+                   EndTime TEXT, Rotation TEXT, HasReviveLimit INT, ReviveTimes INT, Type INT);
+INSERT INTO Lane VALUES (200, 1, 1, 0, '', '', '', 0, 0, 1), (201, 1, 1, 200, '', '', '', 0, 0, 1);
+CREATE TABLE Event (Id INTEGER PRIMARY KEY, IsAvailable INT, EventId INT, EventType INT, StartTime TEXT,
+                    EndTime TEXT);
+INSERT INTO Event VALUES (1, 1, 7, 3, '2000/01/01 00:00:00', '2999/12/31 23:59:59'),
+                         (2, 1, 8, 3, '2000/01/01 00:00:00', '2000/12/31 23:59:59');
+)sql");
+    }
+    Start();
+    Session session = NewPlayer();
+    const int32_t coins = ItemAmount(session, 1201);
+    auto clear = [&](int32_t lane) {
+        GameContext& game = server->Game();
+        auto master = game.master.Current();
+        game.state.Transaction([&](Database& db) { Sorties::Clear(db, *master, session.playerId, lane); });
+    };
+    auto refused = [&](int32_t story) {
+        return Story(session, story, false) == static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION) &&
+               Story(session, story, true) == static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION);
+    };
+    auto paid = [&](int32_t story) {
+        proto::ItemEntity reward;
+        return Story(session, story, true, &reward) == 0 && reward.num() == 1000;
+    };
+
+    // A cleared lane's story, the next lane's and the sortie's that waits for it, and two events' stories.
+    EXPECT_TRUE(refused(10)) << "lane 200 is not cleared";
+    EXPECT_TRUE(refused(11)) << "lane 201 opens with lane 200's clear";
+    EXPECT_TRUE(refused(12)) << "lane 201 is not cleared";
+    EXPECT_TRUE(refused(14)) << "event 8 is over";
+    EXPECT_EQ(ItemAmount(session, 1201), coins);
+    EXPECT_TRUE(paid(13)) << "event 7 runs";
+
+    clear(200);
+    EXPECT_EQ(Story(session, 10, false), 0);
+    EXPECT_TRUE(paid(10));
+    EXPECT_TRUE(paid(11));
+    EXPECT_TRUE(refused(12));
+    clear(201);
+    EXPECT_EQ(Story(session, 12, false), 0);
+    EXPECT_TRUE(paid(12));
+    EXPECT_EQ(ItemAmount(session, 1201), coins + 4000);
 }
 
 TEST_F(Social, TheSupportShipIsAnOwnedShip) {

@@ -8,6 +8,7 @@
 #include "server/game/ResultCode.h"
 #include "server/store/StateDatabase.h"
 
+#include <future>
 #include <set>
 
 namespace zorvan::testing_server {
@@ -39,11 +40,15 @@ public:
         Start();
     }
 
-    Answer<proto::GachaResultResp> Draw(const Session& session, int32_t gacha, int32_t times) {
+    Answer<proto::GachaResultResp> Draw(const Session& session, int32_t gacha, int32_t times,
+                                        const std::string& requestId = "") {
         proto::GachaReq request;
         request.set_gachaid(gacha);
         request.set_times(times);
         return Run<proto::GachaResultResp>(&session, [&](grpc::ClientContext& context, proto::GachaResultResp& reply) {
+            if (!requestId.empty()) {
+                context.AddMetadata("requestid", requestId);
+            }
             return proto::Gacha::NewStub(channel)->LootMany(&context, request, &reply);
         });
     }
@@ -173,33 +178,64 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004,
 TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {
     Session session = NewPlayer();
     server->Game().faults.Set("Gacha.LootMany", Fault{Fault::Kind::Cut});
-    EXPECT_EQ(Draw(session, 2, 1).code, static_cast<int>(grpc::StatusCode::CANCELLED));
+    EXPECT_EQ(Draw(session, 2, 1, "d1").code, static_cast<int>(grpc::StatusCode::CANCELLED));
     server->Game().faults.Clear();
     EXPECT_EQ(Item(session, 1201), 4900);
 
-    Answer<proto::GachaResultResp> again = Draw(session, 2, 1);
+    Answer<proto::GachaResultResp> again = Draw(session, 2, 1, "d1");
     ASSERT_EQ(again.code, 0);
     EXPECT_EQ(Item(session, 1201), 4900) << "the repeated request pays nothing";
     ASSERT_EQ(again.reply.items_size(), 2);
-    std::string piece = again.reply.items(0).equipmentstatus().uuid();
+    const std::string piece = again.reply.items(0).equipmentstatus().uuid();
 
-    // Its answer arrived, so the same request once more is a new draw.
-    Answer<proto::GachaResultResp> next = Draw(session, 2, 1);
+    // The same draw under a new id, or under none, is a new draw.
+    Answer<proto::GachaResultResp> next = Draw(session, 2, 1, "d2");
     ASSERT_EQ(next.code, 0);
-    EXPECT_EQ(Item(session, 1201), 4800);
     EXPECT_NE(next.reply.items(0).equipmentstatus().uuid(), piece);
-
-    // A lost answer is not repeated to a new login.
-    server->Game().faults.Set("Gacha.LootMany", Fault{Fault::Kind::Cut});
-    EXPECT_EQ(Draw(session, 2, 1).code, static_cast<int>(grpc::StatusCode::CANCELLED));
-    server->Game().faults.Clear();
-    Session later = session;
-    Answer<proto::GameStartResp> login = GameStart(session.playerId, session.token);
-    ASSERT_EQ(login.code, 0);
-    later.sessionToken = login.reply.sessiontoken();
-    later.token = login.reply.token();
-    ASSERT_EQ(Draw(later, 2, 1).code, 0);
+    ASSERT_EQ(Draw(session, 2, 1).code, 0);
+    ASSERT_EQ(Draw(session, 2, 1).code, 0);
     EXPECT_EQ(Item(session, 1201), 4600);
+}
+
+TEST_F(Gacha, DrawsInFlightAtOnceAreEachChargedUnlessTheyRepeatOne) {
+    // Six alike draws at once: each its own, until the coins run out; six repeats of one draw: one charge, one
+    // answer for all.
+    auto together = [&](const Session& session, auto idOf) {
+        std::vector<std::future<Answer<proto::GachaResultResp>>> draws;
+        for (int i = 0; i < 6; ++i) {
+            draws.push_back(std::async(std::launch::async, [&, i] { return Draw(session, 2, 1, idOf(i)); }));
+        }
+        std::vector<Answer<proto::GachaResultResp>> answers;
+        for (auto& draw : draws) {
+            answers.push_back(draw.get());
+        }
+        return answers;
+    };
+    Session alike = NewPlayer();
+    SetItem(alike, 1201, 450);
+    int drawn = 0;
+    std::set<std::string> pieces;
+    for (const auto& answer : together(alike, [](int i) { return "alike" + std::to_string(i); })) {
+        if (answer.code == 0) {
+            ++drawn;
+            pieces.insert(answer.reply.items(0).equipmentstatus().uuid());
+        } else {
+            EXPECT_EQ(answer.code, ResultCode::Gacha_Resource_Not_Enough);
+        }
+    }
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(Item(alike, 1201), 50);
+    EXPECT_EQ(Item(alike, 1901), 4) << "every answered draw holds what it says";
+
+    Session repeated = NewPlayer("別の提督");
+    std::set<std::string> answers;
+    for (const auto& answer : together(repeated, [](int) { return std::string("one"); })) {
+        ASSERT_EQ(answer.code, 0);
+        answers.insert(answer.reply.SerializeAsString());
+    }
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(Item(repeated, 1201), 4900);
 }
 
 } // namespace

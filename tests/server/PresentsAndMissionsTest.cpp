@@ -4,7 +4,10 @@
 #include "ServerFixture.h"
 #include "protocol/player/mail.grpc.pb.h"
 #include "protocol/player/quest.grpc.pb.h"
+#include "server/base/Faults.h"
+#include "server/game/GameContext.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -26,6 +29,9 @@ protected:
     Answer<proto::OpenMailResp> Open(const Session& session, std::optional<int32_t> id) {
         auto stub = proto::Mail::NewStub(channel);
         return Run<proto::OpenMailResp>(&session, [&](grpc::ClientContext& context, proto::OpenMailResp& reply) {
+            if (!requestId.empty()) {
+                context.AddMetadata("requestid", requestId);
+            }
             if (!id) {
                 return stub->OpenAllMail(&context, proto::EmptyMessage(), &reply);
             }
@@ -46,6 +52,9 @@ protected:
         auto stub = proto::Quest::NewStub(channel);
         return Run<proto::QuestCompleteResp>(&session,
                                              [&](grpc::ClientContext& context, proto::QuestCompleteResp& reply) {
+                                                 if (!requestId.empty()) {
+                                                     context.AddMetadata("requestid", requestId);
+                                                 }
                                                  if (!id) {
                                                      return stub->CompleteAll(&context, proto::EmptyMessage(), &reply);
                                                  }
@@ -57,6 +66,9 @@ protected:
     static std::set<int32_t> Ids(const google::protobuf::RepeatedField<int32_t>& ids) {
         return {ids.begin(), ids.end()};
     }
+
+    /// The claims' "requestid" header; none when empty.
+    std::string requestId;
 };
 
 TEST_F(PresentsAndMissions, EachMailIsReceivedOnItsOwnAndOnlyOnce) {
@@ -112,6 +124,33 @@ TEST_F(PresentsAndMissions, CompleteMissionsPayOnceAndOthersAreRefused) {
     EXPECT_EQ(none.reply.successids_size(), 0);
     EXPECT_EQ(none.reply.items_size(), 0);
     EXPECT_EQ(Coins(session), coins + 150);
+}
+
+TEST_F(PresentsAndMissions, AClaimWhoseAnswerWasLostIsAnsweredAgainUnderItsId) {
+    Session session = NewPlayer();
+    const int32_t coins = Coins(session);
+    ASSERT_EQ(AllMail(session).code, 0);
+    const struct {
+        const char* call;
+        std::function<std::string()> claim;
+        int32_t gives;
+    } cases[] = {
+        {"Quest.CompleteAll", [&] { return Complete(session, std::nullopt).reply.SerializeAsString(); }, 150},
+        {"Mail.OpenAllMail", [&] { return Open(session, std::nullopt).reply.SerializeAsString(); }, 500},
+    };
+    int32_t given = 0;
+    for (const auto& c : cases) {
+        requestId = std::string("claim-") + c.call;
+        server->Game().faults.Set(c.call, Fault{Fault::Kind::Cut});
+        c.claim();
+        server->Game().faults.Clear();
+        given += c.gives;
+        EXPECT_EQ(Coins(session), coins + given) << c.call << ": the claim was made";
+        const std::string again = c.claim();
+        EXPECT_EQ(c.claim(), again) << c.call;
+        EXPECT_NE(again, "") << c.call << ": the lost answer, not an empty one";
+        EXPECT_EQ(Coins(session), coins + given) << c.call << ": paid once";
+    }
 }
 
 } // namespace

@@ -57,6 +57,7 @@ CREATE TABLE ShopTable (Id INTEGER PRIMARY KEY, TableId INT, GoodsType INT, Good
                         CoinId INT, CoinValue INT, Discount INT, IapId TEXT);
 INSERT INTO ShopTable VALUES (101, 10, 2, 1801, 10, 5, 1003, 150, 10, ''),
                              (102, 10, 2, 1003, 100, 0, 0, 480, 0, 'zorvan.crystal100'),
+                             (103, 10, 2, 1003, 500, 0, 0, 2000, 0, 'zorvan.crystal500'),
                              (201, 20, 2, 1801, 1, 1, 1201, 100, 0, ''),
                              (202, 20, 2, 1801, 1, 0, 1001, 13500, 99, ''), (301, 30, 2, 1801, 1, 0, 1201, 1, 0, '');
 CREATE TABLE Quest (Id INTEGER PRIMARY KEY, Type INT, ConditionType INT, Value INT, Param1 INT, Award1Id INT,

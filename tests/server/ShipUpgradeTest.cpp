@@ -13,7 +13,8 @@ namespace zorvan::testing_server {
 
 namespace {
 
-/// Ship 1 with nodes 11, 12 and 14 at positions 1, 2 and 4 (2 needs 1 at level 1, 4 needs 1 and 2 at level 1),
+/// Ship 1 with nodes 11, 12, 14 and 15 at positions 1, 2, 4 and 5 (2 needs 1 at level 1, 4 needs 1 and 2 at level
+/// 1, 5 needs position 3, which the layout lacks),
 /// her active skill 101 and a passive skill 104 that two points unlock. A node's first level costs 100 coins, its
 /// second 200 coins and an FP; a skill's level costs 50 coins.
 void AddReinforcement(const std::filesystem::path& file) {
@@ -24,14 +25,14 @@ ALTER TABLE Ship ADD COLUMN AttrPosition TEXT;
 ALTER TABLE Ship ADD COLUMN ActiveSkillCost INT;
 ALTER TABLE Ship ADD COLUMN PassiveSkill1Cost INT;
 ALTER TABLE Ship ADD COLUMN PassiveSkill2Cost INT;
-UPDATE Ship SET TemplateId = 1, AttrPosition = '11:1,12:2,x:3,14:4', PassiveSkill1 = 104, ActiveSkillCost = 3,
+UPDATE Ship SET TemplateId = 1, AttrPosition = '11:1,12:2,x:3,14:4,15:5', PassiveSkill1 = 104, ActiveSkillCost = 3,
                 PassiveSkill1Cost = 3 WHERE Id = 1;
 CREATE TABLE ShipSkill (Id INTEGER PRIMARY KEY, RequirePoint INT, MaxLevel INT);
 INSERT INTO ShipSkill VALUES (101, 0, 2), (104, 2, 10);
 CREATE TABLE ShipStrength (Id INTEGER PRIMARY KEY, MaxLevel INT, CostGroupId INT);
-INSERT INTO ShipStrength VALUES (11, 2, 1), (12, 2, 1), (14, 1, 1);
+INSERT INTO ShipStrength VALUES (11, 2, 1), (12, 2, 1), (14, 1, 1), (15, 1, 1);
 CREATE TABLE ShipStrengthMap (Id INTEGER PRIMARY KEY, TemplateId INT, Position INT, DepPosition TEXT, DepLevel INT);
-INSERT INTO ShipStrengthMap VALUES (1, 1, 1, '', 0), (2, 1, 2, '1', 1), (4, 1, 4, '1,2', 1);
+INSERT INTO ShipStrengthMap VALUES (1, 1, 1, '', 0), (2, 1, 2, '1', 1), (4, 1, 4, '1,2', 1), (5, 1, 5, '3', 0);
 CREATE TABLE ShipStrengthCost (Id INTEGER PRIMARY KEY, CostGroupId INT, Level INT, Item1 INT, Item1Num INT, Item2 INT,
                                Item2Num INT, Item3 INT, Item3Num INT, Item4 INT, Item4Num INT);
 INSERT INTO ShipStrengthCost VALUES (1, 1, 1, 1201, 100, 0, 0, 0, 0, 0, 0), (2, 1, 2, 0, 0, 1201, 200, 1801, 1, 0, 0),
@@ -143,6 +144,15 @@ TEST_F(ShipUpgradeTest, NodesOpenByDependencyAndLevelAndChargeTheirCostRow) {
     auto [two, afterTwo] = State();
     EXPECT_EQ(LevelOf(two, 11), 2);
     EXPECT_EQ(afterTwo, before - 200);
+}
+
+TEST_F(ShipUpgradeTest, ADependencyOnAPositionTheLayoutLacksIsNeverMet) {
+    SetShipLevel(20);
+    const int32_t coins = State().second;
+    EXPECT_EQ(Attr(15, 5), ResultCode::Ship_Attr_Dependency_Not_Satisfy);
+    auto [after, left] = State();
+    EXPECT_EQ(LevelOf(after, 15), 0);
+    EXPECT_EQ(left, coins);
 }
 
 TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {

@@ -3,12 +3,13 @@
 #include "ServerFixture.h"
 #include "platform/Crypto.h"
 #include "platform/Database.h"
-#include "platform/PurchaseService.h"
 #include "protocol/player/store.grpc.pb.h"
+#include "server/base/ReceiptSigning.h"
 #include "server/content/MasterData.h"
 #include "server/game/Inventory.h"
 #include "server/store/StateDatabase.h"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 namespace zorvan::testing_server {
@@ -70,7 +71,35 @@ protected:
             return proto::Store::NewStub(channel)->BuyAndroid(&context, request, &reply);
         });
     }
-    std::string Sign(const std::string& json) { return Crypto::HmacSha256Hex(server->Game().options.receiptKey, json); }
+    Answer<proto::BuyItemResp> PayAmazon(const Session& session, const std::string& receiptId,
+                                         const std::string& userId, int32_t slot = 102) {
+        proto::BuyAmazonReq request;
+        request.set_receiptid(receiptId);
+        request.set_userid(userId);
+        request.set_shopid(1);
+        request.set_shopitemid(slot);
+        return Run<proto::BuyItemResp>(&session, [&](grpc::ClientContext& context, proto::BuyItemResp& reply) {
+            return proto::Store::NewStub(channel)->BuyAmazon(&context, request, &reply);
+        });
+    }
+
+    /// A purchase from the local store's counter, as the client makes it: the receipt's payload.
+    nlohmann::json FromCounter(const std::string& store, const std::string& product, const std::string& account,
+                               const std::string& user = "amzn1.account.T") {
+        httplib::Client client("127.0.0.1", server->ContentPort());
+        auto answer = client.Post(
+            "/store/purchase",
+            nlohmann::json{{"store", store}, {"productId", product}, {"accountId", account}, {"userId", user}}.dump(),
+            "application/json");
+        if (!answer || answer->status != 200) {
+            ADD_FAILURE() << "the counter did not sell";
+            return nlohmann::json::object();
+        }
+        return nlohmann::json::parse(nlohmann::json::parse(answer->body)["Payload"].get<std::string>());
+    }
+
+    /// A receipt signed by a store that is not this server's.
+    static std::string ForgedSignature(const std::string& json) { return ReceiptSigner::Generate().Sign(json); }
 };
 
 int32_t Bought(const proto::StoreDetail& detail, int32_t slot) {
@@ -157,19 +186,19 @@ TEST_F(Store, APaidReloadCostsItsPriceEmptiesTheLineUpAndStopsAtTheLimit) {
 TEST_F(Store, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature) {
     Session session = NewPlayer();
     const int32_t before = Held(session, 1003);
-    const std::string json = R"({"orderId":"GPA.1","productId":"zorvan.crystal100","purchaseState":0})";
+    nlohmann::json sold = FromCounter("GooglePlay", "zorvan.crystal100", session.playerId);
+    const std::string json = sold["json"];
+    const std::string signature = sold["signature"];
 
-    EXPECT_EQ(Pay(session, json, Sign(json + " ")).code, 12004) << "a signature of other data";
-    EXPECT_EQ(Pay(session, json, Sign(json), 101).code, 12004) << "goods sold for game currency";
-    const std::string unpaid = R"({"orderId":"GPA.2","productId":"zorvan.crystal100","purchaseState":1})";
-    EXPECT_EQ(Pay(session, unpaid, Sign(unpaid)).code, 12005);
+    EXPECT_EQ(Pay(session, json + " ", signature).code, 12004) << "data the store did not sign";
+    EXPECT_EQ(Pay(session, json, signature, 101).code, 12004) << "goods sold for game currency";
     EXPECT_EQ(Held(session, 1003), before);
 
-    Answer<proto::BuyItemResp> credited = Pay(session, json, Sign(json));
+    Answer<proto::BuyItemResp> credited = Pay(session, json, signature);
     ASSERT_EQ(credited.code, 0);
     ASSERT_EQ(credited.reply.items_size(), 1);
     EXPECT_EQ(Held(session, 1003), before + 100);
-    Answer<proto::BuyItemResp> replayed = Pay(session, json, Sign(json));
+    Answer<proto::BuyItemResp> replayed = Pay(session, json, signature);
     ASSERT_EQ(replayed.code, 0);
     EXPECT_EQ(replayed.reply.SerializeAsString(), credited.reply.SerializeAsString())
         << "a lost answer comes again in the same session";
@@ -178,25 +207,52 @@ TEST_F(Store, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature) {
     Session later = session;
     later.sessionToken = GameStart(session.playerId, session.token).reply.sessiontoken();
     ASSERT_FALSE(later.sessionToken.empty());
-    Answer<proto::BuyItemResp> afterLogin = Pay(later, json, Sign(json));
+    Answer<proto::BuyItemResp> afterLogin = Pay(later, json, signature);
     ASSERT_EQ(afterLogin.code, 0);
     EXPECT_EQ(afterLogin.reply.items_size(), 0) << "the login's state already holds the goods";
     EXPECT_EQ(Held(session, 1003), before + 100);
-
-    Session other = NewPlayer("別の提督");
-    EXPECT_EQ(Pay(other, json, Sign(json)).code, 12006);
 }
 
-TEST_F(Store, TheLocalStoresReceiptsAreCreditedAndNoOtherKeysAre) {
-    Session session = NewPlayer();
-    auto payload = [](const std::string& receipt) {
-        return nlohmann::json::parse(nlohmann::json::parse(receipt)["Payload"].get<std::string>());
-    };
-    nlohmann::json good =
-        payload(PurchaseService::Receipt(server->Game().options.receiptKey, "zorvan.crystal100", "LOCAL.1"));
-    nlohmann::json forged = payload(PurchaseService::Receipt("another key", "zorvan.crystal100", "LOCAL.2"));
-    EXPECT_EQ(Pay(session, forged["json"], forged["signature"]).code, 12004);
-    EXPECT_EQ(Pay(session, good["json"], good["signature"]).code, 0);
+TEST_F(Store, AReceiptForgedOrOfferedForOtherGoodsOrAnotherBuyerIsRefused) {
+    Session buyer = NewPlayer();
+    Session other = NewPlayer("別の提督");
+    const int32_t before = Held(buyer, 1003);
+    const int32_t otherBefore = Held(other, 1003);
+
+    // Whatever the client's files hold, none of it signs: the settings carry no key, and a receipt signed with any
+    // of their values, or by another store's key, does not verify.
+    const std::string made = nlohmann::json{
+        {"orderId", "LOCAL.forged"},
+        {"productId", "zorvan.crystal100"},
+        {"purchaseState", 0},
+        {"obfuscatedAccountId",
+         buyer.playerId}}.dump();
+    for (const auto& [name, value] : server->ClientSettings()) {
+        EXPECT_EQ(value.find("PRIVATE KEY"), std::string::npos) << name;
+        EXPECT_EQ(Pay(buyer, made, Crypto::HmacSha256Hex(value, made)).code, 12004) << name;
+    }
+    EXPECT_EQ(Pay(buyer, made, ForgedSignature(made)).code, 12004);
+
+    nlohmann::json small = FromCounter("GooglePlay", "zorvan.crystal100", buyer.playerId);
+    EXPECT_EQ(Pay(buyer, small["json"], small["signature"], 103).code, 12004) << "bought the cheaper goods";
+    EXPECT_EQ(Pay(other, small["json"], small["signature"]).code, 12004) << "bought for another account";
+    nlohmann::json unpaid = nlohmann::json::parse(small["json"].get<std::string>());
+    unpaid["purchaseState"] = 1;
+    EXPECT_EQ(Pay(buyer, unpaid.dump(), small["signature"]).code, 12004) << "a change the store did not sign";
+
+    // The Appstore's receipt id covers the product, the store's user and the account as well.
+    nlohmann::json amazon = FromCounter("AmazonApps", "zorvan.crystal100", buyer.playerId, "amzn1.account.A");
+    const std::string receiptId = amazon["receiptId"];
+    EXPECT_EQ(amazon["userId"], "amzn1.account.A");
+    EXPECT_EQ(PayAmazon(buyer, receiptId, "amzn1.account.B").code, 12008) << "another store user";
+    EXPECT_EQ(PayAmazon(buyer, receiptId, "amzn1.account.A", 103).code, 12008) << "other goods";
+    EXPECT_EQ(PayAmazon(other, receiptId, "amzn1.account.A").code, 12008) << "another account";
+    EXPECT_EQ(Held(buyer, 1003), before);
+    EXPECT_EQ(Held(other, 1003), otherBefore);
+
+    ASSERT_EQ(PayAmazon(buyer, receiptId, "amzn1.account.A").code, 0);
+    ASSERT_EQ(Pay(buyer, small["json"], small["signature"]).code, 0);
+    EXPECT_EQ(Held(buyer, 1003), before + 200);
 }
 
 } // namespace

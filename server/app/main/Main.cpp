@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_flag("--new-accounts-finished,!--no-new-accounts-finished", options.newAccountsFinished,
                  "new accounts skip the first-play tutorial and start with a fleet (for development)")
         ->capture_default_str();
+    app.add_flag("--amazon-store", options.amazonStore,
+                 "the client's settings name a build for the Amazon store, whose purchases the local store makes");
     app.add_flag("--test-control", options.testControl, "open the control port that tests steer the server through");
     app.add_option("--control-port", options.controlPort, "control port (0: any free port)")->capture_default_str();
     CLI11_PARSE(app, argc, argv);

@@ -17,6 +17,7 @@
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/equipment/EquipIcon.h"
 #include "game/ships/SkillLogicAssets.h"
 #include "protocol/player/equipment.grpc.pb.h"
 #include "ui/items/ItemSprites.h"
@@ -30,7 +31,7 @@ namespace zorvan {
 namespace {
 
 constexpr int MaxLevel = 10;
-/// The face and the kind's icon each stay a second, then fade into the other.
+/// The face shows a second before the turns begin; each fade of the face or the kind's icon is 1.5 s.
 constexpr float FaceHold = 1.0f;
 constexpr float FaceFade = 1.5f;
 
@@ -174,18 +175,22 @@ void EquipmentDetail::ShowWearer(const Equipment& row) {
                 picture->sprite = sprite;
                 picture->color = {1, 1, 1, 1};
                 detail->StopSequence();
-                detail->sequence = Tweens::NewSequence(detail->GetWorld());
-                detail->sequence.AppendWait(FaceHold)
-                    .Append(Tweens::Fade(*faceGroup, 0, FaceFade).SetEase(Ease::Linear))
-                    .Append(Tweens::Fade(*typeGroup, 1, FaceFade).SetEase(Ease::Linear))
-                    .AppendWait(FaceHold)
-                    .Append(Tweens::Fade(*typeGroup, 0, FaceFade).SetEase(Ease::Linear))
-                    .Append(Tweens::Fade(*faceGroup, 1, FaceFade).SetEase(Ease::Linear));
-                detail->sequence.SetLoops(-1);
+                detail->sequence = FaceTurns(*faceGroup, *typeGroup);
                 detail->sequence.SetOwner(*detail);
             },
             [](std::exception_ptr) {})
         .AddTo(Lifetime());
+}
+
+Sequence EquipmentDetail::FaceTurns(CanvasGroup& face, CanvasGroup& type) {
+    Sequence turns = Tweens::NewSequence(face.GetWorld());
+    turns.AppendWait(FaceHold)
+        .Append(Tweens::Fade(face, 0, FaceFade).SetEase(Ease::Linear))
+        .Append(Tweens::Fade(type, 1, FaceFade).SetEase(Ease::Linear))
+        .Append(Tweens::Fade(type, 0, FaceFade).SetEase(Ease::Linear))
+        .Append(Tweens::Fade(face, 1, FaceFade).SetEase(Ease::Linear));
+    turns.SetLoops(-1);
+    return turns;
 }
 
 void EquipmentDetail::ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types) {
@@ -229,27 +234,12 @@ void EquipmentDetail::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> 
         ItemSprites::SetRaritySprite(*frame, row.Rarity, ZorvanUtility::eRaritySpriteType::Background);
     }
     if (Image* icon = equipIcon.Get()) {
-        icon->color = {1, 1, 1, 0};
-        shownImage = row.ImageId;
-        Ref<EquipmentDetail> self(this);
-        Ref<Image> target(icon);
-        int32_t asked = row.ImageId;
-        J::AssetLoader::Load<SpriteAsset>(fmt::format("EquipIcon/{}", asked))
-            .Subscribe(
-                [self, target, asked](const std::shared_ptr<SpriteAsset>& sprite) {
-                    Image* shown = target.Get();
-                    if (self && shown && sprite && self->shownImage == asked) {
-                        shown->sprite = sprite;
-                        shown->color = {1, 1, 1, 1};
-                    }
-                },
-                [](std::exception_ptr) {})
-            .AddTo(Lifetime());
+        iconLoad.Set(EquipIcon::Load(*icon, row.ImageId));
     }
     SetExp(data->Exp);
     lockOn = data->isLocked;
     ShowLock();
-    Set(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
+    Set(costLabel, Format("Cost:<br>{0}", row.Weight));
     bool aircraft = row.Type == Kind::AirCraft;
     SetBonus(additionalStatusType1, additionalStatusValue1, additionalStatusType1Frame, row.AddStatus1,
              row.AddStatusValue1, aircraft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SerialDisposable.h"
 #include "data/model/EquipmentData.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/SpriteAsset.h"
@@ -91,6 +92,10 @@ public:
     void OnClickLock();
     void ShowLock();
 
+    /// The turns of a wearer's face and the kind's icon, linear and without end: after a second the face fades
+    /// out, the icon in, the icon out and the face in again, 1.5 s each.
+    static Sequence FaceTurns(CanvasGroup& face, CanvasGroup& type);
+
     static void Reflect(TypeBuilder<EquipmentDetail>& type);
 
 private:
@@ -101,7 +106,8 @@ private:
     static void ShowShipTypes(const std::vector<Ref<Object>>& marks, ShipTypeFlag types);
     void StopSequence();
 
-    int32_t shownImage = 0;
+    /// The icon on its way; showing another piece drops it.
+    SerialDisposable iconLoad;
     /// The running turns of the face and the kind's icon.
     Sequence sequence;
 };

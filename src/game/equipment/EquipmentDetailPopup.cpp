@@ -7,6 +7,7 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipmentDetail.h"
 #include "game/equipment/EquipmentEditScreen.h"
@@ -87,7 +89,19 @@ UIPopup* EquipmentDetailPopup::MakeForShipDetail(const ItemTemplate& from, Objec
 
 void EquipmentDetailPopup::Init() {
     UIPopupWithAnimationSeq::Init();
+    // The screen that opens the popup plays its sound, where there is one.
+    playOpenSound = false;
     GetObject().SetActive(false);
+    Ref<Animator> effect = upgradeEffect;
+    J::AssetLoader::Load<AnimatorGraph>(UpgradeEffectGraph)
+        .Subscribe(
+            [effect](const std::shared_ptr<AnimatorGraph>& graph) {
+                if (Animator* animator = effect.Get()) {
+                    animator->graph = graph;
+                }
+            },
+            [](std::exception_ptr) { Log::Warning("EquipmentDetailPopup: no upgrade effect {}", UpgradeEffectGraph); })
+        .AddTo(Lifetime());
 }
 
 void EquipmentDetailPopup::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {
@@ -102,13 +116,24 @@ void EquipmentDetailPopup::SetData(std::shared_ptr<EquipmentWorkData::EquipmentD
     SetGrowthNumInMiddle();
 }
 
-void EquipmentDetailPopup::Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece) {
+void EquipmentDetailPopup::Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece, bool keepItems) {
     EquipmentDetail* detail = equipDetail.Get();
     std::optional<bool> lock = detail ? std::optional<bool>(detail->lockOn) : std::nullopt;
-    SetData(std::move(piece));
+    if (!keepItems) {
+        SetData(std::move(piece));
+    } else if (piece) {
+        equipData = std::move(piece);
+        if (detail) {
+            detail->SetData(equipData);
+        }
+    }
     if (detail && lock) {
         detail->lockOn = *lock;
         detail->ShowLock();
+    }
+    if (keepItems) {
+        // The panel shows the piece as the chosen items would make it again.
+        SetGrowthNumInMiddle();
     }
 }
 
@@ -201,9 +226,10 @@ void EquipmentDetailPopup::OnClickUpgrade() {
             if (!popup) {
                 return;
             }
-            popup->Rebind(work->equipmentWorkData->GetEquipmentData(uuid));
-            if (Object* effect = popup->upgradeEffect.Get()) {
-                effect->SetActive(true);
+            popup->Rebind(work->equipmentWorkData->GetEquipmentData(uuid), false);
+            if (Animator* effect = popup->upgradeEffect.Get()) {
+                effect->GetObject().SetActive(true);
+                effect->SetTrigger("Play");
             }
             PlaySE(SoundDefine::eSE::GradeUp);
         })
@@ -260,7 +286,8 @@ void EquipmentDetailPopup::RemoveEquip() {
             if (!popup) {
                 return;
             }
-            popup->Rebind(piece);
+            // Only the attribute side learns that the piece is free; the items chosen for an upgrade stay.
+            popup->Rebind(piece, true);
             if (EquipmentEditScreen* edit = popup->GetWorld().FindObjectOfType<EquipmentEditScreen>()) {
                 edit->OnRemoveFromShip(piece->Uuid);
             }
@@ -269,8 +296,8 @@ void EquipmentDetailPopup::RemoveEquip() {
 }
 
 void EquipmentDetailPopup::Open() {
-    if (Object* effect = upgradeEffect.Get()) {
-        effect->SetActive(false);
+    if (Animator* effect = upgradeEffect.Get()) {
+        effect->GetObject().SetActive(false);
     }
     GetObject().SetActive(true);
     bool top = equipData && equipData->Lv >= MaxLevel;

@@ -11,6 +11,7 @@
 
 namespace zorvan {
 
+class Animator;
 class EquipmentDetail;
 class EquipmentItemButton;
 class Label;
@@ -22,13 +23,17 @@ class RectTransform;
 /// it once, `Init` it, and for every showing call `SetData` and `Open`; `Close` sends a changed lock first.
 class EquipmentDetailPopup : public UIPopupWithAnimationSeq {
 public:
+    /// The upgrade effect's graph, which the popup loads itself since any of several screens may make it.
+    static constexpr const char* UpgradeEffectGraph = "ZorvanPrefabs/Animators/EquipUpgrade";
+
     Ref<EquipmentDetail> equipDetail;
     std::vector<Ref<EquipmentItemButton>> expItemButtons;
     Ref<Label> costNum;
     Ref<Label> gainExpNum;
     Ref<RectTransform> leftSide;
     Ref<Object> rightSide;
-    Ref<Object> upgradeEffect;
+    /// Plays once on the trigger "Play" after each upgrade.
+    Ref<Animator> upgradeEffect;
 
     std::shared_ptr<EquipmentWorkData::EquipmentData> equipData;
     EquipmentUpgradeChoice choice;
@@ -52,8 +57,9 @@ public:
 private:
     void SetGrowthNumInMiddle();
     void RemoveEquip();
-    /// Binds `piece` again after a call changed it, keeping the lock switch where the player left it.
-    void Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
+    /// Binds `piece` again after a call changed it, keeping the lock switch where the player left it; with
+    /// `keepItems` only the attribute side is drawn again and the items chosen for an upgrade stay.
+    void Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece, bool keepItems);
 };
 
 } // namespace zorvan

@@ -15,6 +15,7 @@
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipEditPopupManager.h"
+#include "game/equipment/EquipSortKeyText.h"
 #include "game/equipment/EquipmentEditListGridAdapter.h"
 #include "game/equipment/EquipmentEditSlot.h"
 #include "game/equipment/EquipmentPlate.h"
@@ -292,19 +293,8 @@ void EquipmentEditScreen::UpdateFilter() {
     if (!equip) {
         return;
     }
-    switch (equip->sortOrderData.firstType) {
-    case EquipTempData::eFirstType::Rarity:
-        SetText(filterLabel, TextLookup::Get("common0043"));
-        break;
-    case EquipTempData::eFirstType::Upgrade:
-        SetText(filterLabel, TextLookup::Get("common0044"));
-        break;
-    case EquipTempData::eFirstType::GainTime:
-        SetText(filterLabel, TextLookup::Get("property0059"));
-        break;
-    case EquipTempData::eFirstType::Cost:
-        SetText(filterLabel, TextLookup::Get("property0058"));
-        break;
+    if (std::optional<std::string> key = EquipSortKeyText(equip->sortOrderData.firstType)) {
+        SetText(filterLabel, *key);
     }
     ZorvanUtility::SetOrderText(orderLabel.Get(), orderArrow.Get(),
                                 equip->sortOrderData.order == GameDefine::eOrderType::Desc);

@@ -18,8 +18,8 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
-#include "framework/loader/AssetLoader.h"
 #include "game/equipment/EquipEditPopupManager.h"
+#include "game/equipment/EquipIcon.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "ui/items/ItemSprites.h"
 
@@ -103,22 +103,7 @@ void EquipmentEditSlot::SetData(const std::string& uuid) {
     }
     SetText(costLabel, Format(TextLookup::Get("equip0006"), row.Weight));
     if (Image* icon = equipIcon.Get()) {
-        icon->color = {1, 1, 1, 0};
-        shownImage = row.ImageId;
-        Ref<EquipmentEditSlot> self(this);
-        Ref<Image> target(icon);
-        int32_t asked = row.ImageId;
-        J::AssetLoader::Load<SpriteAsset>(fmt::format("EquipIcon/{}", asked))
-            .Subscribe(
-                [self, target, asked](const std::shared_ptr<SpriteAsset>& sprite) {
-                    Image* shown = target.Get();
-                    if (self && shown && sprite && self->shownImage == asked) {
-                        shown->sprite = sprite;
-                        shown->color = {1, 1, 1, 1};
-                    }
-                },
-                [](std::exception_ptr) {})
-            .AddTo(Lifetime());
+        iconLoad.Set(EquipIcon::Load(*icon, row.ImageId));
     }
     Show(equipLevelFrame, equipData->Lv > 0);
     SetText(equipLevelLabel, std::to_string(equipData->Lv));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SerialDisposable.h"
 #include "data/model/ShipData.h"
 #include "engine/canvas/PointerEvents.h"
 #include "engine/scene/Component.h"
@@ -77,7 +78,8 @@ private:
 
     glm::vec3 deltaVector{0};
     std::optional<RestingRect> restingRect;
-    int32_t shownImage = 0;
+    /// The icon on its way; showing another piece drops it.
+    SerialDisposable iconLoad;
 };
 
 } // namespace zorvan

@@ -14,6 +14,7 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipListPopupManager.h"
+#include "game/equipment/EquipSortKeyText.h"
 #include "game/equipment/EquipmentListGridAdapter.h"
 #include "game/ships/OrderText.h"
 #include "protocol/player/equipment.grpc.pb.h"
@@ -173,19 +174,8 @@ void EquipmentListScreen::UpdateFilterLabel() {
     if (!equip) {
         return;
     }
-    switch (equip->sortOrderData.firstType) {
-    case EquipTempData::eFirstType::Rarity:
-        SetText(filterLabel, TextLookup::Get("common0043"));
-        break;
-    case EquipTempData::eFirstType::Upgrade:
-        SetText(filterLabel, TextLookup::Get("common0044"));
-        break;
-    case EquipTempData::eFirstType::GainTime:
-        SetText(filterLabel, TextLookup::Get("property0059"));
-        break;
-    case EquipTempData::eFirstType::Cost:
-        SetText(filterLabel, TextLookup::Get("property0058"));
-        break;
+    if (std::optional<std::string> key = EquipSortKeyText(equip->sortOrderData.firstType)) {
+        SetText(filterLabel, *key);
     }
 }
 

@@ -6,12 +6,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/loader/AssetLoader.h"
+#include "game/equipment/EquipIcon.h"
 #include "game/equipment/EquipListPopupManager.h"
 #include "ui/items/ItemSprites.h"
 #include "ui/widgets/RarityController.h"
-
-#include <fmt/format.h>
 
 namespace zorvan {
 
@@ -44,23 +42,7 @@ void SimpleEquipPlate::SetUI() {
         stars->SetRarity(row.Rarity);
     }
     if (Image* icon = equipIcon.Get()) {
-        icon->color = {1, 1, 1, 0};
-        shownImage = row.ImageId;
-        Ref<SimpleEquipPlate> self(this);
-        Ref<Image> target(icon);
-        int32_t asked = row.ImageId;
-        J::AssetLoader::Load<SpriteAsset>(fmt::format("EquipIcon/{}", asked))
-            .Subscribe(
-                [self, target, asked](const std::shared_ptr<SpriteAsset>& sprite) {
-                    // A late picture for a plate that now shows another piece is dropped.
-                    Image* shown = target.Get();
-                    if (self && shown && sprite && self->shownImage == asked) {
-                        shown->sprite = sprite;
-                        shown->color = {1, 1, 1, 1};
-                    }
-                },
-                [](std::exception_ptr) {})
-            .AddTo(Lifetime());
+        iconLoad.Set(EquipIcon::Load(*icon, row.ImageId));
     }
     if (Label* name = equipNameLabel.Get()) {
         name->SetText(ZorvanUtility::GetCutString(row.Name, 7));

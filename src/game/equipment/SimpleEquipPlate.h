@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SerialDisposable.h"
 #include "data/model/EquipmentData.h"
 #include "engine/scene/Reflection.h"
 #include "ui/BasePlate.h"
@@ -38,7 +39,8 @@ public:
     static void Reflect(TypeBuilder<SimpleEquipPlate>& type);
 
 private:
-    int32_t shownImage = 0;
+    /// The icon on its way; a plate given another piece drops it.
+    SerialDisposable iconLoad;
 };
 
 } // namespace zorvan

@@ -23,6 +23,7 @@
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/RoomScenes.h"
@@ -353,7 +354,8 @@ void GachaScreenBase::GachaSub() {
         step = tutorial->GetTutorialStep(eTutorialCall::LootMany);
     }
     Ref<GachaScreenBase> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Gacha::Stub::PrepareAsyncLootMany, request, step), true)
+    // One id for the draw and its retries: a retry after a lost answer gets that draw's answer, not a second draw.
+    PurchaseCall(&proto::Gacha::Stub::PrepareAsyncLootMany, request, step)
         .Subscribe(
             [self](const proto::GachaResultResp& reply) {
                 if (self) {

@@ -8,6 +8,7 @@
 #include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/text/Label.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/panel/MissionDetailPlate.h"
 #include "game/panel/RewardFlow.h"
@@ -230,8 +231,8 @@ void MissionPanel::OnClickCompleteAll() {
         step = persistent->tutorialPersistentData->GetTutorialStep(eTutorialCall::CompleteAll);
     }
     Ref<MissionPanel> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Quest::Stub::PrepareAsyncCompleteAll, proto::EmptyMessage(), step),
-                     true)
+    // A claim keeps one request id over its retries, so that a retry after a lost answer gets that answer.
+    PurchaseCall(&proto::Quest::Stub::PrepareAsyncCompleteAll, proto::EmptyMessage(), step)
         .Subscribe([self](const proto::QuestCompleteResp& reply) {
             if (self) {
                 self->currentCompleteQuestId = 0;
@@ -252,7 +253,7 @@ void MissionPanel::OnCompleteMission(int index) {
     request.set_questid(shown[index]->missionId);
     currentCompleteQuestId = request.questid();
     Ref<MissionPanel> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Quest::Stub::PrepareAsyncComplete, request), true)
+    PurchaseCall(&proto::Quest::Stub::PrepareAsyncComplete, request)
         .Subscribe([self, request](const proto::QuestCompleteResp& reply) {
             if (!self) {
                 return;

@@ -6,6 +6,7 @@
 #include "data/state/WorkDataManager.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/text/Label.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/panel/RewardFlow.h"
 #include "game/port/ZazudavController.h"
@@ -245,7 +246,8 @@ void PresentBox::OnOpenMail(int indexId) {
     request.set_id(Data[indexId]->id());
     currentOpenMailId = request.id();
     Ref<PresentBox> self(this);
-    RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenMail, request)
+    // A claim keeps one request id over its retries, so that a retry after a lost answer gets that answer.
+    PurchaseCall(&proto::Mail::Stub::PrepareAsyncOpenMail, request)
         .Subscribe([self, request](const proto::OpenMailResp& reply) {
             if (self) {
                 self->Receive(reply, ReceivedIds(reply, request.id(), true), true);
@@ -256,7 +258,7 @@ void PresentBox::OnOpenMail(int indexId) {
 void PresentBox::OnClickOpenAllMailButton() {
     currentOpenMailId = 0;
     Ref<PresentBox> self(this);
-    RpcManager::Call(&proto::Mail::Stub::PrepareAsyncOpenAllMail, proto::EmptyMessage())
+    PurchaseCall(&proto::Mail::Stub::PrepareAsyncOpenAllMail, proto::EmptyMessage())
         .Subscribe([self](const proto::OpenMailResp& reply) {
             if (self) {
                 self->Receive(reply, ReceivedIds(reply, 0, false), false);

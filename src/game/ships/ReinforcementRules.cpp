@@ -1,5 +1,6 @@
 #include "game/ships/ReinforcementRules.h"
 
+#include "core/Log.h"
 #include "data/model/RowText.h"
 
 #include <algorithm>
@@ -14,6 +15,20 @@ std::vector<int32_t> GetDepPositions(std::string_view depPosStr) {
         }
     }
     return positions;
+}
+
+bool DependenciesMet(const std::vector<int32_t>& depPositions, int32_t depLevel,
+                     const std::function<bool(int32_t)>& hasRow, const std::function<int32_t(int32_t)>& levelAt) {
+    for (int32_t dependency : depPositions) {
+        if (!hasRow(dependency)) {
+            Log::Error("MasterData Error:DependentPosition {}", dependency);
+            return false;
+        }
+        if (levelAt(dependency) < depLevel) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::map<int32_t, int32_t> NodePositions(std::string_view attrPosition) {

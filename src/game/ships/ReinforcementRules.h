@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,13 @@ namespace ReinforcementRules {
 /// The positions of a comma-separated dependency list; pieces that are no number are skipped, and empty or blank
 /// text gives none.
 std::vector<int32_t> GetDepPositions(std::string_view depPosStr);
+
+/// Whether a node's dependencies are met: each position of `depPositions` has a row in the ship's layout
+/// (`hasRow`) and its node is at `depLevel` or above (`levelAt`, 0 for a position without a node). A position
+/// that the layout lacks is an error in the master data and is never met, as the server counts it; the error is
+/// logged. No dependency is always met.
+bool DependenciesMet(const std::vector<int32_t>& depPositions, int32_t depLevel,
+                     const std::function<bool(int32_t)>& hasRow, const std::function<int32_t(int32_t)>& levelAt);
 
 /// Position to node id from a ship row's "node:position" pairs; a pair that is not exactly two numbers is skipped,
 /// and the first pair of a position counts.

@@ -6,7 +6,6 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/ships/EquipTempData.h"
 #include "engine/text/Label.h"
-#include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "game/ships/ShipDetailEquipSlot.h"
 #include "game/ships/ShipDetailPopupManager.h"
@@ -14,16 +13,6 @@
 #include "ui/BaseUI.h"
 
 namespace zorvan {
-
-namespace {
-
-void PlaySE(SoundDefine::eSE se) {
-    if (AudioManager* audio = AudioManager::instance()) {
-        audio->PlaySE(se);
-    }
-}
-
-} // namespace
 
 void ShipDetailEquipmentStatus::Reflect(TypeBuilder<ShipDetailEquipmentStatus>& type) {
     type.Field("slots", &ShipDetailEquipmentStatus::slots)
@@ -126,14 +115,9 @@ void ShipDetailEquipmentStatus::OnClickEquipEdit(int index) {
 void ShipDetailEquipmentStatus::OpenEquipDetail(int index) {
     ShipDetailEquipSlot* slot =
         index >= 0 && index < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(index)].Get() : nullptr;
-    ShipDetailPopupManager* popups = popupManager.Get();
-    if (_isFriend || !slot || slot->currentState != ShipDetailEquipSlot::eState::Equiped || !slot->data || !popups) {
-        PlaySE(SoundDefine::eSE::ClickError);
-        return;
-    }
-    PlaySE(SoundDefine::eSE::UIOpen);
+    const bool fitted = !_isFriend && slot && slot->currentState == ShipDetailEquipSlot::eState::Equiped;
     Ref<ShipDetailEquipmentStatus> self(this);
-    popups->OpenEquipmentDetailPopup(slot->data, [self] {
+    ShipDetailPopupManager::OpenFromSlot(popupManager.Get(), fitted ? slot->data : nullptr, [self] {
         // An upgrade or a lock made in the popup shows at once.
         if (self && self->_shipData) {
             self->SetData(self->_shipData, self->_isFriend);

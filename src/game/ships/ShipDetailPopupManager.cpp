@@ -1,6 +1,7 @@
 #include "game/ships/ShipDetailPopupManager.h"
 
 #include "core/Log.h"
+#include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "ui/UIPopup.h"
 
@@ -44,6 +45,22 @@ void ShipDetailPopupManager::OpenEquipmentDetailPopup(
         }
     });
     popup->Open();
+}
+
+void ShipDetailPopupManager::OpenFromSlot(ShipDetailPopupManager* popups,
+                                          const std::shared_ptr<EquipmentWorkData::EquipmentData>& equipData,
+                                          std::function<void()> onClosed) {
+    AudioManager* audio = AudioManager::instance();
+    if (!popups || !equipData) {
+        if (audio) {
+            audio->PlaySE(SoundDefine::eSE::ClickError);
+        }
+        return;
+    }
+    if (audio) {
+        audio->PlaySE(SoundDefine::eSE::UIOpen);
+    }
+    popups->OpenEquipmentDetailPopup(equipData, std::move(onClosed));
 }
 
 void ShipDetailPopupManager::OnClickCancel() {

@@ -36,6 +36,11 @@ public:
     void OpenEquipmentDetailPopup(const std::shared_ptr<EquipmentWorkData::EquipmentData>& equipData,
                                   std::function<void()> onClosed);
     void OnClickCancel();
+    /// A slot's request for the detail of its piece: `equipData` when the player may look into it, or none, which
+    /// only sounds an error, as does a screen without its popup manager. The detail opens with a popup's sound.
+    static void OpenFromSlot(ShipDetailPopupManager* popups,
+                             const std::shared_ptr<EquipmentWorkData::EquipmentData>& equipData,
+                             std::function<void()> onClosed);
 
     static void Reflect(TypeBuilder<ShipDetailPopupManager>& type) {
         type.Field("detailTemplate", &ShipDetailPopupManager::detailTemplate);

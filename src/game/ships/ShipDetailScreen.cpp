@@ -143,6 +143,7 @@ void ShipDetailScreen::Reflect(TypeBuilder<ShipDetailScreen>& type) {
         .Field("flagShipSkillMarks", &ShipDetailScreen::flagShipSkillMarks)
         .Field("reinforcementButton", &ShipDetailScreen::reinforcementButton)
         .Field("equipmentStatus", &ShipDetailScreen::equipmentStatus)
+        .Field("equipPlates", &ShipDetailScreen::equipPlates)
         .Field("shipStatus", &ShipDetailScreen::shipStatus)
         .Field("shipStatusAnimation", &ShipDetailScreen::shipStatusAnimation)
         .Field("attrFrame", &ShipDetailScreen::attrFrame)
@@ -167,6 +168,7 @@ void ShipDetailScreen::Reflect(TypeBuilder<ShipDetailScreen>& type) {
         .Method("OnClickSkillReinforcementButton", &ShipDetailScreen::OnClickSkillReinforcementButton)
         .Method("OnClickSetZazudav", &ShipDetailScreen::OnClickSetZazudav)
         .Method("OnClickEquipEdit", &ShipDetailScreen::OnClickEquipEdit)
+        .Method("OpenEquipDetail", &ShipDetailScreen::OpenEquipDetail)
         .Method("OnClickAdmiralInfo", &ShipDetailScreen::OnClickAdmiralInfo)
         .Method("OnClickSkin", &ShipDetailScreen::OnClickSkin);
 }
@@ -379,10 +381,35 @@ void ShipDetailScreen::OnFinishLoadProcess() {
     FillHeader();
     FillAttributes();
     FillSkills();
+    FillEquipment();
+    PlayTutorial();
+}
+
+void ShipDetailScreen::FillEquipment() {
     if (ShipDetailEquipmentStatus* equipment = equipmentStatus.Get()) {
         equipment->SetData(_shipData, _isFriend);
     }
-    PlayTutorial();
+    if (!_shipData) {
+        return;
+    }
+    size_t k = 0;
+    for (const auto& [slotInfo, uuid] : _shipData->equipDict) {
+        auto* plate = k < equipPlates.size() ? equipPlates[k].Get() : nullptr;
+        ++k;
+        if (!plate) {
+            continue;
+        }
+        auto piece = uuid.empty() ? nullptr : _shipData->GetEquipmentData(uuid);
+        plate->GetObject().SetActive(piece != nullptr);
+        if (piece) {
+            plate->SetData(piece, true);
+        }
+    }
+    for (; k < equipPlates.size(); ++k) {
+        if (auto* plate = equipPlates[k].Get()) {
+            plate->GetObject().SetActive(false);
+        }
+    }
 }
 
 void ShipDetailScreen::FillHeader() {
@@ -525,9 +552,7 @@ void ShipDetailScreen::PlayTutorial() {
                 if (!self) {
                     return;
                 }
-                if (ShipDetailEquipmentStatus* equipment = self->equipmentStatus.Get()) {
-                    equipment->OpenEquipDetail(2);
-                }
+                self->OpenEquipDetail(2);
                 if (TutorialPlayer* second = player(1)) {
                     second->PlayList();
                 }
@@ -628,6 +653,20 @@ void ShipDetailScreen::OnClickEquipEdit(int index) {
     if (ShipDetailEquipmentStatus* equipment = equipmentStatus.Get()) {
         equipment->OnClickEquipEdit(index);
     }
+}
+
+void ShipDetailScreen::OpenEquipDetail(int index) {
+    auto* plate = index >= 0 && static_cast<size_t>(index) < equipPlates.size()
+                      ? equipPlates[static_cast<size_t>(index)].Get()
+                      : nullptr;
+    const bool shown = !_isFriend && plate && plate->GetObject().ActiveSelf();
+    Ref<ShipDetailScreen> self(this);
+    ShipDetailPopupManager::OpenFromSlot(popupManager.Get(), shown ? plate->data : nullptr, [self] {
+        // An upgrade, a lock or a removal made in the popup shows at once.
+        if (self && self->_shipData) {
+            self->FillEquipment();
+        }
+    });
 }
 
 void ShipDetailScreen::OnClickSetZazudav() {

@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/SpriteAsset.h"
 #include "shell/ScreenBase.h"
+#include "ui/BasePlate.h"
 
 #include <glm/vec2.hpp>
 
@@ -86,6 +87,8 @@ public:
     Ref<Object> reinforcementButton;
     /// The equipment slots and the weight total.
     Ref<ShipDetailEquipmentStatus> equipmentStatus;
+    /// Per slot the plate of the fitted piece, with its lock and away marks; hidden while the slot is empty.
+    std::vector<Ref<BasePlate<std::shared_ptr<EquipmentWorkData::EquipmentData>>>> equipPlates;
     // Panels and frames.
     Ref<Object> shipStatus;
     Ref<UITweenSequence> shipStatusAnimation;
@@ -122,6 +125,8 @@ public:
     void OnClickSkillReinforcementButton();
     void OnClickSetZazudav();
     void OnClickEquipEdit(int index);
+    /// The detail of the piece on the plate of slot `index`; an empty slot or a friend's ship only sounds an error.
+    void OpenEquipDetail(int index);
     void OnClickAdmiralInfo();
     /// Opens the costume screen for this ship.
     void OnClickSkin();
@@ -146,6 +151,8 @@ private:
     void FillHeader();
     void FillAttributes();
     void FillSkills();
+    /// The slots and their plates, as the ship's equipment is now.
+    void FillEquipment();
     void PlayTutorial();
     /// The communication room's guidance goes on here: a friend's ship, reached from its search list's guidance,
     /// while the room's screen tutorial is not yet recorded.

@@ -202,11 +202,20 @@ void ShipProfileScreen::SetAndPlayAnimation(bool forward, std::function<void()> 
             }
         }
     } else if (profile) {
-        if (UITweenSequence* bubble = profile->serifAnimation.Get(); bubble && profile->isShowingSerif()) {
-            bubble->PlayReverse({}, false);
-        }
-        if (UITweenSequence* page = profile->uiAnimation.Get()) {
-            page->PlayReverse({}, false);
+        // The line's bubble goes first, then the page.
+        Ref<ShipProfile> shown(profile);
+        auto pageOut = [shown] {
+            if (ShipProfile* page = shown.Get()) {
+                if (UITweenSequence* animation = page->uiAnimation.Get()) {
+                    animation->PlayReverse({}, false);
+                }
+            }
+        };
+        UITweenSequence* bubble = profile->serifAnimation.Get();
+        if (bubble && profile->isShowingSerif()) {
+            bubble->PlayReverse(pageOut, false);
+        } else {
+            pageOut();
         }
     }
     if (animation) {

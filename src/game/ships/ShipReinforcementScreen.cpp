@@ -452,20 +452,13 @@ bool ShipReinforcementScreen::IsAvailable(const std::shared_ptr<const ShipStreng
     if (!strengthMap) {
         return false;
     }
-    for (int32_t dependency : ReinforcementRules::GetDepPositions(strengthMap->DepPosition)) {
-        if (!MapRow(dependency)) {
-            // The layout names a position it does not have; that dependency cannot be met, nor told, so it is
-            // left out.
-            Log::Warning("MasterData Error:DependentPosition {} of position {}", dependency, strengthMap->Position);
-            continue;
-        }
-        auto node = _shipStrengthDic.find(dependency);
-        const int32_t level = node != _shipStrengthDic.end() ? AttrLevel(node->second->Id) : 0;
-        if (level < strengthMap->DepLevel) {
-            return false;
-        }
-    }
-    return true;
+    return ReinforcementRules::DependenciesMet(
+        ReinforcementRules::GetDepPositions(strengthMap->DepPosition), strengthMap->DepLevel,
+        [this](int32_t position) { return MapRow(position) != nullptr; },
+        [this](int32_t position) {
+            auto node = _shipStrengthDic.find(position);
+            return node != _shipStrengthDic.end() ? AttrLevel(node->second->Id) : 0;
+        });
 }
 
 void ShipReinforcementScreen::SetCondition(int32_t position) {
@@ -594,8 +587,7 @@ void ShipReinforcementScreen::ShowDetail() {
             before->SetUI(_info.name, GetDescription(_info.type, _info.level), _info.level, false);
         }
         if (ShipReinforcementDetailPanel* after = _detailAfter.Get()) {
-            after->SetUI(_info.name, GetDescription(_info.type, _info.level + 1), _info.level + 1,
-                         _info.level + 1 == _info.maxLevel);
+            after->SetUI(_info.name, GetDescription(_info.type, _info.level + 1), _info.level + 1, false);
         }
     }
     SetItemPanel();

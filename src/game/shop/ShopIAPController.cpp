@@ -8,6 +8,7 @@
 #include "data/state/shop/ShopGoods.h"
 #include "data/state/title/AccountPersistentData.h"
 #include "engine/scene/Object.h"
+#include "framework/GameDefine.h"
 #include "framework/StoreSettings.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcException.h"
@@ -111,7 +112,9 @@ void ShopIAPController::InitializePurchasing() {
     }
     // The store is made once for the run: a sheet it has open answers into it.
     if (!Store()) {
-        Store() = std::make_unique<PurchaseService>(StoreSettings::ReceiptKey(), ConfirmSheet);
+        Store() = std::make_unique<PurchaseService>(
+            GameDefine::IsAmazon() ? PurchaseService::AmazonApps : PurchaseService::GooglePlay, StoreSettings::UserId(),
+            PurchaseService::CounterAt(StoreSettings::Url()), ConfirmSheet);
     }
     Store()->Initialize(products, *this);
 }
@@ -119,6 +122,9 @@ void ShopIAPController::InitializePurchasing() {
 void ShopIAPController::OnInitialized() {
     Log::Info("[IAP] purchasing is initialised");
     initialized = true;
+    if (Store()->HasAmazonExtension()) {
+        amazonUserId = Store()->AmazonUserId();
+    }
 }
 
 void ShopIAPController::OnInitializeFailed(const std::string& reason) {
@@ -139,11 +145,16 @@ void ShopIAPController::BuyIAPItem(int32_t shopId, std::shared_ptr<ShopWorkData:
         Log::Warning("[IAP] Buy product : {} failed, product not available", item->masterData->IapId);
         return;
     }
-    Store()->Purchase(item->masterData->IapId);
+    AccountPersistentData* account = Account();
+    Store()->Purchase(item->masterData->IapId, account ? account->id : std::string());
 }
 
 void ShopIAPController::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     Log::Info("[IAP] purchase of {} failed: {}", productId, reason);
+}
+
+void ShopIAPController::OnProductUnavailable(const std::string& transactionId) {
+    Log::Warning("[IAP] Purchase failed : {}", transactionId);
 }
 
 PurchaseService::ProcessingResult ShopIAPController::ProcessPurchase(const std::string& productId,

@@ -25,6 +25,8 @@ public:
 
     int32_t currentPurchaseShopId = 0;
     std::shared_ptr<ShopWorkData::ShopItemData> currentPurchaseItem;
+    /// The user id the Amazon store reported once purchasing was initialised; empty on every other store.
+    std::string amazonUserId;
 
     void InitializePurchasing();
     bool IsInitialized() const;
@@ -38,6 +40,7 @@ public:
     PurchaseService::ProcessingResult ProcessPurchase(const std::string& productId,
                                                       const std::string& receipt) override;
     void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+    void OnProductUnavailable(const std::string& transactionId) override;
 
     void OnRecieveResp(const proto::BuyItemResp& resp);
     /// The store's refusals (12001 to 12008) drop the saved purchase and say so; anything else keeps it.
