@@ -1,8 +1,14 @@
 // What the secretary's panel shows of the counters and of the globe behind it.
 
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "game/panel/PresentBox.h"
 #include "game/panel/ShortCutIcon.h"
+#include "game/panel/ZazudavButtonBarHandler.h"
 #include "game/panel/ZazudavCanvas.h"
+#include "ui/animation/MoveAnchoredUIAnimation.h"
+#include "ui/widgets/CommonButton.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +74,58 @@ TEST(PresentBoxReplies, OnlyWhatTheServerReceivedLeavesThePresents) {
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {7}), 7, true), Ids{}) << "listed as failed: it stays";
     EXPECT_EQ(PresentBox::ReceivedIds(reply({1, 3}, {2}), 0, false), (Ids{1, 3}));
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {1, 2}), 0, false), Ids{});
+}
+
+TEST(ZazudavButtonBar, ParamsFillTheFirstButtonsAndTheSlidesFollowTheFrameAFrameLater) {
+    ManualClock clock;
+    World world{clock};
+    Object& root = world.CreateObject("Bar");
+    auto& bar = root.AddComponent<ZazudavButtonBarHandler>();
+    std::vector<Kerzo::CommonButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        Object& object = root.CreateChild("Button");
+        object.AddComponent<RectTransform>();
+        object.CreateChild("Label").AddComponent<Label>();
+        buttons.push_back(&object.AddComponent<Kerzo::CommonButton>());
+        bar.buttonList.emplace_back(buttons.back());
+    }
+    auto slide = [&root] {
+        return Ref<MoveAnchoredUIAnimation>(&root.CreateChild("Slide").AddComponent<MoveAnchoredUIAnimation>());
+    };
+    bar.move = slide();
+    bar.reverseMove = slide();
+    bar.leftMove = slide();
+    bar.leftReverseMove = slide();
+    auto& frame = root.CreateChild("Frame").AddComponent<RectTransform>();
+    frame.sizeDelta = {300, 80};
+    bar.frame = Ref<RectTransform>(&frame);
+    world.RunFrame();
+
+    int stale = 0, first = 0, second = 0;
+    for (Kerzo::CommonButton* button : buttons) {
+        button->onClick.AddListener([&stale] { ++stale; });
+        button->SetInteractable(false);
+        button->GetObject().SetActive(false);
+    }
+    bar.Init({{"出撃", [&first] { ++first; }}, {"編成", [&second] { ++second; }}});
+    EXPECT_TRUE(buttons[0]->GetObject().ActiveSelf());
+    EXPECT_TRUE(buttons[1]->GetObject().ActiveSelf());
+    EXPECT_FALSE(buttons[2]->GetObject().ActiveSelf());
+    EXPECT_EQ(buttons[1]->label()->text, "編成");
+    buttons[0]->onClick.Invoke();
+    buttons[1]->onClick.Invoke();
+    EXPECT_EQ((std::array{stale, first, second}), (std::array{0, 1, 1}));
+    EXPECT_TRUE(buttons[2]->Interactable()) << "every button takes taps again, shown or not";
+    EXPECT_EQ(bar.move->to, glm::vec2(0)) << "the slides wait for the next frame";
+
+    world.RunFrame();
+    EXPECT_EQ(bar.move->to, glm::vec2(-300, 0));
+    EXPECT_EQ(bar.reverseMove->from, glm::vec2(-300, 0));
+    EXPECT_EQ(bar.leftMove->to, glm::vec2(-310, 0));
+    EXPECT_EQ(bar.leftReverseMove->from, glm::vec2(-310, 0));
+    bar.SetInteractable(1, false);
+    bar.SetInteractable(7, false);
+    EXPECT_FALSE(buttons[1]->Interactable());
 }
 
 TEST(ShortCuts, AScreenIsNumberedByItsFirstSlot) {

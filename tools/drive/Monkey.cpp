@@ -58,8 +58,9 @@ bool Monkey::Frames(int count) {
         } else if (blockedSince < 0) {
             blockedSince = now;
         } else if (now - blockedSince > blockedLimit) {
-            failure = fmt::format("{} for {:.0f} s with nothing in flight\n{}",
-                                  blocked ? "input has stayed blocked" : "nothing has taken taps", blockedLimit,
+            std::string gate = blocked && hooks.gateState ? " (" + hooks.gateState() + ")" : "";
+            failure = fmt::format("{} for {:.0f} s with nothing in flight{}\n{}",
+                                  blocked ? "input has stayed blocked" : "nothing has taken taps", blockedLimit, gate,
                                   driver.Dump());
             return false;
         }

@@ -24,6 +24,8 @@ public:
         std::function<bool()> busy;
         /// The errors logged since the last call, each as its line's text.
         std::function<std::vector<std::string>()> newErrors;
+        /// What holds the input gate shut now, for the failure's message.
+        std::function<std::string()> gateState;
     };
     struct Options {
         int steps = 1000;

@@ -926,9 +926,9 @@ int main(int argc, char** argv) {
     bool lobby = false;
     Monkey::Options monkey;
     monkey.steps = 0;
-    auto* script = app.add_option("script", scriptFile, "the journey, a step a line");
-    auto* random =
-        app.add_option("--monkey", monkey.steps, "instead of a journey, this many random steps from the start");
+    app.add_option("script", scriptFile, "the journey, a step a line (with --monkey, played before the random steps)");
+    app.add_option("--monkey", monkey.steps,
+                   "this many random steps from the start, or from where the journey given with it ends");
     app.add_option("--seed", monkey.seed, "the random steps' seed")->capture_default_str();
     app.add_flag("--show", show, "play it in a window, in real time");
     std::string size;
@@ -953,7 +953,6 @@ int main(int argc, char** argv) {
     app.add_option("--control-port", outsideControlPort, "that server's test control port (on 127.0.0.1)");
     app.add_option("--profile", keptProfile, "the client's profile folder, kept after the run (else a fresh one)");
     app.add_flag("--tolerate-errors", tolerateErrors, "print the errors the game logs instead of failing on them");
-    script->excludes(random);
     CLI11_PARSE(app, argc, argv);
     if (scriptFile.empty() && monkey.steps <= 0) {
         fmt::print(stderr, "zorvan-drive: give a journey or --monkey STEPS\n");
@@ -1085,7 +1084,9 @@ int main(int argc, char** argv) {
 
     bool passed = false;
     std::string failure;
-    if (monkey.steps > 0) {
+    if (monkey.steps > 0 && !steps.empty() && !driver.Play(steps, scriptFile)) {
+        failure = driver.Failure();
+    } else if (monkey.steps > 0) {
         Monkey::Hooks monkeyHooks;
         monkeyHooks.inputBlocked = [&hooks] { return hooks.inputBlocked(nullptr); };
         // Only what ends by itself counts: a call, a download, a screen change, the root's first steps. The title
@@ -1096,6 +1097,14 @@ int main(int argc, char** argv) {
                    (manager && manager->isChangeScreenProcessing) || KerzoRoot::Phase() < eInitPhase::Phase2;
         };
         monkeyHooks.newErrors = hooks.newErrors;
+        monkeyHooks.gateState = [] {
+            SceneManager* manager = SceneManager::instance();
+            if (!manager) {
+                return std::string("no scene manager");
+            }
+            return fmt::format("animating {}, {} blocking animations, screen change {}", manager->isAnimating(),
+                               manager->animationStack.size(), manager->isChangeScreenProcessing);
+        };
         Monkey player(driver, client->GetHost(), monkeyHooks);
         passed = player.Run(monkey);
         Log::Info("[Monkey] {} errors let pass", player.Passed().size());

@@ -10,6 +10,7 @@
 #include "game/panel/PresentPlate.h"
 #include "game/panel/ShortCutIcon.h"
 #include "game/panel/ShortCutNavigator.h"
+#include "game/panel/ZazudavButtonBarHandler.h"
 #include "game/panel/ZazudavCanvas.h"
 #include "game/panel/ZazudavMessageBoxPopup.h"
 #include "game/panel/ZazudavPopupManager.h"
@@ -36,6 +37,7 @@ void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShortCutNaviIcon>("ShortCutNaviIcon");
     registry.RegisterOnce<ShortCutIcon>("ShortCutIcon");
     registry.RegisterOnce<ZazudavMessageBoxPopup>("ZazudavMessageBoxPopup");
+    registry.RegisterOnce<ZazudavButtonBarHandler>("ZazudavButtonBarHandler");
 }
 
 void SetUpSecretaryPanel() {

@@ -8,6 +8,7 @@
 #include "data/state/StateAccess.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/animation/Tweens.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/components/Camera.h"
@@ -214,27 +215,17 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
 
         ZazudavController* secretary = Secretary();
         int32_t shipId = secretary ? secretary->currentZazudavId : 0;
+        self->loadList.Clear();
         if (!self->UsesModel()) {
             if (RectTransform* frame = self->backFrame.Get()) {
                 frame->SetAnchoredPosition({0, 0});
             }
-            std::shared_ptr<SpriteAsset> picture =
-                co_await J::AssetLoader::Load<SpriteAsset>(Format(GameDefine::SHIP_IMAGE_PATH, shipId));
-            if (!self) {
-                co_return;
-            }
-            if (Image* image = self->zazudavImage.Get()) {
-                image->sprite = picture;
-                image->SetNativeSize();
-                RectTransform& rect = image->Rect();
-                if (auto layout = ZorvanUtility::GetShipImagePos(shipId, ZorvanUtility::eShipImagePosType::Zazudav,
-                                                                 rect.pivot.y, rect.Size().y)) {
-                    if (layout->position) {
-                        rect.SetAnchoredPosition(*layout->position);
-                    }
-                    image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-                }
-            }
+            self->loadList.AddObservable(J::AssetLoader::Load<SpriteAsset>(Format(GameDefine::SHIP_IMAGE_PATH, shipId))
+                                             .Do([self, shipId](const std::shared_ptr<SpriteAsset>& picture) {
+                                                 if (self) {
+                                                     self->ShowPicture(shipId, picture);
+                                                 }
+                                             }));
         } else if (LayeredModelController* model = secretary->layeredModelController.Get()) {
             model->SwitchCamera(LayeredModelController::eCameraType::Image);
             if (Image* image = self->zazudavModelImage.Get()) {
@@ -248,19 +239,31 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
         self->tutorialPlayer.clear();
         for (const auto& [slot, name] : TutorialTemplates(TutorialPhase())) {
             std::string path = Format(GameDefine::TUTORIAL_PLAYER_PATH, name);
-            std::shared_ptr<TemplateAsset> asset;
-            try {
-                asset = co_await ScreenAssets::LoadTemplate(path);
-            } catch (const std::exception& error) {
-                // The step is left out and the sequence goes on past it.
-                Log::Warning("[ZazudavCanvas] the tutorial steps {} cannot be loaded: {}", path, error.what());
-            }
-            if (!self) {
-                co_return;
-            }
-            if (TutorialPlayer* player = asset ? TutorialPlayer::Build(*asset, self->GetObject()) : nullptr) {
-                self->tutorialPlayer[slot] = Ref<TutorialPlayer>(player);
-            }
+            int key = slot;
+            // A template that cannot be loaded leaves its step out, and the sequence goes on past it.
+            self->loadList.AddObservable(Observable<Signal>([self, key, path](const SubscriberPtr<Signal>& down) {
+                down->Add(ScreenAssets::LoadTemplate(path).Subscribe(
+                    [self, key](const std::shared_ptr<TemplateAsset>& asset) {
+                        if (TutorialPlayer* player =
+                                self && asset ? TutorialPlayer::Build(*asset, self->GetObject()) : nullptr) {
+                            self->tutorialPlayer[key] = Ref<TutorialPlayer>(player);
+                        }
+                    },
+                    [down, path](std::exception_ptr error) {
+                        try {
+                            std::rethrow_exception(error);
+                        } catch (const std::exception& failure) {
+                            Log::Warning("[ZazudavCanvas] the tutorial steps {} cannot be loaded: {}", path,
+                                         failure.what());
+                        }
+                        down->OnCompleted();
+                    },
+                    [down] { down->OnCompleted(); }));
+            }));
+        }
+        co_await self->loadList.ToObservable(nullptr, {}, MaxLoads);
+        if (!self) {
+            co_return;
         }
         self->isOpening = false;
         self->Setup();
@@ -272,6 +275,23 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
             self->isOpening = false;
             self->FinishClose({});
         }
+    }
+}
+
+void ZazudavCanvas::ShowPicture(int32_t shipId, const std::shared_ptr<SpriteAsset>& picture) {
+    Image* image = zazudavImage.Get();
+    if (!image) {
+        return;
+    }
+    image->sprite = picture;
+    image->SetNativeSize();
+    RectTransform& rect = image->Rect();
+    if (auto layout = ZorvanUtility::GetShipImagePos(shipId, ZorvanUtility::eShipImagePosType::Zazudav, rect.pivot.y,
+                                                     rect.Size().y)) {
+        if (layout->position) {
+            rect.SetAnchoredPosition(*layout->position);
+        }
+        image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
     }
 }
 

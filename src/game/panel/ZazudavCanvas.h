@@ -9,6 +9,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
 #include "framework/KerzoSingletonComponent.h"
+#include "framework/loader/TaskQueue.h"
 #include "game/port/ZazudavController.h"
 
 #include <functional>
@@ -71,6 +72,9 @@ public:
     Ref<RectTransform> settingButton;
     /// The tutorial step players of this opening, by slot.
     std::map<int, Ref<TutorialPlayer>> tutorialPlayer;
+    /// The picture and tutorial templates one opening loads, at most `MaxLoads` at a time.
+    J::TaskQueue loadList;
+    static constexpr int MaxLoads = 8;
 
     CanvasGroup* canvasGroup();
 
@@ -125,6 +129,8 @@ private:
     void FinishClose(std::function<void()> callback);
     void RunTutorialSequence();
     bool UsesModel() const;
+    /// Her picture, at its own size and in her place for the panel.
+    void ShowPicture(int32_t shipId, const std::shared_ptr<SpriteAsset>& picture);
     Image* PictureInUse() const;
     void FreezeGlobe();
     void ThawGlobe();

@@ -115,6 +115,8 @@ void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
     }
     opening = true;
     popup->SetTitleText("お知らせ");
+    // The page's frame stands in the popup as it grows; the page itself loads once it has opened.
+    popup->SetActiveChild(InfoKey, true);
     Ref<ZazudavPopupManager> self(this);
     popup->SetOnFinishOpen([self] {
         if (!self) {
@@ -122,9 +124,6 @@ void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
         }
         SayLine(ZazudavSerif::eSpecialType::Info);
         self->Opened(ePopupType::Info);
-        if (StretchFromOriginPopup* shown = self->frame.Get()) {
-            shown->SetActiveChild(InfoKey, true);
-        }
         if (WebViewController* view = self->webView.Get()) {
             // The frame's content area already stands 50 below its centre, where the page belongs.
             view->SetFrameSize(1500, 600, 0, 0);

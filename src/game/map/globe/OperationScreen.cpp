@@ -35,9 +35,9 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/GameRootPopupManager.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationExtension.h"
 #include "ui/animation/UIAnimationProcessController.h"
+#include "ui/widgets/InputGate.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
 #include <algorithm>
@@ -417,7 +417,9 @@ void OperationScreen::SwitchHarbors(bool hard, eHarborType normalType, eHarborTy
 
 void OperationScreen::ShowLineAndList(glm::vec3 originInWorld) {
     isShowList = true;
-    AnimationStack::Push();
+    // The list holds input until it stands; the token lets go also when the screen is left half way, which drops
+    // the line's tweens and their callbacks with them.
+    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
     const CommonTempData* common = Common();
     const MapTempData* temp = MapTemp();
     const int32_t harborId = (common ? common->harborIdSelected : 0) + (IsHardNow() ? HarborHandler::HardIdOffset : 0);
@@ -439,9 +441,9 @@ void OperationScreen::ShowLineAndList(glm::vec3 originInWorld) {
         origin = ScreenToLocal(pixel, screen, cameraPixels, rect->Size());
     }
     Ref<OperationScreen> self(this);
-    ShowLine(origin, [self, entries] {
+    ShowLine(origin, [self, entries, block] {
         if (!self) {
-            AnimationStack::Pop();
+            block->Release();
             return;
         }
         MapScrollRectItemsAdapter* list = self->_sria.Get();
@@ -450,15 +452,15 @@ void OperationScreen::ShowLineAndList(glm::vec3 originInWorld) {
             if (UIAnimationProcessController* frame = self->_scaleLineAnimation.Get()) {
                 frame->PlayAnimation({}, 0, true, true, true);
             }
-            Tweens::Wait(0.1f).OnComplete([self, entries] {
-                AnimationStack::Pop();
+            Tweens::Wait(0.1f).OnComplete([self, entries, block] {
+                block->Release();
                 if (self) {
                     self->FillList(entries, true);
                 }
             });
             return;
         }
-        AnimationStack::Pop();
+        block->Release();
         if (!list) {
             return;
         }
