@@ -116,8 +116,25 @@ void BaseUI::ShowLoadingPlate() {
 }
 
 void BaseUI::ShowConnecting(bool shown) {
+    callsConnecting = shown;
+    UpdateConnecting();
+}
+
+std::shared_ptr<void> BaseUI::HoldConnecting() {
+    ++connectingHolds;
+    UpdateConnecting();
+    Ref<BaseUI> self(this);
+    return std::shared_ptr<void>(nullptr, [self](void*) {
+        if (BaseUI* layer = self.Get()) {
+            --layer->connectingHolds;
+            layer->UpdateConnecting();
+        }
+    });
+}
+
+void BaseUI::UpdateConnecting() {
     if (Object* indicator = connecting.Get()) {
-        indicator->SetActive(shown);
+        indicator->SetActive(callsConnecting || connectingHolds > 0);
     }
 }
 

@@ -106,6 +106,9 @@ public:
     void ShowScreenTutorialPopup();
     /// The connecting indicator, while remote calls are in flight.
     void ShowConnecting(bool shown);
+    /// Keeps the connecting indicator up until the hold is dropped, whatever the calls do meanwhile: for work that
+    /// is not a call, such as downloads.
+    std::shared_ptr<void> HoldConnecting();
 
     void ShowErrorPopupWithRetry(const ErrorInfo& errorInfo, std::function<void()> retry);
     void ShowErrorPopup(const std::string& errorName, const std::string& errorMessage);
@@ -149,6 +152,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UpdateConnecting();
+    bool callsConnecting = false;
+    int connectingHolds = 0;
     static Task<void> LoadAtlasOf(Ref<BaseUI> self);
 
     std::function<void()> _onFinishFadeInOut;

@@ -1,5 +1,8 @@
 #include "FleetFixture.h"
 #include "data/model/CommonTempData.h"
+#include "engine/canvas/Image.h"
+#include "game/fleet/FleetShipParts.h"
+#include "game/fleet/ShipFormationPlateEquipmentSlotHandler.h"
 
 namespace zorvan {
 namespace {
@@ -100,6 +103,28 @@ TEST_F(FormationDrag, SwitchingFleetsShowsTheStoredFleetUnchanged) {
     EXPECT_FALSE(screen->isModified.Value());
     EXPECT_TRUE(PlateIn(5)->isSupport);
     EXPECT_FALSE(PlateIn(1)->data);
+}
+
+// A redraw leaves the picture on show until the new one lands, and an empty slot that takes two kinds fades
+// between their icons evenly, 1.5 s each way.
+TEST_F(FormationDrag, ARedrawKeepsThePictureAndTwoKindSlotsFadeLinearly) {
+    ShipFormationPlateHandler* plate = PlateIn(1);
+    ASSERT_TRUE(plate->parts && plate->parts->picture);
+    Image& picture = *plate->parts->picture;
+    picture.color.a = 1;
+    plate->SetUI();
+    EXPECT_EQ(picture.color.a, 1) << "the picture does not blink out while it reloads";
+
+    ASSERT_FALSE(plate->_equipmentSlotHandlers.empty());
+    ShipFormationPlateEquipmentSlotHandler& slot = *plate->_equipmentSlotHandlers.front();
+    ShipWorkData::ShipData::SlotInfo twoKinds(0, EquipSlotFlag::MainWeapon);
+    ASSERT_EQ(twoKinds.slotList.size(), 2u);
+    slot.SetEmptyData(twoKinds);
+    Image& icon = *slot._equipmentTypeIcon;
+    Frames(15, 0.05);
+    EXPECT_NEAR(icon.color.a, 0.5f, 0.02f) << "half way through the first fade";
+    Frames(30, 0.05);
+    EXPECT_NEAR(icon.color.a, 0.5f, 0.02f) << "half way back";
 }
 
 } // namespace

@@ -64,6 +64,7 @@ TEST(ResultTemplates, BuildWithTheirPartsBound) {
     ASSERT_TRUE(drop);
     EXPECT_TRUE(drop->inPlayer && drop->loopPlayer && drop->shipImage && drop->shipInTweener &&
                 drop->shipShowSerifTweener && drop->message && drop->audioSource);
+    EXPECT_EQ(drop->fleetSprites.size(), 5u) << "one fleet icon for each fleet value";
     EXPECT_TRUE(templates.Instantiate(world, "StageDropPlate"));
     EXPECT_EQ(Log::ErrorCount(), 0);
 

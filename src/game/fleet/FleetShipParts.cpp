@@ -98,7 +98,7 @@ void FleetShipParts::ShowAttr(const std::shared_ptr<ShipWorkData::ShipData>& shi
     Text(antiAirValue, total(UnitAttr::AntiAir));
 }
 
-void FleetShipParts::LoadPicture(const std::shared_ptr<ShipWorkData::ShipData>& ship) {
+void FleetShipParts::LoadPicture(const std::shared_ptr<ShipWorkData::ShipData>& ship, bool keepShown) {
     Image* image = picture.Get();
     if (!image) {
         return;
@@ -108,7 +108,9 @@ void FleetShipParts::LoadPicture(const std::shared_ptr<ShipWorkData::ShipData>& 
     if (!ship) {
         return;
     }
-    image->color = {1, 1, 1, 0};
+    if (!keepShown) {
+        image->color = {1, 1, 1, 0};
+    }
     std::string path = pictureKind == ePicture::Icon ? fmt::format("Ship/{}/Icon_L", ship->currentSkinId)
                                                      : fmt::format("Ship/{}/Face{:02}", ship->currentSkinId, 0);
     Ref<Image> target(image);

@@ -39,7 +39,8 @@ public:
     /// Fills the attribute labels with the ship's totals.
     void ShowAttr(const std::shared_ptr<ShipWorkData::ShipData>& ship);
     /// Asks for the ship's picture; only the last one asked for lands, and a missing one leaves it transparent.
-    void LoadPicture(const std::shared_ptr<ShipWorkData::ShipData>& ship);
+    /// With `keepShown` the picture on show stays until the new one lands, so a redraw does not blink.
+    void LoadPicture(const std::shared_ptr<ShipWorkData::ShipData>& ship, bool keepShown = false);
 
     static void Reflect(TypeBuilder<FleetShipParts>& type);
 

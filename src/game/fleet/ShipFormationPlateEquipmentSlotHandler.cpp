@@ -71,12 +71,13 @@ void ShipFormationPlateEquipmentSlotHandler::SetEmptyData(const ShipWorkData::Sh
         };
     };
     _iconTweenSequence = Tweens::NewSequence(GetWorld());
-    _iconTweenSequence.Append(Tweens::Fade(*icon, 0, 1.5f))
+    auto fade = [icon](float to) { return Tweens::Fade(*icon, to, 1.5f).SetEase(Ease::Linear); };
+    _iconTweenSequence.Append(fade(0))
         .AppendCall(show(second))
-        .Append(Tweens::Fade(*icon, 1, 1.5f))
-        .Append(Tweens::Fade(*icon, 0, 1.5f))
+        .Append(fade(1))
+        .Append(fade(0))
         .AppendCall(show(first))
-        .Append(Tweens::Fade(*icon, 1, 1.5f))
+        .Append(fade(1))
         .SetLoops(-1);
     _iconTweenSequence.SetOwner(*this);
 }

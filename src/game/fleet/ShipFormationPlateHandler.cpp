@@ -154,7 +154,7 @@ void ShipFormationPlateHandler::SetUI() {
     }
     if (FleetShipParts* shown = parts.Get()) {
         shown->Show(data, true, isSupport);
-        shown->LoadPicture(data);
+        shown->LoadPicture(data, true);
     }
 }
 

@@ -110,23 +110,26 @@ void EquipmentGachaExhibitPlate::SetData(const EquipmentDataWithSprite& d) {
     CanvasGroup* group = canvasGroup.Get();
     if (group && row.Type != eEquipType::AAGun && row.Type != eEquipType::Module) {
         Ref<EquipmentGachaExhibitPlate> self(this);
+        auto fade = [group](float to, float seconds) {
+            return Tweens::Fade(*group, to, seconds).SetEase(Ease::Linear);
+        };
         sequence = Tweens::NewSequence(GetWorld());
-        sequence.Append(Tweens::Fade(*group, 1, 2))
-            .Append(Tweens::Fade(*group, 0, 1))
+        sequence.Append(fade(1, 2))
+            .Append(fade(0, 1))
             .AppendCall([self] {
                 if (self) {
                     self->SetProperty();
                 }
             })
-            .Append(Tweens::Fade(*group, 1, 1))
-            .Append(Tweens::Fade(*group, 1, 2))
-            .Append(Tweens::Fade(*group, 0, 1))
+            .Append(fade(1, 1))
+            .Append(fade(1, 2))
+            .Append(fade(0, 1))
             .AppendCall([self] {
                 if (self) {
                     self->SetBaseAttr();
                 }
             })
-            .Append(Tweens::Fade(*group, 1, 1))
+            .Append(fade(1, 1))
             .SetLoops(-1)
             .SetOwner(*this);
     }

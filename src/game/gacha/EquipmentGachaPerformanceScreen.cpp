@@ -154,7 +154,7 @@ void EquipmentGachaPerformanceScreen::EndOpening() {
         return;
     }
     openingEnded = true;
-    openingTimer.Dispose();
+    openingTimer.Set({});
     currentOnClick = nullptr;
     GachaPresentation::Rest(videoPlayer.Get());
     PlayEntry();
@@ -285,7 +285,7 @@ void EquipmentGachaPerformanceScreen::OnClickSkip() {
 }
 
 void EquipmentGachaPerformanceScreen::EndScreenProccess() {
-    openingTimer.Dispose();
+    openingTimer.Set({});
     fade.Kill();
     currentOnClick = nullptr;
     if (Image* icon = equipIcon.Get()) {

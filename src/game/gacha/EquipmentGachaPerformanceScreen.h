@@ -61,6 +61,8 @@ private:
     bool isShowingEquip = false;
     bool openingEnded = false;
     bool leaving = false;
+    /// The half second before a tap may end the opening. Cleared rather than disposed, since the screen object
+    /// plays every later draw too.
     SerialDisposable openingTimer;
     Tween fade;
 };

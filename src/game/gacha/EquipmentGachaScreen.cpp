@@ -9,14 +9,11 @@
 #include "data/state/shop/GachaMasterData.h"
 #include "data/state/shop/GachaTempData.h"
 #include "engine/scene/Object.h"
-#include "framework/AudioManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/gacha/EquipmentGachaExhibitionScrollView.h"
 #include "game/gacha/GachaDownloads.h"
 #include "game/port/RoomScenes.h"
-#include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
-#include "ui/widgets/KerzoToggleGroup.h"
 
 #include <chrono>
 
@@ -25,7 +22,6 @@ namespace zorvan {
 void EquipmentGachaScreen::Reflect(TypeBuilder<EquipmentGachaScreen>& type) {
     type.Base<GachaScreenBase>()
         .Field("scrollView", &EquipmentGachaScreen::scrollView)
-        .Field("panelAnimation", &EquipmentGachaScreen::panelAnimation)
         .Field("arrows", &EquipmentGachaScreen::arrows);
 }
 
@@ -101,12 +97,12 @@ void EquipmentGachaScreen::SwitchGachaType(eGachaType type) {
     if (moving) {
         SwitchExhibitEquip();
     } else {
-        innerTimer.Dispose();
+        innerTimer.Set({});
     }
 }
 
 void EquipmentGachaScreen::SwitchExhibitEquip() {
-    innerTimer.Dispose();
+    innerTimer.Set({});
     Ref<EquipmentGachaScreen> self(this);
     // The first move comes ten seconds on, then one every five.
     innerTimer.Set(Rx::Timer(std::chrono::seconds(10), std::chrono::seconds(5)).Subscribe([self](int64_t) {
@@ -121,55 +117,16 @@ void EquipmentGachaScreen::SwitchExhibitEquip() {
     }));
 }
 
-void EquipmentGachaScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
-    BaseUI* layer = BaseUI::instance();
-    if (forward) {
-        if (AudioManager* audio = AudioManager::instance()) {
-            audio->PlaySE(SoundDefine::eSE::UIOpen);
-        }
-        if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
-            tabs->PlayAnimation();
-        }
-        if (UITweenSequence* sequence = panelAnimation.Get()) {
-            sequence->Play(std::move(onFinish));
-        } else if (onFinish) {
-            onFinish();
-        }
-        return;
-    }
-    innerTimer.Dispose();
+void EquipmentGachaScreen::StopShowcase() {
     if (EquipmentGachaExhibitionScrollView* view = scrollView.Get()) {
         view->SmoothScrollTo(exhibitionIndex, 0);
     }
-    if (isShowingLoading) {
-        if (layer) {
-            layer->PlayBackPanelAnimation(false, nullptr);
-        }
-        if (UITweenSequence* sequence = loadingUIAnimation.Get()) {
-            sequence->PlayReverse(std::move(onFinish));
-        } else if (onFinish) {
-            onFinish();
-        }
-        return;
-    }
-    if (UITweenSequence* sequence = panelAnimation.Get()) {
-        sequence->PlayReverse();
-    }
+}
+
+void EquipmentGachaScreen::PlayShowcaseOut() {
     if (EquipmentGachaExhibitionScrollView* view = scrollView.Get()) {
         view->PlayOutAnimation();
     }
-    if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
-        tabs->PlayReverseAnimation();
-    }
-    if (layer) {
-        layer->PlayBackPanelAnimation(false, std::move(onFinish));
-    } else if (onFinish) {
-        onFinish();
-    }
-}
-
-void EquipmentGachaScreen::EndScreenProccess() {
-    innerTimer.Dispose();
 }
 
 void EquipmentGachaScreen::OnReceiveResp(const proto::GachaResultResp& reply) {

@@ -26,7 +26,6 @@ public:
     int exhibitionIndex = 1;
 
     Ref<EquipmentGachaExhibitionScrollView> scrollView;
-    Ref<UITweenSequence> panelAnimation;
     std::vector<Ref<Object>> arrows;
     /// The guided draw of the first-play tutorial, by template number (24 to 27); loaded until its tenth phase.
     std::map<int, Ref<TutorialPlayer>> tutorialPlayers;
@@ -39,12 +38,13 @@ public:
 protected:
     void AddLoadTask() override;
     void OnFinishLoadProcess() override;
-    void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
-    void EndScreenProccess() override;
-    void StartDownloadAssets() override;
-    void SwitchGachaType(eGachaType type) override;
-    void OnReceiveResp(const proto::GachaResultResp& reply) override;
     void InitMenuButton() override;
+    void SwitchGachaType(eGachaType type) override;
+    /// The strip jumps to where it was going and its plates go.
+    void StopShowcase() override;
+    void PlayShowcaseOut() override;
+    void OnReceiveResp(const proto::GachaResultResp& reply) override;
+    void StartDownloadAssets() override;
 
 private:
     void SwitchExhibitEquip();
@@ -56,8 +56,6 @@ private:
     void PlayTutorial(int number, std::function<void()> onFinish);
 
     std::map<int, std::shared_ptr<TemplateAsset>> tutorialTemplates;
-
-    SerialDisposable innerTimer;
 };
 
 } // namespace zorvan

@@ -80,10 +80,11 @@ void GachaResultShipPlate::StartSwitch() {
     // The ship and her material by turns, one second per fade.
     item->color = {1, 1, 1, 0};
     iconTweenSequence = Tweens::NewSequence(GetWorld());
-    iconTweenSequence.Append(Tweens::Fade(*picture, 0, 1))
-        .Append(Tweens::Fade(*item, 1, 1))
-        .Append(Tweens::Fade(*item, 0, 1))
-        .Append(Tweens::Fade(*picture, 1, 1))
+    auto fade = [](Image& image, float to) { return Tweens::Fade(image, to, 1).SetEase(Ease::Linear); };
+    iconTweenSequence.Append(fade(*picture, 0))
+        .Append(fade(*item, 1))
+        .Append(fade(*item, 0))
+        .Append(fade(*picture, 1))
         .SetLoops(-1)
         .SetOwner(*this);
 }

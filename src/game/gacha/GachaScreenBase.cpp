@@ -15,6 +15,7 @@
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
@@ -101,6 +102,7 @@ void GachaScreenBase::Reflect(TypeBuilder<GachaScreenBase>& type) {
         .Field("gachaRateButton", &GachaScreenBase::gachaRateButton)
         .Field("drawButton", &GachaScreenBase::drawButton)
         .Field("_popupManager", &GachaScreenBase::_popupManager)
+        .Field("panelAnimation", &GachaScreenBase::panelAnimation)
         .Method("OpenGachaPopup", &GachaScreenBase::OpenGachaPopup)
         .Method("OpenGachaRate", &GachaScreenBase::OpenGachaRate);
 }
@@ -110,7 +112,14 @@ ResearchCenterScene* GachaScreenBase::Scene() const {
     return manager ? dynamic_cast<ResearchCenterScene*>(manager->currentScene->Value().Get()) : nullptr;
 }
 
+void GachaScreenBase::ShowCanvas(bool shown) {
+    if (Canvas* canvas = GetObject().GetComponent<Canvas>()) {
+        canvas->SetEnabled(shown);
+    }
+}
+
 void GachaScreenBase::AddLoadTask() {
+    ShowCanvas(false);
     buildMasterData = GachaMasterData::GetBuildsInPeriod();
     coinIcons.clear();
     Ref<GachaScreenBase> self(this);
@@ -213,7 +222,7 @@ void GachaScreenBase::InitTabs(int first, int last) {
     }
     Ref<GachaScreenBase> self(this);
     if (tabs) {
-        tabSubscription.Set(tabs->onValueChanged.Subscribe([self, first](int index) {
+        toggleGroupObserer.Set(tabs->onValueChanged.Subscribe([self, first](int index) {
             if (self) {
                 self->SwitchGachaType(static_cast<eGachaType>(first - index));
             }
@@ -390,9 +399,15 @@ void GachaScreenBase::OnReply(const proto::GachaResultResp& reply) {
         plate->SetActive(true);
     }
     // The panel is up, so that its bar knows its full length before it is set to none of it.
-    ShowProgress(0);
+    shownProgress = 0;
+    if (Label* text = progressLabel.Get()) {
+        text->SetText("0%");
+    }
     if (Label* text = loadingLabel.Get()) {
         text->SetText(TextLookup::Get("gacha0016"));
+    }
+    if (TiledImageSlider* slider = progressSlider.Get()) {
+        slider->SetPercentage(0);
     }
     Ref<GachaScreenBase> self(this);
     auto start = [self] {
@@ -407,6 +422,54 @@ void GachaScreenBase::OnReply(const proto::GachaResultResp& reply) {
     }
 }
 
+void GachaScreenBase::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
+    BaseUI* layer = BaseUI::instance();
+    Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get();
+    if (forward) {
+        ShowCanvas(true);
+        PlaySE(SoundDefine::eSE::UIOpen);
+        if (UITweenSequence* sequence = panelAnimation.Get()) {
+            sequence->Play(std::move(onFinish));
+        } else if (onFinish) {
+            onFinish();
+        }
+        PlayShowcaseIn();
+        if (tabs) {
+            tabs->PlayAnimation();
+        }
+        return;
+    }
+    innerTimer.Set({});
+    StopShowcase();
+    if (isShowingLoading) {
+        if (layer) {
+            layer->PlayBackPanelAnimation(false, nullptr);
+        }
+        if (UITweenSequence* sequence = loadingUIAnimation.Get()) {
+            sequence->PlayReverse(std::move(onFinish));
+        } else if (onFinish) {
+            onFinish();
+        }
+        return;
+    }
+    PlayShowcaseOut();
+    if (UITweenSequence* sequence = panelAnimation.Get()) {
+        sequence->PlayReverse();
+    }
+    if (tabs) {
+        tabs->PlayReverseAnimation();
+    }
+    if (layer) {
+        layer->PlayBackPanelAnimation(false, std::move(onFinish));
+    } else if (onFinish) {
+        onFinish();
+    }
+}
+
+void GachaScreenBase::EndScreenProccess() {
+    innerTimer.Set({});
+}
+
 void GachaScreenBase::ConsumeItems() {
     if (!currentBuildData || currentBuildData->CoinId == 0) {
         return;
@@ -417,6 +480,11 @@ void GachaScreenBase::ConsumeItems() {
 }
 
 void GachaScreenBase::ShowProgress(float value) {
+    // The label reads "0%" from the reply until the downloads first move.
+    if (value == shownProgress) {
+        return;
+    }
+    shownProgress = value;
     if (Label* text = progressLabel.Get()) {
         text->SetText(fmt::format("{:.1f}%", value * 100));
     }

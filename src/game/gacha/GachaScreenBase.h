@@ -63,6 +63,8 @@ public:
     Ref<Object> gachaRateButton;
     Ref<Kerzo::CommonButton> drawButton;
     Ref<GachaPopupManager> _popupManager;
+    /// The screen's own panel, which comes in with the screen and goes with it.
+    Ref<UITweenSequence> panelAnimation;
 
     /// Count `n`: the price, the stopper and the first `n` toggles lit.
     void OnClickTimesToggle(int n);
@@ -86,12 +88,21 @@ public:
 protected:
     void AddLoadTask() override;
     void OnFinishLoadProcess() override;
-    void EndScreenProccess() override {}
+    /// In: the canvas shows, the panel and the tabs come in with the showcase. Out: the showcase stops; while the
+    /// loading panel shows it goes in its place, else the panel, the tabs and the showcase go with the back panel.
+    void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
+    void EndScreenProccess() override;
 
     virtual void StartDownloadAssets() {}
     virtual void SwitchGachaType(eGachaType type);
     virtual void OnReceiveResp(const proto::GachaResultResp& reply) = 0;
     virtual void InitMenuButton() = 0;
+    /// The showcase's part of the screen's in-animation.
+    virtual void PlayShowcaseIn() {}
+    /// The showcase's part of the out-animation, unless the loading panel shows.
+    virtual void PlayShowcaseOut() {}
+    /// Stops what the showcase does by itself, as the screen starts to leave.
+    virtual void StopShowcase() {}
     /// Labels the tabs `first`, `first - 1`, ... of the screen's kind, opens the one of the gacha last drawn or
     /// left for the shop, else the highest on offer, and switches to it; with none on offer, the empty state.
     void InitTabs(int first, int last);
@@ -103,12 +114,18 @@ protected:
 
     std::shared_ptr<J::DividableProgress> progress;
     SerialDisposable downloads;
+    /// What moves the showcase on by itself. It is stopped by setting nothing in its place: a disposed holder
+    /// would end every later timer at once, and the screen comes back to the same object.
+    SerialDisposable innerTimer;
 
 private:
     void OnReply(const proto::GachaResultResp& reply);
     void ConsumeItems();
+    /// The screen's canvas is off while it loads and on from its in-animation.
+    void ShowCanvas(bool shown);
 
-    SerialDisposable tabSubscription;
+    float shownProgress = 0;
+    SerialDisposable toggleGroupObserer;
     SerialDisposable pointIconLoad;
     SerialDisposable bannerLoad;
 };

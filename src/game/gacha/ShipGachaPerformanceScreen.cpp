@@ -213,7 +213,7 @@ void ShipGachaPerformanceScreen::EndOpening() {
         return;
     }
     openingEnded = true;
-    openingTimer.Dispose();
+    openingTimer.Set({});
     currentOnClick = nullptr;
     GachaPresentation::Rest(_videoPlayer.Get());
     PlayEntry();
@@ -492,7 +492,7 @@ void ShipGachaPerformanceScreen::OnClickSkip() {
 }
 
 void ShipGachaPerformanceScreen::EndScreenProccess() {
-    openingTimer.Dispose();
+    openingTimer.Set({});
     currentOnClick = nullptr;
     for (eTier tier : {eTier::Blue, eTier::Purple, eTier::Gold}) {
         GachaPresentation::Rest(LoopPlayer(tier));

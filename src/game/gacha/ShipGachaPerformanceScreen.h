@@ -93,6 +93,8 @@ private:
     bool leaving = false;
     std::string cueSheet;
     Ref<SoundSource> audioSource;
+    /// The half second before a tap may end the opening. Cleared rather than disposed, since the screen object
+    /// plays every later draw too.
     SerialDisposable openingTimer;
 };
 

@@ -14,17 +14,16 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/AudioManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/gacha/GachaDownloads.h"
 #include "game/port/RoomScenes.h"
 #include "game/port/SerifAssets.h"
+#include "game/shop/GachaWidgets.h"
 #include "game/title/CoreAssetList.h"
 #include "protocol/player/flag.grpc.pb.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
-#include "ui/widgets/KerzoToggleGroup.h"
 #include "ui/widgets/RarityController.h"
 
 #include <chrono>
@@ -33,32 +32,30 @@ namespace zorvan {
 
 namespace {
 
-/// How far right of its place the exhibit's plate waits while the picture is hidden.
-constexpr float HiddenX = 900;
+/// Where the stage's light waits, above the screen, while no ship stands.
+constexpr float EffectAway = 1000;
 constexpr auto ShowFor = std::chrono::seconds(5);
+constexpr auto BetweenShips = std::chrono::milliseconds(500);
 
 } // namespace
 
 void ShipGachaScreen::Reflect(TypeBuilder<ShipGachaScreen>& type) {
     type.Base<GachaScreenBase>()
         .Field("charaImage", &ShipGachaScreen::charaImage)
+        .Field("shaderHelper", &ShipGachaScreen::shaderHelper)
         .Field("shipName", &ShipGachaScreen::shipName)
         .Field("rarity", &ShipGachaScreen::rarity)
         .Field("fleetIcon", &ShipGachaScreen::fleetIcon)
         .Field("fleetSprites", &ShipGachaScreen::fleetSprites)
         .Field("shipTypeIcon", &ShipGachaScreen::shipTypeIcon)
         .Field("effect", &ShipGachaScreen::effect)
-        .Field("panelAnimation", &ShipGachaScreen::panelAnimation);
+        .Field("charaSwitchAnimation", &ShipGachaScreen::charaSwitchAnimation);
 }
 
 void ShipGachaScreen::AddLoadTask() {
     GachaScreenBase::AddLoadTask();
-    if (RectTransform* plate = effect.Get()) {
-        if (!effectRestKnown) {
-            effectRest = plate->anchoredPosition;
-            effectRestKnown = true;
-        }
-        plate->GetObject().SetActive(false);
+    if (RectTransform* light = effect.Get()) {
+        light->GetObject().SetActive(false);
     }
     _exhibitShipDic.clear();
     _exhibitShipSpriteDic.clear();
@@ -104,6 +101,11 @@ void ShipGachaScreen::AddLoadTask() {
 void ShipGachaScreen::OnFinishLoadProcess() {
     PlayTutorial();
     GachaScreenBase::OnFinishLoadProcess();
+    // The picture starts hidden by its reveal.
+    if (ShipExhibitionShaderHelper* helper = shaderHelper.Get()) {
+        helper->percentage = 0;
+        helper->SetValue();
+    }
     if (UITweenSequence* sequence = panelAnimation.Get()) {
         sequence->GetObject().SetActive(true);
     }
@@ -125,7 +127,7 @@ void ShipGachaScreen::SetChara() {
     auto list = exhibitShipTabel.find(currentType);
     bool any = list != exhibitShipTabel.end() && !list->second.empty();
     // A pool that exhibits nobody shows an empty stage rather than the previous gacha's ship.
-    if (RectTransform* plate = effect.Get()) {
+    if (UITweenSequence* plate = charaSwitchAnimation.Get()) {
         plate->GetObject().SetActive(any);
     }
     Image* picture = charaImage.Get();
@@ -143,6 +145,7 @@ void ShipGachaScreen::SetChara() {
         if (picture->sprite) {
             picture->SetNativeSize();
         }
+        picture->color = {1, 1, 1, picture->sprite ? 1.0f : 0.0f};
     }
     auto row = _exhibitShipDic.find(shipId);
     if (row == _exhibitShipDic.end()) {
@@ -167,100 +170,93 @@ void ShipGachaScreen::SetChara() {
     }
 }
 
-void ShipGachaScreen::ShowPicture(float to, float duration, float delay) {
-    pictureTween.Kill();
-    effectTween.Kill();
-    if (Image* picture = charaImage.Get()) {
-        float alpha = picture->sprite ? to : 0.0f;
-        pictureTween = Tweens::Fade(*picture, alpha, duration).SetDelay(delay).SetOwner(*this);
+void ShipGachaScreen::KillTweens() {
+    shaderTweener.Kill();
+    effectTweener.Kill();
+}
+
+void ShipGachaScreen::MoveShowcase(float shown, float duration, float delay) {
+    ShipExhibitionShaderHelper* helper = shaderHelper.Get();
+    if (helper && helper->material) {
+        std::shared_ptr<Material> material = helper->material;
+        shaderTweener =
+            Tweens::Float(
+                *helper, [material] { return material->GetFloat(ShipExhibitionShaderHelper::valueHash, 1); },
+                [material](float value) { material->SetFloat(ShipExhibitionShaderHelper::valueHash, value); }, shown,
+                duration)
+                .SetEase(Ease::Linear)
+                .SetDelay(delay);
+    } else {
+        // Without its reveal the picture still waits as long before the next one.
+        shaderTweener = Tweens::Wait(duration + delay).SetOwner(*this);
     }
-    if (RectTransform* plate = effect.Get()) {
-        glm::vec2 at{to > 0 ? effectRest.x : effectRest.x + HiddenX, effectRest.y};
-        effectTween = Tweens::MoveAnchored(*plate, at, duration).SetDelay(delay).SetOwner(*this);
+    if (RectTransform* light = effect.Get()) {
+        glm::vec2 to{light->anchoredPosition.x, shown > 0 ? 0.0f : EffectAway};
+        effectTweener = Tweens::MoveAnchored(*light, to, duration).SetEase(Ease::Linear).SetDelay(delay);
     }
 }
 
 void ShipGachaScreen::SwitchExhibitShip() {
-    innerTimer.Dispose();
-    ShowPicture(1, 0.5f, 0);
+    innerTimer.Set({});
+    if (UITweenSequence* plate = charaSwitchAnimation.Get()) {
+        plate->Play();
+    }
+    MoveShowcase(1, 0.5f, 0);
     Ref<ShipGachaScreen> self(this);
-    innerTimer.Set(Rx::Timer(ShowFor)
-                       .SelectMany([self](int64_t) {
-                           if (self) {
-                               self->ShowPicture(0, 0.5f, 0);
-                           }
-                           return Rx::Timer(std::chrono::milliseconds(1000));
-                       })
-                       .Subscribe([self](int64_t) {
-                           ShipGachaScreen* screen = self.Get();
-                           if (!screen) {
-                               return;
-                           }
-                           screen->_currentExhibitId += 1;
-                           auto list = screen->exhibitShipTabel.find(screen->currentType);
-                           if (list != screen->exhibitShipTabel.end() &&
-                               screen->_currentExhibitId >= list->second.size()) {
-                               screen->_currentExhibitId = 0;
-                           }
-                           screen->SetChara();
-                           screen->SwitchExhibitShip();
-                       }));
+    innerTimer.Set(Rx::Timer(ShowFor).Subscribe([self](int64_t) {
+        ShipGachaScreen* screen = self.Get();
+        if (!screen) {
+            return;
+        }
+        screen->MoveShowcase(0, 0.5f, 0);
+        if (UITweenSequence* plate = screen->charaSwitchAnimation.Get()) {
+            plate->PlayReverse();
+        }
+        // Once the picture is gone, a short pause, then the next ship.
+        screen->shaderTweener.OnComplete([self] {
+            ShipGachaScreen* gone = self.Get();
+            if (!gone) {
+                return;
+            }
+            gone->innerTimer.Set(Rx::Timer(BetweenShips).Subscribe([self](int64_t) {
+                ShipGachaScreen* next = self.Get();
+                if (!next) {
+                    return;
+                }
+                auto list = next->exhibitShipTabel.find(next->currentType);
+                size_t count = list != next->exhibitShipTabel.end() ? list->second.size() : 0;
+                next->_currentExhibitId = next->_currentExhibitId + 1 < count ? next->_currentExhibitId + 1 : 0;
+                next->SetChara();
+                next->SwitchExhibitShip();
+            }));
+        });
+    }));
 }
 
 void ShipGachaScreen::StopSlideshow() {
-    innerTimer.Dispose();
-    pictureTween.Kill();
-    effectTween.Kill();
+    innerTimer.Set({});
+    if (UITweenSequence* plate = charaSwitchAnimation.Get()) {
+        plate->Kill();
+    }
+    KillTweens();
 }
 
-void ShipGachaScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
-    BaseUI* layer = BaseUI::instance();
-    if (forward) {
-        if (AudioManager* audio = AudioManager::instance()) {
-            audio->PlaySE(SoundDefine::eSE::UIOpen);
-        }
-        if (RectTransform* plate = effect.Get()) {
-            plate->SetAnchoredPosition({effectRest.x + HiddenX, effectRest.y});
-        }
-        ShowPicture(1, 0.5f, 0.2f);
-        if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
-            tabs->PlayAnimation();
-        }
-        if (UITweenSequence* sequence = panelAnimation.Get()) {
-            sequence->Play(std::move(onFinish));
-        } else if (onFinish) {
-            onFinish();
-        }
-        return;
+void ShipGachaScreen::PlayShowcaseIn() {
+    KillTweens();
+    if (RectTransform* light = effect.Get()) {
+        light->SetAnchoredPosition({0, EffectAway});
+        light->GetObject().SetActive(true);
     }
-    innerTimer.Dispose();
-    if (isShowingLoading) {
-        if (layer) {
-            layer->PlayBackPanelAnimation(false, nullptr);
-        }
-        if (UITweenSequence* sequence = loadingUIAnimation.Get()) {
-            sequence->PlayReverse(std::move(onFinish));
-        } else if (onFinish) {
-            onFinish();
-        }
-        return;
-    }
-    StopSlideshow();
-    ShowPicture(0, 0.2f, 0);
-    if (UITweenSequence* sequence = panelAnimation.Get()) {
-        sequence->PlayReverse();
-    }
-    if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
-        tabs->PlayReverseAnimation();
-    }
-    if (layer) {
-        layer->PlayBackPanelAnimation(false, std::move(onFinish));
-    } else if (onFinish) {
-        onFinish();
-    }
+    MoveShowcase(1, 0.5f, 0.2f);
+}
+
+void ShipGachaScreen::PlayShowcaseOut() {
+    KillTweens();
+    MoveShowcase(0, 0.2f, 0);
 }
 
 void ShipGachaScreen::EndScreenProccess() {
+    GachaScreenBase::EndScreenProccess();
     StopSlideshow();
 }
 

@@ -13,6 +13,7 @@ namespace zorvan {
 
 class RarityController;
 class RectTransform;
+class ShipExhibitionShaderHelper;
 struct TemplateAsset;
 class TutorialPlayer;
 
@@ -26,15 +27,19 @@ public:
     size_t _currentExhibitId = 0;
 
     Ref<Image> charaImage;
+    /// Reveals `charaImage` from the feet up through its material's "_Phase".
+    Ref<ShipExhibitionShaderHelper> shaderHelper;
     Ref<Label> shipName;
     Ref<RarityController> rarity;
     Ref<Image> fleetIcon;
     /// By the ship's `Fleet` value.
     std::vector<std::shared_ptr<const SpriteAsset>> fleetSprites;
     Ref<Image> shipTypeIcon;
-    /// The exhibit's plate, which slides in from the right and out again with the picture.
+    /// The light that comes down onto the stage as the picture is revealed and goes up again as it fades; its
+    /// height is its anchored y, 0 on the stage and 1000 above the screen.
     Ref<RectTransform> effect;
-    Ref<UITweenSequence> panelAnimation;
+    /// The exhibit's name plate coming in with each ship, and going backwards before the next.
+    Ref<UITweenSequence> charaSwitchAnimation;
     /// The first-play tutorial's guidance: the guided draw (phase 2) and the way to the secretary (phase 3).
     std::shared_ptr<TemplateAsset> tutorialPhase4;
     std::shared_ptr<TemplateAsset> tutorialPhase5;
@@ -46,27 +51,28 @@ public:
 protected:
     void AddLoadTask() override;
     void OnFinishLoadProcess() override;
-    void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
-    void EndScreenProccess() override;
-    void StartDownloadAssets() override;
-    void SwitchGachaType(eGachaType type) override;
-    void OnReceiveResp(const proto::GachaResultResp& reply) override;
     void InitMenuButton() override;
+    void SwitchGachaType(eGachaType type) override;
+    void PlayShowcaseIn() override;
+    void PlayShowcaseOut() override;
+    void EndScreenProccess() override;
+    void OnReceiveResp(const proto::GachaResultResp& reply) override;
+    void StartDownloadAssets() override;
 
 private:
     void LoadTutorials();
     /// Plays the guidance the tutorial's phase asks for; at phase 2 it ends in the guided single draw.
     void PlayTutorial();
     void SetChara();
+    /// One turn of the slideshow: the ship comes in, stands for five seconds, goes, and the next one follows.
     void SwitchExhibitShip();
     void StopSlideshow();
-    void ShowPicture(float to, float duration, float delay);
+    /// The reveal and the light both move to `shown` (1 in, 0 out), linearly.
+    void MoveShowcase(float shown, float duration, float delay);
+    void KillTweens();
 
-    SerialDisposable innerTimer;
-    glm::vec2 effectRest{0};
-    bool effectRestKnown = false;
-    Tween pictureTween;
-    Tween effectTween;
+    Tween shaderTweener;
+    Tween effectTweener;
 };
 
 } // namespace zorvan

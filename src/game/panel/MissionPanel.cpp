@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/panel/ListRowCollapse.h"
 #include "game/panel/MissionDetailPlate.h"
 #include "game/panel/RewardFlow.h"
 #include "game/panel/ZazudavCanvas.h"
@@ -21,7 +22,6 @@
 #include "ui/animation/TypeWriterEffect.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/CommonButton.h"
-#include "ui/widgets/InputGate.h"
 
 #include <algorithm>
 
@@ -398,36 +398,21 @@ void MissionPanel::CreateHolder(ListHolder& holder) {
             self->OnRunMission(row->itemIndex);
         }
     };
-    // The row shrinks in ten steps 5 ms apart, then leaves the list.
+    // The row closes up, then leaves the list on the next frame.
     plate->onRemoveMission = [self, row] {
         if (!self) {
             return;
         }
-        auto block = InputGate::PushShared();
-        auto step = std::make_shared<int>(0);
         int index = row->itemIndex;
-        self->closing.Set(Rx::Timer(std::chrono::milliseconds(5), std::chrono::milliseconds(5))
-                              .Take(10)
-                              .Subscribe(
-                                  [self, step, index](int64_t) {
-                                      ++*step;
-                                      if (ListView* list = self ? self->listView.Get() : nullptr) {
-                                          if (index >= 0 && index < list->ItemCount()) {
-                                              list->SetItemSize(index, (1 - *step / 10.0f) * ItemSize);
-                                          }
-                                      }
-                                  },
-                                  [](std::exception_ptr) {},
-                                  [self, block, index] {
-                                      block->Release();
-                                      if (self) {
-                                          self->nextFrame.Set(Rx::TimerFrame(1).Subscribe([self, index](int64_t) {
-                                              if (self) {
-                                                  self->OnRemoveMission(index);
-                                              }
-                                          }));
-                                      }
-                                  }));
+        self->closing.Set(CollapseListRow(self->listView, index, ItemSize, [self, index] {
+            if (self) {
+                self->nextFrame.Set(Rx::TimerFrame(1).Subscribe([self, index](int64_t) {
+                    if (self) {
+                        self->OnRemoveMission(index);
+                    }
+                }));
+            }
+        }));
     };
 }
 

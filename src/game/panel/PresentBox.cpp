@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/panel/ListRowCollapse.h"
 #include "game/panel/RewardFlow.h"
 #include "game/port/ZazudavController.h"
 #include "protocol/player/flag.grpc.pb.h"
@@ -403,31 +404,17 @@ void PresentBox::CreateHolder(ListHolder& holder) {
             self->OnOpenMail(row->itemIndex);
         }
     };
-    // The row closes up in ten steps 5 ms apart before it leaves the list.
+    // The row closes up before it leaves the list.
     plate->onRemoveMail = [self, row] {
         if (!self) {
             return;
         }
-        auto block = InputGate::PushShared();
-        auto step = std::make_shared<int>(0);
         int index = row->itemIndex;
-        self->closing.Set(Rx::Timer(std::chrono::milliseconds(5), std::chrono::milliseconds(5))
-                              .Take(10)
-                              .Subscribe(
-                                  [self, step, index](int64_t) {
-                                      ++*step;
-                                      ListView* list = self ? self->listView.Get() : nullptr;
-                                      if (list && index >= 0 && index < list->ItemCount()) {
-                                          list->SetItemSize(index, (1 - *step / 10.0f) * PresentPlate::plateSize.y);
-                                      }
-                                  },
-                                  [](std::exception_ptr) {},
-                                  [self, block, index] {
-                                      block->Release();
-                                      if (self) {
-                                          self->OnRemoveMail(index);
-                                      }
-                                  }));
+        self->closing.Set(CollapseListRow(self->listView, index, PresentPlate::plateSize.y, [self, index] {
+            if (self) {
+                self->OnRemoveMail(index);
+            }
+        }));
     };
 }
 

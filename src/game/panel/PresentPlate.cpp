@@ -94,12 +94,22 @@ void PresentPlate::PlayAnimation() {
     if (UITweenSequence* animation = uiAnimation.Get()) {
         animation->Play({}, false);
     }
+    ShowItems(true);
 }
 
 void PresentPlate::PlayReverseAnimation() {
     if (UITweenSequence* animation = uiAnimation.Get()) {
         playedOut = true;
         animation->PlayReverse({}, false);
+    }
+    ShowItems(false);
+}
+
+void PresentPlate::ShowItems(bool shown) {
+    for (Ref<AwardItemPlate>& item : items) {
+        if (AwardItemPlate* plate = item.Get()) {
+            plate->GetObject().SetActive(shown);
+        }
     }
 }
 
@@ -128,6 +138,7 @@ void PresentPlate::RestoreLook() {
             animation->Kill();
         }
     }
+    ShowItems(true);
 }
 
 void PresentPlate::OnSuccessfulOpenMail() {

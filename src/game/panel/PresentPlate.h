@@ -51,9 +51,9 @@ public:
     void InitPlate(ePage page);
     void SetData(const proto::MailInfo& mail);
     void OnClickOpenMail();
-    /// The entry animation; input waits while it runs.
+    /// The entry animation, with the item plates shown; input waits while it runs.
     void PlayAnimation();
-    /// The entry animation backwards; input waits while it runs.
+    /// The entry animation backwards, with the item plates hidden; input waits while it runs.
     void PlayReverseAnimation();
     void PlaySwitchAnimation(bool isIn);
     /// The received animation, then `onRemoveMail`.
@@ -67,6 +67,7 @@ protected:
 private:
     /// A row played out (closed or switched away) is whole again before it shows another present.
     void RestoreLook();
+    void ShowItems(bool shown);
 
     SerialDisposable animation;
     bool playedOut = false;

@@ -15,8 +15,10 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/Dialogs.h"
+#include "ui/widgets/InputGate.h"
 
 #include <memory>
+#include <utility>
 
 namespace zorvan {
 
@@ -127,17 +129,15 @@ void RewardFlow::Show(std::vector<proto::ItemEntity> items, int32_t newShipId, s
         open();
         return;
     }
+    // The indicator stays and taps wait until the popup opens, also when a call made meanwhile (the report of the
+    // new ship's messages) ends first.
     BaseUI* layer = BaseUI::instance();
-    if (layer) {
-        layer->ShowConnecting(true);
-    }
-    auto shown = std::make_shared<bool>(false);
-    auto once = [shown, open] {
-        if (!*shown) {
-            *shown = true;
-            if (BaseUI* base = BaseUI::instance()) {
-                base->ShowConnecting(false);
-            }
+    auto waiting = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<InputGate::Block>>>(
+        layer ? layer->HoldConnecting() : nullptr, InputGate::PushShared());
+    auto once = [waiting, open] {
+        if (waiting->second) {
+            waiting->first.reset();
+            waiting->second.reset();
             open();
         }
     };

@@ -194,9 +194,17 @@ void ZazudavMessageBoxPopup::ShowContentPart() {
                 group->interactable = true;
             }
             auto shown = [self] {
-                if (self) {
-                    self->sliding = false;
-                    self->isShowingContent = true;
+                ZazudavMessageBoxPopup* box = self.Get();
+                if (!box) {
+                    return;
+                }
+                box->sliding = false;
+                box->isShowingContent = true;
+                // A close asked for during the slide puts the message away now, so the next opening starts on
+                // the list alone.
+                if (box->closeAfterSlide) {
+                    box->closeAfterSlide = false;
+                    box->Close();
                 }
             };
             if (UIAnimationProcessController* inner = self->messageContentInnerAnim.Get()) {
@@ -209,6 +217,10 @@ void ZazudavMessageBoxPopup::ShowContentPart() {
 
 void ZazudavMessageBoxPopup::Close() {
     if (!isOpen) {
+        return;
+    }
+    if (sliding) {
+        closeAfterSlide = true;
         return;
     }
     if (!isShowingContent) {

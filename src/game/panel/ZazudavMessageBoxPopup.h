@@ -54,8 +54,10 @@ private:
     void ShowUnreadCount();
     void ShowContentPart();
     Ref<Graphic> messageContentGraphic;
-    /// The message part is sliding in or out.
+    /// The message part is sliding in.
     bool sliding = false;
+    /// The box was closed while the message part slid in; it closes once the part stands.
+    bool closeAfterSlide = false;
 };
 
 } // namespace zorvan

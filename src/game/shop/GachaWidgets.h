@@ -4,10 +4,12 @@
 #include "data/master/Build.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteAsset.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,15 +53,28 @@ private:
 };
 
 /// The reveal of the ship gacha's exhibit picture: writes `percentage` into the "_Phase" value of its material,
-/// which every picture drawn with that material shares.
+/// which every picture drawn with that material shares. The image on the same object is drawn with it: at 0 the
+/// picture is hidden, at 1 whole, and in between it shows from the feet up to a bright line that climbs with it.
 class ShipExhibitionShaderHelper : public Component {
 public:
+    /// The material value that the reveal reads.
+    static constexpr std::string_view valueHash = "_Phase";
+
     std::shared_ptr<Material> material;
     float percentage = 1;
 
     void SetValue();
 
     static void Reflect(TypeBuilder<ShipExhibitionShaderHelper>& type);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    /// Tells the material which part of its texture the picture is, so the reveal runs over the picture alone.
+    void FitRegion();
+    const SpriteAsset* fitted = nullptr;
 };
 
 } // namespace zorvan
