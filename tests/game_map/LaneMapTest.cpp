@@ -2,6 +2,7 @@
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
 #include "data/state/map/MapWorkData.h"
+#include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "data/state/title/FriendWorkData.h"
 #include "engine/animation/AnimationTypes.h"
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "framework/GameDefine.h"
 #include "framework/RecordingPresenter.h"
 #include "framework/TextLookup.h"
 #include "game/map/BossPointHandler.h"
@@ -271,6 +273,41 @@ TEST_F(LaneMap, LeavingTheScreenAdoptsAStateThatWasNeverShown) {
     EXPECT_EQ(work->mapWorkData->nextMapInfo, nullptr);
     EXPECT_EQ(work->mapWorkData->currentMapInfo, waiting);
     EXPECT_EQ(work->mapWorkData->allMapInfoDic.at(10), waiting);
+}
+
+TEST_F(LaneMap, ARevivesAnswerIsSpentOnTheMapWithOrWithoutItsScreen) {
+    work->shipWorkData->AddShip(Ship(2, 1));
+    proto::MapInfoResp sortie;
+    sortie.set_mapid(10);
+    sortie.set_currentstage(101);
+    *sortie.add_status() = Ship(2, 1, 1000);
+    sortie.mutable_friendstatus()->set_shipid(3);
+    sortie.mutable_friendstatus()->set_hp(1000);
+    sortie.set_revivetimeleft(2);
+    work->mapWorkData->ParseCurrentInfoMap(sortie);
+    google::protobuf::Map<int32_t, int32_t> items;
+    items[GameDefine::REVIVAL_ITEM_ID] = 3;
+    work->itemWorkData->OnLoadItems(items);
+    struct Case {
+        int32_t ship;
+        int32_t hp;
+        int32_t expected;
+    };
+    // No map screen stands: the answer alone brings the ship back and spends what the server spent.
+    int32_t left = 2;
+    for (const Case& c : {Case{2, 1000000, 30000}, Case{-1, 500000, 100}}) {
+        proto::ShipStatus status;
+        status.set_shipid(c.ship);
+        status.set_hp(c.hp);
+        MapScreen::ApplyRevive(c.ship, status);
+        --left;
+        auto ship = MapScreen::GetShipData(c.ship);
+        ASSERT_TRUE(ship) << c.ship;
+        EXPECT_EQ(ship->hp, c.expected) << c.ship;
+        EXPECT_EQ(work->mapWorkData->currentMapInfo->reviveLeftTimes, left);
+        EXPECT_EQ(work->itemWorkData->GetItemAmount(GameDefine::REVIVAL_ITEM_ID), 1 + left);
+    }
+    EXPECT_EQ(MapScreen::GetShipData(-1), work->mapWorkData->currentMapInfo->supportShipStatus);
 }
 
 TEST_F(LaneMap, ChecksBeforeABattle) {

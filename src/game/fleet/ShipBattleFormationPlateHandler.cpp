@@ -2,11 +2,11 @@
 
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
-#include "engine/animation/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
+#include "framework/util/UtilityGraphics.h"
 #include "game/fleet/FleetPlateCommon.h"
 #include "game/fleet/FleetShipParts.h"
 #include "ui/BaseUI.h"
@@ -70,8 +70,7 @@ void ShipBattleFormationPlateHandler::SetUI() {
                 }
                 lowHp->color = {1, 1, 1, 1};
                 lowHp->GetObject().SetActive(true);
-                _loopSeq = Tweens::NewSequence(GetWorld());
-                _loopSeq.Append(Tweens::Fade(*lowHp, 0, 1)).Append(Tweens::Fade(*lowHp, 1, 1)).SetLoops(-1);
+                _loopSeq = Utility::FadeLoopAnimation(*lowHp, 1.0f);
                 _loopSeq.SetOwner(*this);
             }
             Shown(_sinkMask, false);

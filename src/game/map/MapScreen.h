@@ -60,13 +60,18 @@ public:
 
     bool isInProgress = false;
     float durationSimpleAnimation = 0.5f;
-    /// The screen's size in units of the map: the view over the chart's scale.
+    /// The window the chart moves in, in units of the map: the screen short of the secretary's corner, over the
+    /// chart's scale.
     glm::vec2 screenSize{1920, 1080};
     /// The screen's size in units of its canvas, read once after loading.
     glm::vec2 viewSize{1920, 1080};
-    /// The map and its grid lines grow by this much where the chart's window is taller or wider than the map (4:3,
-    /// and small maps), so that the chart fills its window; never below 1.
+    /// The screen's size in units of the map, over which the chart is drawn.
+    glm::vec2 shownSize{1920, 1080};
+    /// The map and its grid lines grow by this much where the screen is taller or wider than the map (4:3, 21:9,
+    /// and small maps), so that the chart fills the screen; never below 1.
     float chartScale = 1;
+    /// Where the window's centre lies in the map's area, 0 to 1: the map's anchors, from which it moves.
+    glm::vec2 chartOrigin{0.5f};
 
     // The map frame.
     Ref<Image> _background;
@@ -83,7 +88,7 @@ public:
     Ref<UITweenSequence> _retreatSequence;
     Ref<UITweenSequence> _stageInfoSequence;
     Ref<RectTransform> _gridLineArea;
-    /// The part of the screen the chart shows in: all of it but the secretary's corner.
+    /// The part of the screen the chart moves in: all of it but the secretary's corner.
     Ref<RectTransform> _mapView;
     Ref<GridLineGroupAnimation> _horizontalGrid;
     Ref<GridLineGroupAnimation> _verticalGrid;
@@ -139,6 +144,8 @@ public:
     /// Ends the operation: the server drops it, the friend offer follows, and the operation screen.
     virtual void Retreat();
     void ReviveShip(int32_t value, std::function<void()> setUI);
+    /// What a revive's answer changes in the work data: the ship's hit points, the item count and the revives left.
+    static void ApplyRevive(int32_t value, const proto::ShipStatus& status);
     /// The fleet plates' revive question: refused when no revive is left.
     void OpenRevive(int32_t value, std::function<void()> setUI);
 
@@ -153,7 +160,8 @@ public:
     void SetScoutingLevelAndAirSupremacy(int32_t battleStageId);
     void CreateDeck();
     void SetDeck();
-    std::shared_ptr<ShipWorkData::ShipData> GetShipData(int32_t value) const;
+    /// The map's state of the fleet's ship `value` (the support ship for -1); none for 0 or a ship it lacks.
+    static std::shared_ptr<ShipWorkData::ShipData> GetShipData(int32_t value);
     void CalculateTeamAttrSum();
     bool HasEnoughItem();
     bool HasStartingMember() const;
@@ -180,8 +188,8 @@ private:
     /// The size of the area the screen shows: the letter-boxed view when the interface camera has a letter box,
     /// else the screen's canvas.
     glm::vec2 ViewSize() const;
-    /// Places and scales the map's area and grid in the chart's window for a map of `mapSize`, and sets
-    /// `screenSize` in the map's units.
+    /// Places and scales the map's area and grid over the screen for a map of `mapSize`, and sets `screenSize`,
+    /// the window it moves in, in the map's units.
     void FitChart(glm::vec2 mapSize);
     void LoadMap();
     void InitSubject();

@@ -123,7 +123,7 @@ void MapScreen::SetDeck() {
     }
 }
 
-std::shared_ptr<ShipWorkData::ShipData> MapScreen::GetShipData(int32_t value) const {
+std::shared_ptr<ShipWorkData::ShipData> MapScreen::GetShipData(int32_t value) {
     MapWorkData* data = WorkData();
     if (value == 0 || !data || !data->currentMapInfo) {
         return nullptr;
@@ -192,7 +192,7 @@ bool MapScreen::IsAllStartingMemberZeroHp() const {
     if (!deck || !deck->members) {
         return true;
     }
-    return LaneMapRules::IsAllStartingMemberZeroHp(*deck->members, [this](int32_t id) { return GetShipData(id); });
+    return LaneMapRules::IsAllStartingMemberZeroHp(*deck->members, [](int32_t id) { return GetShipData(id); });
 }
 
 void MapScreen::BattleStart() {

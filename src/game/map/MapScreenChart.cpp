@@ -51,6 +51,8 @@ void MapScreen::LoadMap() {
     RectTransform* rect = built->GetComponent<RectTransform>();
     FitChart(rect ? rect->sizeDelta : glm::vec2(0));
     if (rect) {
+        rect->SetAnchorMin(chartOrigin);
+        rect->SetAnchorMax(chartOrigin);
         rect->SetAnchoredPosition({0, screenSize.y});
     }
     if (Object* grid = handler->gridLine.Get()) {
@@ -176,7 +178,8 @@ void MapScreen::SetGridLineGroupSize() {
     if (!area || !map) {
         return;
     }
-    area->SetSizeDelta({std::min(screenSize.x, map->mapSize.x), std::min(screenSize.y, map->mapSize.y)});
+    // The grid's lines start from the screen's left and top edges, as the window's do.
+    area->SetSizeDelta({std::min(shownSize.x, map->mapSize.x), std::min(shownSize.y, map->mapSize.y)});
 }
 
 glm::vec2 MapScreen::ViewSize() const {
@@ -193,7 +196,8 @@ glm::vec2 MapScreen::ViewSize() const {
 }
 
 void MapScreen::FitChart(glm::vec2 mapSize) {
-    // The chart's window: the screen, short of the secretary's corner where she stands.
+    // The chart covers the whole screen. It moves within the window short of the secretary's corner, so that
+    // whatever stands in her corner can be dragged out of it, and to the left edge of the screen.
     glm::vec2 window = viewSize;
     glm::vec2 centre(0);
     if (RectTransform* view = _mapView.Get()) {
@@ -205,19 +209,21 @@ void MapScreen::FitChart(glm::vec2 mapSize) {
     }
     chartScale = 1;
     if (mapSize.x > 0 && mapSize.y > 0) {
-        chartScale = std::max({1.0f, window.x / mapSize.x, window.y / mapSize.y});
+        chartScale = std::max({1.0f, viewSize.x / mapSize.x, viewSize.y / mapSize.y});
     }
     screenSize = window / chartScale;
+    shownSize = viewSize / chartScale;
     for (const Ref<RectTransform>& part : {_mapParent, _gridLineArea}) {
         if (RectTransform* rect = part.Get()) {
-            rect->SetAnchoredPosition(centre);
+            rect->SetAnchoredPosition({0, 0});
             rect->GetObject().transform.SetLocalScale(glm::vec3(chartScale, chartScale, 1));
         }
     }
-    // The map's area is its window, in the map's units; it clips what lies beyond.
+    // The map's area is the screen, in the map's units; the map stands on the window's centre within it.
     if (RectTransform* area = _mapParent.Get()) {
-        area->SetSizeDelta(screenSize);
+        area->SetSizeDelta(shownSize);
     }
+    chartOrigin = glm::vec2(0.5f) + centre / chartScale / shownSize;
 }
 
 } // namespace zorvan

@@ -99,8 +99,7 @@ void MapScreen::Retreat() {
                 if (self) {
                     self->retreating = false;
                 }
-            })
-        .AddTo(Lifetime());
+            });
 }
 
 void MapScreen::OnRetreatReply(const proto::MapInfoResp& reply, int32_t fromPointType) {
@@ -115,11 +114,15 @@ void MapScreen::OnRetreatReply(const proto::MapInfoResp& reply, int32_t fromPoin
             temp->friendTempData->needRefreshSupport = true;
         }
     };
-    // Only the end of the tutorial's first sortie is the tutorial's own; any other retreat, in whatever phase, leaves
-    // the ended sortie's map the usual way.
+    // During the first-play tutorial the sortie just ends: no friend offer, no line and no closing animation.
     TutorialPersistentData* tutorial = Tutorial();
-    if (tutorial && tutorial->currentPhase == eTutorialPhase::phase8) {
+    if (tutorial && !tutorial->isTutorialFinished()) {
         finish();
+        if (tutorial->currentPhase != eTutorialPhase::phase8) {
+            // A map whose sortie has ended would still show its fleet and take moves: leave it as any other retreat.
+            ToOperationScreen();
+            return;
+        }
         tutorial->currentPhase = eTutorialPhase::phase9;
         tutorial->Save();
         // The next phase's guidance waits on the normal operations, whatever harbour the sortie was from.
@@ -183,32 +186,36 @@ void MapScreen::ReviveShip(int32_t value, std::function<void()> setUI) {
     request.set_mapid(data->currentMapInfo->mapId);
     request.set_shipid(value);
     Ref<MapScreen> self(this);
+    // Not bound to the screen: once the server has spent the item and the revive, so does the client, screen or not.
     RpcManager::Send(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncReviveShip, request), true)
         .Subscribe(
             [self, value, setUI](const proto::ShipStatus& status) {
+                ApplyRevive(value, status);
                 if (!self) {
                     return;
-                }
-                // Only the hit points change: level, experience and love index stay as the map has them.
-                if (auto ship = self->GetShipData(value)) {
-                    int64_t maxHp = ShipWorkDataExtension::Sum(ship->GetAttr(UnitAttr::MaxHp));
-                    ship->hp = static_cast<int32_t>(maxHp * status.hp() / Ship::HP_SCALE);
                 }
                 if (setUI) {
                     setUI();
                 }
-                WorkDataManager* work = WorkDataManager::instance();
-                if (work && work->itemWorkData) {
-                    work->itemWorkData->ChangeItemAmount(GameDefine::REVIVAL_ITEM_ID, -1);
-                }
-                if (MapWorkData* live = WorkData(); live && live->currentMapInfo) {
-                    live->currentMapInfo->reviveLeftTimes -= 1;
-                }
                 self->CalculateTeamAttrSum();
                 MapDialogs::Message(TextLookup::Get("map9003"));
             },
-            [](std::exception_ptr) {})
-        .AddTo(Lifetime());
+            [](std::exception_ptr) {});
+}
+
+void MapScreen::ApplyRevive(int32_t value, const proto::ShipStatus& status) {
+    // Only the hit points change: level, experience and love index stay as the map has them.
+    if (auto ship = GetShipData(value)) {
+        int64_t maxHp = ShipWorkDataExtension::Sum(ship->GetAttr(UnitAttr::MaxHp));
+        ship->hp = static_cast<int32_t>(maxHp * status.hp() / Ship::HP_SCALE);
+    }
+    WorkDataManager* work = WorkDataManager::instance();
+    if (work && work->itemWorkData) {
+        work->itemWorkData->ChangeItemAmount(GameDefine::REVIVAL_ITEM_ID, -1);
+    }
+    if (MapWorkData* live = WorkData(); live && live->currentMapInfo) {
+        live->currentMapInfo->reviveLeftTimes -= 1;
+    }
 }
 
 } // namespace zorvan

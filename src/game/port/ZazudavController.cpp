@@ -347,6 +347,13 @@ void ZazudavController::OnStatus(eState state) {
         if (Object* model = layeredModelObject.Get()) {
             model->SetActive(false);
         }
+        // A screen without her (a battle, a story) opens under its own curtain: she leaves at once, not over it.
+        if (RectTransform* root = zazudavRoot.Get(); root && IsSilentScreen(NextScreen())) {
+            iconSlide.Kill();
+            root->SetAnchoredPosition({ZAZUDAV_ICON_OUT_POS_X, root->anchoredPosition.y});
+            root->GetObject().SetActive(false);
+            break;
+        }
         PlayZazudavIconAnimation(false, {});
         break;
     }

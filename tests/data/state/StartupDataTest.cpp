@@ -70,7 +70,7 @@ TEST_F(StartupData, BuildsTheWorkDataFromScratch) {
     EXPECT_EQ(temp->offsetTime(), 3600);
 
     ItemWorkData& items = *work->itemWorkData;
-    EXPECT_EQ(items.itemDic.size(), 9u) << "one entry per item row; unknown ids are dropped";
+    EXPECT_EQ(items.itemDic.size(), 10u) << "one entry per item row; unknown ids are dropped";
     EXPECT_EQ(items.GetItemAmount(4301), 4);
     EXPECT_EQ(items.GetItemAmount(1201), 0);
     EXPECT_EQ(items.GetItemAmount(1801), 7);

@@ -29,7 +29,7 @@ const char* StateFixture::Schema() {
     INSERT INTO Player VALUES (1, 1, 0, 20, 30, 30, 99), (2, 2, 100, 22, 32, 32, 199), (10, 10, 900, 40, 50, 40, 999);
     CREATE TABLE Item (Id INTEGER PRIMARY KEY, Name TEXT, Rarity INTEGER);
     INSERT INTO Item VALUES (1001, 'paid', 5), (1003, 'free', 5), (1201, 'coin', 1), (1301, 'sp', 1), (1401, 'ap', 1),
-        (1801, 'fp', 1), (1901, 'point', 2), (4201, 'ship token', 3), (4301, 'exp', 1);
+        (1601, 'repair', 1), (1801, 'fp', 1), (1901, 'point', 2), (4201, 'ship token', 3), (4301, 'exp', 1);
     CREATE TABLE BGM (Id INTEGER PRIMARY KEY, FileName TEXT);
     INSERT INTO BGM VALUES (1, 'BGM01'), (2, 'BGM02'), (3, '../../escape');
     CREATE TABLE Conversation (Id INTEGER PRIMARY KEY, ZazudavId INTEGER, ShowgirlId INTEGER, HasVoice INTEGER);

@@ -41,6 +41,7 @@
 #include "shell/GameTemplates.h"
 #include "shell/SceneBase.h"
 #include "shell/SceneManager.h"
+#include "ui/BaseUIBridge.h"
 
 #include <fmt/format.h>
 
@@ -91,6 +92,10 @@ void BattleScreen::OnFinishLoadProcess() {
     }
     if (AudioManager* audio = AudioManager::instance(); audio && BattleSetup::Next().game) {
         audio->PlayBGM(BattleSetup::Next().game->BGM);
+    }
+    // The last screen's help button goes now, not once the curtain has risen over the battle's own controls.
+    if (BaseUIBridge* layer = BaseUIBridge::Current()) {
+        layer->SetScreenTutorial({});
     }
     Begin();
 }
