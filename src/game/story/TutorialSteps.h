@@ -80,6 +80,8 @@ public:
 private:
     void Play(size_t line);
     Ref<UITweenSequence> BubbleOf(eActor actor) const;
+    /// The secretary's bubble at its place, or above the hole of the step that follows when it would hide it.
+    void PlaceSecretaryBubble();
 };
 
 /// Waits for a drag on the secretary icon in the direction the guidance allows.
