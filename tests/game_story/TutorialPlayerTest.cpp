@@ -294,8 +294,10 @@ TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWitho
         EXPECT_NEAR(mask.left, target.first.x / size.x + 0.5f, 1e-4f);
         EXPECT_NEAR(mask.top, target.second.y / size.y + 0.5f, 1e-4f);
         EXPECT_NEAR(mask.bottom, target.first.y / size.y + 0.5f, 1e-4f);
+        // The arrow's tip keeps its place against the hole: 24 above its top, half way across.
         glm::vec2 arrow = player.arrow->GetComponent<RectTransform>()->anchoredPosition;
-        EXPECT_NEAR(arrow.y / size.y, 1320.f / 1440 - 0.35f, 1e-4f);
+        EXPECT_NEAR(arrow.y / size.y, mask.top + 24.f / 1440, 1e-4f);
+        EXPECT_NEAR(arrow.x / size.x, (mask.left + mask.right) * 0.5f, 1e-4f);
         // A target that is not there leaves the table's rectangle, on the reference canvas stretched over the screen.
         player.OnClick(1);
         EXPECT_FLOAT_EQ(mask.left, 0.6f);

@@ -172,13 +172,27 @@ void TutorialWithHollowMask::PlaceTouchArea() {
     area->SetAnchoredPosition(glm::vec2(hole.x * reference.x, hole.w * reference.y) * scale);
     area->SetSizeDelta(glm::vec2((hole.y - hole.x) * reference.x, (hole.z - hole.w) * reference.y) * scale);
     if (Object* arrow = owner->arrow.Get()) {
-        // The arrow keeps its place beside the hole when the hole moved to its target.
-        glm::vec2 moved((hole.x + hole.y - maskParam.x - maskParam.y) * 0.5f * reference.x,
-                        (hole.z + hole.w - maskParam.z - maskParam.w) * 0.5f * reference.y);
         if (RectTransform* rect = arrow->GetComponent<RectTransform>()) {
-            rect->SetAnchoredPosition((arrowPos + moved) * scale);
+            rect->SetAnchoredPosition(ArrowOn(hole) * scale);
         }
     }
+}
+
+glm::vec2 TutorialWithHollowMask::ArrowOn(glm::vec4 shown) const {
+    // Along each axis the tip keeps its place against the table's rectangle: as far past the same edge when it
+    // lies outside, at the same share of the way across when it lies within. A tip on an edge stays on it.
+    auto along = [](float at, float low, float high, float newLow, float newHigh) {
+        if (at <= low) {
+            return newLow + (at - low);
+        }
+        if (at >= high) {
+            return newHigh + (at - high);
+        }
+        return newLow + (at - low) / (high - low) * (newHigh - newLow);
+    };
+    const float width = TutorialPlayer::ReferenceWidth, height = TutorialPlayer::ReferenceHeight;
+    return {along(arrowPos.x, maskParam.x * width, maskParam.y * width, shown.x * width, shown.y * width),
+            along(arrowPos.y, maskParam.w * height, maskParam.z * height, shown.w * height, shown.z * height)};
 }
 
 void TutorialWithHollowMask::PlaceBubble() {

@@ -45,6 +45,8 @@ public:
     /// The rectangle of the object `target` names, as left, right, top, bottom in 0..1 of its canvas; none when it
     /// is not on the screen.
     std::optional<glm::vec4> FindTarget() const;
+    /// Where the arrow's tip goes, on the reference canvas, for the hole `shown` (left, right, top, bottom).
+    glm::vec2 ArrowOn(glm::vec4 shown) const;
 
 protected:
     void LateUpdate() override;
