@@ -379,6 +379,18 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      });
                      return std::string("ok");
                  }));
+    server->Post("/fleet", handle([this](const httplib::Request& request) {
+                     // A harbor's expedition fleet, as a player keeps it after the harbor's tasks are withdrawn.
+                     std::string player = Text(request, "player");
+                     int32_t harbor = Small(request, "harbor");
+                     this->game.state.Transaction([&](Database& db) {
+                         if (!Players::Exists(db, player)) {
+                             throw BadRequest("no such player");
+                         }
+                         Fleets::AddExpeditionFleet(db, player, harbor);
+                     });
+                     return std::string("ok");
+                 }));
     server->Post("/item", handle([this](const httplib::Request& request) {
                      std::string player = Text(request, "player");
                      int32_t id = Small(request, "id");

@@ -138,6 +138,9 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
         status = grpc::Status(grpc::StatusCode::INTERNAL, "the server failed");
         headers.clear();
     }
+    // Every answer, a refusal too, tells the server's clock, so that the client counts its times by it even after
+    // the device's clock was moved.
+    headers.emplace_back("servertime", std::to_string(now));
     for (const auto& [key, value] : headers) {
         context->AddInitialMetadata(key, value);
     }

@@ -16,9 +16,9 @@ namespace zorvan {
 
 /// Runs the rules of one call: a fault a test has set, then one transaction that authenticates the caller, checks
 /// the versions, keeps the tutorial step and runs the rules; then the answer's headers. Every answer, a refusal
-/// too, carries in its initial metadata the caller's "ap", "aptime", "sp" and "sptime", "quest" when a mission
-/// was completed, and what explains a refusal ("appver" and "dataver" for `Data_Mis_Match`, "ban" for a
-/// suspension).
+/// too, carries in its initial metadata the server's "servertime" (Unix seconds), the caller's "ap", "aptime", "sp"
+/// and "sptime", "quest" when a mission was completed, and what explains a refusal ("appver" and "dataver" for
+/// `Data_Mis_Match`, "ban" for a suspension).
 class Calls {
 public:
     enum class Access {

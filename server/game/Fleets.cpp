@@ -74,8 +74,12 @@ std::vector<int32_t> UnlockedHarbors(Database& db, const MasterSnapshot& master,
 
 void AddExpeditionFleets(Database& db, const MasterSnapshot& master, std::string_view player) {
     for (int32_t harbor : UnlockedHarbors(db, master, player)) {
-        Insert(db, player, ExpeditionBase + harbor, fmt::format("遠征艦隊{}", harbor), {});
+        AddExpeditionFleet(db, player, harbor);
     }
+}
+
+void AddExpeditionFleet(Database& db, std::string_view player, int32_t harbor) {
+    Insert(db, player, ExpeditionBase + harbor, fmt::format("遠征艦隊{}", harbor), {});
 }
 
 std::vector<proto::DeckInfo> All(Database& db, std::string_view player) {

@@ -30,6 +30,8 @@ std::vector<int32_t> UnlockedHarbors(Database& db, const MasterSnapshot& master,
 
 /// Adds the fleet of every unlocked expedition harbor that has none yet.
 void AddExpeditionFleets(Database& db, const MasterSnapshot& master, std::string_view player);
+/// Adds the fleet of one expedition harbor unless there is one.
+void AddExpeditionFleet(Database& db, std::string_view player, int32_t harbor);
 
 /// All fleets by fleet id.
 std::vector<proto::DeckInfo> All(Database& db, std::string_view player);

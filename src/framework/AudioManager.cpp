@@ -181,17 +181,23 @@ void AudioManager::MuteBGM(bool isMute) {
     }
 }
 
-void AudioManager::LoadVoiceCue(SoundSource& source, const std::filesystem::path& folder,
+bool AudioManager::LoadVoiceCue(SoundSource& source, const std::filesystem::path& folder,
                                 const std::string& cueSheetName, const std::string& registeredName) {
     std::optional<std::filesystem::path> acb = FileIn(folder, cueSheetName, ".acb");
     std::optional<std::filesystem::path> awb = FileIn(folder, cueSheetName, ".awb");
     if (!acb || !awb || !std::filesystem::exists(*acb) || !std::filesystem::exists(*awb)) {
-        return;
+        return false;
     }
     AudioEngine::Instance().RegisterCueSheet(registeredName, acb->string(), awb->string());
+    ReleaseVoiceCue(source, registeredName);
+    source.SetCueSheet(registeredName);
+    return true;
+}
+
+void AudioManager::ReleaseVoiceCue(SoundSource& source, const std::string& keep) {
     // The old sheet goes only when no other voice source still plays from it.
     const std::string old = source.CueSheetName();
-    if (!old.empty() && old != registeredName) {
+    if (!old.empty() && old != keep) {
         bool shared = false;
         for (SoundSource* other : {_zazudavVoiceSource, _showGirlVoiceSource, _multiVoiceSource}) {
             shared = shared || (other != &source && other->CueSheetName() == old);
@@ -200,7 +206,6 @@ void AudioManager::LoadVoiceCue(SoundSource& source, const std::filesystem::path
             AudioEngine::Instance().RemoveCueSheet(old);
         }
     }
-    source.SetCueSheet(registeredName);
 }
 
 void AudioManager::SetZazudavVoiceCue(const std::string& cueSheetName) {
@@ -212,7 +217,12 @@ void AudioManager::SetShowGirlVoiceCue(const std::string& cueSheetName) {
 }
 
 void AudioManager::SetConversationVoiceCue(const std::string& cueSheetName) {
-    LoadVoiceCue(*_multiVoiceSource, conversationCueSheetPath, cueSheetName, "Conversation" + cueSheetName);
+    if (!LoadVoiceCue(*_multiVoiceSource, conversationCueSheetPath, cueSheetName, "Conversation" + cueSheetName)) {
+        // Its cue names are the line ids of every conversation: without this one's files the last conversation's
+        // sheet would speak its lines, so the conversation plays silent instead.
+        ReleaseVoiceCue(*_multiVoiceSource, {});
+        _multiVoiceSource->SetCueSheet({});
+    }
 }
 
 bool AudioManager::IsVoiceInUse(const std::string& cueSheetName) const {

@@ -66,8 +66,11 @@ protected:
 
 private:
     std::optional<AudioSettings> Settings() const;
-    void LoadVoiceCue(SoundSource& source, const std::filesystem::path& folder, const std::string& cueSheetName,
+    /// False, leaving the source as it was, when either file is missing.
+    bool LoadVoiceCue(SoundSource& source, const std::filesystem::path& folder, const std::string& cueSheetName,
                       const std::string& registeredName);
+    /// Releases the source's sheet unless it is `keep` or another voice source uses it.
+    void ReleaseVoiceCue(SoundSource& source, const std::string& keep);
 
     SoundSource* _seSource = nullptr;
     SoundSource* _bgmSource = nullptr;

@@ -81,12 +81,13 @@ DateTime DeviceUtcNow() {
 
 std::int64_t GetClientTimeStamp() {
     std::optional<FrameStamp> now = FrameStamp::Now();
-    if (now && lastUpdateFrame == now) {
-        return cachedTimeStamp;
+    if (!now || lastUpdateFrame != now) {
+        cachedTimeStamp = DeviceUnixSeconds();
+        lastUpdateFrame = now;
     }
-    cachedTimeStamp = DeviceUnixSeconds() + offsetTime;
-    lastUpdateFrame = now;
-    return cachedTimeStamp;
+    // The device is read once a frame; the offset applies as it stands, since a reply may measure it anew
+    // within the frame.
+    return cachedTimeStamp + offsetTime;
 }
 
 std::int64_t GetCurrentTimeStamp() {

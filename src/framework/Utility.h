@@ -29,8 +29,8 @@ extern std::int64_t offsetTime;
 void SetDeviceClock(std::function<DateTime()> clock);
 DateTime DeviceUtcNow();
 
-/// Corrected Unix seconds: the device's UTC time in whole seconds plus `offsetTime`, computed at most once per
-/// rendered frame.
+/// Corrected Unix seconds: the device's UTC time in whole seconds, read at most once per rendered frame, plus
+/// `offsetTime` as it stands.
 std::int64_t GetClientTimeStamp();
 /// The same corrected seconds.
 std::int64_t GetCurrentTimeStamp();

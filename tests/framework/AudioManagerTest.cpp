@@ -134,6 +134,24 @@ TEST_F(AudioManagerTest, SharedVoiceSheetIsKept) {
     EXPECT_EQ(audio->VoiceSource(AudioManager::eVoiceSourceType::Conversation)->CueSheetName(), "Conversation7");
 }
 
+TEST_F(AudioManagerTest, AConversationWithoutItsFilesPlaysSilentNotThePreviousOne) {
+    using Type = AudioManager::eVoiceSourceType;
+    audio->SetConversationVoiceCue("7");
+    int ended = 0;
+    Disposable first = audio->PlayVoice("Line", Type::Conversation).Subscribe([&] { ++ended; });
+    Play(0.05);
+    EXPECT_EQ(audio->VoiceSource(Type::Conversation)->Status(), SoundStatus::Playing);
+    Play(0.3);
+
+    audio->SetConversationVoiceCue("8");
+    EXPECT_EQ(audio->VoiceSource(Type::Conversation)->CueSheetName(), "");
+    EXPECT_FALSE(Registered("Conversation7")) << "the last conversation's sheet is let go";
+    Disposable second = audio->PlayVoice("Line", Type::Conversation).Subscribe([&] { ++ended; });
+    Play(0.1);
+    EXPECT_EQ(audio->VoiceSource(Type::Conversation)->Status(), SoundStatus::Error) << "the line of 7 is not heard";
+    EXPECT_EQ(ended, 2) << "the line's wait still ends";
+}
+
 TEST_F(AudioManagerTest, VoicesSignalTheirEnd) {
     audio->SetZazudavVoiceCue("VoiceA");
     int ended = 0;

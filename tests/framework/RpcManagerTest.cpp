@@ -1,6 +1,7 @@
 #include "RpcFixture.h"
 #include "core/CompositeDisposable.h"
 #include "framework/TextLookup.h"
+#include "framework/Utility.h"
 #include "framework/rpc/DataNotMatchException.h"
 #include "framework/rpc/RpcException.h"
 
@@ -127,6 +128,30 @@ TEST_F(RpcManagerTest, ReplyHeadersMoveTheCountersBeforeTheCallerHears) {
     EXPECT_TRUE(broken.error);
     EXPECT_TRUE(broken.values.empty());
     EXPECT_FALSE(RpcManager::IsConnecting());
+}
+
+TEST_F(RpcManagerTest, AnAnswersServerTimeSetsTheClientClock) {
+    const int64_t device = Utility::GetClientTimeStamp() - Utility::offsetTime;
+    Utility::offsetTime = 0;
+    struct Case {
+        const char* what;
+        Answer answer;
+        int64_t offset;
+    };
+    const Case cases[] = {
+        {"a reply", {.headers = {{"servertime", std::to_string(device + 3600)}}}, 3600},
+        {"a second's delay moves nothing", {.headers = {{"servertime", std::to_string(device + 3601)}}}, 3600},
+        {"a refusal", {.code = 9001, .headers = {{"servertime", std::to_string(device - 5420)}}}, -5420},
+        {"a time that is no number", {.headers = {{"servertime", "12x"}}}, -5420},
+    };
+    for (const Case& c : cases) {
+        server.Queue(c.answer);
+        Outcome<proto::HealthCheckResp> outcome;
+        Disposable call = outcome.Watch(Check());
+        ASSERT_TRUE(RunUntil([&] { return outcome.Ended(); })) << c.what;
+        EXPECT_NEAR(static_cast<double>(Utility::offsetTime), static_cast<double>(c.offset), 1) << c.what;
+    }
+    Utility::offsetTime = 0;
 }
 
 TEST_F(RpcManagerTest, EachCounterPairStandsOnItsOwn) {

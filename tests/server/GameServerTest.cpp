@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -61,6 +62,7 @@ TEST_F(Server, AccountRoadGivesTheWholeStartupData) {
     EXPECT_EQ(Header(start, "sp"), "50");
     EXPECT_NE(Header(start, "aptime"), "<none>");
     const proto::InitData& data = start.reply;
+    EXPECT_EQ(Header(start, "servertime"), std::to_string(data.servertime())) << "the clock the client follows";
 
     std::set<int32_t> ships;
     for (const proto::ShipStatus& ship : data.ships()) {
@@ -129,6 +131,8 @@ TEST_F(Server, NamesTheVersionsAndTheSuspensionBeforeTheRefusal) {
     EXPECT_EQ(Header(stale, "dataver"), "raised");
     EXPECT_EQ(Header(stale, "appver"), Versions::DefaultAppVersion);
     EXPECT_EQ(Header(stale, "ap"), "100");
+    EXPECT_NEAR(std::atoll(Header(stale, "servertime").c_str()), server->Game().clock.Now(), 1)
+        << "a refusal tells it too";
     EXPECT_EQ(GameStart(session.playerId, session.token).code, 1000000);
     server->Game().versions.RaiseDataVersion(std::nullopt);
 

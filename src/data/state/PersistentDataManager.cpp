@@ -15,11 +15,10 @@ void PersistentDataManager::Initialize(Preferences& preferences, int screenWidth
     accountPersistentData->Initialize();
     soundPersistentData = std::make_shared<SoundPersistentData>(preferences.plain);
     std::weak_ptr<SoundPersistentData> sound = soundPersistentData;
-    soundRepair.Set(AudioEngine::Instance().Unreadable().Subscribe([sound](const UnreadableCueSheet& bank) {
-        if (auto catalogue = sound.lock()) {
-            catalogue->ForgetDamaged(bank.files);
-        }
-    }));
+    AudioEngine::Instance().SetRepair([sound](const UnreadableCueSheet& bank) {
+        auto catalogue = sound.lock();
+        return catalogue && catalogue->ForgetDamaged(bank.files);
+    });
     playerSettingPersistentData = std::make_shared<PlayerSettingPersistentData>(preferences.plain);
     playerSettingPersistentData->Initialize(screenWidth, screenHeight);
     tutorialPersistentData = std::make_shared<TutorialPersistentData>(preferences.secure);
@@ -31,7 +30,7 @@ void PersistentDataManager::Initialize(Preferences& preferences, int screenWidth
 }
 
 void PersistentDataManager::OnDestroy() {
-    soundRepair.Dispose();
+    AudioEngine::Instance().SetRepair({});
     showGirlPersistentData.reset();
     accountPersistentData.reset();
     soundPersistentData.reset();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/SerialDisposable.h"
 #include "data/state/FilterPersistentData.h"
 #include "data/state/port/LoginBonusPersistentData.h"
 #include "data/state/port/ShowGirlPersistentData.h"
@@ -38,9 +37,6 @@ public:
 protected:
     void Init() override;
     void OnDestroy() override;
-
-private:
-    SerialDisposable soundRepair;
 };
 
 } // namespace zorvan

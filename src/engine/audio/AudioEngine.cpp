@@ -131,7 +131,6 @@ std::shared_ptr<CueSheet> AudioEngine::RegisterCueSheet(const std::string& name,
     }
     CueSheetReadResult read = ReadCueSheetFiles(acbPath, awbPath);
     if (!read.content) {
-        Log::Error("[Audio] cue sheet '{}': {}", name, read.error);
         UnreadableCueSheet unread{name, {}};
         if (read.fault != CueSheetFault::Bank) {
             unread.files.push_back(acbPath);
@@ -139,12 +138,21 @@ std::shared_ptr<CueSheet> AudioEngine::RegisterCueSheet(const std::string& name,
         if (read.fault != CueSheetFault::Sheet && !awbPath.empty()) {
             unread.files.push_back(awbPath);
         }
+        if (repair && repair(unread)) {
+            Log::Warning("[Audio] cue sheet '{}': {}", name, read.error);
+        } else {
+            Log::Error("[Audio] cue sheet '{}': {}", name, read.error);
+        }
         unreadable.OnNext(std::move(unread));
         return nullptr;
     }
     auto sheet = std::make_shared<CueSheet>(name, acbPath, awbPath, read.content);
     sheets[name] = sheet;
     return sheet;
+}
+
+void AudioEngine::SetRepair(std::function<bool(const UnreadableCueSheet&)> handler) {
+    repair = std::move(handler);
 }
 
 std::shared_ptr<CueSheet> AudioEngine::FindCueSheet(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundMixer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,12 +46,15 @@ public:
 
     /// Reads the pair and registers it under `name`; `awbPath` may be empty for a sheet without a wave bank. A name
     /// already registered from the same files gives the registered sheet; from other files, the new sheet replaces
-    /// it. A missing or damaged file logs an error naming it, is told on `Unreadable`, and gives null.
+    /// it. A missing or damaged file is told to the repair and on `Unreadable`, and gives null; it logs a warning
+    /// naming it when the repair takes it, else an error.
     std::shared_ptr<CueSheet> RegisterCueSheet(const std::string& name, const std::string& acbPath,
                                                const std::string& awbPath);
-    /// Every pair that `RegisterCueSheet` could not read, as it happens, so that files fetched from elsewhere can
-    /// be fetched again.
+    /// Every pair that `RegisterCueSheet` could not read, as it happens.
     Observable<UnreadableCueSheet> Unreadable() const { return unreadable; }
+    /// What fetches files from elsewhere again: true when it will, so that the fault is the device's to mend and
+    /// not the program's. None by default.
+    void SetRepair(std::function<bool(const UnreadableCueSheet&)> repair);
     std::shared_ptr<CueSheet> FindCueSheet(std::string_view name) const;
     /// Playbacks already started from the sheet play on to their end.
     void RemoveCueSheet(std::string_view name);
@@ -71,6 +75,7 @@ private:
     std::vector<float> scratch;
     std::map<std::string, std::shared_ptr<CueSheet>, std::less<>> sheets;
     Subject<UnreadableCueSheet> unreadable;
+    std::function<bool(const UnreadableCueSheet&)> repair;
 };
 
 } // namespace zorvan

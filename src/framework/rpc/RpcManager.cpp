@@ -35,6 +35,22 @@ Statics& State() {
     return statics;
 }
 
+// The server's clock as an answer tells it: the offset is measured again, so that a device clock moved after the
+// login does not move the countdowns. A second either way is the call's own delay and the clocks' rounding.
+void FollowServerClock(const std::optional<Metadata>& meta) {
+    std::optional<std::string> text = GrpcMetadataExtensions::GetField(meta, "servertime");
+    std::int64_t serverTime = 0;
+    if (!text || text->empty() ||
+        std::from_chars(text->data(), text->data() + text->size(), serverTime).ptr != text->data() + text->size()) {
+        return;
+    }
+    const std::int64_t measured = Utility::CalTimeOffset(serverTime);
+    if (measured > Utility::offsetTime + 1 || measured < Utility::offsetTime - 1) {
+        Log::Info("[RPC] The server's clock is {} s from the device's", measured);
+        Utility::offsetTime = measured;
+    }
+}
+
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -179,6 +195,7 @@ void RpcManager::HandleResponseHeader(const std::optional<Metadata>& meta) {
     if (!meta) {
         return;
     }
+    FollowServerClock(meta);
     ResponseHeaderUpdate update;
     if (GrpcMetadataExtensions::GetField(meta, "quest")) {
         Log::Debug("[RPC] new quest");
@@ -275,6 +292,7 @@ RpcManager::FailureOutcome RpcManager::HandleFailure(std::exception_ptr failure,
         Log::Warning("[RPC] {}", rpc.what());
     }
     release.Dispose();
+    FollowServerClock(meta);
     if (code < 1000) {
         Shutdown().Forget();
     }

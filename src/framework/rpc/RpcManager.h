@@ -123,7 +123,8 @@ public:
         return Send(Factory(method, std::move(request), step));
     }
 
-    /// Applies the headers of a successful reply: publishes them on `ResponseHeaders`. A counter pair ("ap" with
+    /// Applies the headers of a successful reply: measures the server clock's offset again from "servertime" (as a
+    /// refusal's headers do too) and publishes the rest on `ResponseHeaders`. A counter pair ("ap" with
     /// "aptime", "sp" with "sptime") that is not a number is left out, and once the rest is published
     /// `std::invalid_argument` is thrown for it.
     static void HandleResponseHeader(const std::optional<Metadata>& meta);

@@ -38,6 +38,12 @@ std::string DurationText(int32_t minutes) {
     return days > 0 ? fmt::format("{}.{}", days, clock) : clock;
 }
 
+std::string NotBackText(int64_t secondsLeft) {
+    const int64_t left = std::max<int64_t>(secondsLeft, 0);
+    return fmt::format("遠征任務はまだ帰還していません。\n帰還まで {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60,
+                       left % 60);
+}
+
 glm::vec2 ExpPopupSize(size_t ships) {
     if (ships == DeckDefine::AllMemberCnt) {
         return FullFleetSize;

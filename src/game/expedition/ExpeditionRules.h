@@ -36,6 +36,8 @@ int32_t BusyCount(const std::vector<std::shared_ptr<ExpeditionWorkData::Expediti
 /// The list's order: open harbors before locked ones, then complete, in progress, idle, then by harbor id.
 std::vector<std::shared_ptr<ExpeditionWorkData::ExpeditionData>>
 Ordered(const std::vector<std::shared_ptr<ExpeditionWorkData::ExpeditionData>>& list);
+/// What the server's refusal of a collection says: the task is not back yet, and how long it still takes.
+std::string NotBackText(int64_t secondsLeft);
 /// The refusal of a start, as a text id, or empty when the fleet may go: an empty fleet, a member busy elsewhere
 /// (`busy` tells of a ship id), or the running limit reached.
 std::string StartRefusal(const DeckMembers& members, int32_t running, const std::function<bool(int32_t)>& busy);

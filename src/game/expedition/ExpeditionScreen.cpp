@@ -392,6 +392,9 @@ void ExpeditionScreen::OnClickHarborIcon(int32_t harborId) {
     if (!expeditions) {
         return;
     }
+    // A harbor without an entry leaves none picked, so that its detail does not show the harbor before it.
+    _pickedHarborId = harborId;
+    expeditions->currentData = nullptr;
     for (const auto& entry : expeditions->expeditionList) {
         if (entry && entry->deckId == harborId + 100) {
             expeditions->currentData = entry;

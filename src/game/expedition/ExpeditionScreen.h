@@ -103,6 +103,7 @@ private:
     void SwitchMode(bool isShowDetail);
     void ShowDetail();
     void SetDetail(bool isBackFromDeck);
+    void ClearDetail(int32_t harborId);
     void SetArrowButton(int level);
     void SetLevelSelected(int level);
     void SetLevelTimeText();
@@ -120,6 +121,8 @@ private:
     std::map<int, std::shared_ptr<TemplateAsset>> tutorialTemplates;
     SerialDisposable _countDownDisposable;
     bool subscribed = false;
+    /// The harbor last turned to on the globe, also when it has no entry.
+    int32_t _pickedHarborId = 0;
 };
 
 } // namespace zorvan

@@ -88,8 +88,10 @@ void ExpeditionScreen::SetDetail(bool isBackFromDeck) {
     SwitchMode(true);
     auto current = Current();
     if (!current) {
+        ClearDetail(_pickedHarborId);
         return;
     }
+    Enable(_button, true);
     _state.Set(current->GetState());
     _minId = 0;
     for (const auto& [id, row] : current->masterDataDic) {
@@ -108,6 +110,7 @@ void ExpeditionScreen::SetDetail(bool isBackFromDeck) {
     auto found = current->masterDataDic.find(chosen);
     if (found == current->masterDataDic.end() || !found->second) {
         Log::Warning("[ExpeditionScreen] Harbor {} has no task {}", current->harborId, chosen);
+        ClearDetail(current->harborId);
         return;
     }
     _currentMasterData = found->second;
@@ -115,6 +118,46 @@ void ExpeditionScreen::SetDetail(bool isBackFromDeck) {
     SetLevelSelected(isBackFromDeck && common ? common->currentExpeditionIndex : chosen - _minId);
     SetExpeditionDetail();
     SetDeck();
+}
+
+void ExpeditionScreen::ClearDetail(int32_t harborId) {
+    // A harbor that offers no task shows its name over an empty detail, not what the harbor before it showed.
+    _countDownDisposable.Set(Disposable());
+    _currentMasterData = nullptr;
+    _currentCondition.clear();
+    _minId = 0;
+    _state.Set(eExpeditionState::Idle);
+    auto harbor = harborId != 0 ? MasterDataManager::instance().masterHarborData.Get(harborId) : nullptr;
+    if (Label* title = _title.Get()) {
+        title->SetText(harbor ? harbor->Name : std::string());
+    }
+    if (Label* time = _time.Get()) {
+        time->SetText("--:--:--");
+    }
+    SetLevelTimeText();
+    for (const Ref<Object>& mark : _selectedMarks) {
+        Shown(mark, false);
+    }
+    for (const Ref<DropPlate>& entry : _itemPlateList) {
+        if (DropPlate* plate = entry.Get()) {
+            plate->SetData(CommonItemData(), true);
+        }
+    }
+    for (size_t i = 0; i < _conditionTextList.size(); ++i) {
+        if (Label* label = _conditionTextList[i].Get()) {
+            label->SetText({});
+        }
+        if (i < _conditionMask.size()) {
+            Shown(_conditionMask[i], true);
+        }
+    }
+    if (CommonTempData* common = Common()) {
+        common->expeditionConditionTexts = std::vector<std::string>(ConditionLines);
+    }
+    SetDeck();
+    Enable(_upArrow, false);
+    Enable(_downArrow, false);
+    Enable(_button, false);
 }
 
 void ExpeditionScreen::OnClickArrowButton(bool isUp) {
@@ -291,7 +334,7 @@ void ExpeditionScreen::SetDeck() {
 
 void ExpeditionScreen::OnClickDeckGroup() {
     auto current = Current();
-    if (!current || _state.Value() != eExpeditionState::Idle) {
+    if (!current || !_currentMasterData || _state.Value() != eExpeditionState::Idle) {
         return;
     }
     if (DeckTempData* deck = Deck()) {
@@ -485,7 +528,20 @@ void ExpeditionScreen::CompleteTask() {
                     Shown(secretary->leftTri, true);
                 }
             },
-            [](std::exception_ptr) {})
+            [self, current](std::exception_ptr failure) {
+                // A task that is not back yet (the device's clock ran ahead): the refusal has set the clock by the
+                // server's, so the task counts down again from what the server says is left.
+                ErrorInfo info = Error::GetErrorInfo(failure, std::nullopt);
+                const int64_t left = current->completeTime - Utility::GetCurrentTimeStamp();
+                if (BaseUI* layer = BaseUI::instance()) {
+                    layer->ShowErrorPopup(info.errorName,
+                                          left > 0 ? ExpeditionRules::NotBackText(left) : info.errorMessage);
+                }
+                if (self && Current() == current) {
+                    self->_state.Set(current->GetState());
+                    self->SetTime(current->completeTime);
+                }
+            })
         .AddTo(Lifetime());
 }
 

@@ -18,6 +18,7 @@
 #include "game/port/RoomMenuScreens.h"
 #include "game/port/RoomScenes.h"
 #include "game/port/ShowGirlController.h"
+#include "game/port/VoiceTester.h"
 #include "game/port/ZazudavController.h"
 #include "game/port/ZazudavGesture.h"
 #include "game/port/ZazudavNavigator.h"
@@ -33,6 +34,7 @@ void RegisterPortTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SpriteRenderer>("SpriteRenderer");
     registry.RegisterOnce<ZazudavController>("ZazudavController");
     registry.RegisterOnce<ShowGirlController>("ShowGirlController");
+    registry.RegisterOnce<VoiceTester>("VoiceTester");
     registry.RegisterOnce<LayeredModelController>("LayeredModelController");
     registry.RegisterOnce<ZazudavGesture>("ZazudavGesture");
     registry.RegisterOnce<ZazudavNavigator>("ZazudavNavigator");

@@ -113,8 +113,10 @@ TEST_F(SoundCatalogue, ABankThatDoesNotLoadIsFetchedAgainWithoutItsETag) {
     EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("CommonSE", installed.string(), ""));
     EXPECT_TRUE(std::filesystem::exists(installed));
     EXPECT_EQ(persistent->accountPersistentData->shipVersion, "4");
-    EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("BGM02", acb, awb));
+    EXPECT_EQ(Log::ErrorCount(), 1) << "nothing mends the application's own sound: an error";
     Log::ResetErrorCount();
+    EXPECT_FALSE(AudioEngine::Instance().RegisterCueSheet("BGM02", acb, awb));
+    EXPECT_EQ(Log::ErrorCount(), 0) << "a downloaded file that is fetched again is only a warning";
 
     EXPECT_FALSE(std::filesystem::exists(acb));
     EXPECT_TRUE(std::filesystem::exists(awb)) << "the sheet is at fault, not its bank";

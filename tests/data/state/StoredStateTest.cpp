@@ -171,6 +171,36 @@ TEST_F(StoredState, AWriterKilledAtAnyMomentLeavesWholeRecords) {
     EXPECT_GT(changed, 0) << "the writer's saves were seen";
 }
 
+TEST_F(StoredState, AnUnreadableAccountIsAskedAboutUntilALoginIsStored) {
+    account().SaveIdToken("p-77", "token-77");
+    const std::filesystem::path sealed = folder.path / "account.sealed";
+    const std::string whole = FileText(sealed);
+    {
+        std::ofstream cut(sealed, std::ios::binary | std::ios::trunc);
+        cut << whole.substr(0, 40);
+    }
+    Restart();
+    EXPECT_TRUE(account().StoreUnreadable());
+    EXPECT_EQ(account().token, "");
+    // The start saves other values (the terms read, the data version) and the player quits at the question.
+    account().SaveReadAgreement();
+    account().SaveMasterdataVersion("v3");
+    account().Save();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_TRUE(account().StoreUnreadable()) << "start " << start;
+        EXPECT_EQ(account().token, "");
+    }
+    EXPECT_EQ(FileText(folder.path / "account.sealed.damaged-1"), whole.substr(0, 40)) << "the lost store is kept";
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "account.sealed.damaged-2"));
+
+    // A new account, or a handover, stores a login: the question is settled.
+    account().SaveIdToken("p-78", "token-78");
+    Restart();
+    EXPECT_FALSE(account().StoreUnreadable());
+    EXPECT_EQ(account().id, "p-78");
+}
+
 TEST_F(StoredState, AccountSavesKeepThePurchaseUntilItIsSettled) {
     RestoredIAPInfo purchase{1, 6002, "line \"one\"\nsecond"};
     account().SaveIAPInfo(purchase);
@@ -309,6 +339,40 @@ TEST_F(StoredState, SortChoicesAreClampedWhenRead) {
     EXPECT_EQ(loaded.shipSort, 4) << "the fields keep their values until the next load";
     Restart();
     EXPECT_EQ(persistent->filterPersistentData->shipSort, 1);
+}
+
+TEST_F(StoredState, SettingsOutOfRangeAreClampedWhenRead) {
+    using Mode = PlayerSettingPersistentData::eScreenResolutionMode;
+    struct Case {
+        std::string_view key;
+        int32_t stored;
+        int32_t reads;
+        int32_t PlayerSettingPersistentData::*field;
+    };
+    using S = PlayerSettingPersistentData;
+    const Case cases[] = {
+        {S::VOICE_VOLUME, 2147483647, 100, &S::voiceVolume},
+        {S::SE_VOLUME, -50, 0, &S::seVolume},
+        {S::BGM_VOLUME, 101, 100, &S::bgmVolume},
+        {S::BGM_VOLUME, 64, 60, &S::bgmVolume},
+        {S::SE_VOLUME, 70, 70, &S::seVolume},
+        {S::BATTLE_MODE, 9, 2, &S::battleMode},
+        {S::BATTLE_MODE, -1, 0, &S::battleMode},
+        {S::CDN_NODE, -3, 0, &S::cdnNode},
+        {S::CDN_NODE, 1, 1, &S::cdnNode},
+    };
+    for (const Case& c : cases) {
+        preferences->plain.SetInt(c.key, c.stored);
+        preferences->plain.Save();
+        Restart();
+        EXPECT_EQ(settings().*c.field, c.reads) << c.key << " stored as " << c.stored;
+    }
+    for (auto [stored, reads] : {std::pair{7, Mode::Custom}, std::pair{-2, Mode::Low}, std::pair{1, Mode::High}}) {
+        preferences->plain.SetInt(S::SCREEN_RESOLUTION_KEY, stored);
+        preferences->plain.Save();
+        Restart();
+        EXPECT_EQ(settings().screenResolutionMode, reads) << stored;
+    }
 }
 
 TEST_F(StoredState, ShowGirlAndLoginBonusRecords) {

@@ -45,7 +45,8 @@ public:
     void LinkMaps(std::weak_ptr<const MapWorkData> maps) { mapWorkData = std::move(maps); }
 
     std::vector<std::shared_ptr<ExpeditionData>> expeditionList;
-    /// The harbor last picked on the expedition screen; never cleared.
+    /// The harbor last picked on the expedition screen, kept when the screen is left; none while the harbor picked
+    /// last has no entry.
     std::shared_ptr<ExpeditionData> currentData;
 
     /// The login's fleets of ids above 5, then a locked entry for every other harbor of the expedition table.

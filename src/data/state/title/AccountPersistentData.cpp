@@ -34,6 +34,13 @@ void AccountPersistentData::Commit() {
     store->Save();
 }
 
+void AccountPersistentData::SettleUnreadable() {
+    if (storeUnreadable && !token.empty()) {
+        storeUnreadable = false;
+        store->DeleteKey(ACCOUNT_UNREADABLE);
+    }
+}
+
 void AccountPersistentData::Initialize() {
     id = store->GetString(ACCOUNT_DATA_ID);
     token = store->GetString(ACCOUNT_DATA_TOKEN);
@@ -45,6 +52,14 @@ void AccountPersistentData::Initialize() {
     masterDataVersion = store->GetString(MASTER_DATA_VERSION);
     shipVersion = store->GetString(SHIP_VERSION);
     readAgreement = store->GetBool(READ_AGREEMENT_KEY, false);
+    storeUnreadable = store->GetBool(ACCOUNT_UNREADABLE, false);
+    if (store->Unreadable() && !storeUnreadable) {
+        // Marked at once: the player may quit at the question, and the next start must ask again rather than make
+        // a new account over the one that was lost.
+        storeUnreadable = true;
+        store->SetBool(ACCOUNT_UNREADABLE, true);
+        Commit();
+    }
     restoredIAPInfo.reset();
     const std::string purchase = store->GetString(RESTORED_IAP_INFO);
     if (!purchase.empty()) {
@@ -67,6 +82,7 @@ void AccountPersistentData::Save() {
     store->SetString(INFO_POPUP_LAST_SHOW_DATE, infoPopupLastShowDate);
     store->SetInt(RES_VERSION, resVersion);
     store->SetBool(READ_AGREEMENT_KEY, readAgreement);
+    SettleUnreadable();
     Commit();
 }
 
@@ -91,6 +107,7 @@ void AccountPersistentData::SaveIdToken(const std::string& newId, const std::str
     token = newToken;
     store->SetString(ACCOUNT_DATA_ID, id);
     store->SetString(ACCOUNT_DATA_TOKEN, token);
+    SettleUnreadable();
     Commit();
 }
 

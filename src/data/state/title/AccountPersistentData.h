@@ -41,6 +41,9 @@ public:
     static constexpr std::string_view SHIP_VERSION = "SHIP_VERSION";
     static constexpr std::string_view RESTORED_IAP_INFO = "RESTORED_IAP_INFO";
     static constexpr std::string_view READ_AGREEMENT_KEY = "READ_AGREEMENT_KEY";
+    /// Set while a stored account that could not be read waits for the player's choice between a handover and a
+    /// new account; it goes once a login is stored.
+    static constexpr std::string_view ACCOUNT_UNREADABLE = "ACCOUNT_UNREADABLE";
 
     explicit AccountPersistentData(PreferenceStore& protectedStore) : store(&protectedStore) {}
 
@@ -58,9 +61,10 @@ public:
     std::optional<RestoredIAPInfo> restoredIAPInfo;
 
     void Initialize();
-    /// The stored account was there but could not be read (a damaged or cut file, a lost install key): the device
-    /// holds no login now, though the player may have one.
-    bool StoreUnreadable() const { return store && store->Unreadable(); }
+    /// The stored account was there but could not be read (a damaged or cut file, a lost install key), at this
+    /// start or an earlier one, and no login has been stored since: the device holds no login now, though the
+    /// player may have one.
+    bool StoreUnreadable() const { return storeUnreadable; }
     /// Writes every value but the purchase, then commits.
     void Save();
     void Clear();
@@ -78,8 +82,11 @@ public:
 
 private:
     void Commit();
+    /// Drops the unreadable mark once a login is held again.
+    void SettleUnreadable();
 
     PreferenceStore* store;
+    bool storeUnreadable = false;
 };
 
 } // namespace zorvan

@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 
+#include <algorithm>
+
 namespace zorvan {
 
 namespace {
@@ -13,6 +15,16 @@ std::function<void(const NotificationSwitches&)>& NotificationSink() {
 
 int32_t AsInt(bool value) {
     return value ? 1 : 0;
+}
+
+// Stored values come back within their ranges, whatever the file held: a volume to the nearest step of 10 from 0
+// to 100, a mode to its first or last value.
+int32_t Volume(int32_t stored) {
+    return (std::clamp(stored, 0, 100) + 5) / 10 * 10;
+}
+
+int32_t Clamped(int32_t stored, int32_t lowest, int32_t highest) {
+    return std::clamp(stored, lowest, highest);
 }
 
 } // namespace
@@ -42,9 +54,9 @@ void PlayerSettingPersistentData::CopyNotificationSwitches() const {
 
 void PlayerSettingPersistentData::Initialize(int screenWidth, int screenHeight) {
     auto flag = [&](std::string_view key, int32_t fallback) { return store->GetInt(key, fallback) != 0; };
-    bgmVolume = store->GetInt(BGM_VOLUME, 50);
-    seVolume = store->GetInt(SE_VOLUME, 50);
-    voiceVolume = store->GetInt(VOICE_VOLUME, 50);
+    bgmVolume = Volume(store->GetInt(BGM_VOLUME, 50));
+    seVolume = Volume(store->GetInt(SE_VOLUME, 50));
+    voiceVolume = Volume(store->GetInt(VOICE_VOLUME, 50));
     bgmMute = flag(BGM_MUTE, 0);
     seMute = flag(SE_MUTE, 0);
     voiceMute = flag(VOICE_MUTE, 0);
@@ -54,7 +66,7 @@ void PlayerSettingPersistentData::Initialize(int screenWidth, int screenHeight) 
     stopPushAtNight = flag(STOP_PUSH_AT_NIGHT, 1);
     isShowCuttin = flag(IS_SHOW_CUTTIN, 1);
     battleLog = flag(BATTLE_LOG, 1);
-    battleMode = store->GetInt(BATTLE_MODE, DefaultBattleMode);
+    battleMode = Clamped(store->GetInt(BATTLE_MODE, DefaultBattleMode), 0, 2);
     battleHighFps = flag(BATTLE_HIGH_FPS, 0);
     battleBloom = flag(BATTLE_BLOOM, 0);
     battleColorGrading = flag(BATTLE_COLOR_GRADING, 0);
@@ -62,8 +74,10 @@ void PlayerSettingPersistentData::Initialize(int screenWidth, int screenHeight) 
     const double ratio = screenWidth > 0 ? static_cast<double>(screenHeight) / screenWidth : 0.0;
     const auto resolutionDefault = ratio > 0.5625 ? eScreenResolutionMode::Custom : eScreenResolutionMode::Low;
     screenResolutionMode = static_cast<eScreenResolutionMode>(
-        store->GetInt(SCREEN_RESOLUTION_KEY, static_cast<int32_t>(resolutionDefault)));
-    cdnNode = store->GetInt(CDN_NODE, 0);
+        Clamped(store->GetInt(SCREEN_RESOLUTION_KEY, static_cast<int32_t>(resolutionDefault)),
+                static_cast<int32_t>(eScreenResolutionMode::Low), static_cast<int32_t>(eScreenResolutionMode::Custom)));
+    // The title takes the node modulo the nodes it knows; a negative index would pick none.
+    cdnNode = std::max(store->GetInt(CDN_NODE, 0), 0);
     shortCutDict.clear();
     for (const auto& [slot, screen] : DefaultShortCuts()) {
         shortCutDict.insert_or_assign(

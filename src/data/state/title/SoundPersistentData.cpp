@@ -277,7 +277,7 @@ void SoundPersistentData::DeleteAll() {
     }
 }
 
-void SoundPersistentData::ForgetDamaged(const std::vector<std::string>& paths) {
+bool SoundPersistentData::ForgetDamaged(const std::vector<std::string>& paths) {
     const std::filesystem::path folder =
         (std::filesystem::path(GameDefine::PersistentDataPath()) / "Sound").lexically_normal();
     bool forgot = false;
@@ -307,12 +307,13 @@ void SoundPersistentData::ForgetDamaged(const std::vector<std::string>& paths) {
         forgot = true;
     }
     if (!forgot) {
-        return;
+        return false;
     }
     store->Save();
     if (auto* persistent = PersistentDataManager::instance(); persistent && persistent->accountPersistentData) {
         persistent->accountPersistentData->SaveShipVersion(std::string());
     }
+    return true;
 }
 
 } // namespace zorvan

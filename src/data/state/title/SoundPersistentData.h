@@ -93,8 +93,8 @@ public:
     /// Files of a bank that did not load: each one in the sound folder is deleted and forgets its ETag, here
     /// and in the store (committed at once), and the empty ship version is stored, so that the next start fetches
     /// them again without an ETag. Paths outside the sound folder (the sound that comes with the application) are
-    /// left alone.
-    void ForgetDamaged(const std::vector<std::string>& paths);
+    /// left alone. True when any file will be fetched again.
+    bool ForgetDamaged(const std::vector<std::string>& paths);
 
 private:
     PreferenceStore* store;
