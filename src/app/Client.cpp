@@ -3,6 +3,7 @@
 #include "app/ClientTypes.h"
 #include "app/ClientWiring.h"
 #include "app/DevelopmentBattle.h"
+#include "battle/units/GameManager.h"
 #include "core/Log.h"
 #include "core/MainQueue.h"
 #include "data/UILanguage.h"
@@ -84,6 +85,7 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     SocialLogin::SetStore(&preferences->secure);
     InstallClientWiring();
     TitleScreen::FirstScreen = options.lobby ? ScreenDefine::eScreenId::Lobby : ScreenDefine::eScreenId::Port;
+    GameManager::DevelopmentTutorialFlag = static_cast<TutorialFlag>(options.tutorialFlag);
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";
     cacheOptions.compress = true;

@@ -31,6 +31,9 @@ struct ClientOptions {
     std::string battleStage;
     /// After logging in, the two-player lobby instead of the home port (development start).
     bool lobby = false;
+    /// The tutorial battle's development flags, as their number: 1 makes every battle a tutorial battle, 2 skips
+    /// its pages, 4 to 256 end its steps 1 to 7 after their pages. 0, as for players, plays it whole.
+    int tutorialFlag = 0;
 
     /// The settings file that the local server's start script writes, in the state folder of `profile`.
     static std::filesystem::path DefaultSettingsFile(const std::optional<std::filesystem::path>& profile);

@@ -136,6 +136,29 @@ TEST_F(BattleHudTest, ThePlateShowsTheChargeAndItsOverCharge) {
     EXPECT_NEAR(plate.bar->fillAmount, 1.0f, 0.02f);
     EXPECT_NEAR(plate.extraBar->fillAmount, 0.5f, 0.02f);
     EXPECT_TRUE(plate.readyMark->ActiveSelf());
+    EXPECT_TRUE(plate.hint->ActiveSelf());
+
+    // The plate says it can cast, and how, only while a tap on it would: not for a skill switched off (its charge
+    // empty), nor while the HUD blocks input.
+    struct Shown {
+        bool activated;
+        bool blocked;
+        bool ready;
+        bool hint;
+    };
+    for (Shown c :
+         {Shown{false, false, false, false}, Shown{true, true, true, false}, Shown{true, false, true, true}}) {
+        skill.IsActivated = c.activated;
+        if (c.blocked) {
+            Hud().PushBlockInput();
+        }
+        Frames(1);
+        EXPECT_EQ(plate.readyMark->ActiveSelf(), c.ready) << c.activated << c.blocked;
+        EXPECT_EQ(plate.hint->ActiveSelf(), c.hint) << c.activated << c.blocked;
+        if (c.blocked) {
+            Hud().PopBlockInput();
+        }
+    }
 }
 
 TEST_F(BattleHudTest, AnEqualPriorityReplacesTheMotionAndALowerOneIsRefused) {

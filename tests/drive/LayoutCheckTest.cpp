@@ -182,6 +182,23 @@ TEST_F(LayoutCheckTest, NamesEveryFaultAndLetsMeantOverlapsPass) {
              }
          },
          {}},
+        {"a guidance's words over the opening it points at, its arrow touching the opening's edge, a frame and a mark "
+         "on it",
+         [this](Object& canvas) {
+             Tappable(canvas, "Build", {0, -200}, "隊員建造");
+             Image& cover = Panel(canvas, "Mask", {0, 0}, {1920, 1080}, {0.01f, 0.05f, 0.11f, 0.72f});
+             cover.GetObject().AddComponent<Button>();
+             cover.material = host->GetRenderer().CreateHollowMaskMaterial();
+             cover.material->SetFloat("_Left", 800 / 1920.0f);
+             cover.material->SetFloat("_Right", 1120 / 1920.0f);
+             cover.material->SetFloat("_Bottom", 292 / 1080.0f);
+             cover.material->SetFloat("_Top", 388 / 1080.0f);
+             Panel(canvas, "Arrow", {0, -152 + 68}, {112, 136}, {1, 0.69f, 0.24f, 1});
+             Panel(canvas, "Hint", {100, -200}, {60, 60}, {1, 0.69f, 0.24f, 1});
+             Panel(canvas, "Frame", {0, -200}, {360, 136}, {1, 1, 1, 1}).sprite = Mark(0.8f, 1.5f);
+             Panel(canvas, "Words", {0, -250}, {1296, 120});
+         },
+         {"/Canvas/Mask leaves its opening covered by /Canvas/Words"}},
         {"points of a dragged chart cut off by its window, one of them past the screen's edge",
          [](Object& canvas) {
              Object& window = Place(canvas, "Window", {-160, 0}, {1600, 1080});

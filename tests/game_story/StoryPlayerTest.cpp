@@ -1,11 +1,15 @@
 #include "core/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/ClipRect.h"
+#include "engine/canvas/ScrollRect.h"
 #include "engine/scenario/ScenarioEngine.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextContext.h"
 #include "engine/text/TextTypes.h"
 #include "game/story/OverrideBackLogManager.h"
 #include "game/story/OverrideUIManager.h"
@@ -19,6 +23,8 @@
 #include "ui/widgets/UIWidgetTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace zorvan {
 namespace {
@@ -190,6 +196,54 @@ TEST(StoryBackLogRules, AnItemIsAsTallAsItsLine) {
                                              {120, 260}, {179, 260},   {180, 320}, {400, 320}};
     for (auto [text, height] : cases) {
         EXPECT_EQ(StoryBackLogScrollView::ItemHeight(text, 320), height) << text;
+    }
+}
+
+// A long log: a line far below the view is as tall as the same line in view, and the item that lent its label
+// to measure it shows its own line again.
+TEST(StoryBackLogList, LinesOutOfViewAreMeasuredAsThoseInView) {
+    auto fonts = FontSet::LoadDefault();
+    ASSERT_TRUE(fonts);
+    TextContext text(*fonts);
+    ManualClock clock;
+    World world{clock};
+    Object& root = world.CreateObject("Canvas");
+    root.AddComponent<Canvas>().SetScreenSize({1920, 1080});
+    Object& panel = root.CreateChild("Log");
+    panel.AddComponent<RectTransform>().SetSizeDelta({1600, 600});
+    panel.AddComponent<ClipRect>();
+    ScrollRect& scroll = panel.AddComponent<ScrollRect>();
+    Object& content = panel.CreateChild("Content");
+    scroll.content = Ref<RectTransform>(&content.AddComponent<RectTransform>());
+    scroll.vertical = true;
+    scroll.horizontal = false;
+    StoryBackLogScrollView& list = panel.AddComponent<StoryBackLogScrollView>();
+    list.itemTemplate.factory = [](Object& parent) {
+        Object& item = parent.CreateChild("Item");
+        item.AddComponent<RectTransform>().sizeDelta = {1600, 320};
+        Object& name = item.CreateChild("Name");
+        name.AddComponent<RectTransform>().SetSizeDelta({1400, 40});
+        name.AddComponent<Label>();
+        Object& line = item.CreateChild("Text");
+        line.AddComponent<RectTransform>().SetSizeDelta({1400, 200});
+        Label& label = line.AddComponent<Label>();
+        label.fontSize = 32;
+        return &item;
+    };
+    const std::string longLine = "第一艦隊は南方海域へ向けて出撃します。旗艦の士気は最高です。合図で全艦が抜錨し、"
+                                 "長い航海に備えて隊列を整えます。港の灯が遠ざかり、波の音だけが残りました。";
+    std::vector<ScenarioBackLog::Entry> log(40, ScenarioBackLog::Entry{"汐音", "はい。"});
+    log[0].text = longLine;
+    log[33].text = longLine;
+    list.SetData(log);
+
+    ASSERT_NE(list.HolderAt(0), nullptr);
+    ASSERT_EQ(list.HolderAt(33), nullptr) << "the second long line is out of view";
+    EXPECT_GT(list.ItemSize(0), list.ItemSize(1)) << "the long line needs more room than a short one";
+    EXPECT_EQ(list.ItemSize(33), list.ItemSize(0));
+    EXPECT_EQ(list.ItemSize(30), list.ItemSize(1));
+    for (ListHolder* holder : list.VisibleHolders()) {
+        EXPECT_EQ(holder->root->Child(1)->GetComponent<Label>()->text, log[size_t(holder->itemIndex)].text);
     }
 }
 

@@ -57,6 +57,13 @@ protected:
       <Object name="Step"><TutorialZazudavFlickScript/></Object>
     </Object>
   </Template>
+  <Template name="NameWithoutPopup">
+    <Object name="NameWithoutPopup">
+      <TutorialPlayer mask="Mask"/>
+      <Object name="Mask"><HollowMask/></Object>
+      <Object name="Step"><TutorialNamePopup title="name"/></Object>
+    </Object>
+  </Template>
   <Template name="OneStep">
     <Object name="OneStep">
       <TutorialPlayer mask="Mask"/>
@@ -114,6 +121,14 @@ TEST_F(TutorialPlayerTest, AListOfOneStepFinishesAfterIt) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(player.isPlaying);
     EXPECT_FALSE(player.GetObject().ActiveSelf());
+}
+
+TEST_F(TutorialPlayerTest, ANameStepWithoutItsPopupSaysSoAndDoesNotWaitForever) {
+    TutorialPlayer& player = Build("NameWithoutPopup");
+    player.PlayList();
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(finished, 1);
+    Log::ResetErrorCount();
 }
 
 TEST_F(TutorialPlayerTest, StepsWaitForWhatTheyAsk) {
@@ -279,8 +294,10 @@ TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWitho
         EXPECT_NEAR(mask.left, target.first.x / size.x + 0.5f, 1e-4f);
         EXPECT_NEAR(mask.top, target.second.y / size.y + 0.5f, 1e-4f);
         EXPECT_NEAR(mask.bottom, target.first.y / size.y + 0.5f, 1e-4f);
+        // The arrow's tip keeps its place against the hole: 24 above its top, half way across.
         glm::vec2 arrow = player.arrow->GetComponent<RectTransform>()->anchoredPosition;
-        EXPECT_NEAR(arrow.y / size.y, 1320.f / 1440 - 0.35f, 1e-4f);
+        EXPECT_NEAR(arrow.y / size.y, mask.top + 24.f / 1440, 1e-4f);
+        EXPECT_NEAR(arrow.x / size.x, (mask.left + mask.right) * 0.5f, 1e-4f);
         // A target that is not there leaves the table's rectangle, on the reference canvas stretched over the screen.
         player.OnClick(1);
         EXPECT_FLOAT_EQ(mask.left, 0.6f);
@@ -330,18 +347,64 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
     player.PlayList();
     // On the 1920 by 1080 canvas the top bubble spans 312 to 1608 and 648 to 880 from the foot, the foot bubble 200
     // to 432. It takes the end that covers less of the hole, then slides 24 clear of a hole it still meets, but not
-    // past the 48 margin.
+    // past the 48 margin; a hole too wide to pass beside has it go up to 24 above the hole (68 from the top).
     struct Case {
         float x, y;
     };
-    for (Case expected :
-         {Case{192, -200}, Case{-192, -200}, Case{0, -200}, Case{0, -200}, Case{0, 200}, Case{0, 200}}) {
+    for (Case expected : {Case{192, -200}, Case{-192, -200}, Case{0, -200}, Case{0, -68}, Case{0, 200}, Case{0, 200}}) {
         SCOPED_TRACE(expected.x);
         EXPECT_NEAR(bubble.anchoredPosition.x, expected.x, 0.5f);
         EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, expected.y);
         player.OnClick(0);
         Frames(10);
     }
+    world.Destroy(*ui);
+    Frame();
+    Canvas::SetDefaultScreenSize(before);
+}
+
+// The secretary's words before a step that points at something low on the screen stand above it, and go back to
+// the screen's foot for lines that lead nowhere.
+TEST_F(TutorialPlayerTest, TheSecretarysWordsKeepClearOfWhatTheNextStepPointsAt) {
+    ASSERT_TRUE(templates.AddText(R"(<Templates>
+  <Template name="Talks">
+    <Object name="UI">
+      <RectTransform/>
+      <Canvas/>
+      <Object name="Guide">
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+        <TutorialPlayer mask="Mask" arrow="Arrow" zazudavSerifAnimation="Bubble"/>
+        <Object name="Mask"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/><HollowMask/></Object>
+        <Object name="Arrow"><RectTransform sizeDelta="112,136"/></Object>
+        <Object name="Bubble">
+          <RectTransform anchorMin="0.5,0" anchorMax="0.5,0" pivot="0.5,0" sizeDelta="1296,256" anchoredPosition="-120,96"/>
+          <UITweenSequence/>
+        </Object>
+        <Object name="Before"><TutorialConversation><contents><Line actor="1" content="a"/></contents></TutorialConversation></Object>
+        <Object name="Low"><TutorialWithHollowMask maskParam="0.085,0.194,0.309,0.242" arrowPos="268,445"/></Object>
+        <Object name="After"><TutorialConversation><contents><Line actor="1" content="b"/></contents></TutorialConversation></Object>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)",
+                                  "Talks.xml"));
+    glm::ivec2 before = Canvas::DefaultScreenSize();
+    Canvas::SetDefaultScreenSize({1280, 720});
+    Object* ui = templates.Instantiate(world, "Talks");
+    ASSERT_TRUE(ui);
+    Frame();
+    TutorialPlayer& player = *ui->Find("Guide")->GetComponent<TutorialPlayer>();
+    RectTransform& bubble = *ui->Find("Guide/Bubble")->GetComponent<RectTransform>();
+    player.Init();
+    player.PlayList();
+    // The hole's top, 0.309 of the 1080 canvas, and the arrow over it; the words 24 above them.
+    EXPECT_NEAR(bubble.anchoredPosition.y, 0.309f * 1080 + 136 + 24, 0.5f);
+    player.OnClick(0);
+    Frames(10);
+    player.OnClick(0);
+    Frames(10);
+    EXPECT_EQ(player.currentScript.Get(), player.scripts[2].Get());
+    EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, 96);
     world.Destroy(*ui);
     Frame();
     Canvas::SetDefaultScreenSize(before);

@@ -9,6 +9,7 @@
 #include "engine/canvas/PointerEvents.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/ShapeMask.h"
+#include "engine/render/Material.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 
@@ -329,6 +330,35 @@ std::string Quoted(const std::string& text) {
     return "\"" + flat + "\"";
 }
 
+/// The rectangle that a cover's material leaves open ("_Left", "_Right", "_Bottom" and "_Top", 0 to 1 across the
+/// cover from its lower left), in canvas units; none for a graphic drawn whole or a cover open all over.
+std::optional<Box> Opening(Graphic& graphic) {
+    const Material* material = graphic.material.get();
+    if (!material || !material->shader) {
+        return std::nullopt;
+    }
+    int found = 0;
+    for (const Material::Param& param : material->Params()) {
+        found += param.kind == Material::ParamKind::Float &&
+                 (param.name == "_Left" || param.name == "_Right" || param.name == "_Bottom" || param.name == "_Top");
+    }
+    if (found != 4) {
+        return std::nullopt;
+    }
+    glm::vec2 low(material->GetFloat("_Left"), material->GetFloat("_Bottom"));
+    glm::vec2 high(material->GetFloat("_Right"), material->GetFloat("_Top"));
+    if (low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1) {
+        return std::nullopt;
+    }
+    Box cover = WorldBox(graphic.Rect());
+    glm::vec2 size = cover.Size();
+    Box opening{cover.min + low * size, cover.min + high * size};
+    if (opening.Empty()) {
+        return std::nullopt;
+    }
+    return opening;
+}
+
 /// A label or a tappable object, and what was found wrong with it.
 struct Target {
     Object* object;
@@ -342,6 +372,8 @@ struct Target {
     /// What covers it, in drawing order.
     std::vector<const Drawn*> covers;
     std::vector<std::string> faults;
+    /// A cover's opening, which what is drawn over it must leave clear.
+    bool opening = false;
 
     std::string Name() const { return text.empty() ? object->Path() : Quoted(text) + " (" + object->Path() + ")"; }
 };
@@ -541,6 +573,47 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
         others.erase(std::remove_if(others.begin(), others.end(), told), others.end());
     }
 
+    // A guidance's opening shows what it points at: what is drawn over the cover and hides part of the opening
+    // (its words, a bubble) hides the very thing the player is asked to tap. An arrow's tip may touch its edge, a
+    // frame may run round it, and a mark may lie wholly on it.
+    for (size_t rank = reachable > 0 ? reachable - 1 : 0; rank < drawn.size(); ++rank) {
+        std::optional<Box> opening = Opening(*drawn[rank].graphic);
+        if (!opening) {
+            continue;
+        }
+        Box inside{opening->min + touching * 4, opening->max - touching * 4};
+        if (inside.Empty()) {
+            continue;
+        }
+        Target hole{&drawn[rank].graphic->GetObject(), {}, rank, {}, inside, {}, {}};
+        hole.shape.AddBox(inside);
+        hole.shape.clip = screen;
+        hole.shape.Close();
+        Box grown{opening->min - spill, opening->max + spill};
+        for (size_t above = rank + 1; above < drawn.size(); ++above) {
+            Drawn& cover = drawn[above];
+            if (cover.shape.triangles.empty() || !cover.shape.bounds.Overlaps(inside)) {
+                continue;
+            }
+            const Box& hides = Hides(cover);
+            if (hides.Meet(grown).Size() == hides.Size()) {
+                continue; // wholly inside: a mark on what it points at, as a drag's hint
+            }
+            glm::vec2 centre = (opening->min + opening->max) * 0.5f;
+            if (cover.shape.bounds.Meet(*opening).Size() == opening->Size() &&
+                !Shows(Near(cover.shape, {centre, centre}), centre, hiding)) {
+                continue; // around it and clear in the middle: a frame that shows where it is
+            }
+            if (CoveredArea(hole.shape, cover.shape) > slightCover) {
+                hole.covers.push_back(&cover);
+            }
+        }
+        if (!hole.covers.empty()) {
+            hole.opening = true;
+            targets.push_back(std::move(hole));
+        }
+    }
+
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.rank < b.rank; });
     std::vector<std::string> faults;
     for (Target& target : targets) {
@@ -561,7 +634,8 @@ std::vector<std::string> CheckLayout(World& world, glm::ivec2 screenPixels) {
             for (size_t i = 0; i < names.size(); ++i) {
                 list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i]->Path();
             }
-            target.faults.insert(target.faults.begin(), "is covered by " + list);
+            target.faults.insert(target.faults.begin(),
+                                 (target.opening ? "leaves its opening covered by " : "is covered by ") + list);
         }
         for (const std::string& fault : target.faults) {
             faults.push_back(target.Name() + " " + fault);

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     app.add_option("--battle-stage", options.battleStage,
                    "open this sample stage with the sample fleet at once (development start)");
     app.add_flag("--lobby", options.lobby, "open the two-player lobby instead of the home port once logged in");
+    app.add_option("--tutorial-flag", options.tutorialFlag,
+                   "the tutorial battle's development flags: 1 tutorial battle, 2 no pages, 4 to 256 steps 1 to 7 "
+                   "end after their pages (development start)")
+        ->check(CLI::Range(0, 511));
     CLI11_PARSE(app, argc, argv);
     if (!settings.empty()) {
         options.settingsFile = settings;

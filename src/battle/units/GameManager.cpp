@@ -24,6 +24,7 @@ GameManagerInstance* live = nullptr;
 } // namespace
 
 bool GameManager::UseTutorial = false;
+TutorialFlag GameManager::DevelopmentTutorialFlag = TutorialFlag::None;
 int8_t GameManager::PlayerTeamId = GameManagerInstance::HostTeamId;
 
 GameManagerInstance::GameManagerInstance(bool isMultiPlayer, std::string playerId)
@@ -40,6 +41,8 @@ GameManagerInstance::GameManagerInstance(bool isMultiPlayer, std::string playerI
     DisposeOnFinish.Add(Disposable([this] { AircraftDie.OnCompleted(); }));
     DisposeOnFinish.Add(Disposable([this] { PlayerBaseHp.Dispose(); }));
     ObserveFinish = IsFinished.AsObservable().First([](bool finished) { return finished; }).AsSignal();
+    TutorialFlag = GameManager::DevelopmentTutorialFlag;
+    IsTutorial = (static_cast<int32_t>(TutorialFlag) & static_cast<int32_t>(zorvan::TutorialFlag::UseTutorial)) != 0;
     if (GameManager::UseTutorial) {
         GameManager::UseTutorial = false;
         IsTutorial = true;

@@ -36,8 +36,8 @@ struct CreateEnemyInfo;
 
 ZORVAN_ENUM(GameResult, int32_t, None = 0, Win = 1, Lose = 2, Quit = 3);
 
-/// Development choices of tutorial behaviour; outside the authoring environment only `UseTutorial` of the battle
-/// request makes a tutorial battle.
+/// Development choices of tutorial behaviour (`GameManager::DevelopmentTutorialFlag`); a player's run has none, and
+/// only `GameManager::UseTutorial` makes its tutorial battle.
 ZORVAN_ENUM(TutorialFlag, int32_t, None = 0, UseTutorial = 1, SkipScenario = 2, SkipStep1 = 4, SkipStep2 = 8,
             SkipStep3 = 16, SkipStep4 = 32, SkipStep5 = 64, SkipStep6 = 128, SkipStep7 = 256);
 
@@ -172,6 +172,9 @@ public:
 
     /// The next battle is the tutorial; consumed by the next manager made.
     static bool UseTutorial;
+    /// What a development start asks of every battle's tutorial (`--tutorial-flag`): its `UseTutorial` bit makes
+    /// each battle a tutorial battle, the others skip its pages or the waits of its steps. None in a player's run.
+    static zorvan::TutorialFlag DevelopmentTutorialFlag;
     /// This client's team; 1 unless a room was joined.
     static int8_t PlayerTeamId;
     static bool IsHost() { return PlayerTeamId == GameManagerInstance::HostTeamId; }

@@ -28,6 +28,7 @@ void UnitPlate::Reflect(TypeBuilder<UnitPlate>& type) {
         .Field("extraBar", &UnitPlate::extraBar)
         .Field("barRoot", &UnitPlate::barRoot)
         .Field("readyMark", &UnitPlate::readyMark)
+        .Field("hint", &UnitPlate::hint)
         .Field("emptyMark", &UnitPlate::emptyMark)
         .Field("retreatText", &UnitPlate::retreatText)
         .Field("retreatDisabledColor", &UnitPlate::retreatDisabledColor);
@@ -113,8 +114,14 @@ void UnitPlate::UpdateSkillCooldownBar(bool smooth) {
         }
         velocity = v > 1 ? extraVelocity : mainVelocity;
     }
+    // A skill that is switched off cannot be cast, whatever its cooldown says.
+    const bool usable = skill && skill->IsActivated;
     if (Object* ready = readyMark.Get()) {
-        ready->SetActive(skill && skill->IsCooldownReady());
+        ready->SetActive(usable && skill->IsCooldownReady());
+    }
+    if (Object* how = hint.Get()) {
+        UIManagerInstance* hud = UIManager::Instance();
+        how->SetActive(usable && !(hud && hud->BlockInputCounter > 0));
     }
 }
 
@@ -136,7 +143,7 @@ void UnitPlate::CastSkill() {
     if (GameManager::IsFinished()) {
         return;
     }
-    if (!skill || !skill->IsCooldownReady()) {
+    if (!skill || !skill->IsActivated || !skill->IsCooldownReady()) {
         if (AudioManager* audio = AudioManager::instance()) {
             audio->PlaySE(SoundDefine::eSE::ClickError);
         }

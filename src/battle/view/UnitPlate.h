@@ -26,6 +26,8 @@ public:
     Ref<Image> extraBar;
     Ref<Object> barRoot;
     Ref<Object> readyMark;
+    /// How to cast ("tap"), shown only while a tap on the plate can cast: the skill switched on and input free.
+    Ref<Object> hint;
     /// What the plate shows while no ship is selected.
     Ref<Object> emptyMark;
     Ref<Label> retreatText;

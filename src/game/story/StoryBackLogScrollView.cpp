@@ -28,18 +28,33 @@ void StoryBackLogScrollView::SetData(const std::vector<ScenarioBackLog::Entry>& 
     ResetItems(0);
     const float templateHeight = DefaultItemSize();
     ResetItems(static_cast<int>(data.size()));
-    // Each item takes the height its line needs, measured on the first holder's label width.
-    for (int i = 0; i < static_cast<int>(data.size()); ++i) {
-        float textHeight = 0;
-        if (ListHolder* holder = HolderAt(i); holder && holder->root) {
-            Object* line = holder->root->Child(1);
-            Label* content = line ? line->GetComponent<Label>() : nullptr;
-            textHeight = content ? content->PreferredHeight() : 0;
-        } else {
-            // Out of view: about one line per 28 characters of the panel.
-            textHeight = static_cast<float>(data[i].text.size() / 84 + 1) * 48;
+    // Every line is measured on an item's label, so at the width the items have: one in view holds its own line,
+    // and the first holder in view lends its label to the lines out of view and gets its own back after.
+    auto lineOf = [](ListHolder* holder) -> Label* {
+        Object* line = holder && holder->root ? holder->root->Child(1) : nullptr;
+        return line ? line->GetComponent<Label>() : nullptr;
+    };
+    ListHolder* lender = nullptr;
+    for (ListHolder* holder : VisibleHolders()) {
+        if (lineOf(holder)) {
+            lender = holder;
+            break;
         }
-        SetItemSize(i, ItemHeight(textHeight, templateHeight));
+    }
+    std::vector<float> heights(data.size(), 0);
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (Label* own = lineOf(HolderAt(static_cast<int>(i)))) {
+            heights[i] = own->PreferredHeight();
+        } else if (Label* borrowed = lineOf(lender)) {
+            borrowed->SetText(data[i].text);
+            heights[i] = borrowed->PreferredHeight();
+        }
+    }
+    if (lender) {
+        UpdateHolder(*lender);
+    }
+    for (size_t i = 0; i < data.size(); ++i) {
+        SetItemSize(static_cast<int>(i), ItemHeight(heights[i], templateHeight));
     }
 }
 

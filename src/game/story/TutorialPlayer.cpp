@@ -1,6 +1,7 @@
 #include "game/story/TutorialPlayer.h"
 
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialScript.h"
@@ -8,6 +9,8 @@
 #include "shell/SceneManager.h"
 #include "ui/HollowMask.h"
 #include "ui/animation/UITweenSequence.h"
+
+#include <cmath>
 
 namespace zorvan {
 
@@ -42,6 +45,16 @@ void TutorialPlayer::Init() {
         }
     }
     GetObject().SetActive(false);
+    if (UITweenSequence* bubble = playerSerifAnimation.Get()) {
+        if (RectTransform* rect = bubble->GetObject().GetComponent<RectTransform>()) {
+            playerSerifEdge = std::abs(rect->anchoredPosition.y);
+        }
+    }
+    if (UITweenSequence* bubble = zazudavSerifAnimation.Get()) {
+        if (RectTransform* rect = bubble->GetObject().GetComponent<RectTransform>()) {
+            zazudavSerifFoot = rect->anchoredPosition.y;
+        }
+    }
     if (HollowMask* cover = mask.Get()) {
         cover->SetDefault();
     }

@@ -37,6 +37,12 @@ public:
     Ref<TutorialScript> currentScript;
     bool isPlaying = true;
     std::function<void()> onFinish;
+    /// How far the player's bubble stands from its end of the screen as the template has it; a step that points
+    /// moves it nearer only while it would hide the hole.
+    float playerSerifEdge = 0;
+    /// Where the secretary's bubble stands above the screen's foot as the template has it; a conversation moves it
+    /// up only while it would hide what the next step points at.
+    float zazudavSerifFoot = 0;
 
     /// The width and height of the reference canvas that hole rectangles are measured on.
     static constexpr float ReferenceWidth = 1920;

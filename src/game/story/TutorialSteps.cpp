@@ -1,5 +1,6 @@
 #include "game/story/TutorialSteps.h"
 
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/WorkDataManager.h"
@@ -137,6 +138,10 @@ void TutorialWithHollowMask::SetHole() {
         OpenHole(*cover, hole.x, hole.y, hole.z, hole.w);
     }
     PlaceTouchArea();
+    // The words keep off the hole wherever it has gone (a menu's button sliding in, a screen of another shape).
+    if (!description.empty()) {
+        PlaceBubble();
+    }
     following = !target.empty();
 }
 
@@ -167,26 +172,41 @@ void TutorialWithHollowMask::PlaceTouchArea() {
     area->SetAnchoredPosition(glm::vec2(hole.x * reference.x, hole.w * reference.y) * scale);
     area->SetSizeDelta(glm::vec2((hole.y - hole.x) * reference.x, (hole.z - hole.w) * reference.y) * scale);
     if (Object* arrow = owner->arrow.Get()) {
-        // The arrow keeps its place beside the hole when the hole moved to its target.
-        glm::vec2 moved((hole.x + hole.y - maskParam.x - maskParam.y) * 0.5f * reference.x,
-                        (hole.z + hole.w - maskParam.z - maskParam.w) * 0.5f * reference.y);
         if (RectTransform* rect = arrow->GetComponent<RectTransform>()) {
-            rect->SetAnchoredPosition((arrowPos + moved) * scale);
+            rect->SetAnchoredPosition(ArrowOn(hole) * scale);
         }
     }
+}
+
+glm::vec2 TutorialWithHollowMask::ArrowOn(glm::vec4 shown) const {
+    // Along each axis the tip keeps its place against the table's rectangle: as far past the same edge when it
+    // lies outside, at the same share of the way across when it lies within. A tip on an edge stays on it.
+    auto along = [](float at, float low, float high, float newLow, float newHigh) {
+        if (at <= low) {
+            return newLow + (at - low);
+        }
+        if (at >= high) {
+            return newHigh + (at - high);
+        }
+        return newLow + (at - low) / (high - low) * (newHigh - newLow);
+    };
+    const float width = TutorialPlayer::ReferenceWidth, height = TutorialPlayer::ReferenceHeight;
+    return {along(arrowPos.x, maskParam.x * width, maskParam.y * width, shown.x * width, shown.y * width),
+            along(arrowPos.y, maskParam.w * height, maskParam.z * height, shown.w * height, shown.z * height)};
 }
 
 void TutorialWithHollowMask::PlaceBubble() {
     // The bubble stands at the top of the screen, or at its foot when the hole is high, unless the other end covers
     // less of the hole and the arrow over it. Where it still lies over them, it slides sideways off them when the
-    // screen's margins leave room for that.
+    // screen's margins leave room for that, or else nearer its end of the screen when that clears them.
     RectTransform* rect =
         playerSerifAnimation ? playerSerifAnimation->GetObject().GetComponent<RectTransform>() : nullptr;
     if (!rect) {
         return;
     }
     bool low = (hole.z + hole.w) * 0.5f > 0.55f;
-    float y = std::abs(rect->anchoredPosition.y);
+    TutorialPlayer* owner = player.Get();
+    float y = owner && owner->playerSerifEdge > 0 ? owner->playerSerifEdge : std::abs(rect->anchoredPosition.y);
     float x = 0;
     RectTransform* parent =
         rect->GetObject().Parent() ? rect->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
@@ -194,7 +214,6 @@ void TutorialWithHollowMask::PlaceBubble() {
         constexpr float margin = 48, gap = 24;
         glm::vec2 screen = parent->Size();
         glm::vec2 bubble = rect->Size();
-        TutorialPlayer* owner = player.Get();
         Object* pointer = owner && !skipArrow ? owner->arrow.Get() : nullptr;
         RectTransform* arrow = pointer ? pointer->GetComponent<RectTransform>() : nullptr;
         float bottom = hole.w * screen.y;
@@ -212,6 +231,13 @@ void TutorialWithHollowMask::PlaceBubble() {
             float room = std::max(0.f, (screen.x - bubble.x) * 0.5f - margin);
             if (right > 0 && left > 0 && std::min(right, left) <= room) {
                 x = right <= left ? right : -left;
+            } else {
+                // No room beside it: the bubble goes nearer its end of the screen, as far as the margin, to clear
+                // the hole from there.
+                float nearer = low ? bottom - gap - bubble.y : screen.y - top - gap - bubble.y;
+                if (nearer >= margin && nearer < y) {
+                    y = nearer;
+                }
             }
         }
     }
@@ -346,7 +372,47 @@ void TutorialConversation::Play(size_t line) {
     }
     currentActor = contents[line].actor;
     SetLabel(currentActor == eActor::Player ? playerSerifLabel : zazudavSerifLabel, contents[line].content);
+    if (currentActor != eActor::Player) {
+        PlaceSecretaryBubble();
+    }
     PlayIn(BubbleOf(currentActor));
+}
+
+void TutorialConversation::PlaceSecretaryBubble() {
+    TutorialPlayer* owner = player.Get();
+    UITweenSequence* bubble = zazudavSerifAnimation.Get();
+    RectTransform* rect = bubble ? bubble->GetObject().GetComponent<RectTransform>() : nullptr;
+    Object* holder = rect ? rect->GetObject().Parent() : nullptr;
+    RectTransform* parent = holder ? holder->GetComponent<RectTransform>() : nullptr;
+    if (!owner || !rect || !parent || parent->Size().y <= 0) {
+        return;
+    }
+    float x = rect->anchoredPosition.x;
+    rect->SetAnchoredPosition({x, owner->zazudavSerifFoot});
+    // The lines before a step that points usually speak of what it points at, which must show beside them.
+    const TutorialWithHollowMask* next = nullptr;
+    for (size_t i = 0; i + 1 < owner->scripts.size(); ++i) {
+        if (owner->scripts[i].Get() == this) {
+            next = dynamic_cast<const TutorialWithHollowMask*>(owner->scripts[i + 1].Get());
+            break;
+        }
+    }
+    if (!next) {
+        return;
+    }
+    constexpr float margin = 48, gap = 24;
+    glm::vec4 hole = next->FindTarget().value_or(next->maskParam);
+    glm::vec2 screen = parent->Size();
+    glm::vec2 size = rect->Size();
+    RectTransform* arrow = owner->arrow && !next->skipArrow ? owner->arrow->GetComponent<RectTransform>() : nullptr;
+    float left = (screen.x - size.x) * 0.5f + x;
+    float foot = owner->zazudavSerifFoot;
+    float holeTop = hole.z * screen.y + (arrow ? arrow->Size().y : 0);
+    bool hides = left < hole.y * screen.x && left + size.x > hole.x * screen.x && foot < holeTop &&
+                 foot + size.y > hole.w * screen.y;
+    if (hides && holeTop + gap + size.y <= screen.y - margin) {
+        rect->SetAnchoredPosition({x, holeTop + gap});
+    }
 }
 
 void TutorialConversation::OnClick(int) {
@@ -443,7 +509,11 @@ void TutorialNamePopup::Excute() {
     OpenMask();
     TutorialPlayer* owner = player.Get();
     TutorialPopupComponent* dialog = owner ? owner->popup.Get() : nullptr;
-    if (!dialog) {
+    if (!dynamic_cast<TutorialPlayerNamePopupComponent*>(dialog)) {
+        // Nothing could ever give the name the step waits for: say so, and let the guidance go on.
+        Log::Error("[TutorialPlayer] {} asks for the player's name but has no name popup",
+                   owner ? owner->GetObject().name : std::string("A guidance"));
+        Finish();
         return;
     }
     SetLabel(dialog->content, title);

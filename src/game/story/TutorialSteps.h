@@ -45,6 +45,8 @@ public:
     /// The rectangle of the object `target` names, as left, right, top, bottom in 0..1 of its canvas; none when it
     /// is not on the screen.
     std::optional<glm::vec4> FindTarget() const;
+    /// Where the arrow's tip goes, on the reference canvas, for the hole `shown` (left, right, top, bottom).
+    glm::vec2 ArrowOn(glm::vec4 shown) const;
 
 protected:
     void LateUpdate() override;
@@ -80,6 +82,8 @@ public:
 private:
     void Play(size_t line);
     Ref<UITweenSequence> BubbleOf(eActor actor) const;
+    /// The secretary's bubble at its place, or above the hole of the step that follows when it would hide it.
+    void PlaceSecretaryBubble();
 };
 
 /// Waits for a drag on the secretary icon in the direction the guidance allows.

@@ -194,6 +194,48 @@ TEST_F(TutorialStepTest, APageHoldsTheBattleStillUntilItGoes) {
     EXPECT_TRUE(simulating.Value()) << "nothing of the overlay holds the battle after it is cleared";
 }
 
+// The development start's flags reach every battle made after them: the tutorial bit makes a tutorial battle, the
+// others skip the pages and a step's waits; without them a battle is an ordinary one and skips nothing.
+TEST_F(TutorialStepTest, TheDevelopmentFlagsReachTheBattleAndSkipWhatTheyName) {
+    struct Case {
+        TutorialFlag flag;
+        bool tutorial;
+        bool pages;
+        bool second;
+    };
+    const auto both = static_cast<TutorialFlag>(static_cast<int32_t>(TutorialFlag::UseTutorial) |
+                                                static_cast<int32_t>(TutorialFlag::SkipScenario) |
+                                                static_cast<int32_t>(TutorialFlag::SkipStep2));
+    for (Case c : {Case{both, true, true, true}, Case{TutorialFlag::SkipStep3, false, false, false},
+                   Case{TutorialFlag::None, false, false, false}}) {
+        GameManager::DevelopmentTutorialFlag = c.flag;
+        session.reset();
+        EXPECT_EQ(Manager().TutorialFlag, c.flag);
+        EXPECT_EQ(Manager().IsTutorial, c.tutorial);
+        EXPECT_EQ(TutorialUI::SkipScenario(), c.pages);
+        EXPECT_EQ(TutorialStep::SkipStep(2), c.second);
+        EXPECT_FALSE(TutorialStep::SkipStep(1));
+    }
+}
+
+// The overlay is one per battle: a second copy takes itself away. A new clip starts on a clear picture area, not
+// on the last picture of the clip before.
+TEST_F(TutorialStepTest, TheOverlayIsOneAndANewClipStartsClear) {
+    TutorialUI& ui = world.CreateObject("Overlay").AddComponent<TutorialUI>();
+    Object& other = world.CreateObject("Again");
+    other.AddComponent<TutorialUI>();
+    world.RunFrame();
+    EXPECT_EQ(TutorialUI::Instance(), &ui);
+    EXPECT_EQ(other.GetComponent<TutorialUI>(), nullptr);
+
+    VideoPlayer& player = world.CreateObject("Clip").AddComponent<VideoPlayer>();
+    player.targetTexture = std::make_shared<VideoTexture>();
+    player.targetTexture->Replace(1, 1, {200, 120, 40, 255});
+    ui.VideoPlayer = Ref<VideoPlayer>(&player);
+    ui.SetVideo("Battle/Tutorial/Second");
+    EXPECT_EQ(player.targetTexture->Pixels(), (std::vector<uint8_t>{0, 0, 0, 0}));
+}
+
 // A quit from the battle menu in the middle of a step ends the battle there: the script stops where it waits, the
 // overlay lets the battle go and shows nothing, and the shared slots hold no ship of the finished battle.
 TEST_F(TutorialStepTest, AQuitMidStepStopsTheScriptClearsTheOverlayAndEmptiesTheSlots) {

@@ -16,14 +16,6 @@
 
 namespace zorvan {
 
-namespace {
-TutorialUI* live = nullptr;
-} // namespace
-
-TutorialUI* TutorialUI::Instance() {
-    return live;
-}
-
 void TutorialUI::Reflect(TypeBuilder<TutorialUI>& type) {
     type.Field("RootCanvas", &TutorialUI::RootCanvas)
         .Field("Scenario", &TutorialUI::Scenario, true)
@@ -40,8 +32,7 @@ void TutorialUI::Reflect(TypeBuilder<TutorialUI>& type) {
         .Field("Cover", &TutorialUI::Cover);
 }
 
-void TutorialUI::Awake() {
-    live = this;
+void TutorialUI::SingletonAwake() {
     if (Canvas* pages = Scenario.Get()) {
         pages->SetEnabled(false);
     }
@@ -70,7 +61,7 @@ void TutorialUI::Awake() {
     }
 }
 
-void TutorialUI::OnDestroy() {
+void TutorialUI::SingletonOnDestroy() {
     // The script waits on these streams: it stops before they end, so that their end is no failure of it.
     if (TutorialManager* manager = TutorialManager::Instance()) {
         manager->StopScript();
@@ -78,9 +69,6 @@ void TutorialUI::OnDestroy() {
     watches.Dispose();
     ClickScenario.OnCompleted();
     ClickMaskButton.OnCompleted();
-    if (live == this) {
-        live = nullptr;
-    }
 }
 
 bool TutorialUI::SkipScenario() {
@@ -163,6 +151,10 @@ TutorialUI& TutorialUI::SetVideo(const std::string& clip) {
     }
     if (zorvan::VideoPlayer* player = VideoPlayer.Get()) {
         player->SetClip(found);
+        // The picture area shows the player's texture, which still holds the last picture of the clip before.
+        if (player->targetTexture) {
+            player->targetTexture->Clear();
+        }
         if (found) {
             player->Prepare();
         }

@@ -14,6 +14,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/JSingletonComponent.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,9 +28,9 @@ class HollowMask;
 
 /// The overlay of the tutorial battle. It shows pages (a title, a picture or a clip, and texts the player taps
 /// through) and a button over one point of the sea or one part of the HUD that the player must tap; the battle
-/// stands still while either is on screen. The steps run its routines to their end. One per tutorial battle; it
-/// ends with the battle scene.
-class TutorialUI : public Component {
+/// stands still while either is on screen. The steps run its routines to their end. One per tutorial battle: a
+/// second copy that wakes while it lives takes itself away. It ends with the battle scene.
+class TutorialUI : public J::SingletonComponent<TutorialUI> {
 public:
     Ref<Canvas> RootCanvas;
     /// The page layer, whose button goes on to the next text.
@@ -49,8 +50,6 @@ public:
 
     Subject<Signal> ClickScenario;
     Subject<Signal> ClickMaskButton;
-
-    static TutorialUI* Instance();
 
     /// The page layer on, the battle's pause popup closed, and the battle standing still.
     void Show();
@@ -84,8 +83,8 @@ public:
     static void Reflect(TypeBuilder<TutorialUI>& type);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void SingletonAwake() override;
+    void SingletonOnDestroy() override;
 
 private:
     void BeginShowMaskButton();
