@@ -87,6 +87,9 @@ INSERT INTO ShipExp VALUES (1, 1, 0, 100), (2, 2, 100, 300);
 };
 
 TEST_F(Expeditions, ATaskRunsItsTimeThenPaysItsItemsAndExperienceOnce) {
+    // From noon in Japan, so that the half hour below never begins a new day, whose login bonus pays coins too.
+    const int64_t noon = 12 * 3600 - (server->Game().clock.Now() + 9 * 3600) % 86400;
+    server->Game().clock.SetOffset(noon);
     Session session = NewPlayer();
     Answer<proto::InitData> before = FetchStartData(session);
     ASSERT_NE(Fleet(before.reply, Open), nullptr) << "an open harbor's fleet comes at login, though never used";
@@ -94,7 +97,7 @@ TEST_F(Expeditions, ATaskRunsItsTimeThenPaysItsItemsAndExperienceOnce) {
 
     ASSERT_EQ(Call(session, Open, 1, {1, 96}, Begin), 0);
     EXPECT_EQ(Call(session, Open, 0, {}, Complete), 9001) << "not back yet";
-    server->Game().clock.SetOffset(30 * 60);
+    server->Game().clock.SetOffset(noon + 30 * 60);
     proto::ExpeditionCompleteResp paid;
     ASSERT_EQ(Call(session, Open, 0, {}, Complete, &paid), 0);
     ASSERT_EQ(paid.items_size(), 1);
