@@ -67,8 +67,9 @@ public:
     glm::vec2 viewSize{1920, 1080};
     /// The screen's size in units of the map, over which the chart is drawn.
     glm::vec2 shownSize{1920, 1080};
-    /// The map and its grid lines grow by this much where the screen is taller or wider than the map (4:3, 21:9,
-    /// and small maps), so that the chart fills the screen; never below 1.
+    /// The map and its grid lines grow by this much where the chart's window is taller or wider than the map (4:3,
+    /// and small maps), so that the chart fills its window; never below 1. Beyond the window it shows on to the
+    /// screen's edge as far as the map reaches.
     float chartScale = 1;
     /// Where the window's centre lies in the map's area, 0 to 1: the map's anchors, from which it moves.
     glm::vec2 chartOrigin{0.5f};

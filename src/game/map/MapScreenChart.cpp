@@ -197,7 +197,8 @@ glm::vec2 MapScreen::ViewSize() const {
 
 void MapScreen::FitChart(glm::vec2 mapSize) {
     // The chart covers the whole screen. It moves within the window short of the secretary's corner, so that
-    // whatever stands in her corner can be dragged out of it, and to the left edge of the screen.
+    // whatever stands in her corner can be dragged out of it, and to the left edge of the screen. It grows to fill
+    // the window, not the screen, so that a small map's points stay clear of the controls along its top.
     glm::vec2 window = viewSize;
     glm::vec2 centre(0);
     if (RectTransform* view = _mapView.Get()) {
@@ -209,7 +210,7 @@ void MapScreen::FitChart(glm::vec2 mapSize) {
     }
     chartScale = 1;
     if (mapSize.x > 0 && mapSize.y > 0) {
-        chartScale = std::max({1.0f, viewSize.x / mapSize.x, viewSize.y / mapSize.y});
+        chartScale = std::max({1.0f, window.x / mapSize.x, window.y / mapSize.y});
     }
     screenSize = window / chartScale;
     shownSize = viewSize / chartScale;
