@@ -19,6 +19,8 @@
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
+#include "shell/SceneManagerFlags.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
@@ -248,6 +250,26 @@ TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
     list.UpdateList(OperationScreen::ListLanes(1, false, 1));
     EXPECT_EQ(list.ItemCount(), 2);
     EXPECT_FALSE(list.emptyState->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, TheListsStretchHoldsTheInputUntilItEndsOrTheListGoes) {
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
+    LogIn();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    Frame();
+    MapScrollRectItemsAdapter& list = *screen._sria;
+    list.UpdateList(OperationScreen::ListLanes(1, false, 1));
+    size_t before = AnimationStack::Count();
+    list.PlayReverseAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    Frames(30);
+    EXPECT_EQ(AnimationStack::Count(), before) << "a stretch that ends lets the input go";
+    list.PlayAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    world->Destroy(screen.GetObject());
+    Frame();
+    EXPECT_EQ(AnimationStack::Count(), before) << "so does one whose list goes in the middle";
+    SceneFlags::SetSource({});
 }
 
 TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTheWeekdayScreen) {
