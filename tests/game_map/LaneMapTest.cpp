@@ -21,11 +21,14 @@
 #include "game/map/LineHandler.h"
 #include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
+#include "game/map/MapPopups.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapTypes.h"
 #include "game/map/PointGenerator.h"
 #include "game/map/PointHandler.h"
 #include "game/map/UISplineRenderer.h"
+#include "game/map/result/DropPlate.h"
+#include "game/map/result/ResultTypes.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
@@ -91,8 +94,10 @@ protected:
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);
         RegisterMapTypes(registry);
+        RegisterResultTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}));
+        ASSERT_TRUE(AddSceneFiles(
+            templates, {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml", "BattleResult.xml", "NewShip.xml"}));
         ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
@@ -138,6 +143,14 @@ TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {
         Build(name);
     }
     Frame();
+    // The drops popup's plates start empty, with the placeholder, even when the point asked for has no row.
+    StageInfoPopup& drops = *Build("MapStageInfoPopup").GetComponent<StageInfoPopup>();
+    drops.CreateOrSetPlate(999);
+    ASSERT_EQ(drops._shipPlates.size(), 16u);
+    auto* last = dynamic_cast<DropPlate*>(drops._shipPlates.back().Get());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->_none->ActiveSelf());
+    EXPECT_FALSE(last->_views->ActiveSelf());
     // The layouts' lines run between the points they name.
     Object& layout = Build("LaneMap/Map_10101");
     for (LineHandler* line : layout.GetComponentsInChildren<LineHandler>(true)) {
@@ -342,8 +355,9 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     Object& root = world->CreateObject("Layout");
     root.AddComponent<RectTransform>();
     MapGenerateTool& tool = root.AddComponent<MapGenerateTool>();
+    // As in the layouts, the plus marks' group stands among the grid parts.
     Object& grid = root.CreateChild("Grid");
-    Object& plus = root.CreateChild("Plus");
+    Object& plus = grid.CreateChild("Plus");
     tool._gridLineTr = &grid.AddComponent<RectTransform>();
     tool._PlusMarkGroupTr = &plus.AddComponent<RectTransform>();
     tool._gridLinePartTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
@@ -352,6 +366,8 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     tool.SetMapSize();
     EXPECT_EQ(root.GetComponent<RectTransform>()->sizeDelta, glm::vec2(1050, 720));
     tool.GenerateGridLine();
+    tool.GenerateGridLine();
+    ASSERT_EQ(plus.Parent(), &grid) << "a second run keeps the plus marks' group";
     int vertical = 0;
     int horizontal = 0;
     for (Object* part : grid.Children()) {
