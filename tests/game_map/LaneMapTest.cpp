@@ -1,3 +1,4 @@
+#include "data/master/MasterDataManager.h"
 #include "data/model/ShipData.h"
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
@@ -24,6 +25,7 @@
 #include "game/map/MapPopups.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapTypes.h"
+#include "game/map/PointAnimationPlayer.h"
 #include "game/map/PointGenerator.h"
 #include "game/map/PointHandler.h"
 #include "game/map/UISplineRenderer.h"
@@ -379,6 +381,41 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     EXPECT_EQ(plus.ChildCount(), 15u);
     ASSERT_TRUE(plus.Find("2_4"));
     EXPECT_EQ(plus.Find("2_4")->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(900, -500));
+}
+
+TEST_F(LaneMap, TheAuthoringToolLaysOutAMapsPointsAndLinesFromItsDatabase) {
+    // Map 10: 100 (path 101), 101 (path "102,x,103"), 102; 103 has no row, so its line finds no end.
+    Object& root = Build("LaneMap/Map_10101");
+    MapGenerateTool& tool = *root.GetComponent<MapGenerateTool>();
+    tool.mapId = 10;
+    tool._dbPathEditor = MasterDataManager::DatabasePath();
+    tool.Generate();
+    ASSERT_EQ(tool._pointList.size(), 3u);
+    Object& points = tool._pointTr->GetObject();
+    ASSERT_EQ(points.ChildCount(), 3u) << "the authored generators went at once";
+    for (size_t i = 0; i < 3; ++i) {
+        PointGenerator* generator = tool._pointList[i].Get();
+        ASSERT_TRUE(generator);
+        EXPECT_EQ(generator->GetObject().name, std::to_string(generator->pointId));
+        EXPECT_EQ(generator->GetObject().GetComponent<RectTransform>()->anchoredPosition,
+                  glm::vec2(-900 + 120 * static_cast<float>(i), 0));
+    }
+    EXPECT_EQ(tool._pointList[2]->pointType, Point::ePointType::Boss);
+    std::vector<std::string> names;
+    for (LineHandler* line : tool._lineGroupTr->GetObject().GetComponentsInChildren<LineHandler>(true)) {
+        names.push_back(line->GetObject().name);
+        EXPECT_NE(line->start.Get(), nullptr) << line->GetObject().name;
+        EXPECT_EQ(line->end.Get() != nullptr, line->endId != 103) << line->GetObject().name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"100-101", "101-102", "101-103"}));
+
+    // A marker finds its mask and its player by their names.
+    PointHandler& marker = *Build("LaneMap/PointNormal").GetComponent<PointHandler>();
+    marker._mask = nullptr;
+    marker.player = nullptr;
+    marker.FindParts();
+    EXPECT_EQ(marker._mask.Get(), marker.GetObject().Find("Mask"));
+    EXPECT_EQ(marker.player.Get(), marker.GetObject().GetComponent<PointAnimationPlayer>());
 }
 
 TEST_F(LaneMap, LinesDrawOutwardFromTheStart) {
