@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "data/master/Story.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/bank/CueSheetFile.h"
@@ -20,6 +21,7 @@
 #include "game/story/OverrideBackLogManager.h"
 #include "game/story/OverrideUIManager.h"
 #include "game/story/StoryBackLogScrollView.h"
+#include "game/story/StoryLocalTestStarter.h"
 #include "game/story/StoryMessageWindow.h"
 #include "game/story/StoryScreen.h"
 #include "game/story/StoryTypes.h"
@@ -268,6 +270,23 @@ TEST(StoryScreenRules, OnlyTheFirstStoryMovesTheTutorialOnAndOnlyFromItsStart) {
     EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase5), std::nullopt) << "the phase only grows";
     EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::End), std::nullopt);
     EXPECT_EQ(StoryScreen::PhaseAfterStory(2, Phase::phase0), std::nullopt);
+}
+
+TEST(StoryScreenRules, ATestStarterPlaysItsChapterOnlyWhenSetToTestAndNamedByNumber) {
+    const struct {
+        const char* chapterId;
+        bool isTest;
+        int storyId;
+    } cases[] = {{"7", true, 7}, {"7", false, -1}, {"", true, -1}, {"seven", true, -1}, {"7a", true, -1}};
+    for (const auto& c : cases) {
+        StoryLocalTestStarter starter;
+        starter.ChapterId = c.chapterId;
+        starter.isTest = c.isTest;
+        std::shared_ptr<Story> row = StoryScreen::StarterStory(&starter);
+        EXPECT_EQ(row ? row->StoryId : -1, c.storyId) << c.chapterId << " " << c.isTest;
+        EXPECT_EQ(row ? row->Id : 0, 0);
+    }
+    EXPECT_EQ(StoryScreen::StarterStory(nullptr), nullptr);
 }
 
 TEST(StoryBackLogRules, AnItemIsAsTallAsItsLine) {
