@@ -1,6 +1,9 @@
 #include "game/story/TutorialPlayer.h"
 
 #include "core/Log.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
@@ -11,8 +14,10 @@
 #include "engine/text/TextTypes.h"
 #include "game/story/StoryTypes.h"
 #include "game/story/TutorialFlickTarget.h"
+#include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialSteps.h"
 #include "game/story/TutorialZazudavGesture.h"
+#include "platform/PreferenceStore.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
 #include "ui/HollowMask.h"
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace zorvan {
@@ -64,6 +70,20 @@ protected:
       <TutorialPlayer mask="Mask"/>
       <Object name="Mask"><HollowMask/></Object>
       <Object name="Step"><TutorialNamePopup title="name"/></Object>
+    </Object>
+  </Template>
+  <Template name="Question">
+    <Object name="Question">
+      <TutorialPlayer mask="Mask" popup="Popup"/>
+      <Object name="Mask"><HollowMask/></Object>
+      <Object name="Popup">
+        <TutorialPopupComponent buttons="Left;Right" content="Text" warning="Warning"/>
+        <Object name="Text"><Label/></Object>
+        <Object name="Warning"><Label/></Object>
+        <Object name="Left"><Button/></Object>
+        <Object name="Right"><Button/></Object>
+      </Object>
+      <Object name="Step"><TutorialPopup content="first battle?" warning="it teaches the basics"/></Object>
     </Object>
   </Template>
   <Template name="OneStep">
@@ -220,6 +240,40 @@ TEST_F(TutorialPlayerTest, ClicksWaitForFreeInputAndDragsDoNot) {
     drag.OnFlick();
     EXPECT_EQ(finished, 2);
     manager.isChangeScreenProcessing = false;
+}
+
+// Either answer closes the question and then the secretary's panel and goes on; only the second moves the
+// first-play tutorial on to its second phase, once the panel has closed.
+TEST_F(TutorialPlayerTest, TheQuestionsSecondAnswerAloneMovesTheTutorialOn) {
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() /
+        ("zorvan-question-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+    PreferenceStore preferences = PreferenceStore::OpenPlain(store);
+    PersistentDataManager& persistent = world.CreateObject("Data").AddComponent<PersistentDataManager>();
+    persistent.tutorialPersistentData = std::make_shared<TutorialPersistentData>(preferences);
+    int panelsClosed = 0;
+    TutorialHooks::closeSecretaryPanel = [&](std::function<void()> onClosed) {
+        ++panelsClosed;
+        onClosed();
+    };
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        persistent.tutorialPersistentData->currentPhase = eTutorialPhase::phase1;
+        TutorialPlayer& player = Build("Question");
+        player.PlayList();
+        TutorialPopupComponent& popup = *player.popup.Get();
+        EXPECT_EQ(popup.content->text, "first battle?");
+        EXPECT_EQ(popup.warning->text, "it teaches the basics");
+        popup.buttons[static_cast<size_t>(answer)]->Click();
+        Frames(2);
+        EXPECT_EQ(panelsClosed, answer + 1);
+        EXPECT_EQ(finished, answer + 1);
+        EXPECT_EQ(persistent.tutorialPersistentData->currentPhase,
+                  answer == 0 ? eTutorialPhase::phase1 : eTutorialPhase::phase2);
+    }
+    EXPECT_EQ(preferences.GetInt(TutorialPersistentData::TUTORIAL_PHASE_KEY, 0), 2) << "the new phase is saved";
+    TutorialHooks::closeSecretaryPanel = nullptr;
+    std::filesystem::remove(store);
 }
 
 /// The secretary's drag guide, as far as the drag step drives it.
