@@ -104,7 +104,8 @@ void DeckScreen::AddLoadTask() {
     tutorialTemplates.clear();
     expeditionTutorialTemplate = nullptr;
     Ref<DeckScreen> self(this);
-    if (BackFromDetailToExpedition()) {
+    SceneManager* manager = SceneManager::instance();
+    if (manager && manager->prevScreenId == eScreenId::ShipDetail) {
         loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::HARBOR_TEMPLATE_PATH, "3"))
                                    .Do([self](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
