@@ -61,6 +61,8 @@ public:
     void OnClickSupport();
     /// The side menu's handover: taking over an account from another device.
     void OnClickAccount();
+    /// The side menu's download options: the content node of later starts.
+    void OnClickCDNNodeSelect();
     /// Before a new account replaces a stored one that could not be read, says so and offers the handover.
     /// True when it asked; the start goes on once the player has chosen a new account.
     bool AskAboutUnreadableAccount();
