@@ -196,10 +196,7 @@ Task<void> TitleScreen::Road() {
     if (texts) {
         UILanguage::LoadUILanguage(*texts);
     }
-    if (!gameLayerReady) {
-        co_await SetUpGameLayer();
-        gameLayerReady = true;
-    }
+    co_await SetUpGameLayer();
     co_await ReportClearedMaps();
     Route();
 }
