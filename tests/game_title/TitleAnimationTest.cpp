@@ -4,7 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/World.h"
-#include "game/title/ConnectingAnim.h"
+#include "ui/animation/ConnectingAnim.h"
 #include "game/title/TapToStartAnimation.h"
 
 #include <gtest/gtest.h>
