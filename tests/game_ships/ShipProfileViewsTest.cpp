@@ -9,6 +9,7 @@
 #include "game/ships/ShipProfile.h"
 #include "game/ships/ShipProfileScreen.h"
 #include "game/ships/ShipSkinPlate.h"
+#include "game/ships/ShipVoicePage.h"
 #include "ui/animation/SceneFlags.h"
 #include "ui/animation/UITweenSequence.h"
 
@@ -126,6 +127,41 @@ TEST_F(ProfileViews, ACostumePlateTagsItsStatusAndGreysOnlyACostumeNotOwned) {
     EXPECT_EQ(plate.tagLabel->text, "");
     Deliver("ship/10102/face00");
     EXPECT_EQ(plate.shipSkinIcon->color.r, 1);
+}
+
+TEST_F(ProfileViews, TheCostumePageMakesItsPlatesAFrameLaterAndDropsTheOldOnes) {
+    using eSkinStatus = ShipSkinPlate::eSkinStatus;
+    ASSERT_TRUE(templates.AddText(R"(<Templates><Template name="VoicePage"><Object name="Page"><RectTransform/>
+        <ShipVoicePage skinPlateTemplate="ShipSkinPlateItem" skinPlateRoot="Plates"/>
+        <Object name="Plates"><RectTransform/></Object></Object></Template></Templates>)",
+                                  "voice page"));
+    auto& page = Build<ShipVoicePage>("VoicePage");
+    Own(1);
+    auto ship = work->shipWorkData->GetShipData(1);
+    ship->skinDict.clear();
+    ship->skinDict.insert({10102, true});
+    ship->skinDict.insert({10101, false});
+    ship->currentSkinId = 10102;
+    auto statuses = [&page] {
+        std::vector<std::pair<int32_t, eSkinStatus>> seen;
+        for (Object* plate : page.skinPlateRoot->Children()) {
+            if (auto* skin = plate->GetComponent<ShipSkinPlate>()) {
+                seen.emplace_back(skin->SkinId, skin->currentStatus);
+            }
+        }
+        return seen;
+    };
+    page.SetData(ship);
+    EXPECT_TRUE(statuses().empty()) << "nothing before the next frame";
+    Frames(1);
+    using Seen = std::vector<std::pair<int32_t, eSkinStatus>>;
+    EXPECT_EQ(statuses(), (Seen{{1, eSkinStatus::Normal}, {10102, eSkinStatus::InUse}, {10101, eSkinStatus::NotGain}}));
+
+    ship->currentSkinId = 1;
+    page.SetData(ship);
+    Frames(2);
+    EXPECT_EQ(statuses(), (Seen{{1, eSkinStatus::InUse}, {10102, eSkinStatus::Normal}, {10101, eSkinStatus::NotGain}}));
+    EXPECT_EQ(page.plates.size(), 3u);
 }
 
 TEST_F(ProfileViews, LeavingTheProfileTheBubbleGoesBeforeThePage) {

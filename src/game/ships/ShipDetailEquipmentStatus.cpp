@@ -6,7 +6,6 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/ships/EquipTempData.h"
 #include "engine/text/Label.h"
-#include "framework/TextLookup.h"
 #include "game/ships/ShipDetailEquipSlot.h"
 #include "game/ships/ShipDetailPopupManager.h"
 #include "shell/SceneManager.h"
@@ -18,8 +17,6 @@ void ShipDetailEquipmentStatus::Reflect(TypeBuilder<ShipDetailEquipmentStatus>& 
     type.Field("slots", &ShipDetailEquipmentStatus::slots)
         .Field("weight", &ShipDetailEquipmentStatus::weight)
         .Field("popupManager", &ShipDetailEquipmentStatus::popupManager)
-        .Field("busyTitle", &ShipDetailEquipmentStatus::busyTitle)
-        .Field("busyMessage", &ShipDetailEquipmentStatus::busyMessage)
         .Method("OnClickEquipEdit", &ShipDetailEquipmentStatus::OnClickEquipEdit)
         .Method("OpenEquipDetail", &ShipDetailEquipmentStatus::OpenEquipDetail);
 }
@@ -92,11 +89,7 @@ void ShipDetailEquipmentStatus::OnClickEquipEdit(int index) {
     WorkDataManager* work = WorkDataManager::instance();
     if (work && work->GetShipState(_shipData->shipId) != WorkDataManager::eShipState::Idle) {
         if (BaseUI* layer = BaseUI::instance()) {
-            if (busyTitle.empty()) {
-                layer->ShowErrorPopup("警告", "この艦船は作戦中のため、装備の編集はできません。");
-            } else {
-                layer->ShowErrorPopup(TextLookup::Get(busyTitle), TextLookup::Get(busyMessage));
-            }
+            layer->ShowErrorPopup("警告", "この艦船は作戦中のため、装備の編集はできません。");
         }
         return;
     }
