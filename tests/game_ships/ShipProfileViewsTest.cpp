@@ -12,6 +12,7 @@
 #include "game/ships/ShipVoicePage.h"
 #include "ui/animation/SceneFlags.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/widgets/KerzoToggleGroup.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -183,6 +184,25 @@ TEST_F(ProfileViews, LeavingTheProfileTheBubbleGoesBeforeThePage) {
     }
     Frames(1);
     EXPECT_TRUE(profile->uiAnimation->isPlaying());
+}
+
+// The scene keeps the screen: shown again after it ended, its tabs still switch the pages.
+TEST_F(ProfileViews, TheTabsSwitchPagesOnEveryShowing) {
+    using ePageIndex = ShipProfileScreen::ePageIndex;
+    Own(1);
+    temp->commonTempData->shipIdSelected = 1;
+    auto& screen = Build<ShipProfileScreen>("Screens/AdmiralRoom/ShipProfile");
+    ASSERT_TRUE(screen.toggleGroup);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        screen.currentPageIndex = ePageIndex::Profile;
+        screen.OnFinishLoad();
+        Frames(30);
+        screen.toggleGroup->onValueChanged.OnNext(1);
+        Frames(60);
+        EXPECT_EQ(screen.currentPageIndex, ePageIndex::Message);
+        screen.EndScreen({}, false);
+    }
 }
 
 TEST(ShipMessageDays, TheDaySentIsTheUtcDayWhereverTheDeviceIs) {
