@@ -186,6 +186,20 @@ TEST_F(ProfileViews, LeavingTheProfileTheBubbleGoesBeforeThePage) {
     EXPECT_TRUE(profile->uiAnimation->isPlaying());
 }
 
+// Input waits for the page's lines, and no longer than the page lives.
+TEST_F(ProfileViews, ThePageFreesInputWhenItGoesBeforeItsLines) {
+    Own(1);
+    auto& screen = Build<ShipProfileScreen>("Screens/AdmiralRoom/ShipProfile");
+    ShipProfile* page = screen.profilePage.Get();
+    ASSERT_TRUE(page);
+    page->GetObject().SetActive(true);
+    page->SetData(work->shipWorkData->GetShipData(1));
+    EXPECT_EQ(gate.animationStack().size(), 1u) << "shut while the lines load";
+    world->Destroy(page->GetObject());
+    Frames(1);
+    EXPECT_TRUE(gate.animationStack().empty());
+}
+
 // The scene keeps the screen: shown again after it ended, its tabs still switch the pages.
 TEST_F(ProfileViews, TheTabsSwitchPagesOnEveryShowing) {
     using ePageIndex = ShipProfileScreen::ePageIndex;

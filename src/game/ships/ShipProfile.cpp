@@ -102,7 +102,6 @@ void ShipProfile::Fill() {
 
     // Input waits for the lines; a failed load offers to try again, which fills the whole page anew. The block goes
     // with the load it waits for, also when the page drops that load or goes itself.
-    serifLoad.Dispose();
     serifBlock = InputGate::Push();
     Ref<ShipProfile> self(this);
     auto pop = [self] {
