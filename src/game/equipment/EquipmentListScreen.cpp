@@ -241,7 +241,7 @@ void EquipmentListScreen::OnClickSwitchMode() {
         PlayContentOut(equipListContentAnimation.Get(), [self] {
             if (EquipmentListScreen* screen = self.Get();
                 screen && screen->currentPageIndex == ePageIndex::EquipDisenchant) {
-                screen->EnterDisenchantPage();
+                screen->EnterPage(ePageIndex::EquipDisenchant);
             }
         });
     } else {
@@ -249,7 +249,7 @@ void EquipmentListScreen::OnClickSwitchMode() {
         SetText(modeLabel, TextLookup::Get("equip0014"));
         PlayContentOut(equipDisenchantContentAnimation.Get(), [self] {
             if (EquipmentListScreen* screen = self.Get(); screen && screen->currentPageIndex == ePageIndex::EquipList) {
-                screen->EnterListPage();
+                screen->EnterPage(ePageIndex::EquipList);
             }
         });
     }
@@ -263,59 +263,41 @@ void EquipmentListScreen::PlayContentOut(UIAnimationProcessController* content, 
     content->PlayReverseAnimation(std::move(then), 0, true);
 }
 
-void EquipmentListScreen::EnterDisenchantPage() {
-    EquipTempData* equip = Equip();
-    ResetDisenchant();
-    Show(disenchantPage, true);
-    Show(listPage, false);
-    if (equip) {
-        equip->sortOrderData.order = GameDefine::eOrderType::Asc;
+void EquipmentListScreen::EnterPage(ePageIndex page) {
+    const bool disenchant = page == ePageIndex::EquipDisenchant;
+    if (disenchant) {
+        ResetDisenchant();
+    }
+    Show(disenchantPage, disenchant);
+    Show(listPage, !disenchant);
+    // A page switch starts from the rarity, the breakdown from the smallest; neither is stored.
+    if (EquipTempData* equip = Equip()) {
+        equip->sortOrderData.order = disenchant ? GameDefine::eOrderType::Asc : GameDefine::eOrderType::Desc;
         equip->sortOrderData.firstType = EquipTempData::eFirstType::Rarity;
     }
-    if (EquipmentListGridAdapter* list = equipListView.Get()) {
-        list->SetScrollList({});
+    if (EquipmentListGridAdapter* left = (disenchant ? equipListView : equipDisenchantList).Get()) {
+        left->SetScrollList({});
     }
     UpdateFilterLabel();
     UpdateOrderLabel();
-    if (UIAnimationProcessController* content = equipDisenchantContentAnimation.Get()) {
+    if (UIAnimationProcessController* content =
+            (disenchant ? equipDisenchantContentAnimation : equipListContentAnimation).Get()) {
         content->PlayAnimation({}, 0, true, true, true);
     }
     // The page's grid lays its cells out once the page is shown.
     Ref<EquipmentListScreen> self(this);
     Rx::NextFrame()
-        .Subscribe([self](int64_t) {
+        .Subscribe([self, page](int64_t) {
             EquipmentListScreen* screen = self.Get();
-            EquipmentListGridAdapter* grid = screen ? screen->equipDisenchantList.Get() : nullptr;
-            if (grid && screen->currentPageIndex == ePageIndex::EquipDisenchant) {
+            if (!screen || screen->currentPageIndex != page) {
+                return;
+            }
+            if (page == ePageIndex::EquipList) {
+                screen->FillListPage();
+            } else if (EquipmentListGridAdapter* grid = screen->equipDisenchantList.Get()) {
                 grid->SetList(Page::EquipDisenchant);
                 Show(screen->disenchantEmpty, grid->ItemCountShown() == 0);
                 SetText(screen->selectedNumLabel, "0");
-            }
-        })
-        .AddTo(Lifetime());
-}
-
-void EquipmentListScreen::EnterListPage() {
-    EquipTempData* equip = Equip();
-    Show(disenchantPage, false);
-    Show(listPage, true);
-    if (equip) {
-        equip->sortOrderData.order = GameDefine::eOrderType::Desc;
-        equip->sortOrderData.firstType = EquipTempData::eFirstType::Rarity;
-    }
-    if (EquipmentListGridAdapter* grid = equipDisenchantList.Get()) {
-        grid->SetScrollList({});
-    }
-    UpdateFilterLabel();
-    UpdateOrderLabel();
-    if (UIAnimationProcessController* content = equipListContentAnimation.Get()) {
-        content->PlayAnimation({}, 0, true, true, true);
-    }
-    Ref<EquipmentListScreen> self(this);
-    Rx::NextFrame()
-        .Subscribe([self](int64_t) {
-            if (EquipmentListScreen* screen = self.Get(); screen && screen->currentPageIndex == ePageIndex::EquipList) {
-                screen->FillListPage();
             }
         })
         .AddTo(Lifetime());

@@ -85,8 +85,8 @@ private:
     void ResetDisenchant();
     /// Plays a page's content out, then `then`; a page without its animation goes on at once.
     static void PlayContentOut(UIAnimationProcessController* content, std::function<void()> then);
-    void EnterDisenchantPage();
-    void EnterListPage();
+    /// Shows `page` once the other has gone: its order and key, its empty selection, its content and its grid.
+    void EnterPage(ePageIndex page);
     void CalculateExpItemNum(const EquipmentWorkData::EquipmentData& equipData, bool isAdd);
     void ShowItemNum();
     void ConfirmDisenchant();

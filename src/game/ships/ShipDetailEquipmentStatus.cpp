@@ -2,14 +2,10 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
-#include "data/state/TempDataManager.h"
-#include "data/state/WorkDataManager.h"
-#include "data/state/ships/EquipTempData.h"
 #include "engine/text/Label.h"
 #include "game/ships/ShipDetailEquipSlot.h"
 #include "game/ships/ShipDetailPopupManager.h"
-#include "shell/SceneManager.h"
-#include "ui/BaseUI.h"
+#include "game/ships/SlotEditEntry.h"
 
 namespace zorvan {
 
@@ -83,26 +79,7 @@ void ShipDetailEquipmentStatus::StopSequences() {
 }
 
 void ShipDetailEquipmentStatus::OnClickEquipEdit(int index) {
-    if (_isFriend || !_shipData) {
-        return;
-    }
-    WorkDataManager* work = WorkDataManager::instance();
-    if (work && work->GetShipState(_shipData->shipId) != WorkDataManager::eShipState::Idle) {
-        if (BaseUI* layer = BaseUI::instance()) {
-            layer->ShowErrorPopup("警告", "この艦船は作戦中のため、装備の編集はできません。");
-        }
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(_shipData->slotInfo.size())) {
-        return;
-    }
-    TempDataManager* temp = TempDataManager::instance();
-    if (temp && temp->equipTempData) {
-        temp->equipTempData->selectedSlot = _shipData->slotInfo[static_cast<size_t>(index)];
-    }
-    if (SceneManager* manager = SceneManager::instance()) {
-        manager->ChangeScreen(ScreenDefine::eScreenId::EquipmentEdit, true, false);
-    }
+    OpenSlotEdit(_shipData.get(), _isFriend, index, "警告", "この艦船は作戦中のため、装備の編集はできません。");
 }
 
 void ShipDetailEquipmentStatus::OpenEquipDetail(int index) {

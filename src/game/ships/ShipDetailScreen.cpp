@@ -13,7 +13,6 @@
 #include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
-#include "data/state/ships/EquipTempData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "data/state/title/FriendTempData.h"
 #include "engine/animation/Tweens.h"
@@ -32,6 +31,7 @@
 #include "game/ships/ShipDetailSkillFrame.h"
 #include "game/ships/ShipLoveIndexFrame.h"
 #include "game/ships/SkillLogicAssets.h"
+#include "game/ships/SlotEditEntry.h"
 #include "game/story/TutorialPlayer.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
@@ -737,26 +737,7 @@ void ShipDetailScreen::OnClickSkin() {
 }
 
 void ShipDetailScreen::OnClickEquipEdit(int index) {
-    if (_isFriend || !_shipData) {
-        return;
-    }
-    WorkDataManager* work = WorkDataManager::instance();
-    if (work && work->GetShipState(_shipData->shipId) != WorkDataManager::eShipState::Idle) {
-        if (BaseUI* layer = BaseUI::instance()) {
-            layer->ShowErrorPopup(TextLookup::Get("error0010"), TextLookup::Get("error0040"));
-        }
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(_shipData->slotInfo.size())) {
-        return;
-    }
-    TempDataManager* temp = TempDataManager::instance();
-    if (temp && temp->equipTempData) {
-        temp->equipTempData->selectedSlot = _shipData->slotInfo[static_cast<size_t>(index)];
-    }
-    if (SceneManager* manager = SceneManager::instance()) {
-        manager->ChangeScreen(eScreenId::EquipmentEdit, true, false);
-    }
+    OpenSlotEdit(_shipData.get(), _isFriend, index, TextLookup::Get("error0010"), TextLookup::Get("error0040"));
 }
 
 void ShipDetailScreen::OpenEquipDetail(int index) {
