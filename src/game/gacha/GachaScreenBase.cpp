@@ -149,6 +149,21 @@ void GachaScreenBase::OnFinishLoadProcess() {
         tabs->GetObject().SetActive(true);
     }
     Ref<GachaScreenBase> self(this);
+    if (GachaPopupManager* popups = _popupManager.Get()) {
+        popups->currentGachaTableId = [self]() -> std::optional<int32_t> {
+            if (!self || !self->currentBuildData) {
+                return std::nullopt;
+            }
+            return self->currentBuildData->GachaTableId;
+        };
+    }
+    InitMenuButton();
+    InitTimesToggles();
+    isShowingLoading = false;
+}
+
+void GachaScreenBase::InitTimesToggles() {
+    Ref<GachaScreenBase> self(this);
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
             int count = static_cast<int>(i) + 1;
@@ -162,16 +177,9 @@ void GachaScreenBase::OnFinishLoadProcess() {
             }
         }
     }
-    if (GachaPopupManager* popups = _popupManager.Get()) {
-        popups->currentGachaTableId = [self]() -> std::optional<int32_t> {
-            if (!self || !self->currentBuildData) {
-                return std::nullopt;
-            }
-            return self->currentBuildData->GachaTableId;
-        };
+    if (TimesToggle* first = _timesToggles.empty() ? nullptr : _timesToggles.front().Get()) {
+        first->SetIsOn(true);
     }
-    InitMenuButton();
-    isShowingLoading = false;
 }
 
 void GachaScreenBase::InitTabs(int first, int last) {

@@ -66,6 +66,8 @@ public:
     /// The screen's own panel, which comes in with the screen and goes with it.
     Ref<UITweenSequence> panelAnimation;
 
+    /// Gives the count toggles their counts, from 1 in list order, and lights the first.
+    void InitTimesToggles();
     /// Count `n`: the price, the stopper and the first `n` toggles lit.
     void OnClickTimesToggle(int n);
     bool IsCoinEnough() const;
