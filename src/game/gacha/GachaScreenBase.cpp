@@ -120,7 +120,7 @@ void GachaScreenBase::ShowCanvas(bool shown) {
 
 void GachaScreenBase::AddLoadTask() {
     ShowCanvas(false);
-    buildMasterData = GachaMasterData::GetBuildsInPeriod();
+    InitMasterDataDic();
     coinIcons.clear();
     Ref<GachaScreenBase> self(this);
     for (const auto& [type, build] : buildMasterData) {
@@ -136,6 +136,10 @@ void GachaScreenBase::AddLoadTask() {
                                    })
                                    .CatchToEmpty());
     }
+}
+
+void GachaScreenBase::InitMasterDataDic() {
+    buildMasterData = GachaMasterData::GetBuildsInPeriod();
 }
 
 void GachaScreenBase::OnFinishLoadProcess() {
