@@ -19,6 +19,9 @@
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
+#include "shell/SceneManagerFlags.h"
+#include "ui/animation/SceneFlags.h"
+#include "ui/widgets/CommonButton.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
@@ -325,6 +328,26 @@ TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
     EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
 }
 
+TEST_F(GlobeFixture, ATurnCutShortStillLetsInputGo) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    earth->SetScreen(&screen);
+    earth->GenerateHarbors(eHarborType::Normal, std::make_shared<TemplateAsset>(
+                                                    TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates}));
+    ASSERT_EQ(earth->harborList.size(), 4u);
+    earth->SetAngles(40, 120);
+    earth->harborList[3]->FocusToHarbor();
+    Frames(3);
+    ASSERT_TRUE(manager->isAnimating());
+    // The scene goes while the globe turns: the turn never ends, and input must not stay shut.
+    world->Destroy(earth->GetObject());
+    Frames(3);
+    EXPECT_FALSE(manager->isAnimating());
+}
+
 TEST_F(GlobeFixture, TheChosenHarborsNameStandsLeftOfItsBeacon) {
     LogIn();
     templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
@@ -470,6 +493,23 @@ TEST_F(OperationMenuFixture, WithoutASortieTheNormalEntryOpensTheGlobeInTheModeL
     menu.OnClickNormalOperation();
     EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
     EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Hard);
+}
+
+TEST_F(OperationMenuFixture, AnEntryTappedWhileInputIsShutDoesNothing) {
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
+    OperationMenuScreen& menu = ShowMenu(false);
+    Object* entry = menu.GetObject().Find("Column/Entries/Normal/Button");
+    ASSERT_TRUE(entry);
+    auto* button = entry->GetComponent<Kerzo::CommonButton>();
+    ASSERT_TRUE(button);
+    PointerEvent tap;
+    manager->isAnimating(true);
+    button->OnPointerClick(tap);
+    EXPECT_NE(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    manager->isAnimating(false);
+    button->OnPointerClick(tap);
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    SceneFlags::SetSource({});
 }
 
 TEST_F(OperationMenuFixture, AStateReceivedButNeverShownIsTakenInBeforeTheMenuDecides) {

@@ -411,6 +411,17 @@ TEST_F(LaneMap, LinesDrawOutwardFromTheStart) {
     EXPECT_NEAR(thirdFrames * 3, firstFrames, 6) << "a third of the length, a third of the time";
     EXPECT_EQ(orphan.clipTo, 0.0f) << "a line continuing no line is never drawn";
     EXPECT_EQ(drawing.CalculateLineCount(0), 2) << "line 1 and a continuation, one child each";
+    // The texture streams along the line at an even pace: equal stretches of time move it equally far.
+    std::vector<float> stretches;
+    for (int window = 0; window < 3; ++window) {
+        const float before = first.textureOffset.y;
+        Frames(4);
+        float streamed = first.textureOffset.y - before;
+        stretches.push_back(streamed < 0 ? streamed + 1.0f : streamed);
+    }
+    EXPECT_GT(stretches[0], 0.05f);
+    EXPECT_NEAR(stretches[1], stretches[0], 0.01f);
+    EXPECT_NEAR(stretches[2], stretches[0], 0.01f);
 }
 
 TEST_F(LaneMap, ATwoSegmentLineGrowsAndGoes) {
