@@ -1,8 +1,12 @@
 #include "ShipsFixture.h"
 #include "data/model/CommonTempData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/bank/CueSheetFile.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
+#include "framework/GameDefine.h"
 #include "game/admiral/AdmiralTypes.h"
+#include "game/port/SerifAssets.h"
 #include "game/ships/ShipMessagePage.h"
 #include "game/ships/ShipPicBookGridAdapter.h"
 #include "game/ships/ShipPicBookScreen.h"
@@ -16,6 +20,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace zorvan {
 namespace {
@@ -217,6 +222,63 @@ TEST_F(ProfileViews, TheTabsSwitchPagesOnEveryShowing) {
         EXPECT_EQ(screen.currentPageIndex, ePageIndex::Message);
         screen.EndScreen({}, false);
     }
+}
+
+// Her voice banks are asked for whatever the device holds: a file missing from it goes to the sound catalogue and is
+// fetched again at the next start, as a damaged one is.
+TEST_F(ProfileViews, HerVoiceBanksMissingFromTheDeviceAreFetchedAgain) {
+    const std::filesystem::path sound = std::filesystem::path(GameDefine::PersistentDataPath()) / "Sound";
+    std::vector<std::string> fetchedAgain;
+    AudioEngine::Instance().SetRepair([&](const UnreadableCueSheet& sheet) {
+        for (const std::string& file : sheet.files) {
+            fetchedAgain.push_back(std::filesystem::path(file).lexically_relative(sound).generic_string());
+        }
+        return true;
+    });
+    auto serif = std::make_shared<ZazudavSerif>();
+    serif->cueSheetName = "Voice/1";
+    SerifAssets::SetSource([serif](int32_t) { return Rx::Return(serif); });
+    Own(1);
+    CueSheetContent bank;
+    bank.bankWaves.push_back(std::make_shared<Wave>());
+    bank.cues = {{0, "Common_01"}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> onDevice;
+        std::vector<std::string> fetchedAgain;
+        std::string normal, battle;
+    };
+    for (const Case& c :
+         {Case{"none", {}, {"Voice/1.acb", "BattleVoice/1.acb"}, "", ""},
+          Case{"battle bank only", {"Voice/1.acb", "BattleVoice/1.acb"}, {"BattleVoice/1.awb"}, "Voice/1", ""}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(sound);
+        for (const std::string& sheet : c.onDevice) {
+            const std::filesystem::path acb = sound / sheet;
+            std::filesystem::create_directories(acb.parent_path());
+            ASSERT_EQ(
+                WriteCueSheetFiles(bank, acb.string(), std::filesystem::path(acb).replace_extension(".awb").string()),
+                "");
+        }
+        if (!c.onDevice.empty()) {
+            std::filesystem::remove(sound / "BattleVoice/1.awb");
+        }
+        fetchedAgain.clear();
+        auto& screen = Build<ShipProfileScreen>("Screens/AdmiralRoom/ShipProfile");
+        ShipProfile* profile = screen.profilePage.Get();
+        ASSERT_TRUE(profile);
+        profile->SetData(work->shipWorkData->GetShipData(1));
+        Frames(2);
+        EXPECT_TRUE(profile->hasVoice);
+        EXPECT_EQ(fetchedAgain, c.fetchedAgain);
+        EXPECT_EQ(profile->normalCueSheetName, c.normal);
+        EXPECT_EQ(profile->battleCueSheetName, c.battle);
+        world->Destroy(screen.GetObject());
+        Frames(2);
+    }
+    AudioEngine::Instance().RemoveCueSheet("Voice/1");
+    AudioEngine::Instance().SetRepair({});
+    SerifAssets::SetSource({});
 }
 
 TEST(ShipMessageDays, TheDaySentIsTheUtcDayWhereverTheDeviceIs) {

@@ -27,8 +27,6 @@
 #include "ui/widgets/DropList.h"
 #include "ui/widgets/InputGate.h"
 
-#include <filesystem>
-
 namespace zorvan {
 
 namespace {
@@ -45,11 +43,13 @@ void Shown(const Ref<Object>& object, bool shown) {
     }
 }
 
-/// Both files of a voice bank in the sound folder, or nothing when either is missing.
+/// Both files of a voice bank in the sound folder, or nothing for a name that would leave it. Whether they are on
+/// the device is for the audio engine to find out: it tells the sound catalogue of a missing or damaged file, which
+/// is then fetched again at the next start.
 std::optional<std::pair<std::string, std::string>> VoiceBank(const std::string& acbName, const std::string& awbName) {
     std::optional<std::string> acb = GameDefine::SoundSavePath(acbName);
     std::optional<std::string> awb = GameDefine::SoundSavePath(awbName);
-    if (!acb || !awb || !std::filesystem::exists(*acb) || !std::filesystem::exists(*awb)) {
+    if (!acb || !awb) {
         return std::nullopt;
     }
     return std::make_pair(*acb, *awb);
