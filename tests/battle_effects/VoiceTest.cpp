@@ -162,6 +162,15 @@ TEST_F(Voices, EffectsNeverCutAMoreImportantOneShort) {
     EXPECT_EQ(priorities().count(3), 0u);
 }
 
+TEST_F(Voices, ARandomShipsLineIsHeardOverTheAirWhileAnotherShipIsSelected) {
+    MemoryMaster::Put(rows.Ships, ShipRow(1, ShipType::DD));
+    UnitLogic* other = AddShip(Unit(1, 1, 1));
+    BattleViewContext::Current().SelectedUnit = [other] { return other; };
+    voices->PlayVoiceFromRandom(Kind::Kill);
+    EXPECT_FLOAT_EQ(voices->Channel2()->Control(SoundSource::voiceEffectControl), 0.9f);
+    EXPECT_NE(voices->NoiseChannel()->Status(), SoundStatus::Stop) << "the radio static comes with it";
+}
+
 TEST_F(Voices, AnEffectOnATemplateWaitsItsTenthOfBattleTimeAndNotWhenTurnedOff) {
     EXPECT_EQ(voices->SpecificSoundVolume.size(), 27u) << "every effect but none may be tuned";
     Session();
