@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 #include "battle/view/effects/BattleVoiceManager.h"
+#include "battle/view/effects/PlayBattleSE.h"
 #include "core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundSource.h"
@@ -159,6 +160,43 @@ TEST_F(Voices, EffectsNeverCutAMoreImportantOneShort) {
     settings->seMute = true;
     voices->PlaySE(eBattleSEType::HitLarge);
     EXPECT_EQ(priorities().count(3), 0u);
+}
+
+TEST_F(Voices, ARandomShipsLineIsHeardOverTheAirWhileAnotherShipIsSelected) {
+    MemoryMaster::Put(rows.Ships, ShipRow(1, ShipType::DD));
+    UnitLogic* other = AddShip(Unit(1, 1, 1));
+    BattleViewContext::Current().SelectedUnit = [other] { return other; };
+    voices->PlayVoiceFromRandom(Kind::Kill);
+    EXPECT_FLOAT_EQ(voices->Channel2()->Control(SoundSource::voiceEffectControl), 0.9f);
+    EXPECT_NE(voices->NoiseChannel()->Status(), SoundStatus::Stop) << "the radio static comes with it";
+}
+
+TEST_F(Voices, AnEffectOnATemplateWaitsItsTenthOfBattleTimeAndNotWhenTurnedOff) {
+    EXPECT_EQ(voices->SpecificSoundVolume.size(), 27u) << "every effect but none may be tuned";
+    Session();
+    auto busy = [&] {
+        int count = 0;
+        for (const auto& channel : voices->SeChannels()) {
+            count += channel->Status() == SoundStatus::Stop || channel->Status() == SoundStatus::PlayEnd ? 0 : 1;
+        }
+        return count;
+    };
+    Object& splash = world.CreateObject("Splash");
+    splash.SetActive(false);
+    auto& sound = splash.AddComponent<PlayBattleSE>();
+    sound.se = eBattleSEType::WaterSmash;
+    sound.useLsTime = true;
+    splash.SetActive(true);
+    Renders(5);
+    EXPECT_EQ(busy(), 0) << "rendered frames are not battle time";
+    Frames(1);
+    EXPECT_EQ(busy(), 1);
+    AudioEngine::Instance().Advance(3.0);
+    splash.SetActive(false);
+    splash.SetActive(true);
+    splash.SetActive(false);
+    Frames(3);
+    EXPECT_EQ(busy(), 0) << "turned off before its time, it stays silent";
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
     virtual void PlayDeath(UnitLogic&, const DamageInfoPtr&) {}
     /// The player-ship loss presentation; without `broken` no explosion (a retreat).
     virtual void PlayerDie(UnitLogic&, bool broken) {}
-    /// A ship's battle line of the given kind; `unit` null picks a random ship of the fleet.
+    /// A ship's battle line of the given kind; `unit` null picks a random ship of the fleet whose voices are there.
     virtual void PlayVoice(UnitLogic*, int serifType) {}
     /// The boss warning; the battle has held its clock for the warning's length.
     virtual void PlayWarningCutIn() {}

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace zorvan {
 
@@ -167,17 +166,8 @@ void BattleStage::PlayVoice(UnitLogic* unit, int serifType) {
         }
         return;
     }
-    // A line of the fleet's: any ship of it that is still afloat.
-    std::vector<UnitLogic*> fleet;
-    for (const auto& [id, ship] : GameManager::PlayerUnits()) {
-        fleet.push_back(ship);
-    }
-    if (fleet.empty()) {
-        return;
-    }
-    static std::minstd_rand pick(std::random_device{}());
-    UnitLogic* ship = fleet[std::uniform_int_distribution<size_t>(0, fleet.size() - 1)(pick)];
-    EffectSeams::PlayVoice(ship->Status->ShipId, serifType, false);
+    // A line of the fleet's, from one of the ships whose voices are there.
+    EffectSeams::PlayVoiceFromRandom(serifType);
 }
 
 void BattleStage::PlaySkillCutIn(ActiveSkill& skill, const SkillCutIn& cutIn, std::function<void()> done) {

@@ -9,12 +9,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorvan {
 
 class SkeletonData;
 class TemplateLibrary;
 class VideoClip;
+class ZazudavSerif;
 class World;
 
 /// The view half of the battle's loader: which shared view templates and effects the battle has, the animated
@@ -72,6 +75,8 @@ public:
     /// Ship id to the ship's own cut-in template; an entry without a template falls back to the common one.
     OrderedMap<int, std::string> CutIns;
     std::map<std::string, std::shared_ptr<VideoClip>> Videos;
+    /// The line assets of the fleet's ships in the fleet's order; an entry holds no asset when it could not be read.
+    std::vector<std::pair<int, std::shared_ptr<const ZazudavSerif>>> SerifDict;
     /// The aircraft skeletons by name; an entry stays empty when its package could not be read.
     std::map<std::string, std::shared_ptr<const SkeletonData>> AircraftSkeleton;
     /// The HP bars' badge of each ship type; a type may have none.

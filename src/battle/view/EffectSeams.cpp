@@ -38,6 +38,12 @@ void EffectSeams::PlayVoice(int shipId, int serifType, bool isEffect) {
     }
 }
 
+void EffectSeams::PlayVoiceFromRandom(int serifType) {
+    if (BattleVoiceManager* voices = BattleVoiceManager::Instance()) {
+        voices->PlayVoiceFromRandom(static_cast<BattleVoiceManager::eBattleSerifType>(serifType));
+    }
+}
+
 void EffectSeams::ShakeCamera(Shake level) {
     if (CameraShake* shake = UIManager::CameraShake()) {
         shake->Shake(static_cast<ShakeLevel>(static_cast<int>(level)));

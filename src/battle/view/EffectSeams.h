@@ -21,6 +21,8 @@ public:
     static void PlaySE(eBattleSEType se);
     /// A ship's line of the given kind; an effect line plays on the effect channel.
     static void PlayVoice(int shipId, int serifType, bool isEffect);
+    /// A line of the given kind from any ship whose voices are there.
+    static void PlayVoiceFromRandom(int serifType);
     static void ShakeCamera(Shake level);
 
     /// The HP bar of a unit view, made when the view is set up.

@@ -14,13 +14,13 @@
 #include "battle/view/UnitPlate.h"
 #include "battle/view/UnitSwap.h"
 #include "battle/view/UnitVisual.h"
-#include "battle/view/effects/BattleVoiceManager.h"
 #include "battle/view/effects/CameraShake.h"
 #include "battle/view/effects/CutIn.h"
 #include "battle/view/effects/CutInReplacer.h"
 #include "battle/view/effects/FlagshipHp.h"
 #include "core/Log.h"
 #include "data/master/Ship.h"
+#include "data/state/port/ZazudavSerif.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ColorField.h"
@@ -325,16 +325,23 @@ void UIManagerInstance::InitSkillCutIns(BattleViewAssets& assets) {
 }
 
 std::string UIManagerInstance::ReleaseSkillLine(int shipId) const {
-    BattleVoiceManager* voices = BattleVoiceManager::Instance();
-    if (!voices) {
+    // The ship's line asset, whether or not its voice files are on the device: the cut-in shows the words alone.
+    BattleViewAssets* assets = BattleViewAssets::Instance();
+    if (!assets) {
         return {};
     }
-    auto ship = voices->SerifDict().find(shipId);
-    if (ship == voices->SerifDict().end()) {
+    for (const auto& [id, asset] : assets->SerifDict) {
+        if (id != shipId || !asset) {
+            continue;
+        }
+        for (const ZazudavSerif::BattleSerif& line : asset->battleSerif) {
+            if (line.type == ZazudavSerif::eBattleSerifType::ReleaseSkill) {
+                return line.content;
+            }
+        }
         return {};
     }
-    auto lines = ship->second.find(BattleVoiceManager::eBattleSerifType::ReleaseSkill);
-    return lines != ship->second.end() && !lines->second.empty() ? lines->second.front().content : std::string();
+    return {};
 }
 
 CutIn* UIManagerInstance::GetCutIn(int shipId) {

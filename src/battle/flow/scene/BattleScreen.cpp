@@ -258,7 +258,7 @@ void BattleScreen::OpenBattle() {
     hud->Init(setup.autoPlay);
     // The voices and sound effects are the downloaded sound files of the game; the development start has none.
     if (BattleVoiceManager* voices = BattleVoiceManager::Instance(); voices && !standalone) {
-        voices->Init(LoadLines());
+        voices->Init(viewAssets->SerifDict);
     }
     // The tutorial's battle shows no damage statistics, whatever the player's setting.
     if (hud->DamageStatsCanvas) {
@@ -426,6 +426,7 @@ void BattleScreen::LoadViewAssets() {
             viewAssets->ShipBrokenImages[shipId] = broken;
         }
     }
+    viewAssets->SerifDict = LoadLines();
     for (auto& [name, skeleton] : viewAssets->AircraftSkeleton) {
         auto package = Mount(BattleViewAssets::AircraftPath(name));
         skeleton = package && catalog ? catalog->Load<SkeletonData>(*package, name) : nullptr;

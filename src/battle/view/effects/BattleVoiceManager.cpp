@@ -11,6 +11,7 @@
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvan {
@@ -96,6 +97,7 @@ void BattleVoiceManager::SingletonAwake() {
     if (!ChannelRoot) {
         ChannelRoot = Ref<Object>(GetObject().Child(0));
     }
+    SyncSoundType();
 }
 
 void BattleVoiceManager::SingletonOnDestroy() {
@@ -372,6 +374,17 @@ void BattleVoiceManager::UpdateVolume() {
     SoundVolumeDict.clear();
     for (const SoundVolume& entry : SpecificSoundVolume) {
         SoundVolumeDict[entry.Sound] = entry.Volume;
+    }
+}
+
+void BattleVoiceManager::SyncSoundType() {
+    for (int32_t value = 1; value <= static_cast<int32_t>(eBattleSEType::SpecialDeath); ++value) {
+        auto sound = static_cast<eBattleSEType>(value);
+        bool listed = std::any_of(SpecificSoundVolume.begin(), SpecificSoundVolume.end(),
+                                  [sound](const SoundVolume& entry) { return entry.Sound == sound; });
+        if (!listed) {
+            SpecificSoundVolume.push_back({sound, 1});
+        }
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void PlaySE(eBattleSEType seType);
     static int SoundPriority(eBattleSEType type) { return zorvan::SoundPriority(type); }
     void UpdateVolume();
+    /// Gives `SpecificSoundVolume` an entry of volume 1 for every effect that has none, so that a scene lists each
+    /// effect it may tune; the entries it sets already stay.
+    void SyncSoundType();
 
     /// A line of the kind from the ship's pool, taken out of the round; none without one.
     std::optional<BattleSerif> GetSerif(int shipId, eBattleSerifType type);

@@ -84,7 +84,7 @@ void CutIn::Start(std::function<void()> callback) {
     if (!Animator) {
         return;
     }
-    Animator->SetTrigger("Play");
+    Animator->SetTrigger(HashPlay);
     if (!SMB) {
         return;
     }

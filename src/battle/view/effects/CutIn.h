@@ -40,6 +40,9 @@ public:
     StateExitObserver* SMB = nullptr;
     Ref<CutInReplacer> Replacer;
 
+    /// The animator trigger that starts a cut-in; the engine's animators name their parameters.
+    static constexpr const char* HashPlay = "Play";
+
     /// A cut-in is playing now.
     static bool IsPlaying();
     /// Forgets the cut-in played last, when a battle ends.
