@@ -20,7 +20,15 @@ void HorizontalStretchPopup::Reflect(TypeBuilder<HorizontalStretchPopup>& type) 
     type.Base<UIPopup>()
         .Field("originSize", &HorizontalStretchPopup::originSize)
         .Field("finalSize", &HorizontalStretchPopup::finalSize)
-        .Field("centerPos", &HorizontalStretchPopup::centerPos);
+        .Field("centerPos", &HorizontalStretchPopup::centerPos)
+        .Field("defultSize", &HorizontalStretchPopup::defultSize)
+        .Field("_title", &HorizontalStretchPopup::_title);
+}
+
+void HorizontalStretchPopup::SetTitleText(const std::string& title) {
+    if (Label* label = _title.Get()) {
+        label->SetText(title);
+    }
 }
 
 void HorizontalStretchPopup::SetPopupParams(const RectTransform& source, glm::vec2 size, glm::vec2 finalPosition) {
@@ -28,11 +36,13 @@ void HorizontalStretchPopup::SetPopupParams(const RectTransform& source, glm::ve
     originSize = area.size;
     finalSize = size;
     centerPos = glm::vec3(finalPosition, 0);
-    // The control's own place, moved up or down by its rectangle's centre towards the side it lies on.
-    glm::vec3 local = source.GetObject().transform.LocalPosition();
-    const float centreY = area.min.y + area.size.y * 0.5f;
-    from = source.GetObject().transform.Position().y > finalPosition.y ? local + glm::vec3(0, centreY, 0)
-                                                                       : local - glm::vec3(0, centreY, 0);
+    // The control may sit anywhere in the tree (the panel's buttons lie on its board, the frame under the popup
+    // manager), so its rectangle's centre is carried over into the space the frame moves in.
+    const glm::vec3 centre = source.GetObject().transform.TransformPoint(glm::vec3(area.min + area.size * 0.5f, 0));
+    RectTransform* rect = FrameRect(_frame);
+    Object* space = rect ? rect->GetObject().Parent() : nullptr;
+    from = space ? space->transform.InverseTransformPoint(centre) : source.GetObject().transform.LocalPosition();
+    from.z = 0;
 }
 
 glm::vec2 HorizontalStretchPopup::pivot() const {

@@ -2,10 +2,13 @@
 
 #include "engine/animation/common/Ease.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/text/Label.h"
 #include "ui/UIPopup.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <string>
 
 namespace zorvan {
 
@@ -20,8 +23,15 @@ public:
     glm::vec2 finalSize{0};
     /// Where the frame stands while open.
     glm::vec3 centerPos{0};
+    /// The size its users open it to unless they ask for another.
+    glm::vec2 defultSize{1640, 750};
+    /// The frame's title band, when the template has one.
+    Ref<Label> _title;
 
+    /// Opens out of `source` to `size` at `finalPosition`, both on the frame's parent. The start point is the
+    /// centre of the control's rectangle as the frame's parent sees it, wherever the control sits in the tree.
     void SetPopupParams(const RectTransform& source, glm::vec2 size, glm::vec2 finalPosition);
+    void SetTitleText(const std::string& title);
     glm::vec2 pivot() const;
     /// Where stage one of the opening takes the frame: the control's width scaled to the final height, beside the
     /// final place on the control's side.

@@ -239,9 +239,9 @@ Object* UIPopup::GetChild(int key) const {
 }
 
 void UIPopup::SortingOrder(int order) {
+    // Only the order: whether a nested canvas draws by it or by its parent's stays the template's choice.
     if (Canvas* canvas = GetObject().GetComponent<Canvas>()) {
         canvas->sortingOrder = order;
-        canvas->overrideSorting = true;
     }
 }
 

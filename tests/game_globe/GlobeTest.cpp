@@ -406,7 +406,7 @@ TEST_F(GlobeFixture, TheScreensTemplatesBuild) {
 TEST_F(GlobeFixture, TheGlobeStaysWholeAndTheRoomCoversTheViewAtEveryShape) {
     // The globe's scene as its template lays it out: the camera, the globe left of the middle, the room behind.
     Object& root = world->CreateObject("WorldMapGlobe");
-    Object& eye = world->CreateObject("GlobeCamera", &root);
+    Object& eye = world->CreateObject("EarthRenderCamera", &root);
     eye.transform.SetPosition({0, 0, -16});
     Camera& camera = eye.AddComponent<Camera>();
     camera.fieldOfView = 40;
@@ -448,7 +448,7 @@ TEST_F(GlobeFixture, TheGlobeStaysWholeAndTheRoomCoversTheViewAtEveryShape) {
     // reach the middle of the screen across the whole globe.
     Object* globe = templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
     ASSERT_TRUE(globe);
-    Object* eyeOfGlobe = globe->FindDescendant("GlobeCamera");
+    Object* eyeOfGlobe = globe->FindDescendant("EarthRenderCamera");
     ASSERT_TRUE(eyeOfGlobe && eyeOfGlobe->GetComponent<Camera>());
     const Canvas& menu = world->CreateObject("Menu").AddComponent<Canvas>();
     EXPECT_EQ(eyeOfGlobe->GetComponent<Camera>()->cullingMask & (1u << menu.cameraLayer), 0u);

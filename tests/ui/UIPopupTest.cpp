@@ -169,5 +169,45 @@ TEST(HorizontalStretchPopup, StageOneSizeAndMiddlePoint) {
     }
 }
 
+TEST_F(UIFixture, HorizontalStretchGrowsOutOfAControlElsewhereInTheTreeToItsPlace) {
+    // The control sits on a board of its own; the frame moves under the popup beside it.
+    Object& screen = world.CreateObject("Screen");
+    screen.AddComponent<RectTransform>();
+    Object& board = world.CreateObject("Board", &screen);
+    board.AddComponent<RectTransform>().SetAnchoredPosition({500, -300});
+    Object& button = world.CreateObject("Button", &board);
+    RectTransform& control = button.AddComponent<RectTransform>();
+    control.SetSizeDelta({248, 160});
+    control.SetPivot({0.5f, 1});
+    Object& root = world.CreateObject("Stretch", &screen);
+    root.AddComponent<RectTransform>();
+    Object& frame = world.CreateObject("Frame", &root);
+    frame.AddComponent<RectTransform>();
+    Object& base = world.CreateObject("Base", &frame);
+    base.AddComponent<RectTransform>();
+    CanvasGroup& group = base.AddComponent<CanvasGroup>();
+    HorizontalStretchPopup& popup = root.AddComponent<HorizontalStretchPopup>();
+    popup._frame = &frame.AddComponent<Image>();
+    popup._baseNode = &base;
+    popup._canvasGroup = &group;
+    popup.Init();
+    world.RunFrame();
+
+    EXPECT_EQ(popup.defultSize, glm::vec2(1640, 750));
+    popup.SetPopupParams(control, popup.defultSize, {-100, -50});
+    EXPECT_EQ(popup.originSize, glm::vec2(248, 160));
+    EXPECT_EQ(popup.from, glm::vec3(500, -380, 0)) << "the middle of the button, where the frame's parent sees it";
+    EXPECT_EQ(popup.centerPos, glm::vec3(-100, -50, 0));
+
+    popup.Open();
+    EXPECT_EQ(frame.GetComponent<RectTransform>()->anchoredPosition, glm::vec2(500, -380));
+    EXPECT_EQ(base.GetComponent<RectTransform>()->anchoredPosition, glm::vec2(0, -50));
+    EXPECT_LE(FramesUntil([&] { return popup.isOpen; }), 11); // 0.2 s and 0.1 s
+    EXPECT_EQ(frame.GetComponent<RectTransform>()->anchoredPosition, glm::vec2(-100, -50));
+    EXPECT_EQ(frame.GetComponent<RectTransform>()->sizeDelta, glm::vec2(1640, 750));
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_FALSE(flags.animating);
+}
+
 } // namespace
 } // namespace zorvan

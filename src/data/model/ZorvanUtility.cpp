@@ -360,4 +360,13 @@ std::string ZorvanUtility::GetBGMFileName(int32_t type, int mainStoryProgress) {
     return chosen ? chosen->FileName : std::string();
 }
 
+std::string ZorvanUtility::GetFirstBGMFileName(int32_t type) {
+    for (const auto& row : MasterDataManager::instance().masterBGMData.Table().ToList()) {
+        if (row->Type == type) {
+            return row->FileName;
+        }
+    }
+    return {};
+}
+
 } // namespace zorvan

@@ -77,5 +77,7 @@ std::array<int, 7> CalculateTeamAttrSum(const std::vector<std::shared_ptr<ShipWo
 /// `Condition` not above the progress (the first of equals); empty when none applies; "BGM01" in a store-review
 /// build.
 std::string GetBGMFileName(int32_t type, int mainStoryProgress);
+/// The music cue of the first `BGM` row of that kind in table order, whatever its `Condition`; empty when none.
+std::string GetFirstBGMFileName(int32_t type);
 
 } // namespace zorvan::ZorvanUtility

@@ -175,8 +175,10 @@ std::shared_ptr<RenderTarget> GlRenderer::CreateRenderTarget(int width, int heig
     if (options.depthStencil) {
         glGenRenderbuffers(1, &target->depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, target->depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, options.depth16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, width,
+                              height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, options.depth16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT,
+                                  GL_RENDERBUFFER, target->depthStencil);
     }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -49,6 +49,8 @@ struct RenderTargetOptions {
     /// A depth and stencil buffer beside the colour (3D cameras and stencil masks need it).
     bool depthStencil = true;
     bool linear = true;
+    /// With `depthStencil`: a 16-bit depth buffer and no stencil, for cameras that draw no masks.
+    bool depth16 = false;
 };
 
 /// An offscreen picture that cameras draw into and sprites draw from (render textures).

@@ -3,7 +3,6 @@
 #include "core/Rx.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/state/WorkDataManager.h"
-#include "data/state/story/StoryWorkData.h"
 #include "data/state/title/PlayerWorkData.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
@@ -52,9 +51,8 @@ int AdmiralRoomScene::TabOf(eScreenId screenId) {
 }
 
 void AdmiralRoomScene::AddLoadTask() {
-    WorkDataManager* work = WorkDataManager::instance();
-    int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string music = ZorvanUtility::GetBGMFileName(AdmiralRoomMusic, progress);
+    // Without a row of its kind the music that plays goes on.
+    std::string music = ZorvanUtility::GetFirstBGMFileName(AdmiralRoomMusic);
     if (AudioManager* audio = AudioManager::instance(); audio && !music.empty()) {
         audio->PlayBGM(music);
     }

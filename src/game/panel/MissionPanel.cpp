@@ -37,12 +37,12 @@ constexpr float ItemSize = 360;
 using StateAccess::TutorialPhase;
 
 bool PanelHasTutorial() {
-    ZazudavCanvas* panel = ZazudavCanvas::instance();
+    ZazudavCanvas* panel = ZazudavCanvas::Instance();
     return panel && !panel->tutorialPlayer.empty();
 }
 
 void ClosePanelPopup() {
-    ZazudavCanvas* panel = ZazudavCanvas::instance();
+    ZazudavCanvas* panel = ZazudavCanvas::Instance();
     if (ZazudavPopupManager* popups = panel ? panel->popupManager.Get() : nullptr) {
         popups->OnClickCancel();
     }

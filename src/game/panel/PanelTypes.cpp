@@ -65,7 +65,7 @@ void SetUpSecretaryPanel() {
         }
     }
     TutorialHooks::closeSecretaryPanel = [](std::function<void()> onClosed) {
-        if (ZazudavCanvas* panel = ZazudavCanvas::instance()) {
+        if (ZazudavCanvas* panel = ZazudavCanvas::Instance()) {
             panel->Close(std::move(onClosed));
         } else if (onClosed) {
             onClosed();

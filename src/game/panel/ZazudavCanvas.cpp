@@ -130,7 +130,7 @@ void ZazudavCanvas::Reflect(TypeBuilder<ZazudavCanvas>& type) {
         .Method("OnClickSetting", &ZazudavCanvas::OnClickSetting);
 }
 
-void ZazudavCanvas::Init() {
+void ZazudavCanvas::SingletonAwake() {
     if (ZazudavController* secretary = Secretary()) {
         secretary->panel = this;
     }
@@ -139,7 +139,7 @@ void ZazudavCanvas::Init() {
     }
 }
 
-void ZazudavCanvas::OnDestroy() {
+void ZazudavCanvas::SingletonOnDestroy() {
     disposables.Dispose();
     opening.Dispose();
     delayed.Dispose();
@@ -150,8 +150,12 @@ void ZazudavCanvas::OnDestroy() {
 }
 
 CanvasGroup* ZazudavCanvas::canvasGroup() {
-    Object* root = canvas.Get();
-    return root ? root->GetComponent<CanvasGroup>() : nullptr;
+    if (!_canvasGroup) {
+        if (Object* root = canvas.Get()) {
+            _canvasGroup = Ref<CanvasGroup>(root->GetComponent<CanvasGroup>());
+        }
+    }
+    return _canvasGroup.Get();
 }
 
 void ZazudavCanvas::LoadAsync() {
@@ -392,7 +396,7 @@ void ZazudavCanvas::FreezeGlobe() {
     }
     Camera* globe = nullptr;
     for (Camera* camera : GetWorld().FindObjectsOfType<Camera>()) {
-        if (camera->GetObject().name == "GlobeCamera") {
+        if (camera->GetObject().name == GLOBE_CAMERA_NAME) {
             globe = camera;
             break;
         }
@@ -406,6 +410,7 @@ void ZazudavCanvas::FreezeGlobe() {
     auto [texture, frame] = GlobeStillSize(screen.x, screen.y);
     RenderTargetOptions options;
     options.depthStencil = true;
+    options.depth16 = true;
     globeTexture = renderer->CreateRenderTarget(texture.x, texture.y, "ZazudavCanvas.Globe", options);
     still->Rect().SetSizeDelta({static_cast<float>(frame.x), static_cast<float>(frame.y)});
     globe->targetTexture = globeTexture;
@@ -631,8 +636,10 @@ void ZazudavCanvas::OnJumpToSetting() {
     }
     Ref<ZazudavCanvas> self(this);
     delayed.Set(Rx::Timer(std::chrono::milliseconds(750)).Subscribe([self](int64_t) {
-        if (self) {
-            self->OnClickSetting();
+        Object* button = self ? self->GetObject().FindDescendant("SettingButton") : nullptr;
+        RectTransform* origin = button ? button->GetComponent<RectTransform>() : nullptr;
+        if (ZazudavPopupManager* popups = self && origin ? self->popupManager.Get() : nullptr) {
+            popups->OpenPlayerSettingPopup(*origin);
         }
     }));
 }

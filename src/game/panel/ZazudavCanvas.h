@@ -8,7 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
-#include "framework/KerzoSingletonComponent.h"
+#include "framework/JSingletonComponent.h"
 #include "framework/loader/TaskQueue.h"
 #include "game/port/ZazudavController.h"
 
@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zorvan {
 
@@ -31,7 +32,7 @@ class ZazudavPopupManager;
 /// presents and unread messages, the number of completed missions and the buttons of the feature popups. Opening
 /// it fetches the presents (at most every 30 minutes), delivers the messages that time brings and fetches the
 /// missions, one after another; any failure on the way hands the secretary back to her icon.
-class ZazudavCanvas : public Kerzo::SingletonComponent<ZazudavCanvas>, public ZazudavPanel {
+class ZazudavCanvas : public J::SingletonComponent<ZazudavCanvas>, public ZazudavPanel {
 public:
     /// How long the presents fetched stay fresh.
     static constexpr int64_t MAIL_REFRESH_MINUTES = 30;
@@ -41,6 +42,8 @@ public:
     static constexpr int32_t GAUGE_OVERFLOW_SCALE = 100000;
     /// Width of the still picture of the globe behind the open panel.
     static constexpr int GLOBE_STILL_WIDTH = 960;
+    /// The object whose camera draws the globe on the world map's screens.
+    static constexpr std::string_view GLOBE_CAMERA_NAME = "EarthRenderCamera";
 
     Ref<Object> canvas;
     Ref<Label> _time;
@@ -120,8 +123,8 @@ public:
     static void Reflect(TypeBuilder<ZazudavCanvas>& type);
 
 protected:
-    void Init() override;
-    void OnDestroy() override;
+    void SingletonAwake() override;
+    void SingletonOnDestroy() override;
 
 private:
     static Task<void> Opening(Ref<ZazudavCanvas> self);
@@ -136,6 +139,8 @@ private:
     void ThawGlobe();
     void FreezeOcean(bool freeze);
 
+    /// Found on `canvas` on first use of `canvasGroup`, then kept.
+    Ref<CanvasGroup> _canvasGroup;
     CompositeDisposable disposables;
     SerialDisposable opening;
     SerialDisposable delayed;

@@ -12,7 +12,7 @@
 #include "game/panel/ZazudavMessageBoxPopup.h"
 #include "game/port/ZazudavController.h"
 #include "game/settings/PlayerSettingPopup.h"
-#include "ui/StretchFromOriginPopup.h"
+#include "ui/HorizontalStretchPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/WebViewController.h"
 
@@ -24,9 +24,16 @@ constexpr int InfoKey = 1;
 constexpr int PresentKey = 2;
 constexpr int MissionKey = 3;
 constexpr int SettingKey = 5;
-constexpr glm::vec2 InfoSize{1640, 750};
-constexpr glm::vec2 MissionSize{1640, 750};
-constexpr glm::vec2 SettingSize{1640, 750};
+// Where each popup of the frame ends, from the panel's middle; the missions stand a little to the left, their
+// content as far again inside the frame.
+constexpr glm::vec2 InfoPosition{0, -50};
+constexpr glm::vec2 PresentPosition{0, -50};
+constexpr glm::vec2 MissionPosition{-100, -50};
+constexpr glm::vec2 SettingPosition{0, 0};
+constexpr glm::vec2 MissionContentPosition{-100, 0};
+constexpr glm::vec2 SettingContentPosition{0, 0};
+constexpr int NewsSortingOrder = 1050;
+constexpr int ContentSortingOrder = 1010;
 
 void SayLine(ZazudavSerif::eSpecialType type) {
     if (ZazudavController* secretary = ZazudavController::instance()) {
@@ -59,25 +66,26 @@ void ZazudavPopupManager::CloseWithCancel(UIPopup& popup) {
     });
 }
 
-StretchFromOriginPopup* ZazudavPopupManager::Frame() {
-    if (StretchFromOriginPopup* made = frame.Get()) {
+HorizontalStretchPopup* ZazudavPopupManager::Frame() {
+    if (HorizontalStretchPopup* made = frame.Get()) {
         return made;
     }
     Object* built = popupFrameTemplate.Instantiate(GetObject());
-    StretchFromOriginPopup* popup = built ? built->GetComponent<StretchFromOriginPopup>() : nullptr;
+    HorizontalStretchPopup* popup = built ? built->GetComponent<HorizontalStretchPopup>() : nullptr;
     if (!popup) {
         Log::Error("[ZazudavPopupManager] the frame '{}' holds no popup frame", popupFrameTemplate.name);
         return nullptr;
     }
     popup->Init();
-    frame = Ref<StretchFromOriginPopup>(popup);
+    frame = Ref<HorizontalStretchPopup>(popup);
     CloseWithCancel(*popup);
     return popup;
 }
 
 template <typename C>
-C* ZazudavPopupManager::Content(ItemTemplate& source, Ref<C>& made, int key) {
-    StretchFromOriginPopup* popup = Frame();
+C* ZazudavPopupManager::Content(ItemTemplate& source, Ref<C>& made, int key, glm::vec2 position, int sortingOrder,
+                                const std::type_identity_t<std::function<void(C&)>>& onMade) {
+    HorizontalStretchPopup* popup = Frame();
     if (!popup) {
         return nullptr;
     }
@@ -89,7 +97,18 @@ C* ZazudavPopupManager::Content(ItemTemplate& source, Ref<C>& made, int key) {
             return nullptr;
         }
         popup->AddChild(key, *built);
+        if (RectTransform* rect = built->GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition(position);
+        } else {
+            built->transform.SetLocalPosition(glm::vec3(position, 0));
+        }
+        // The frame's own canvas takes the order; it draws by it only where the template lets it override the
+        // layer's, so the layer's popups (a reward's list, an error) still come over it.
+        popup->SortingOrder(sortingOrder);
         made = Ref<C>(content);
+        if (onMade) {
+            onMade(*content);
+        }
     }
     popup->SetActiveChild(key, false);
     return made.Get();
@@ -108,8 +127,8 @@ void ZazudavPopupManager::Closed() {
 }
 
 void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
-    WebViewController* page = Content(webViewTemplate, webView, InfoKey);
-    StretchFromOriginPopup* popup = frame.Get();
+    WebViewController* page = Content(webViewTemplate, webView, InfoKey, {0, 0}, NewsSortingOrder);
+    HorizontalStretchPopup* popup = frame.Get();
     if (!page || !popup || isPopupOpen()) {
         return;
     }
@@ -125,12 +144,11 @@ void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
         SayLine(ZazudavSerif::eSpecialType::Info);
         self->Opened(ePopupType::Info);
         if (WebViewController* view = self->webView.Get()) {
-            // The frame's content area already stands 50 below its centre, where the page belongs.
-            view->SetFrameSize(1500, 600, 0, 0);
+            view->SetFrameSize(1500, 600, InfoPosition.x, InfoPosition.y);
             view->LoadURL(GameDefine::WebHost() + "/news_forgame.html");
         }
     });
-    popup->SetPopupParams(origin, InfoSize);
+    popup->SetPopupParams(origin, popup->defultSize, InfoPosition);
     if (ZazudavCanvas* panel = owner.Get()) {
         panel->ShowClose(false);
     }
@@ -138,8 +156,9 @@ void ZazudavPopupManager::OpenInfoPopup(RectTransform& origin) {
 }
 
 void ZazudavPopupManager::OpenPresentBox(RectTransform& origin, std::function<void()> onOpened) {
-    PresentBox* box = Content(presentBoxTemplate, presentBox, PresentKey);
-    StretchFromOriginPopup* popup = frame.Get();
+    PresentBox* box = Content(presentBoxTemplate, presentBox, PresentKey, {0, 0}, ContentSortingOrder,
+                              [](PresentBox& made) { made.InitPresentBox(); });
+    HorizontalStretchPopup* popup = frame.Get();
     if (!box || !popup || isPopupOpen()) {
         return;
     }
@@ -152,7 +171,7 @@ void ZazudavPopupManager::OpenPresentBox(RectTransform& origin, std::function<vo
             return;
         }
         self->Opened(ePopupType::PresentBox);
-        if (StretchFromOriginPopup* shown = self->frame.Get()) {
+        if (HorizontalStretchPopup* shown = self->frame.Get()) {
             shown->SetActiveChild(PresentKey, true);
         }
         if (PresentBox* content = self->presentBox.Get()) {
@@ -162,7 +181,7 @@ void ZazudavPopupManager::OpenPresentBox(RectTransform& origin, std::function<vo
             onOpened();
         }
     });
-    popup->SetPopupParams(origin, box->popUpSize);
+    popup->SetPopupParams(origin, box->popUpSize, PresentPosition);
     if (ZazudavCanvas* panel = owner.Get()) {
         panel->ShowClose(false);
     }
@@ -170,8 +189,9 @@ void ZazudavPopupManager::OpenPresentBox(RectTransform& origin, std::function<vo
 }
 
 void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<void()> onOpened) {
-    MissionPanel* missions = Content(missionPanelTemplate, missionPanel, MissionKey);
-    StretchFromOriginPopup* popup = frame.Get();
+    MissionPanel* missions = Content(missionPanelTemplate, missionPanel, MissionKey, MissionContentPosition,
+                                     ContentSortingOrder, [](MissionPanel& made) { made.InitPanel(); });
+    HorizontalStretchPopup* popup = frame.Get();
     if (!missions || !popup || isPopupOpen()) {
         return;
     }
@@ -180,7 +200,7 @@ void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<
     Ref<ZazudavPopupManager> self(this);
     Ref<RectTransform> from(&origin);
     missions->OnUpdateData([self, from, onOpened = std::move(onOpened)]() mutable {
-        StretchFromOriginPopup* shownFrame = self ? self->frame.Get() : nullptr;
+        HorizontalStretchPopup* shownFrame = self ? self->frame.Get() : nullptr;
         RectTransform* source = from.Get();
         if (!shownFrame || !source) {
             if (self) {
@@ -193,7 +213,7 @@ void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<
                 return;
             }
             self->Opened(ePopupType::MissionPanel);
-            if (StretchFromOriginPopup* shown = self->frame.Get()) {
+            if (HorizontalStretchPopup* shown = self->frame.Get()) {
                 shown->SetActiveChild(MissionKey, true);
             }
             if (MissionPanel* content = self->missionPanel.Get()) {
@@ -203,7 +223,7 @@ void ZazudavPopupManager::OpenMissionPanel(RectTransform& origin, std::function<
                 onOpened();
             }
         });
-        shownFrame->SetPopupParams(*source, MissionSize);
+        shownFrame->SetPopupParams(*source, shownFrame->defultSize, MissionPosition);
         if (ZazudavCanvas* panel = self->owner.Get()) {
             panel->ShowClose(false);
         }
@@ -260,8 +280,9 @@ void ZazudavPopupManager::OpenMessageBox(RectTransform& origin) {
 }
 
 void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
-    PlayerSettingPopup* settings = Content(playerSettingTemplate, playerSettingPopup, SettingKey);
-    StretchFromOriginPopup* popup = frame.Get();
+    PlayerSettingPopup* settings =
+        Content(playerSettingTemplate, playerSettingPopup, SettingKey, SettingContentPosition, ContentSortingOrder);
+    HorizontalStretchPopup* popup = frame.Get();
     if (!settings || !popup || isPopupOpen()) {
         return;
     }
@@ -280,7 +301,7 @@ void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
             content->PlayAnimation();
         }
     });
-    popup->SetPopupParams(origin, SettingSize);
+    popup->SetPopupParams(origin, popup->defultSize, SettingPosition);
     if (ZazudavCanvas* panel = owner.Get()) {
         panel->ShowClose(false);
     }
@@ -288,7 +309,7 @@ void ZazudavPopupManager::OpenPlayerSettingPopup(RectTransform& origin) {
 }
 
 void ZazudavPopupManager::CloseFrame(int key, std::function<void()> afterClose) {
-    StretchFromOriginPopup* popup = frame.Get();
+    HorizontalStretchPopup* popup = frame.Get();
     if (!popup) {
         Closed();
         return;
@@ -310,7 +331,7 @@ void ZazudavPopupManager::OnClickCancel() {
     Ref<ZazudavPopupManager> self(this);
     switch (currentPopup) {
     case ePopupType::None:
-        if (StretchFromOriginPopup* popup = frame.Get(); popup && popup->isOpen && !opening) {
+        if (HorizontalStretchPopup* popup = frame.Get(); popup && popup->isOpen && !opening) {
             popup->SetActiveChild(0, false);
             popup->Close();
         }

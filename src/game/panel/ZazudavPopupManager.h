@@ -6,13 +6,14 @@
 #include "engine/scene/Reflection.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace zorvan {
 
 class MissionPanel;
 class PlayerSettingPopup;
 class PresentBox;
-class StretchFromOriginPopup;
+class HorizontalStretchPopup;
 class UIPopup;
 class WebViewController;
 class ZazudavCanvas;
@@ -38,7 +39,7 @@ public:
     ItemTemplate webViewTemplate;
     ItemTemplate messageBoxTemplate;
     ItemTemplate playerSettingTemplate;
-    Ref<StretchFromOriginPopup> frame;
+    Ref<HorizontalStretchPopup> frame;
     Ref<PresentBox> presentBox;
     Ref<MissionPanel> missionPanel;
     Ref<WebViewController> webView;
@@ -65,11 +66,14 @@ public:
     static void Reflect(TypeBuilder<ZazudavPopupManager>& type);
 
 private:
-    StretchFromOriginPopup* Frame();
+    HorizontalStretchPopup* Frame();
     /// The popup's first button (its close button) cancels what the panel shows.
     void CloseWithCancel(UIPopup& popup);
+    /// The content under `key`, made on first use at `position` in the frame, which then takes `sortingOrder`;
+    /// `onMade` finishes a content just made.
     template <typename C>
-    C* Content(ItemTemplate& source, Ref<C>& made, int key);
+    C* Content(ItemTemplate& source, Ref<C>& made, int key, glm::vec2 position, int sortingOrder,
+               const std::type_identity_t<std::function<void(C&)>>& onMade = {});
     void Opened(ePopupType type);
     void Closed();
     void CloseFrame(int key, std::function<void()> afterClose);

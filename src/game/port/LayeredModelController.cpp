@@ -35,6 +35,7 @@ constexpr const char* ExpressionNames[] = {"Idel", "Happy", "Shy", "Sad", "Reluc
 void LayeredModelController::Init() {
     RenderTargetOptions options;
     options.depthStencil = true;
+    options.depth16 = true;
     if (Renderer* renderer = ApplicationContent::GetRenderer()) {
         outPut = renderer->CreateRenderTarget(OutputWidth, OutputHeight, "LayeredModel.Image", options);
         outPutIcon = renderer->CreateRenderTarget(IconSize, IconSize, "LayeredModel.Icon", options);

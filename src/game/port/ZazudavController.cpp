@@ -156,7 +156,7 @@ ZazudavController::eScreenId ZazudavController::NextScreen() {
 
 bool ZazudavController::IsSilentScreen(eScreenId screenId) {
     return screenId == eScreenId::Battle || screenId == eScreenId::BattleResult || screenId == eScreenId::Title ||
-           screenId == eScreenId::Story || screenId == eScreenId::Lobby;
+           screenId == eScreenId::Story;
 }
 
 void ZazudavController::SetZazudav(int32_t shipId) {

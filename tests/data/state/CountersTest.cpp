@@ -63,10 +63,19 @@ TEST_F(Counters, RecoveryTimerTicksEverySecondAndStopsWhenTheWorkDataIsReplaced)
     Frames(40);
     EXPECT_EQ(old->sp.Value(), 5);
 
+    // Stopped and started again, the same object recovers again.
+    old->StopUpdate();
+    old->lastUpdateDateTimeSP = Start - 240;
+    Frames(40);
+    EXPECT_EQ(old->sp.Value(), 5) << "a stopped timer does not run";
+    old->StartUpdate();
+    Frames(40);
+    EXPECT_EQ(old->sp.Value(), 6) << "a restarted timer runs again";
+
     work->Initialize();
     old->lastUpdateDateTimeSP = Start - 480;
     Frames(40);
-    EXPECT_EQ(old->sp.Value(), 5) << "a replaced object's timer no longer runs";
+    EXPECT_EQ(old->sp.Value(), 6) << "a replaced object's timer no longer runs";
     EXPECT_EQ(work->playerWorkData->sp.Value(), 0);
 }
 

@@ -61,8 +61,9 @@ public:
     std::vector<proto::MessageEntity> CheckSpecialMessages(const std::vector<SpecialChara>& charaList,
                                                            std::optional<int32_t> mapId);
 
-    /// Ends the 30-minute wait; the object is being replaced.
-    void StopTimers() { refreshTimer.Dispose(); }
+    /// Ends the 30-minute wait; the object is being replaced. Emptied, not disposed: a later check starts its wait
+    /// again.
+    void StopTimers() { refreshTimer.Set(Disposable()); }
 
 private:
     /// Puts the row into the inbox with the sent time; none when it is there already.

@@ -48,8 +48,9 @@ public:
 
     /// (Re)starts the recovery: every real second, `CheckAP` then `CheckSP`.
     void StartUpdate();
-    /// Ends the recovery; also done when the work data is replaced.
-    void StopUpdate() { interval.Dispose(); }
+    /// Ends the recovery; also done when the work data is replaced. The holder is emptied, not disposed, so that a
+    /// later `StartUpdate` runs again.
+    void StopUpdate() { interval.Set(Disposable()); }
     void CheckAP();
     void CheckSP();
 
