@@ -42,10 +42,10 @@ namespace {
 
 using eButtonType = UIPopup::eButtonType;
 
-void Connecting(bool shown) {
-    if (BaseUI* layer = BaseUI::instance()) {
-        layer->ShowConnecting(shown);
-    }
+/// Keeps the connecting indicator up, and taps out, until the returned hold is dropped.
+std::shared_ptr<void> HoldConnecting() {
+    BaseUI* layer = BaseUI::instance();
+    return layer ? layer->HoldConnecting() : nullptr;
 }
 
 } // namespace
@@ -309,7 +309,7 @@ Task<void> ShopDetailPopupManager::OnConfirmBuyItem(Ref<ShopDetailPopupManager> 
 }
 
 Task<void> ShopDetailPopupManager::PrepareNewShip(Ref<ShopDetailPopupManager> self, int32_t shipId) {
-    Connecting(true);
+    std::shared_ptr<void> connecting = HoldConnecting();
     try {
         if (!J::AssetLoader::IsSimulationEnabled()) {
             co_await J::AssetLoader::Download(CoreAssetList::ShipBundles(shipId))
@@ -335,17 +335,17 @@ Task<void> ShopDetailPopupManager::PrepareNewShip(Ref<ShopDetailPopupManager> se
     } catch (const std::exception& failure) {
         Log::Warning("[Shop] the new ship's files did not all download: {}", failure.what());
     }
-    Connecting(false);
+    connecting.reset();
     (void)self;
 }
 
 void ShopDetailPopupManager::RevealNewShip() {
-    Connecting(true);
+    auto connecting = std::make_shared<std::shared_ptr<void>>(HoldConnecting());
     Ref<ShopDetailPopupManager> self(this);
     ScreenAssets::LoadTemplate("ZorvanPrefabs/ShipDropAnimation")
         .Subscribe(
-            [self](const std::shared_ptr<TemplateAsset>& asset) {
-                Connecting(false);
+            [self, connecting](const std::shared_ptr<TemplateAsset>& asset) {
+                connecting->reset();
                 ShopDetailPopupManager* manager = self.Get();
                 BaseUI* layer = BaseUI::instance();
                 Object* built =
@@ -366,8 +366,8 @@ void ShopDetailPopupManager::RevealNewShip() {
                     }
                 });
             },
-            [self](std::exception_ptr) {
-                Connecting(false);
+            [self, connecting](std::exception_ptr) {
+                connecting->reset();
                 if (self) {
                     self->dropShipId = 0;
                 }
