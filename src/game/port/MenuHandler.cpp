@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/widgets/CommonButton.h"
 
 namespace zorvan {
 
@@ -59,6 +60,14 @@ void MenuHandler::HideButton(size_t index) {
         group->SetAlpha(0);
         group->blocksRaycasts = false;
         group->interactable = false;
+    }
+}
+
+void MenuHandler::SetButtonSe() {
+    for (const Ref<Button>& button : _buttons) {
+        if (auto* common = dynamic_cast<Kerzo::CommonButton*>(button.Get())) {
+            common->seId = SoundDefine::eSE::None;
+        }
     }
 }
 

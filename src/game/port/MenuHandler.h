@@ -37,6 +37,8 @@ public:
     void SetText(size_t index, const std::string& text, const std::string& textEn);
     /// Hides the button: clear, and touches pass through.
     void HideButton(size_t index);
+    /// Silences the buttons' own click, for a menu whose actions each play their own.
+    void SetButtonSe();
     void PlayAnimation(std::function<void()> onComplete);
     /// The pulse of the first decoration: out over 2 s and in again, without end.
     void DesignAnimation();
