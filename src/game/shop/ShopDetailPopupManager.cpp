@@ -11,6 +11,7 @@
 #include "data/state/shop/ShopGoods.h"
 #include "data/state/title/AccountPersistentData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
@@ -46,6 +47,13 @@ using eButtonType = UIPopup::eButtonType;
 std::shared_ptr<void> HoldConnecting() {
     BaseUI* layer = BaseUI::instance();
     return layer ? layer->HoldConnecting() : nullptr;
+}
+
+/// The label the frame's template gives button `index`.
+std::string TemplateLabel(const CommonPopup& frame, size_t index) {
+    Button* button = index < frame.buttons.size() ? frame.buttons[index].Get() : nullptr;
+    Label* label = button ? button->GetObject().GetComponentInChildren<Label>(true) : nullptr;
+    return label ? label->text : std::string();
 }
 
 } // namespace
@@ -182,7 +190,8 @@ void ShopDetailPopupManager::OpenBuy(ePopupType type, std::shared_ptr<ShopWorkDa
     }
     Ref<ShopBuyPopupBase> shown(popup);
     Ref<CommonPopup> owner(frame);
-    frame->SetButton({UIPopup::ButtonData(eButtonType::Left, TextLookup::Get("shop0011"),
+    // The buy frame keeps the labels of its template.
+    frame->SetButton({UIPopup::ButtonData(eButtonType::Left, TemplateLabel(*frame, 0),
                                           [self, shown, owner, shopId, data] {
                                               ShopBuyPopupBase* content = shown.Get();
                                               CommonPopup* closing = owner.Get();
@@ -194,7 +203,7 @@ void ShopDetailPopupManager::OpenBuy(ePopupType type, std::shared_ptr<ShopWorkDa
                                                   OnConfirmBuyItem(self, shopId, data).Forget();
                                               });
                                           }),
-                      UIPopup::ButtonData(eButtonType::Right, TextLookup::Get("common0004"), [self] {
+                      UIPopup::ButtonData(eButtonType::Right, TemplateLabel(*frame, 1), [self] {
                           if (self) {
                               self->OnClickCancel();
                           }
