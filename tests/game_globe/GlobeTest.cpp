@@ -20,6 +20,7 @@
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
 #include "shell/SceneManagerFlags.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/animation/SceneFlags.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/FilledBarHelper.h"
@@ -91,13 +92,10 @@ TEST(OperationScreen, TheCalloutStartsWhereTheHarborIsOnTheScreen) {
 
 class GlobeFixture : public PortFixture {
 protected:
-    /// The state tests' master file, with the event table the operation menu reads.
+    /// The port's master file, with more points.
     static void SetUpTestSuite() {
         PortFixture::SetUpTestSuite();
         Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
-        db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
-                   "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
-                   "ShopTypeId INTEGER);");
         // Lane 12 gets seven points.
         db.Execute("INSERT OR IGNORE INTO Point VALUES (121, 12, '', 3, 0, 0), (122, 12, '', 3, 0, 0), "
                    "(123, 12, '', 3, 0, 0), (124, 12, '', 3, 0, 0), (125, 12, '', 3, 0, 0), (126, 12, '', 5, 0, 0);");
@@ -251,6 +249,26 @@ TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
     list.UpdateList(OperationScreen::ListLanes(1, false, 1));
     EXPECT_EQ(list.ItemCount(), 2);
     EXPECT_FALSE(list.emptyState->ActiveSelf());
+}
+
+TEST_F(GlobeFixture, TheListsStretchHoldsTheInputUntilItEndsOrTheListGoes) {
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
+    LogIn();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    Frame();
+    MapScrollRectItemsAdapter& list = *screen._sria;
+    list.UpdateList(OperationScreen::ListLanes(1, false, 1));
+    size_t before = AnimationStack::Count();
+    list.PlayReverseAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    Frames(30);
+    EXPECT_EQ(AnimationStack::Count(), before) << "a stretch that ends lets the input go";
+    list.PlayAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    world->Destroy(screen.GetObject());
+    Frame();
+    EXPECT_EQ(AnimationStack::Count(), before) << "so does one whose list goes in the middle";
+    SceneFlags::SetSource({});
 }
 
 TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTheWeekdayScreen) {

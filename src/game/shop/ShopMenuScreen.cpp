@@ -49,8 +49,9 @@ void ShopMenuScreen::AddLoadTask() {
 
 void ShopMenuScreen::OnFinishLoadProcess() {
     MenuScreenBase::OnFinishLoadProcess();
-    if (MenuHandler* handler = _menuHandler.Get()) {
-        handler->SetButtonSe();
+    // Each shop's button sounds as it opens the shop.
+    if (MenuHandler* menu = _menuHandler.Get()) {
+        menu->SetButtonSe();
     }
     const int step = ShopTutorial::Step();
     if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
