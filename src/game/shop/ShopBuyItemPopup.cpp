@@ -13,7 +13,6 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "game/shop/ShopLooks.h"
-#include "ui/items/ItemSprites.h"
 
 #include <algorithm>
 
@@ -33,12 +32,25 @@ void Show(const Ref<Object>& object, bool shown) {
     }
 }
 
-void SetRaritySprite(Image* image, const std::vector<std::shared_ptr<const SpriteAsset>>& sprites, int rarity) {
-    if (image && !sprites.empty()) {
-        const size_t index = rarity >= 1 && static_cast<size_t>(rarity) <= sprites.size() ? rarity - 1 : 0;
-        image->sprite = sprites[index];
-    } else if (image) {
-        ItemSprites::SetRaritySprite(*image, std::max(rarity, 1), ZorvanUtility::eRaritySpriteType::ItemFrame);
+/// Entry `rarity` - 1 of `sprites`, or entry 0 for a rarity outside them; null for an empty list.
+std::shared_ptr<const SpriteAsset> ByRarity(const std::vector<std::shared_ptr<const SpriteAsset>>& sprites, int rarity,
+                                            size_t count) {
+    if (sprites.empty()) {
+        return nullptr;
+    }
+    const size_t index = rarity >= 1 && static_cast<size_t>(rarity) <= count ? rarity - 1 : 0;
+    return sprites[std::min(index, sprites.size() - 1)];
+}
+
+void SetSprite(Image* image, std::shared_ptr<const SpriteAsset> sprite) {
+    if (image) {
+        image->sprite = std::move(sprite);
+    }
+}
+
+void Show(const Ref<Image>& image, bool shown) {
+    if (Image* target = image.Get()) {
+        target->GetObject().SetActive(shown);
     }
 }
 
@@ -92,7 +104,7 @@ void ShopBuyItemPopup::SetData(std::shared_ptr<ShopWorkData::ShopItemData> data,
         Show(itemFrame, true);
         Show(equipFrame, false);
         ShopLooks::LoadInto(iconLoad, itemIcon.Get(), Format(GameDefine::ITEM_ICON_PATH, item->Id));
-        SetRaritySprite(itemRarityFrame.Get(), itemRarityFrameSprites, item->Rarity);
+        SetSprite(itemRarityFrame.Get(), ByRarity(itemRarityFrameSprites, item->Rarity, itemRarityFrameSprites.size()));
         Stars(itemRarity, item->Rarity);
         Text(itemName, item->Name);
         Text(description, item->Description);
@@ -109,7 +121,9 @@ void ShopBuyItemPopup::SetData(std::shared_ptr<ShopWorkData::ShopItemData> data,
         }
         ShopLooks::LoadInto(iconLoad, equipIcon.Get(), Format(GameDefine::EQUIP_ICON_PATH, equipment->ImageId));
         Text(itemName, equipment->Name);
-        SetRaritySprite(equipRarityFrame.Get(), rarityFrameSprites, equipment->Rarity);
+        // Both faces follow the rarity within the list of faces, else both take their first entry.
+        SetSprite(equipFrame.Get(), ByRarity(frameSprites, equipment->Rarity, frameSprites.size()));
+        SetSprite(equipRarityFrame.Get(), ByRarity(rarityFrameSprites, equipment->Rarity, frameSprites.size()));
         Stars(stars, equipment->Rarity);
         Text(description, equipment->Desc);
         canBuyNum = ShopGoods::CanBuyNum(*shopItemData, 0, 0, currency);

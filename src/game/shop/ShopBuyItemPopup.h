@@ -12,7 +12,8 @@ struct SpriteAsset;
 /// owned currency allow.
 class ShopBuyItemPopup : public ShopBuyPopupBase {
 public:
-    Ref<Object> equipFrame;
+    /// The equipment's face behind its rarity frame; shown for equipment only.
+    Ref<Image> equipFrame;
     Ref<Image> equipRarityFrame;
     Ref<Image> equipIcon;
     std::vector<Ref<Object>> stars;

@@ -11,6 +11,7 @@
 #include "data/state/shop/ShopGoods.h"
 #include "data/state/title/AccountPersistentData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
@@ -42,10 +43,17 @@ namespace {
 
 using eButtonType = UIPopup::eButtonType;
 
-void Connecting(bool shown) {
-    if (BaseUI* layer = BaseUI::instance()) {
-        layer->ShowConnecting(shown);
-    }
+/// Keeps the connecting indicator up, and taps out, until the returned hold is dropped.
+std::shared_ptr<void> HoldConnecting() {
+    BaseUI* layer = BaseUI::instance();
+    return layer ? layer->HoldConnecting() : nullptr;
+}
+
+/// The label the frame's template gives button `index`.
+std::string TemplateLabel(const CommonPopup& frame, size_t index) {
+    Button* button = index < frame.buttons.size() ? frame.buttons[index].Get() : nullptr;
+    Label* label = button ? button->GetObject().GetComponentInChildren<Label>(true) : nullptr;
+    return label ? label->text : std::string();
 }
 
 } // namespace
@@ -182,7 +190,8 @@ void ShopDetailPopupManager::OpenBuy(ePopupType type, std::shared_ptr<ShopWorkDa
     }
     Ref<ShopBuyPopupBase> shown(popup);
     Ref<CommonPopup> owner(frame);
-    frame->SetButton({UIPopup::ButtonData(eButtonType::Left, TextLookup::Get("shop0011"),
+    // The buy frame keeps the labels of its template.
+    frame->SetButton({UIPopup::ButtonData(eButtonType::Left, TemplateLabel(*frame, 0),
                                           [self, shown, owner, shopId, data] {
                                               ShopBuyPopupBase* content = shown.Get();
                                               CommonPopup* closing = owner.Get();
@@ -194,7 +203,7 @@ void ShopDetailPopupManager::OpenBuy(ePopupType type, std::shared_ptr<ShopWorkDa
                                                   OnConfirmBuyItem(self, shopId, data).Forget();
                                               });
                                           }),
-                      UIPopup::ButtonData(eButtonType::Right, TextLookup::Get("common0004"), [self] {
+                      UIPopup::ButtonData(eButtonType::Right, TemplateLabel(*frame, 1), [self] {
                           if (self) {
                               self->OnClickCancel();
                           }
@@ -309,7 +318,7 @@ Task<void> ShopDetailPopupManager::OnConfirmBuyItem(Ref<ShopDetailPopupManager> 
 }
 
 Task<void> ShopDetailPopupManager::PrepareNewShip(Ref<ShopDetailPopupManager> self, int32_t shipId) {
-    Connecting(true);
+    std::shared_ptr<void> connecting = HoldConnecting();
     try {
         if (!J::AssetLoader::IsSimulationEnabled()) {
             co_await J::AssetLoader::Download(CoreAssetList::ShipBundles(shipId))
@@ -335,17 +344,17 @@ Task<void> ShopDetailPopupManager::PrepareNewShip(Ref<ShopDetailPopupManager> se
     } catch (const std::exception& failure) {
         Log::Warning("[Shop] the new ship's files did not all download: {}", failure.what());
     }
-    Connecting(false);
+    connecting.reset();
     (void)self;
 }
 
 void ShopDetailPopupManager::RevealNewShip() {
-    Connecting(true);
+    auto connecting = std::make_shared<std::shared_ptr<void>>(HoldConnecting());
     Ref<ShopDetailPopupManager> self(this);
     ScreenAssets::LoadTemplate("ZorvanPrefabs/ShipDropAnimation")
         .Subscribe(
-            [self](const std::shared_ptr<TemplateAsset>& asset) {
-                Connecting(false);
+            [self, connecting](const std::shared_ptr<TemplateAsset>& asset) {
+                connecting->reset();
                 ShopDetailPopupManager* manager = self.Get();
                 BaseUI* layer = BaseUI::instance();
                 Object* built =
@@ -366,8 +375,8 @@ void ShopDetailPopupManager::RevealNewShip() {
                     }
                 });
             },
-            [self](std::exception_ptr) {
-                Connecting(false);
+            [self, connecting](std::exception_ptr) {
+                connecting->reset();
                 if (self) {
                     self->dropShipId = 0;
                 }

@@ -10,11 +10,13 @@
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/Utility.h"
+#include "framework/loader/AssetLoader.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/shop/ShopDetailPopupManager.h"
 #include "game/shop/ShopListView.h"
@@ -95,6 +97,7 @@ void ShopDetailScreen::Reflect(TypeBuilder<ShopDetailScreen>& type) {
         .Field("reloadTime", &ShopDetailScreen::reloadTime)
         .Field("reloadFrame", &ShopDetailScreen::reloadFrame)
         .Field("duration", &ShopDetailScreen::duration)
+        .Field("easeType", &ShopDetailScreen::easeType)
         .Field("navigators", &ShopDetailScreen::navigators)
         .Field("leftSideAnimation", &ShopDetailScreen::leftSideAnimation)
         .Method("OnClickReload", &ShopDetailScreen::OnClickReload);
@@ -116,6 +119,15 @@ void ShopDetailScreen::AddLoadTask() {
     for (const Ref<Image>& navigator : navigators) {
         ShopLooks::Clear(navigator.Get());
     }
+    framePictures.clear();
+    Ref<ShopDetailScreen> self(this);
+    loadList.AddObservable(J::AssetLoader::LoadMulti<SpriteAsset>("UI/ItemFrames")
+                               .Do([self](const std::shared_ptr<SpriteAsset>& sprite) {
+                                   if (self && sprite) {
+                                       self->framePictures.push_back(sprite);
+                                   }
+                               })
+                               .CatchToEmpty());
     if (ShopTutorial::DueOn(SelectedShop())) {
         if (ShopTutorial::Step() == 0) {
             tutorial.Load(loadList, *this, {"ShopTutorial2", "ShopTutorial3"});
@@ -248,6 +260,10 @@ std::shared_ptr<ShopWorkData::TableData> ShopDetailScreen::CurrentTable() const 
 void ShopDetailScreen::UpdatePage() {
     UpdateResBar();
     UpdateReloadInfo();
+    FillList();
+}
+
+void ShopDetailScreen::FillList() {
     if (ShopListView* list = shopListView.Get()) {
         std::vector<std::shared_ptr<ShopWorkData::ShopItemData>> goods;
         if (auto table = CurrentTable()) {
@@ -305,7 +321,7 @@ void ShopDetailScreen::UpdateReloadInfo() {
         return;
     }
     Ref<ShopDetailScreen> self(this);
-    timer.Set(Rx::Interval(std::chrono::seconds(1)).Subscribe([self](int64_t) {
+    timer.Set(Rx::Interval(std::chrono::seconds(1), Scheduler::Unscaled()).Subscribe([self](int64_t) {
         if (ShopDetailScreen* screen = self.Get()) {
             screen->OnCountdown();
         }
@@ -484,7 +500,7 @@ void ShopDetailScreen::SwapPanels(int back) {
             live->isAnimating(false);
         }
     });
-    sequence.SetOwner(*this);
+    sequence.SetEase(easeType).SetOwner(*this);
 }
 
 void ShopDetailScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
@@ -504,7 +520,7 @@ void ShopDetailScreen::SetAndPlayAnimation(bool forward, std::function<void()> o
                         image->color = Color{1, 1, 1, 1};
                     }
                 }
-                screen->UpdatePage();
+                screen->FillList();
             }
             if (onFinish) {
                 onFinish();

@@ -2,6 +2,7 @@
 
 #include "core/SerialDisposable.h"
 #include "data/state/shop/ShopWorkData.h"
+#include "engine/animation/common/Ease.h"
 #include "game/shop/ShopTutorial.h"
 #include "shell/ScreenBase.h"
 
@@ -19,6 +20,7 @@ class Label;
 class RectTransform;
 class ShopDetailPopupManager;
 class ShopListView;
+struct SpriteAsset;
 class UITweenSequence;
 
 /// The goods of one shop kind, one tab per shop of it, each tab's goods on a panel of three that stand behind one
@@ -41,8 +43,9 @@ public:
     Ref<Label> reloadLabel;
     Ref<Label> reloadTime;
     Ref<Object> reloadFrame;
-    /// Seconds of a panel swap, both halves together.
+    /// Seconds of a panel swap, both halves together, and the ease of the whole swap.
     float duration = 0.5f;
+    Ease easeType = Ease::Linear;
     std::vector<Ref<Image>> navigators;
     Ref<UITweenSequence> leftSideAnimation;
 
@@ -82,11 +85,15 @@ private:
     void UpdateResBar();
     void UpdateReloadInfo();
     void OnCountdown();
+    void FillList();
     void SwapPanels(int back);
     /// The first visits' guidance: the crystal shop's, which ends back on the menu, then the supplies shop's, which
     /// records the shop tutorial as finished.
     void PlayTutorial();
 
+    /// The rarity frames that the plates' and the buy popups' templates name, held while the screen lives so that
+    /// those templates find them.
+    std::vector<std::shared_ptr<SpriteAsset>> framePictures;
     SerialDisposable timer;
     std::array<SerialDisposable, ResourceSlots> iconLoads;
     Disposable tabSubscription;

@@ -9,6 +9,9 @@ namespace zorvan {
 class ShopScene : public SceneBase {
 public:
     Ref<Image> background;
+    /// The step of the shop's first-visit guidance, for the run: 0 while it leads into the crystal shop, 1 once the
+    /// crystal shop's part is done and it leads into the supplies shop.
+    static inline int shopTutorialStep = 0;
 
     static void Reflect(TypeBuilder<ShopScene>& type);
 

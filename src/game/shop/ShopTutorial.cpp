@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
+#include "game/shop/ShopScene.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/ScreenAssets.h"
 
@@ -18,8 +19,7 @@ using StateAccess::Tutorial;
 } // namespace
 
 int& ShopTutorial::Step() {
-    static int step = 0;
-    return step;
+    return ShopScene::shopTutorialStep;
 }
 
 bool ShopTutorial::Due() {
