@@ -146,7 +146,8 @@ std::optional<std::string> Driver::PlayRules(const DriveStep& until, const std::
             return fmt::format("the rules did not reach '{}' within {} s\n{}", until.source, seconds, Dump());
         }
         // The first rule that holds plays its step. A step that cannot be played (its target covered by another
-        // popup, or gone) leaves the turn to the next rule that holds, as a player taps whatever lies on top.
+        // popup, or gone) leaves the turn to the next rule that holds, unless the goal has come meanwhile, as a
+        // player taps whatever lies on top.
         bool acted = false;
         for (const Rule& rule : rules) {
             if (!Holds(rule.condition, error)) {
@@ -174,6 +175,10 @@ std::optional<std::string> Driver::PlayRules(const DriveStep& until, const std::
                 break;
             }
             Log::Info("[Drive] the rule's step failed: {}", *failed);
+            // The screen may have moved on meanwhile, as far as the goal.
+            if (Holds(goal, error) || !error.empty()) {
+                break;
+            }
         }
         if (!acted) {
             if (!Frame()) {
