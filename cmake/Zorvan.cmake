@@ -41,7 +41,8 @@ function(zorvan_tests name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    # The full report ends with the names of the tests that failed, where a log cut down to its ends still shows them.
+    add_test(NAME ${name} COMMAND ${name})
     zorvan_sanitizer_defaults(${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "ZORVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVAN_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

@@ -5,6 +5,7 @@ namespace zorvan {
 WorkerPool::WorkerPool(size_t most) : most(most == 0 ? 1 : most) {
     std::lock_guard lock(mutex);
     for (size_t i = 0; i < std::min(this->most, Ready); ++i) {
+        ++arriving;
         threads.emplace_back([this] { Work(); });
     }
 }
@@ -36,6 +37,7 @@ void WorkerPool::shutdown() {
 
 void WorkerPool::Work() {
     std::unique_lock lock(mutex);
+    --arriving;
     while (true) {
         ++idle;
         wake.wait(lock, [this] { return !jobs.empty() || stopping; });
@@ -46,10 +48,12 @@ void WorkerPool::Work() {
         std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
         // The worker that takes the last idle place starts the next one, outside the lock, so that the thread
-        // that accepts connections never waits for a thread to start.
-        bool more = idle == 0 && starting == 0 && !stopping && threads.size() < most;
+        // that accepts connections never waits for a thread to start. A thread on its way counts as idle; once it
+        // has arrived it may take the last place itself, also before its starter has put it in the list.
+        bool more = idle == 0 && arriving == 0 && !stopping && threads.size() + starting < most;
         if (more) {
             ++starting;
+            ++arriving;
         }
         lock.unlock();
         if (more) {

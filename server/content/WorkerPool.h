@@ -39,7 +39,8 @@ private:
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
     size_t idle = 0;
-    size_t starting = 0; ///< threads being started outside the lock
+    size_t starting = 0; ///< threads started outside the lock and not yet in `threads`
+    size_t arriving = 0; ///< threads started that have not yet looked for a job
     bool stopping = false;
 };
 

@@ -85,7 +85,9 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
     SocialLogin::SetStore(&preferences->secure);
     InstallClientWiring();
     TitleScreen::FirstScreen = options.lobby ? ScreenDefine::eScreenId::Lobby : ScreenDefine::eScreenId::Port;
-    GameManager::DevelopmentTutorialFlag = static_cast<TutorialFlag>(options.tutorialFlag);
+    // The tutorial battle's development flags; a released build plays it whole whatever it is started with.
+    GameManager::DevelopmentTutorialFlag =
+        GameDefine::IsProduction() ? TutorialFlag::None : static_cast<TutorialFlag>(options.tutorialFlag);
     PackageCache::Options cacheOptions;
     cacheOptions.folder = folders.cache / "Parcels";
     cacheOptions.compress = true;

@@ -19,6 +19,10 @@
 #include "game/map/globe/OperationScreen.h"
 #include "game_port/PortFixture.h"
 #include "platform/Database.h"
+#include "shell/SceneManagerFlags.h"
+#include "ui/animation/AnimationStack.h"
+#include "ui/animation/SceneFlags.h"
+#include "ui/widgets/CommonButton.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
@@ -250,6 +254,26 @@ TEST_F(GlobeFixture, AnEmptyListSaysSoAndAFilledOneDoesNot) {
     EXPECT_FALSE(list.emptyState->ActiveSelf());
 }
 
+TEST_F(GlobeFixture, TheListsStretchHoldsTheInputUntilItEndsOrTheListGoes) {
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
+    LogIn();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    Frame();
+    MapScrollRectItemsAdapter& list = *screen._sria;
+    list.UpdateList(OperationScreen::ListLanes(1, false, 1));
+    size_t before = AnimationStack::Count();
+    list.PlayReverseAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    Frames(30);
+    EXPECT_EQ(AnimationStack::Count(), before) << "a stretch that ends lets the input go";
+    list.PlayAnimation();
+    EXPECT_EQ(AnimationStack::Count(), before + 1);
+    world->Destroy(screen.GetObject());
+    Frame();
+    EXPECT_EQ(AnimationStack::Count(), before) << "so does one whose list goes in the middle";
+    SceneFlags::SetSource({});
+}
+
 TEST_F(GlobeFixture, TheHardSwitchAppearsOnlyOnceAHardLaneIsUnlockedAndNeverOnTheWeekdayScreen) {
     LogIn();
     templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
@@ -323,6 +347,26 @@ TEST_F(GlobeFixture, ATappedHarborTurnsToTheFrontAndHandsItselfToTheScreen) {
     glm::vec3 toCamera = earth->globeCamera->GetObject().transform.Position() - earth->GetObject().transform.Position();
     glm::vec3 out = far->GetObject().transform.Position() - earth->GetObject().transform.Position();
     EXPECT_GT(glm::dot(glm::normalize(out), glm::normalize(toCamera)), 0.8f);
+}
+
+TEST_F(GlobeFixture, ATurnCutShortStillLetsInputGo) {
+    LogIn();
+    templates.Instantiate(*world, "ZorvanPrefabs/WorldMap/EarthPrefab");
+    EarthHandler* earth = EarthHandler::Find(*world);
+    earth->GetObject().GetComponent<GlobeRenderer>()->chartPath.clear();
+    OperationScreen& screen = Build<OperationScreen>("Screens/WorldMap/Operation");
+    earth->SetScreen(&screen);
+    earth->GenerateHarbors(eHarborType::Normal, std::make_shared<TemplateAsset>(
+                                                    TemplateAsset{"ZorvanPrefabs/WorldMap/Harbor_1", &templates}));
+    ASSERT_EQ(earth->harborList.size(), 4u);
+    earth->SetAngles(40, 120);
+    earth->harborList[3]->FocusToHarbor();
+    Frames(3);
+    ASSERT_TRUE(manager->isAnimating());
+    // The scene goes while the globe turns: the turn never ends, and input must not stay shut.
+    world->Destroy(earth->GetObject());
+    Frames(3);
+    EXPECT_FALSE(manager->isAnimating());
 }
 
 TEST_F(GlobeFixture, TheChosenHarborsNameStandsLeftOfItsBeacon) {
@@ -470,6 +514,23 @@ TEST_F(OperationMenuFixture, WithoutASortieTheNormalEntryOpensTheGlobeInTheModeL
     menu.OnClickNormalOperation();
     EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
     EXPECT_EQ(temp->mapTempData->currentHarborType, eHarborType::Hard);
+}
+
+TEST_F(OperationMenuFixture, AnEntryTappedWhileInputIsShutDoesNothing) {
+    SceneFlags::SetSource(&SceneManagerFlags::Live);
+    OperationMenuScreen& menu = ShowMenu(false);
+    Object* entry = menu.GetObject().Find("Column/Entries/Normal/Button");
+    ASSERT_TRUE(entry);
+    auto* button = entry->GetComponent<Kerzo::CommonButton>();
+    ASSERT_TRUE(button);
+    PointerEvent tap;
+    manager->isAnimating(true);
+    button->OnPointerClick(tap);
+    EXPECT_NE(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    manager->isAnimating(false);
+    button->OnPointerClick(tap);
+    EXPECT_EQ(manager->nextScreenId, ScreenDefine::eScreenId::NormalOperation);
+    SceneFlags::SetSource({});
 }
 
 TEST_F(OperationMenuFixture, AStateReceivedButNeverShownIsTakenInBeforeTheMenuDecides) {

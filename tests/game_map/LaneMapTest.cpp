@@ -1,3 +1,4 @@
+#include "data/master/MasterDataManager.h"
 #include "data/model/ShipData.h"
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
@@ -21,11 +22,15 @@
 #include "game/map/LineHandler.h"
 #include "game/map/MapGenerateTool.h"
 #include "game/map/MapHandler.h"
+#include "game/map/MapPopups.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapTypes.h"
+#include "game/map/PointAnimationPlayer.h"
 #include "game/map/PointGenerator.h"
 #include "game/map/PointHandler.h"
 #include "game/map/UISplineRenderer.h"
+#include "game/map/result/DropPlate.h"
+#include "game/map/result/ResultTypes.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
@@ -91,8 +96,10 @@ protected:
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);
         RegisterMapTypes(registry);
+        RegisterResultTypes(registry);
         templates.Provide<SpriteSource>(&pictures);
-        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml"}));
+        ASSERT_TRUE(AddSceneFiles(
+            templates, {"UI.xml", "UIItems.xml", "Fleet.xml", "Map.xml", "BattleResult.xml", "NewShip.xml"}));
         ASSERT_TRUE(templates.AddText(FixtureLayout, "fixture"));
         GameTemplates::Set(&templates);
         TextLookup::SetSource([](std::string_view key) { return std::string(key); });
@@ -138,6 +145,14 @@ TEST_F(LaneMap, TheScreenTheLayoutsAndThePopupsBuild) {
         Build(name);
     }
     Frame();
+    // The drops popup's plates start empty, with the placeholder, even when the point asked for has no row.
+    StageInfoPopup& drops = *Build("MapStageInfoPopup").GetComponent<StageInfoPopup>();
+    drops.CreateOrSetPlate(999);
+    ASSERT_EQ(drops._shipPlates.size(), 16u);
+    auto* last = dynamic_cast<DropPlate*>(drops._shipPlates.back().Get());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->_none->ActiveSelf());
+    EXPECT_FALSE(last->_views->ActiveSelf());
     // The layouts' lines run between the points they name.
     Object& layout = Build("LaneMap/Map_10101");
     for (LineHandler* line : layout.GetComponentsInChildren<LineHandler>(true)) {
@@ -342,8 +357,9 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     Object& root = world->CreateObject("Layout");
     root.AddComponent<RectTransform>();
     MapGenerateTool& tool = root.AddComponent<MapGenerateTool>();
+    // As in the layouts, the plus marks' group stands among the grid parts.
     Object& grid = root.CreateChild("Grid");
-    Object& plus = root.CreateChild("Plus");
+    Object& plus = grid.CreateChild("Plus");
     tool._gridLineTr = &grid.AddComponent<RectTransform>();
     tool._PlusMarkGroupTr = &plus.AddComponent<RectTransform>();
     tool._gridLinePartTemplate = ItemTemplate{"LaneMap/GridPart", &templates, {}};
@@ -352,6 +368,8 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     tool.SetMapSize();
     EXPECT_EQ(root.GetComponent<RectTransform>()->sizeDelta, glm::vec2(1050, 720));
     tool.GenerateGridLine();
+    tool.GenerateGridLine();
+    ASSERT_EQ(plus.Parent(), &grid) << "a second run keeps the plus marks' group";
     int vertical = 0;
     int horizontal = 0;
     for (Object* part : grid.Children()) {
@@ -363,6 +381,41 @@ TEST_F(LaneMap, TheAuthoringToolLaysOutPathsOnceAndTheGrid) {
     EXPECT_EQ(plus.ChildCount(), 15u);
     ASSERT_TRUE(plus.Find("2_4"));
     EXPECT_EQ(plus.Find("2_4")->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(900, -500));
+}
+
+TEST_F(LaneMap, TheAuthoringToolLaysOutAMapsPointsAndLinesFromItsDatabase) {
+    // Map 10: 100 (path 101), 101 (path "102,x,103"), 102; 103 has no row, so its line finds no end.
+    Object& root = Build("LaneMap/Map_10101");
+    MapGenerateTool& tool = *root.GetComponent<MapGenerateTool>();
+    tool.mapId = 10;
+    tool._dbPathEditor = MasterDataManager::DatabasePath();
+    tool.Generate();
+    ASSERT_EQ(tool._pointList.size(), 3u);
+    Object& points = tool._pointTr->GetObject();
+    ASSERT_EQ(points.ChildCount(), 3u) << "the authored generators went at once";
+    for (size_t i = 0; i < 3; ++i) {
+        PointGenerator* generator = tool._pointList[i].Get();
+        ASSERT_TRUE(generator);
+        EXPECT_EQ(generator->GetObject().name, std::to_string(generator->pointId));
+        EXPECT_EQ(generator->GetObject().GetComponent<RectTransform>()->anchoredPosition,
+                  glm::vec2(-900 + 120 * static_cast<float>(i), 0));
+    }
+    EXPECT_EQ(tool._pointList[2]->pointType, Point::ePointType::Boss);
+    std::vector<std::string> names;
+    for (LineHandler* line : tool._lineGroupTr->GetObject().GetComponentsInChildren<LineHandler>(true)) {
+        names.push_back(line->GetObject().name);
+        EXPECT_NE(line->start.Get(), nullptr) << line->GetObject().name;
+        EXPECT_EQ(line->end.Get() != nullptr, line->endId != 103) << line->GetObject().name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"100-101", "101-102", "101-103"}));
+
+    // A marker finds its mask and its player by their names.
+    PointHandler& marker = *Build("LaneMap/PointNormal").GetComponent<PointHandler>();
+    marker._mask = nullptr;
+    marker.player = nullptr;
+    marker.FindParts();
+    EXPECT_EQ(marker._mask.Get(), marker.GetObject().Find("Mask"));
+    EXPECT_EQ(marker.player.Get(), marker.GetObject().GetComponent<PointAnimationPlayer>());
 }
 
 TEST_F(LaneMap, LinesDrawOutwardFromTheStart) {
@@ -411,6 +464,17 @@ TEST_F(LaneMap, LinesDrawOutwardFromTheStart) {
     EXPECT_NEAR(thirdFrames * 3, firstFrames, 6) << "a third of the length, a third of the time";
     EXPECT_EQ(orphan.clipTo, 0.0f) << "a line continuing no line is never drawn";
     EXPECT_EQ(drawing.CalculateLineCount(0), 2) << "line 1 and a continuation, one child each";
+    // The texture streams along the line at an even pace: equal stretches of time move it equally far.
+    std::vector<float> stretches;
+    for (int window = 0; window < 3; ++window) {
+        const float before = first.textureOffset.y;
+        Frames(4);
+        float streamed = first.textureOffset.y - before;
+        stretches.push_back(streamed < 0 ? streamed + 1.0f : streamed);
+    }
+    EXPECT_GT(stretches[0], 0.05f);
+    EXPECT_NEAR(stretches[1], stretches[0], 0.01f);
+    EXPECT_NEAR(stretches[2], stretches[0], 0.01f);
 }
 
 TEST_F(LaneMap, ATwoSegmentLineGrowsAndGoes) {

@@ -1,48 +1,18 @@
+#include "PanelTemplates.h"
 #include "core/Log.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/World.h"
-#include "game/panel/PanelTypes.h"
 #include "game/panel/PresentBox.h"
 #include "game/panel/PresentPlate.h"
-#include "shell/ShellTypes.h"
-#include "support/SceneTemplates.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/items/AwardItemPlate.h"
-#include "ui_animation/FakeSceneFlags.h"
 
 #include <gtest/gtest.h>
 
 namespace zorvan {
 namespace {
 
-class PresentBoxTemplate : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterInterfaceTypes(registry);
-        RegisterShellTypes(registry);
-        RegisterPanelTypes(registry);
-        templates.Provide<SpriteSource>(&pictures);
-        ASSERT_TRUE(AddSceneFiles(templates, {"UI.xml", "UIItems.xml", "Panel.xml"}));
-        Log::ResetErrorCount();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock.Advance(0.05);
-            world.RunFrame();
-        }
-    }
-
-    AnyPicture pictures;
-    TemplateLibrary templates{TypeRegistry::Instance()};
-    testing::FakeSceneFlags flags;
-    ManualClock clock;
-    World world{clock};
-};
+using PresentBoxTemplate = PanelTemplates;
 
 // Each opening starts the box's faded-in graphics transparent, and its animation brings them in.
 TEST_F(PresentBoxTemplate, TheOpeningFadesInTheGraphicsItNames) {

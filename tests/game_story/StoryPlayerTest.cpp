@@ -1,4 +1,8 @@
 #include "core/Log.h"
+#include "data/master/Story.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/audio/bank/CueSheetFile.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/ClipRect.h"
@@ -11,9 +15,13 @@
 #include "engine/text/Label.h"
 #include "engine/text/TextContext.h"
 #include "engine/text/TextTypes.h"
+#include "framework/GameDefine.h"
+#include "framework/Settings.h"
+#include "game/story/CustomCommandManager.h"
 #include "game/story/OverrideBackLogManager.h"
 #include "game/story/OverrideUIManager.h"
 #include "game/story/StoryBackLogScrollView.h"
+#include "game/story/StoryLocalTestStarter.h"
 #include "game/story/StoryMessageWindow.h"
 #include "game/story/StoryScreen.h"
 #include "game/story/StoryTypes.h"
@@ -24,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace zorvan {
@@ -62,6 +71,18 @@ protected:
 
     void SetUp() override {
         Log::ResetErrorCount();
+        // The device's folder starts without the story's sound sheet; what does not load is noted as fetched again.
+        data = std::filesystem::temp_directory_path() /
+               ("zorvan-story-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data / "Sound");
+        GameDefine::Configure(MemorySettings{{"PersistentDataPath", data.string()}});
+        AudioEngine::Instance().SetRepair([this](const UnreadableCueSheet& sheet) {
+            for (const std::string& file : sheet.files) {
+                fetchedAgain.push_back(std::filesystem::path(file).filename().string());
+            }
+            return true;
+        });
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterCanvasTypes(registry);
         RegisterTextTypes(registry);
@@ -78,7 +99,12 @@ protected:
         window = built->GetComponentInChildren<StoryMessageWindow>(true);
         Frame();
     }
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+    void TearDown() override {
+        EXPECT_EQ(Log::ErrorCount(), 0);
+        AudioEngine::Instance().SetRepair({});
+        AudioEngine::Instance().RemoveCueSheet(CustomCommandManager::CueSheetName);
+        std::filesystem::remove_all(data);
+    }
 
     void Play(std::string_view text) {
         engine->Boot(ScenarioChapter::Parse("chapter.txt", text), "Story");
@@ -98,6 +124,8 @@ protected:
     }
     std::string Line() const { return window->Text()->text; }
 
+    std::filesystem::path data;
+    std::vector<std::string> fetchedAgain;
     ManualClock clock;
     World world{clock};
     TemplateLibrary templates{TypeRegistry::Instance()};
@@ -182,6 +210,59 @@ TEST_F(StoryPlayerTest, TheBackKeyDoesNothingAndAnUnknownAlignmentFailsTheRow) {
     Log::ResetErrorCount();
 }
 
+// The sheet is asked for whatever the device holds, so that a file that is missing or cut short is fetched again
+// at the next start, as the voices are; only a sheet that loaded goes on the story's source.
+TEST_F(StoryPlayerTest, TheSoundSheetPlaysWhenWholeAndIsFetchedAgainWhenNot) {
+    const std::filesystem::path acb = data / "Sound/StorySE.acb", awb = data / "Sound/StorySE.awb";
+    CueSheetContent content;
+    auto wave = std::make_shared<Wave>();
+    wave->samples.assign(4800, 1000);
+    content.bankWaves.push_back(wave);
+    content.cues = {{0, "Door"}};
+    struct Case {
+        const char* what;
+        std::function<void()> files;
+        bool loaded;
+        std::vector<std::string> fetchedAgain;
+    };
+    const std::vector<Case> cases = {
+        {"whole", [&] { ASSERT_EQ(WriteCueSheetFiles(content, acb.string(), awb.string()), ""); }, true, {}},
+        {"both missing", [&] { std::filesystem::remove_all(data / "Sound"); }, false, {"StorySE.acb"}},
+        {"bank missing",
+         [&] {
+             ASSERT_EQ(WriteCueSheetFiles(content, acb.string(), awb.string()), "");
+             std::filesystem::remove(awb);
+         },
+         false,
+         {"StorySE.awb"}},
+        {"sheet cut short",
+         [&] {
+             ASSERT_EQ(WriteCueSheetFiles(content, acb.string(), awb.string()), "");
+             std::filesystem::resize_file(acb, 20);
+         },
+         false,
+         {"StorySE.acb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioEngine::Instance().RemoveCueSheet(CustomCommandManager::CueSheetName);
+        std::filesystem::create_directories(data / "Sound");
+        c.files();
+        fetchedAgain.clear();
+        Object* built = templates.Instantiate(world, "Player");
+        ASSERT_TRUE(built);
+        built->GetComponent<ScenarioEngine>()->Boot(ScenarioChapter::Parse("c.txt", "PlaySE\t\tDoor\n"), "Story");
+        auto* manager = built->GetComponent<CustomCommandManager>();
+        EXPECT_EQ(manager->isCueSheetLoaded, c.loaded);
+        EXPECT_EQ(manager->sePlayer->CueSheetName(), c.loaded ? "StorySE" : "");
+        EXPECT_EQ(fetchedAgain, c.fetchedAgain);
+        world.Destroy(*built);
+        Frame();
+        EXPECT_EQ(AudioEngine::Instance().FindCueSheet(CustomCommandManager::CueSheetName), nullptr)
+            << "the sheet goes with the story";
+    }
+}
+
 TEST(StoryScreenRules, OnlyTheFirstStoryMovesTheTutorialOnAndOnlyFromItsStart) {
     using Phase = eTutorialPhase;
     EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase0), Phase::phase1);
@@ -189,6 +270,23 @@ TEST(StoryScreenRules, OnlyTheFirstStoryMovesTheTutorialOnAndOnlyFromItsStart) {
     EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::phase5), std::nullopt) << "the phase only grows";
     EXPECT_EQ(StoryScreen::PhaseAfterStory(1, Phase::End), std::nullopt);
     EXPECT_EQ(StoryScreen::PhaseAfterStory(2, Phase::phase0), std::nullopt);
+}
+
+TEST(StoryScreenRules, ATestStarterPlaysItsChapterOnlyWhenSetToTestAndNamedByNumber) {
+    const struct {
+        const char* chapterId;
+        bool isTest;
+        int storyId;
+    } cases[] = {{"7", true, 7}, {"7", false, -1}, {"", true, -1}, {"seven", true, -1}, {"7a", true, -1}};
+    for (const auto& c : cases) {
+        StoryLocalTestStarter starter;
+        starter.ChapterId = c.chapterId;
+        starter.isTest = c.isTest;
+        std::shared_ptr<Story> row = StoryScreen::StarterStory(&starter);
+        EXPECT_EQ(row ? row->StoryId : -1, c.storyId) << c.chapterId << " " << c.isTest;
+        EXPECT_EQ(row ? row->Id : 0, 0);
+    }
+    EXPECT_EQ(StoryScreen::StarterStory(nullptr), nullptr);
 }
 
 TEST(StoryBackLogRules, AnItemIsAsTallAsItsLine) {

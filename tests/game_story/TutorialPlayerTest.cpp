@@ -1,6 +1,9 @@
 #include "game/story/TutorialPlayer.h"
 
 #include "core/Log.h"
+#include "data/state/PersistentDataManager.h"
+#include "data/state/story/TutorialPersistentData.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
@@ -11,8 +14,10 @@
 #include "engine/text/TextTypes.h"
 #include "game/story/StoryTypes.h"
 #include "game/story/TutorialFlickTarget.h"
+#include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialSteps.h"
 #include "game/story/TutorialZazudavGesture.h"
+#include "platform/PreferenceStore.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
 #include "ui/HollowMask.h"
@@ -21,6 +26,9 @@
 #include "ui/animation/UITweenSequence.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
 
 namespace zorvan {
 namespace {
@@ -64,6 +72,20 @@ protected:
       <Object name="Step"><TutorialNamePopup title="name"/></Object>
     </Object>
   </Template>
+  <Template name="Question">
+    <Object name="Question">
+      <TutorialPlayer mask="Mask" popup="Popup"/>
+      <Object name="Mask"><HollowMask/></Object>
+      <Object name="Popup">
+        <TutorialPopupComponent buttons="Left;Right" content="Text" warning="Warning"/>
+        <Object name="Text"><Label/></Object>
+        <Object name="Warning"><Label/></Object>
+        <Object name="Left"><Button/></Object>
+        <Object name="Right"><Button/></Object>
+      </Object>
+      <Object name="Step"><TutorialPopup content="first battle?" warning="it teaches the basics"/></Object>
+    </Object>
+  </Template>
   <Template name="OneStep">
     <Object name="OneStep">
       <TutorialPlayer mask="Mask"/>
@@ -86,7 +108,11 @@ protected:
         world.CreateObject("SceneManager").AddComponent<SceneManager>();
         Frame();
     }
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+    void TearDown() override {
+        LeaveScreen();
+        Canvas::SetDefaultScreenSize(defaultScreen);
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
 
     TutorialPlayer& Build(const std::string& name) {
         Object* built = templates.Instantiate(world, name);
@@ -95,6 +121,27 @@ protected:
         player.Init();
         player.onFinish = [this] { ++finished; };
         return player;
+    }
+    /// Builds the template `name` as the screen, `size` pixels large, and plays the guidance at `guide` below it.
+    TutorialPlayer& PlayOnScreen(const std::string& name, glm::ivec2 size, const std::string& guide = "Guide") {
+        Canvas::SetDefaultScreenSize(size);
+        screen = templates.Instantiate(world, name);
+        Object* found = screen ? screen->Find(guide) : nullptr;
+        TutorialPlayer* player = found ? found->GetComponent<TutorialPlayer>() : nullptr;
+        if (!player) {
+            throw std::logic_error("no guidance at " + name + "/" + guide);
+        }
+        Frame();
+        player->Init();
+        player->PlayList();
+        return *player;
+    }
+    void LeaveScreen() {
+        if (screen) {
+            world.Destroy(*screen);
+            screen = nullptr;
+            Frame();
+        }
     }
     void Frame(double seconds = 1.0 / 30) {
         clock.Advance(seconds);
@@ -110,6 +157,9 @@ protected:
     World world{clock};
     TemplateLibrary templates{TypeRegistry::Instance()};
     int finished = 0;
+    const glm::ivec2 defaultScreen = Canvas::DefaultScreenSize();
+    /// The screen that `PlayOnScreen` built, if any.
+    Object* screen = nullptr;
 };
 
 TEST_F(TutorialPlayerTest, AListOfOneStepFinishesAfterIt) {
@@ -190,6 +240,40 @@ TEST_F(TutorialPlayerTest, ClicksWaitForFreeInputAndDragsDoNot) {
     drag.OnFlick();
     EXPECT_EQ(finished, 2);
     manager.isChangeScreenProcessing = false;
+}
+
+// Either answer closes the question and then the secretary's panel and goes on; only the second moves the
+// first-play tutorial on to its second phase, once the panel has closed.
+TEST_F(TutorialPlayerTest, TheQuestionsSecondAnswerAloneMovesTheTutorialOn) {
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() /
+        ("zorvan-question-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+    PreferenceStore preferences = PreferenceStore::OpenPlain(store);
+    PersistentDataManager& persistent = world.CreateObject("Data").AddComponent<PersistentDataManager>();
+    persistent.tutorialPersistentData = std::make_shared<TutorialPersistentData>(preferences);
+    int panelsClosed = 0;
+    TutorialHooks::closeSecretaryPanel = [&](std::function<void()> onClosed) {
+        ++panelsClosed;
+        onClosed();
+    };
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        persistent.tutorialPersistentData->currentPhase = eTutorialPhase::phase1;
+        TutorialPlayer& player = Build("Question");
+        player.PlayList();
+        TutorialPopupComponent& popup = *player.popup.Get();
+        EXPECT_EQ(popup.content->text, "first battle?");
+        EXPECT_EQ(popup.warning->text, "it teaches the basics");
+        popup.buttons[static_cast<size_t>(answer)]->Click();
+        Frames(2);
+        EXPECT_EQ(panelsClosed, answer + 1);
+        EXPECT_EQ(finished, answer + 1);
+        EXPECT_EQ(persistent.tutorialPersistentData->currentPhase,
+                  answer == 0 ? eTutorialPhase::phase1 : eTutorialPhase::phase2);
+    }
+    EXPECT_EQ(preferences.GetInt(TutorialPersistentData::TUTORIAL_PHASE_KEY, 0), 2) << "the new phase is saved";
+    TutorialHooks::closeSecretaryPanel = nullptr;
+    std::filesystem::remove(store);
 }
 
 /// The secretary's drag guide, as far as the drag step drives it.
@@ -273,17 +357,11 @@ TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWitho
   </Template>
 </Templates>)",
                                   "Screen.xml"));
-    glm::ivec2 before = Canvas::DefaultScreenSize();
-    for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
-        SCOPED_TRACE(screen.x);
-        Canvas::SetDefaultScreenSize(screen);
-        Object* ui = templates.Instantiate(world, "Screen");
-        ASSERT_TRUE(ui);
-        Frame();
+    for (glm::ivec2 pixels : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        SCOPED_TRACE(pixels.x);
+        TutorialPlayer& player = PlayOnScreen("Screen", pixels, "PortScreen/Guide");
+        Object* ui = screen;
         const Transform& canvas = ui->transform;
-        TutorialPlayer& player = *ui->Find("PortScreen/Guide")->GetComponent<TutorialPlayer>();
-        player.Init();
-        player.PlayList();
         // The hole, the touch area and the arrow move onto the research centre, wherever the screen put it.
         auto target = OnCanvas(*ui->Find("PortScreen/Hub/ResearchCenter")->GetComponent<RectTransform>(), canvas);
         auto touch = OnCanvas(*player.touchArea.Get(), canvas);
@@ -305,10 +383,8 @@ TEST_F(TutorialPlayerTest, TheHoleFollowsItsTargetAtEveryAspectAndFallsBackWitho
         EXPECT_NEAR(player.touchArea->anchoredPosition.x, 0.6f * size.x, 0.01f);
         EXPECT_NEAR(player.touchArea->sizeDelta.y, 0.1f * size.y, 0.01f);
         EXPECT_NEAR(player.arrow->GetComponent<RectTransform>()->anchoredPosition.y, 1320.f / 1440 * size.y, 0.01f);
-        world.Destroy(*ui);
-        Frame();
+        LeaveScreen();
     }
-    Canvas::SetDefaultScreenSize(before);
 }
 
 TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
@@ -336,15 +412,8 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
   </Template>
 </Templates>)",
                                   "Bubbles.xml"));
-    glm::ivec2 before = Canvas::DefaultScreenSize();
-    Canvas::SetDefaultScreenSize({1280, 720});
-    Object* ui = templates.Instantiate(world, "Bubbles");
-    ASSERT_TRUE(ui);
-    Frame();
-    TutorialPlayer& player = *ui->Find("Guide")->GetComponent<TutorialPlayer>();
-    RectTransform& bubble = *ui->Find("Guide/Bubble")->GetComponent<RectTransform>();
-    player.Init();
-    player.PlayList();
+    TutorialPlayer& player = PlayOnScreen("Bubbles", {1280, 720});
+    RectTransform& bubble = *player.playerSerifAnimation->GetObject().GetComponent<RectTransform>();
     // On the 1920 by 1080 canvas the top bubble spans 312 to 1608 and 648 to 880 from the foot, the foot bubble 200
     // to 432. It takes the end that covers less of the hole, then slides 24 clear of a hole it still meets, but not
     // past the 48 margin; a hole too wide to pass beside has it go up to 24 above the hole (68 from the top).
@@ -358,9 +427,6 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
         player.OnClick(0);
         Frames(10);
     }
-    world.Destroy(*ui);
-    Frame();
-    Canvas::SetDefaultScreenSize(before);
 }
 
 // The secretary's words before a step that points at something low on the screen stand above it, and go back to
@@ -388,15 +454,8 @@ TEST_F(TutorialPlayerTest, TheSecretarysWordsKeepClearOfWhatTheNextStepPointsAt)
   </Template>
 </Templates>)",
                                   "Talks.xml"));
-    glm::ivec2 before = Canvas::DefaultScreenSize();
-    Canvas::SetDefaultScreenSize({1280, 720});
-    Object* ui = templates.Instantiate(world, "Talks");
-    ASSERT_TRUE(ui);
-    Frame();
-    TutorialPlayer& player = *ui->Find("Guide")->GetComponent<TutorialPlayer>();
-    RectTransform& bubble = *ui->Find("Guide/Bubble")->GetComponent<RectTransform>();
-    player.Init();
-    player.PlayList();
+    TutorialPlayer& player = PlayOnScreen("Talks", {1280, 720});
+    RectTransform& bubble = *player.zazudavSerifAnimation->GetObject().GetComponent<RectTransform>();
     // The hole's top, 0.309 of the 1080 canvas, and the arrow over it; the words 24 above them.
     EXPECT_NEAR(bubble.anchoredPosition.y, 0.309f * 1080 + 136 + 24, 0.5f);
     player.OnClick(0);
@@ -405,9 +464,6 @@ TEST_F(TutorialPlayerTest, TheSecretarysWordsKeepClearOfWhatTheNextStepPointsAt)
     Frames(10);
     EXPECT_EQ(player.currentScript.Get(), player.scripts[2].Get());
     EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, 96);
-    world.Destroy(*ui);
-    Frame();
-    Canvas::SetDefaultScreenSize(before);
 }
 
 } // namespace

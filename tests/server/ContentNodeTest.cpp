@@ -7,6 +7,7 @@
 #include "server/content/HttpListener.h"
 #include "server/content/HttpServer.h"
 #include "server/content/PackageRelease.h"
+#include "server/content/WorkerPool.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -204,19 +208,47 @@ TEST_F(ContentNodeTest, SlowConnectionsHoldUpNoOtherRequest) {
     // More connections than a pool of one worker per core would have, each sending a header line well within the
     // time allowed between two reads.
     Trickle slow(server->ContentPort(), 48);
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(6000);
     std::thread trickling([&] { slow.Until(until, std::chrono::milliseconds(700)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // A request held up by the slow ones would wait for them to end, 3 s from now; a busy machine may be slow, but
-    // not that slow.
-    client->set_read_timeout(std::chrono::milliseconds(2500));
+    // A request held up by the slow ones would wait at least until they stop sending, and so would have no answer
+    // while they still send; a busy machine may answer slowly, but within the seconds that are left.
     auto asked = std::chrono::steady_clock::now();
+    client->set_read_timeout(std::chrono::duration_cast<std::chrono::milliseconds>(until - asked));
     httplib::Result list = client->Get(Bundle("Parcels"));
-    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    bool answeredInTime = std::chrono::steady_clock::now() < until;
     trickling.join();
-    ASSERT_TRUE(list) << "no answer within 2.5 s: " << httplib::to_string(list.error());
+    ASSERT_TRUE(list) << "no answer while the slow connections still sent: " << httplib::to_string(list.error());
     EXPECT_EQ(list->status, 200);
-    EXPECT_LT(waited, 2.0);
+    EXPECT_TRUE(answeredInTime);
+}
+
+TEST(WorkerPool, AJobStartsWhileEveryEarlierOneStillRuns) {
+    // Jobs that hold their thread, queued as fast as connections can come, and then one more: it must start while
+    // they all still run. A new thread that took the last idle place before its starter had counted it once left
+    // the pool without a thread to come, so that a job waited for one of the others to end.
+    for (int round = 0; round < 20; ++round) {
+        WorkerPool pool(256);
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        for (int i = 0; i < 40; ++i) {
+            pool.enqueue([&] {
+                std::unique_lock lock(mutex);
+                released.wait(lock, [&] { return release; });
+            });
+        }
+        std::promise<void> started;
+        pool.enqueue([&] { started.set_value(); });
+        bool ran = started.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        pool.shutdown();
+        ASSERT_TRUE(ran) << "round " << round;
+    }
 }
 
 TEST(HttpServer, DropsARequestThatTricklesInPastItsDeadline) {

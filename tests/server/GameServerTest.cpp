@@ -298,9 +298,13 @@ TEST_F(Server, APasswordCheckHoldsUpNoOtherCall) {
     Session other = NewPlayer();
     ASSERT_EQ(LinkPassword(*this, owner, "minato", "Secret123").code, 0);
     // A record of many more rounds makes one check last about two seconds, long enough to see what it holds up even
-    // when a busy machine runs it faster or slower than the measurement below.
+    // when a busy machine runs it faster or slower than the measurement below. The quickest of three measurements
+    // counts: one taken while the machine was briefly busier would make the check too short to tell anything.
     std::string record = Secrets::HashPassword("Secret123");
-    double one = Seconds([&] { Secrets::VerifyPassword("wrong", record); });
+    double one = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        one = std::min(one, Seconds([&] { Secrets::VerifyPassword("wrong", record); }));
+    }
     int64_t rounds = 100000 * std::max<int64_t>(2, static_cast<int64_t>(2.0 / std::max(one, 0.001)) + 1);
     server->Game().state.Transaction([&](Database& db) {
         DatabaseStatement update = db.Prepare("UPDATE accounts SET password_hash = ? WHERE player_id = ?");

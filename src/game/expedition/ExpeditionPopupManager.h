@@ -6,6 +6,8 @@
 #include "ui/BasePopupManager.h"
 #include "ui/CommonPopup.h"
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,9 @@ class ExpeditionExpPopup;
 class ExpeditionPopupManager : public BasePopupManager<CommonPopup> {
 public:
     static constexpr int ExpKey = 1;
+    /// The frame of a whole fleet's experience; a smaller fleet's frame is `widthPerPlate` wide per ship, plus 200.
+    static constexpr glm::vec2 expPopupSize{1880, 550};
+    static constexpr float widthPerPlate = 230.8f;
 
     ItemTemplate _expeditionExpPopupTemplate;
     Ref<ExpeditionExpPopup> _expeditionExpPopup;

@@ -1,5 +1,7 @@
 #include "game/expedition/ExpeditionRules.h"
 
+#include "game/expedition/ExpeditionPopupManager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@ namespace zorvan::ExpeditionRules {
 
 namespace {
 
-constexpr glm::vec2 FullFleetSize{1880, 550};
-constexpr float WidthPerPlate = 230.8f;
 constexpr float FrameMargin = 200;
 
 } // namespace
@@ -46,9 +46,10 @@ std::string NotBackText(int64_t secondsLeft) {
 
 glm::vec2 ExpPopupSize(size_t ships) {
     if (ships == DeckDefine::AllMemberCnt) {
-        return FullFleetSize;
+        return ExpeditionPopupManager::expPopupSize;
     }
-    return {static_cast<float>(ships) * WidthPerPlate + FrameMargin, FullFleetSize.y};
+    return {static_cast<float>(ships) * ExpeditionPopupManager::widthPerPlate + FrameMargin,
+            ExpeditionPopupManager::expPopupSize.y};
 }
 
 int32_t BusyCount(const std::vector<std::shared_ptr<ExpeditionWorkData::ExpeditionData>>& list) {

@@ -123,12 +123,15 @@ void ExpeditionScreen::AddLoadTask() {
 }
 
 void ExpeditionScreen::OnFinishLoadProcess() {
+    const std::array<Ref<TutorialPlayer>*, 4> steps{&tutorialPlayer, &tutorialPlayer2, &tutorialPlayer3,
+                                                    &tutorialPlayer4};
     for (auto& [slot, asset] : tutorialTemplates) {
-        if (tutorialPlayer.contains(slot) || !asset) {
+        Ref<TutorialPlayer>* step = slot >= 0 && slot < static_cast<int>(steps.size()) ? steps[slot] : nullptr;
+        if (!step || *step || !asset) {
             continue;
         }
         if (TutorialPlayer* player = TutorialPlayer::Build(*asset, GetObject())) {
-            tutorialPlayer[slot] = player;
+            *step = player;
         }
     }
     _earth = EarthHandler::Find(GetWorld());
@@ -188,14 +191,10 @@ void ExpeditionScreen::OnFinishLoadProcess() {
 }
 
 void ExpeditionScreen::PlayTutorial() {
-    auto player = [this](int slot) {
-        auto found = tutorialPlayer.find(slot);
-        return found != tutorialPlayer.end() ? found->second.Get() : nullptr;
-    };
-    TutorialPlayer* first = player(0);
-    TutorialPlayer* second = player(1);
-    TutorialPlayer* third = player(2);
-    TutorialPlayer* fourth = player(3);
+    TutorialPlayer* first = tutorialPlayer.Get();
+    TutorialPlayer* second = tutorialPlayer2.Get();
+    TutorialPlayer* third = tutorialPlayer3.Get();
+    TutorialPlayer* fourth = tutorialPlayer4.Get();
     if (!first || !second || !third || !fourth) {
         return;
     }

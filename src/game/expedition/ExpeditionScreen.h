@@ -47,7 +47,11 @@ public:
     std::vector<std::shared_ptr<const Condition>> _currentCondition;
     ReactiveProperty<eExpeditionState> _state{eExpeditionState::Idle};
     bool _isDetail = false;
-    std::map<int, Ref<TutorialPlayer>> tutorialPlayer;
+    /// The four steps of the screen's guidance, played one after another.
+    Ref<TutorialPlayer> tutorialPlayer;
+    Ref<TutorialPlayer> tutorialPlayer2;
+    Ref<TutorialPlayer> tutorialPlayer3;
+    Ref<TutorialPlayer> tutorialPlayer4;
     Ref<UITweenSequence> _detailAnimation;
     Ref<UIAnimationProcessController> _deckAnimation;
     Ref<Label> _title;

@@ -499,8 +499,8 @@ void ExpeditionScreen::CompleteTask() {
                 for (const proto::ShipStatus& status : reply.status()) {
                     auto before =
                         work && work->shipWorkData ? work->shipWorkData->GetShipData(status.shipid()) : nullptr;
-                    records.push_back({status.shipid(), before ? before->level : 0, before ? before->exp : 0,
-                                       status.lv(), status.exp()});
+                    records.push_back({before ? before->shipId : 0, before ? before->level : 0,
+                                       before ? before->exp : 0, status.lv(), status.exp()});
                 }
                 if (work && work->shipWorkData) {
                     work->shipWorkData->SyncShipData(reply.status());

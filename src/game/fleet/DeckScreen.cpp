@@ -1,6 +1,7 @@
 #include "game/fleet/DeckScreen.h"
 
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "data/model/CommonTempData.h"
 #include "data/state/FilterPersistentData.h"
@@ -16,6 +17,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
+#include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "game/fleet/DeckPopupManager.h"
 #include "game/fleet/FleetPlateCommon.h"
@@ -23,7 +25,9 @@
 #include "game/fleet/ShipDeckListGridAdapter.h"
 #include "game/fleet/ShipDeckPlateHandler.h"
 #include "game/fleet/ShipDeckSlotBase.h"
+#include "game/map/globe/EarthHandler.h"
 #include "game/story/TutorialPlayer.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
@@ -98,25 +102,59 @@ bool DeckScreen::IsFormationMode() const {
 void DeckScreen::AddLoadTask() {
     GetObject().SetActive(false);
     tutorialTemplates.clear();
-    std::vector<std::pair<int32_t, const char*>> wanted;
-    if (TutorialPhase() == eTutorialPhase::phase4) {
-        wanted = {{0, "TutorialPhase12"}, {1, "TutorialPhase13"}};
-    } else if (ExpeditionGuidanceDue()) {
-        wanted = {{ExpeditionTutorialKey, "ExpeditionTutorial_5"}};
-    }
+    expeditionTutorialTemplate = nullptr;
     Ref<DeckScreen> self(this);
-    for (const auto& [key, name] : wanted) {
-        int32_t at = key;
-        // A guidance that is not there is skipped: the screen works without it.
-        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
-                                   .Select([self, at](const std::shared_ptr<TemplateAsset>& asset) {
+    SceneManager* manager = SceneManager::instance();
+    if (manager && manager->prevScreenId == eScreenId::ShipDetail) {
+        loadList.AddObservable(ScreenAssets::LoadTemplate(Format(GameDefine::HARBOR_TEMPLATE_PATH, "3"))
+                                   .Do([self](const std::shared_ptr<TemplateAsset>& asset) {
                                        if (self) {
-                                           self->tutorialTemplates[at] = asset;
+                                           self->_harborsTemplate = asset;
+                                       }
+                                   }));
+    }
+    // A guidance that is not there is skipped: the screen works without it.
+    auto guidance = [this, self](const char* name, std::function<void(std::shared_ptr<TemplateAsset>)> keep) {
+        loadList.AddObservable(ScreenAssets::LoadGuidance(name)
+                                   .Select([self, keep](const std::shared_ptr<TemplateAsset>& asset) {
+                                       if (self) {
+                                           keep(asset);
                                        }
                                        return Signal{};
                                    })
                                    .LastOrNone());
+    };
+    if (TutorialPhase() == eTutorialPhase::phase4) {
+        for (const auto& [key, name] : {std::pair{0, "TutorialPhase12"}, std::pair{1, "TutorialPhase13"}}) {
+            const int32_t at = key;
+            guidance(name, [self, at](std::shared_ptr<TemplateAsset> asset) { self->tutorialTemplates[at] = asset; });
+        }
+    } else if (ExpeditionGuidanceDue()) {
+        guidance("ExpeditionTutorial_5",
+                 [self](std::shared_ptr<TemplateAsset> asset) { self->expeditionTutorialTemplate = asset; });
     }
+}
+
+bool DeckScreen::BackFromDetailToExpedition() const {
+    SceneManager* manager = SceneManager::instance();
+    return manager && manager->nextScreenId == eScreenId::ExpeditionDeck &&
+           manager->prevScreenId == eScreenId::ShipDetail;
+}
+
+void DeckScreen::RebuildHarbors() {
+    EarthHandler* earth = EarthHandler::Find(GetWorld());
+    if (!earth) {
+        Log::Warning("[DeckScreen] No globe behind the expedition's members");
+        return;
+    }
+    earth->SetScreen(this);
+    earth->HideHarbors();
+    earth->_harborType = eHarborType::Expedition;
+    earth->GenerateHarbors(_harborsTemplate);
+    earth->SetUnlockedHarbors();
+    // Taps on them do nothing here; they stand ready for the expedition screen, which shows them again. Their name
+    // plates would show through this screen's bars, as the expedition screen keeps them hidden on its way here.
+    earth->SetUnlockedHarbors({});
 }
 
 void DeckScreen::OnFinishLoadProcess() {
@@ -144,6 +182,9 @@ void DeckScreen::OnFinishLoadProcess() {
             }
         };
     }
+    if (BackFromDetailToExpedition()) {
+        RebuildHarbors();
+    }
     _slots.clear();
     if (Object* deck = _deck.Get()) {
         for (Object* child : deck->Children()) {
@@ -165,10 +206,20 @@ void DeckScreen::OnFinishLoadProcess() {
         }
     }
     tutorialPlayers.clear();
-    for (const auto& [key, asset] : tutorialTemplates) {
+    if (TutorialPlayer* old = tutorialPlayer5.Get()) {
+        GetWorld().Destroy(old->GetObject());
+    }
+    tutorialPlayer5 = nullptr;
+    auto build = [this](const std::shared_ptr<TemplateAsset>& asset) -> TutorialPlayer* {
         Object* built = asset ? asset->Instantiate(GetWorld(), &GetObject()) : nullptr;
-        if (TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr) {
+        TutorialPlayer* player = built ? built->GetComponent<TutorialPlayer>() : nullptr;
+        if (player) {
             player->Init();
+        }
+        return player;
+    };
+    for (const auto& [key, asset] : tutorialTemplates) {
+        if (TutorialPlayer* player = build(asset)) {
             tutorialPlayers[key] = player;
         }
     }
@@ -186,15 +237,14 @@ void DeckScreen::OnFinishLoadProcess() {
             }
         };
         first->second->PlayList();
-    }
-    auto expedition = tutorialPlayers.find(ExpeditionTutorialKey);
-    if (expedition != tutorialPlayers.end() && expedition->second) {
-        expedition->second->onFinish = [] {
+    } else if (TutorialPlayer* expedition = build(expeditionTutorialTemplate)) {
+        tutorialPlayer5 = expedition;
+        expedition->onFinish = [] {
             if (TutorialPersistentData* tutorial = Tutorial()) {
                 tutorial->SaveScreenForceTutorial(eScreenForceTutorial::Expedition);
             }
         };
-        expedition->second->PlayList();
+        expedition->PlayList();
     }
 }
 

@@ -49,9 +49,12 @@ public:
     Ref<DeckPopupManager> _popupManager;
     std::shared_ptr<const SpriteAsset> _subSlotFrame;
     ItemTemplate _shipDeckPlateTemplate;
-    /// Keys 0 and 1: the first-play tutorial's guidance; `ExpeditionTutorialKey`: the expedition's.
+    /// The expedition harbors' markers, loaded only on the way back from a ship's detail.
+    std::shared_ptr<TemplateAsset> _harborsTemplate;
+    /// The first-play tutorial's guidance, keys 0 and 1.
     std::map<int32_t, Ref<TutorialPlayer>> tutorialPlayers;
-    static constexpr int32_t ExpeditionTutorialKey = 5;
+    /// The expedition tutorial's last step, handed over by the expedition screen.
+    Ref<TutorialPlayer> tutorialPlayer5;
 
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
     void OnPressBackKey() override;
@@ -78,6 +81,10 @@ protected:
 private:
     bool IsFormationMode() const;
     bool ExpeditionGuidanceDue() const;
+    /// Back from a ship's detail to the expedition's members: the world-map scene was built anew, so the globe
+    /// behind gets this screen as its owner and the expedition harbors again.
+    bool BackFromDetailToExpedition() const;
+    void RebuildHarbors();
     void InitMenu();
     void InitDeck();
     void SetFilter();
@@ -88,6 +95,7 @@ private:
     std::vector<Ref<ShipDeckSlotBase>> _slots;
     std::vector<Ref<ShipDeckPlateHandler>> _handlers;
     std::map<int32_t, std::shared_ptr<TemplateAsset>> tutorialTemplates;
+    std::shared_ptr<TemplateAsset> expeditionTutorialTemplate;
     Disposable deckChanged;
 };
 

@@ -4,6 +4,7 @@
 #include "game/fleet/DeckScreen.h"
 #include "game/fleet/ExpeditionConditionPopup.h"
 #include "game/fleet/FleetShipParts.h"
+#include "game/fleet/FormationPopupManager.h"
 #include "game/fleet/FormationScreen.h"
 #include "game/fleet/ShipBattleFormationPlateHandler.h"
 #include "game/fleet/ShipDeckListGridAdapter.h"
@@ -34,6 +35,7 @@ void RegisterFleetTypes(TypeRegistry& registry) {
     registry.RegisterOnce<ShipDeckListGridAdapter>("ShipDeckListGridAdapter");
     registry.RegisterOnce<TeamSelectToggleHandler>("TeamSelectToggleHandler");
     registry.RegisterOnce<FormationScreen>("FormationScreen");
+    registry.RegisterOnce<FormationPopupManager>("FormationPopupManager");
     registry.RegisterOnce<DeckScreen>("DeckScreen");
     registry.RegisterOnce<ExpeditionConditionPopup>("ExpeditionConditionPopup");
     registry.RegisterOnce<DeckPopupManager>("DeckPopupManager");

@@ -240,6 +240,10 @@ void FormationScreen::InitTeamToggle() {
         });
         toggle->SetIsOnWithoutNotify(deck && deck->currentDeckId == id);
         toggle->OnValueChanged(toggle->IsOn());
+        // The tabs' cut corners overlap their neighbours: only the drawn part of a tab takes its taps.
+        if (Image* image = toggle->GetObject().GetComponent<Image>()) {
+            image->alphaHitTestMinimumThreshold = 0.1f;
+        }
     }
 }
 

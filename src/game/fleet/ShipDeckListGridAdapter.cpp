@@ -4,6 +4,7 @@
 #include "data/state/fleet/DeckTempData.h"
 #include "engine/canvas/GridView.h"
 #include "engine/scene/Object.h"
+#include "game/fleet/DeckScreen.h"
 #include "game/fleet/ShipDeckListPlateHandler.h"
 #include "game/fleet/ShipDeckPlateHandler.h"
 
@@ -14,9 +15,6 @@ void ShipDeckListGridAdapter::Reflect(TypeBuilder<ShipDeckListGridAdapter>& type
         .Field("navigatorLeft", &ShipDeckListGridAdapter::navigatorLeft)
         .Field("navigatorRight", &ShipDeckListGridAdapter::navigatorRight);
 }
-
-/// How many ships one page of the list shows; more make the list scroll.
-static constexpr size_t CountPerPage = 12;
 
 ShipDeckListPlateHandler* ShipDeckListGridAdapter::HandlerOf(const ListHolder& holder) {
     Object* root = holder.root.Get();
@@ -67,7 +65,8 @@ void ShipDeckListGridAdapter::UpdateNavigator() {
     }
     bool showLeft = false;
     bool showRight = false;
-    if (ships.size() > CountPerPage) {
+    // A page holds twelve ships; only a longer list scrolls and shows where it can go.
+    if (ships.size() > static_cast<size_t>(DeckScreen::COUNT_PER_PAGE)) {
         float position = view->NormalizedPosition();
         showLeft = position >= 0.01f;
         showRight = position <= 0.99f;

@@ -1,15 +1,14 @@
 #include "game/gacha/GachaResultPlates.h"
 
 #include "core/Format.h"
-#include "data/model/CommonItemData.h"
 #include "data/model/EquipmentWorkData.h"
 #include "data/state/WorkDataManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
-#include "framework/GameDefine.h"
 #include "framework/util/UtilityGraphics.h"
 #include "game/gacha/GachaResultPopupManager.h"
 #include "game/port/RoomScenes.h"
@@ -20,29 +19,30 @@
 
 namespace zorvan {
 
+namespace {
+
+/// Entry `index` of `sprites`, or none.
+std::shared_ptr<const SpriteAsset> Entry(const std::vector<std::shared_ptr<const SpriteAsset>>& sprites, int index) {
+    return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)] : nullptr;
+}
+
+} // namespace
+
 void GachaResultShipPlate::Reflect(TypeBuilder<GachaResultShipPlate>& type) {
     type.Field("shipIcon", &GachaResultShipPlate::shipIcon)
         .Field("shipTypeIcon", &GachaResultShipPlate::shipTypeIcon)
         .Field("shipItem", &GachaResultShipPlate::shipItem)
         .Field("shipName", &GachaResultShipPlate::shipName)
         .Field("rarity", &GachaResultShipPlate::rarity)
+        .Field("shipItemSprites", &GachaResultShipPlate::shipItemSprites)
         .Field("uiAnimation", &GachaResultShipPlate::uiAnimation);
 }
 
 void GachaResultShipPlate::SetData(const std::shared_ptr<const Ship>& ship, int32_t shipItemId) {
     itemId = shipItemId;
     Ref<GachaResultShipPlate> self(this);
-    if (Image* item = shipItem.Get()) {
-        item->color = {1, 1, 1, 0};
-        if (shipItemId > 0) {
-            itemLoad.Set(Utility::LoadImage(*item, Format("Item/{0}", shipItemId), [self] {
-                if (self) {
-                    self->itemLoaded = true;
-                    self->StartSwitch();
-                }
-            }));
-            item->color = {1, 1, 1, 0};
-        }
+    if (Image* item = shipItem.Get(); item && shipItemId > 0) {
+        item->sprite = Entry(shipItemSprites, shipItemId - 4201);
     }
     if (!ship) {
         return;
@@ -53,8 +53,9 @@ void GachaResultShipPlate::SetData(const std::shared_ptr<const Ship>& ship, int3
         iconLoad.Set(Utility::LoadImage(*picture, Format("Ship/{0}/Icon_L", ship->Id), [self, target] {
             if (self && target && target->sprite) {
                 target->color = {1, 1, 1, 1};
-                self->iconLoaded = true;
-                self->StartSwitch();
+                if (self->itemId > 0) {
+                    self->StartSwitch();
+                }
             }
         }));
     }
@@ -74,7 +75,7 @@ void GachaResultShipPlate::SetData(const std::shared_ptr<const Ship>& ship, int3
 void GachaResultShipPlate::StartSwitch() {
     Image* picture = shipIcon.Get();
     Image* item = shipItem.Get();
-    if (itemId <= 0 || !iconLoaded || !itemLoaded || !picture || !item || iconTweenSequence.IsActive()) {
+    if (!picture || !item || !item->sprite || iconTweenSequence.IsActive()) {
         return;
     }
     // The ship and her material by turns, one second per fade.
@@ -95,6 +96,8 @@ void GachaResultEquipPlate::Reflect(TypeBuilder<GachaResultEquipPlate>& type) {
         .Field("rarityFrame", &GachaResultEquipPlate::rarityFrame)
         .Field("equipName", &GachaResultEquipPlate::equipName)
         .Field("rarity", &GachaResultEquipPlate::rarity)
+        .Field("iconFrameSprites", &GachaResultEquipPlate::iconFrameSprites)
+        .Field("rarityFrameSprites", &GachaResultEquipPlate::rarityFrameSprites)
         .Field("uiAnimation", &GachaResultEquipPlate::uiAnimation)
         .Method("OnClick", &GachaResultEquipPlate::OnClick);
 }
@@ -118,12 +121,11 @@ void GachaResultEquipPlate::SetData(std::shared_ptr<EquipmentWorkData::Equipment
     if (Label* name = equipName.Get()) {
         name->SetText(row->Name);
     }
-    BaseUI* layer = BaseUI::instance();
-    if (Image* frame = iconFrame.Get(); frame && layer) {
-        frame->sprite = layer->GetRarityBackground(row->Rarity);
+    if (Image* frame = iconFrame.Get()) {
+        frame->sprite = Entry(iconFrameSprites, row->Rarity - 1);
     }
-    if (Image* frame = rarityFrame.Get(); frame && layer) {
-        frame->sprite = layer->GetRarityFrame(row->Rarity);
+    if (Image* frame = rarityFrame.Get()) {
+        frame->sprite = Entry(rarityFrameSprites, row->Rarity - 1);
     }
 }
 

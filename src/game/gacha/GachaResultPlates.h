@@ -8,12 +8,14 @@
 #include "engine/scene/Reflection.h"
 
 #include <memory>
+#include <vector>
 
 namespace zorvan {
 
 class Image;
 class Label;
 class RarityController;
+class SpriteAsset;
 class UITweenSequence;
 
 /// One drawn ship on the result screen: her icon, type and stars; a ship owned already cross-fades with the
@@ -25,6 +27,8 @@ public:
     Ref<Image> shipItem;
     Ref<Label> shipName;
     Ref<RarityController> rarity;
+    /// The materials a ship owned already turns into, by item id from 4201.
+    std::vector<std::shared_ptr<const SpriteAsset>> shipItemSprites;
     Ref<UITweenSequence> uiAnimation;
 
     void SetData(const std::shared_ptr<const Ship>& ship, int32_t shipItemId);
@@ -35,10 +39,7 @@ private:
     void StartSwitch();
 
     int32_t itemId = 0;
-    bool iconLoaded = false;
-    bool itemLoaded = false;
     SerialDisposable iconLoad;
-    SerialDisposable itemLoad;
     Sequence iconTweenSequence;
 };
 
@@ -48,6 +49,9 @@ public:
     Ref<Image> icon;
     Ref<Image> iconFrame;
     Ref<Image> rarityFrame;
+    /// The backgrounds and edges of the five rarities, from rarity 1.
+    std::vector<std::shared_ptr<const SpriteAsset>> iconFrameSprites;
+    std::vector<std::shared_ptr<const SpriteAsset>> rarityFrameSprites;
     Ref<Label> equipName;
     Ref<RarityController> rarity;
     Ref<UITweenSequence> uiAnimation;

@@ -1,5 +1,6 @@
 #include "game/gacha/GachaResultScreen.h"
 
+#include "core/Format.h"
 #include "core/Log.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/state/TempDataManager.h"
@@ -7,10 +8,12 @@
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/StoryWorkData.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
+#include "framework/loader/AssetLoader.h"
 #include "game/gacha/GachaResultPlates.h"
 #include "game/gacha/GachaResultPopupManager.h"
 #include "game/port/RoomScenes.h"
@@ -25,6 +28,9 @@ namespace zorvan {
 namespace {
 
 constexpr float PlateDelay = 0.05f;
+/// The items a ship drawn again turns into.
+constexpr int32_t FirstShipMaterial = 4201;
+constexpr int32_t LastShipMaterial = 4204;
 
 GachaTempData* Temp() {
     TempDataManager* temp = TempDataManager::instance();
@@ -55,6 +61,24 @@ void GachaResultScreen::AddLoadTask() {
     if (auto* scene = manager ? dynamic_cast<ResearchCenterScene*>(manager->currentScene->Value().Get()) : nullptr) {
         scene->ChangeBackground(0);
     }
+    platePictures.clear();
+    Ref<GachaResultScreen> self(this);
+    for (int32_t item = FirstShipMaterial; item <= LastShipMaterial; ++item) {
+        loadList.AddObservable(J::AssetLoader::Load<SpriteAsset>(Format("Item/{0}", item))
+                                   .Do([self](const std::shared_ptr<SpriteAsset>& sprite) {
+                                       if (self && sprite) {
+                                           self->platePictures.push_back(sprite);
+                                       }
+                                   })
+                                   .CatchToEmpty());
+    }
+    loadList.AddObservable(J::AssetLoader::LoadMulti<SpriteAsset>("UI/ItemFrames")
+                               .Do([self](const std::shared_ptr<SpriteAsset>& sprite) {
+                                   if (self && sprite) {
+                                       self->platePictures.push_back(sprite);
+                                   }
+                               })
+                               .CatchToEmpty());
 }
 
 void GachaResultScreen::OnFinishLoadProcess() {
@@ -188,6 +212,7 @@ void GachaResultScreen::EndScreenProccess() {
     }
     shipPlates.clear();
     equipPlates.clear();
+    platePictures.clear();
 }
 
 } // namespace zorvan

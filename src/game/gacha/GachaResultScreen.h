@@ -3,6 +3,7 @@
 #include "engine/canvas/ItemTemplate.h"
 #include "shell/ScreenBase.h"
 
+#include <memory>
 #include <vector>
 
 namespace zorvan {
@@ -11,6 +12,7 @@ class GachaResultEquipPlate;
 class GachaResultPopupManager;
 class GachaResultShipPlate;
 class Label;
+class SpriteAsset;
 class UITweenSequence;
 
 /// Everything one draw brought, as plates that fly in one after another, and for a ship gacha the exchange points
@@ -41,6 +43,10 @@ protected:
 
 private:
     bool IsShipGacha() const;
+
+    /// The materials that a ship owned already turns into, held while the screen lives so that the ship plates'
+    /// template finds them.
+    std::vector<std::shared_ptr<SpriteAsset>> platePictures;
 };
 
 } // namespace zorvan

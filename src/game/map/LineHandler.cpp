@@ -48,6 +48,7 @@ void LineHandler::Start() {
                                  }
                              }
                          })
+               .SetEase(Ease::Linear)
                .SetLoops(-1)
                .SetOwner(*this);
 }

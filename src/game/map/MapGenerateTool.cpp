@@ -56,16 +56,24 @@ void MapGenerateTool::GetMasterPointData() {
     conn = nullptr;
 }
 
-void MapGenerateTool::Clear(const Ref<RectTransform>& parent) {
+void MapGenerateTool::Clear(const Ref<RectTransform>& parent, const Object* keep) {
     RectTransform* rect = parent.Get();
     if (!rect) {
         return;
     }
     std::vector<Object*> children = rect->GetObject().Children();
     for (Object* child : children) {
-        if (child) {
-            GetWorld().Destroy(*child);
+        bool holdsKeep = false;
+        for (const Object* node = keep; node && !holdsKeep; node = node->Parent()) {
+            holdsKeep = node == child;
         }
+        if (!child || holdsKeep) {
+            continue;
+        }
+        // Taken out of the group at once, so that what is generated next never meets the old parts by name.
+        child->SetActive(false);
+        child->SetParent(nullptr);
+        GetWorld().Destroy(*child);
     }
 }
 
@@ -149,7 +157,8 @@ void MapGenerateTool::SetMapSize() {
 }
 
 void MapGenerateTool::GenerateGridLine() {
-    Clear(_gridLineTr);
+    // The plus marks' group may stand among the grid parts; it stays, emptied.
+    Clear(_gridLineTr, _PlusMarkGroupTr ? &_PlusMarkGroupTr->GetObject() : nullptr);
     Clear(_PlusMarkGroupTr);
     LaneMapRules::GridCounts grid = LaneMapRules::CountGrid(mapSize);
     RectTransform* lines = _gridLineTr.Get();

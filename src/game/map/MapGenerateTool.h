@@ -57,7 +57,8 @@ public:
     static void Reflect(TypeBuilder<MapGenerateTool>& type);
 
 private:
-    void Clear(const Ref<RectTransform>& parent);
+    /// Empties `parent` of its children at once, but for the branch that holds `keep`.
+    void Clear(const Ref<RectTransform>& parent, const Object* keep = nullptr);
 };
 
 /// What the authoring keeps of a layout's shapes: islands, points and lines with their groups and curves. Nothing

@@ -65,7 +65,7 @@ void MapPopupManager::OpenConditionPopup(const std::string& message, const std::
     }
     _conditionPopup =
         InitPopup(_conditionTemplate, static_cast<int>(eType::Condition), frame, _conditionPopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
+    frame->SetButton({Closing(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("通過条件");
     if (ConditionPopup* popup = _conditionPopup.Get()) {
         popup->SetMessage(message);
@@ -82,7 +82,7 @@ void MapPopupManager::OpenStageInfoPopup(int32_t id) {
     }
     _stageInfoPopup =
         InitPopup(_stageInfoTemplate, static_cast<int>(eType::StageInfo), frame, _stageInfoPopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
+    frame->SetButton({Closing(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("入手可能");
     frame->SetFrameSize(StageInfoSize);
     if (StageInfoPopup* popup = _stageInfoPopup.Get()) {
@@ -98,7 +98,7 @@ void MapPopupManager::OpenScoutingPopup() {
     }
     _scoutingPopup =
         InitPopup(_scoutingTemplate, static_cast<int>(eType::Scouting), frame, _scoutingPopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
+    frame->SetButton({Closing(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("索敵効果");
     frame->SetFrameSize(ScoutingSize);
     const MapInfo::StageInfo* info = BattleStageInfo();
@@ -118,7 +118,7 @@ void MapPopupManager::OpenAirSupremacyPopup() {
     }
     _airSupremacyPopup = InitPopup(_airSupremacyTemplate, static_cast<int>(eType::AirSupremacy), frame,
                                    _airSupremacyPopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Right, TextLookup::Get("common0005"), frame)});
+    frame->SetButton({Closing(eButtonType::Right, TextLookup::Get("common0005"), frame)});
     frame->SetTitleText("制空効果");
     frame->SetFrameSize(AirSupremacySize);
     const MapInfo::StageInfo* info = BattleStageInfo();
@@ -138,13 +138,13 @@ void MapPopupManager::OpenRevivePopup(int32_t value, std::function<void()> setUI
         return;
     }
     _revivePopup = InitPopup(_reviveTemplate, static_cast<int>(eType::Revive), frame, _revivePopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Left, TextLookup::Get("common0003"), frame,
-                                    [value, setUI, revive] {
-                                        if (revive) {
-                                            revive(value, setUI);
-                                        }
-                                    }),
-                      ClosingButton(eButtonType::Right, TextLookup::Get("common0004"), frame)});
+    frame->SetButton({Closing(eButtonType::Left, TextLookup::Get("common0003"), frame,
+                              [value, setUI, revive] {
+                                  if (revive) {
+                                      revive(value, setUI);
+                                  }
+                              }),
+                      Closing(eButtonType::Right, TextLookup::Get("common0004"), frame)});
     frame->SetTitleText(TextLookup::Get("common0033"));
     frame->SetFrameSize(ReviveSize);
     if (RevivePopup* popup = _revivePopup.Get()) {
@@ -160,14 +160,27 @@ void MapPopupManager::OpenGotoShopPopup(const std::string& message, std::functio
     }
     _gotoShopPopup =
         InitPopup(_messageTemplate, static_cast<int>(eType::GotoShop), frame, _gotoShopPopup.Get(), nullptr);
-    frame->SetButton({ClosingButton(eButtonType::Left, TextLookup::Get("common0001"), frame, std::move(onConfirm)),
-                      ClosingButton(eButtonType::Right, TextLookup::Get("common0002"), frame)});
+    frame->SetButton({Closing(eButtonType::Left, TextLookup::Get("common0001"), frame, std::move(onConfirm)),
+                      Closing(eButtonType::Right, TextLookup::Get("common0002"), frame)});
     frame->SetTitleText(TextLookup::Get("common0033"));
     frame->SetFrameSize(ReviveSize);
     if (MessagePopup* popup = _gotoShopPopup.Get()) {
         popup->SetMessage(message);
     }
     frame->Open();
+}
+
+UIPopup::ButtonData MapPopupManager::Closing(UIPopup::eButtonType type, std::string text, CommonPopup* frame,
+                                             std::function<void()> then) {
+    Ref<MapPopupManager> self(this);
+    return ClosingButton(type, std::move(text), frame, [self, then] {
+        if (self) {
+            self->currentPopup = eType::None;
+        }
+        if (then) {
+            then();
+        }
+    });
 }
 
 bool MapPopupManager::ClosePopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ItemTemplate.h"
 #include "ui/CommonPopupManager.h"
+#include "ui/UIPopup.h"
 
 #include <glm/vec2.hpp>
 
@@ -71,6 +72,9 @@ public:
 private:
     /// The frame of `frameIndex` kept in `slot`, made on first use; its state follows `currentPopup`.
     CommonPopup* Frame(size_t frameIndex, Ref<CommonPopup>& slot, eType type);
+    /// A button that closes `frame`; once it has closed, no popup is current and `then` runs.
+    UIPopup::ButtonData Closing(UIPopup::eButtonType type, std::string text, CommonPopup* frame,
+                                std::function<void()> then = {});
 };
 
 } // namespace zorvan

@@ -78,7 +78,12 @@ void StageInfoPopup::CreateOrSetPlate(int32_t id) {
             RectTransform* parent = panel.Get();
             for (int i = 0; parent && i < count; ++i) {
                 Object* built = _plateTemplate.Instantiate(parent->GetObject());
-                plates.emplace_back(built ? built->GetComponent<CommonItemPlate>() : nullptr);
+                CommonItemPlate* plate = built ? built->GetComponent<CommonItemPlate>() : nullptr;
+                // Empty until a point's drops fill it, also when the first point asked for has no row.
+                if (plate) {
+                    plate->SetData(CommonItemData(), true);
+                }
+                plates.emplace_back(plate);
             }
         };
         make(_itemPanel, ITEM_AMOUNT, _itemPlates);

@@ -55,7 +55,7 @@ Observable<Signal> Into(Observable<std::shared_ptr<T>> load, std::function<void(
 void MapScreen::AddLoadTask() {
     WorkDataManager* work = WorkDataManager::instance();
     int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string music = ZorvanUtility::GetBGMFileName(1, progress);
+    std::string music = ZorvanUtility::GetBGMFileName(static_cast<int32_t>(SoundDefine::eBGMType::Map), progress);
     if (AudioManager* audio = AudioManager::instance(); audio && !music.empty()) {
         audio->PlayBGM(music);
     }

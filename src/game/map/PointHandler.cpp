@@ -11,7 +11,8 @@ namespace zorvan {
 void PointHandler::Reflect(TypeBuilder<PointHandler>& type) {
     type.Field("duration", &PointHandler::duration)
         .Field("player", &PointHandler::player)
-        .Field("_mask", &PointHandler::_mask);
+        .Field("_mask", &PointHandler::_mask)
+        .Method("FindParts", &PointHandler::FindParts);
 }
 
 void PointHandler::Awake() {
@@ -63,6 +64,11 @@ void PointHandler::PlayClickAnimation(std::function<void()> onFinish) {
     } else if (onFinish) {
         onFinish();
     }
+}
+
+void PointHandler::FindParts() {
+    _mask = GetObject().Find("Mask");
+    player = GetObject().GetComponent<PointAnimationPlayer>();
 }
 
 void PointHandler::OnPointerClick(PointerEvent& event) {

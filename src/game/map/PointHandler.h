@@ -34,6 +34,9 @@ public:
     void SetHandler(MapHandler* handler);
     void PlayPointInAnimation();
     void PlayClickAnimation(std::function<void()> onFinish);
+    /// Authoring: takes the mask from the child "Mask" (none when there is no such child) and the player from
+    /// the marker's own object.
+    void FindParts();
 
     bool Locked() const { return !isLocked || isLocked->Value(); }
     bool Active() const { return isActive && isActive->Value(); }

@@ -46,7 +46,7 @@ void MissionDetailPlate::Reflect(TypeBuilder<MissionDetailPlate>& type) {
         .Field("progressGroup", &MissionDetailPlate::progressGroup)
         .Field("completeButton", &MissionDetailPlate::completeButton)
         .Field("categoryImage", &MissionDetailPlate::categoryImage)
-        .Field("categoryColors", &MissionDetailPlate::categoryColors)
+        .Field("categorySprites", &MissionDetailPlate::categorySprites)
         .Field("missionAwardItemList", &MissionDetailPlate::missionAwardItemList)
         .Field("mainFrame", &MissionDetailPlate::mainFrame)
         .Field("completeFrame", &MissionDetailPlate::completeFrame)
@@ -110,9 +110,9 @@ void MissionDetailPlate::SetData(const MissionDetailDataModel& data) {
     if (Label* count = progressText.Get()) {
         count->text = Format("{0}/{1}", data.missionValue, quest.Value);
     }
-    int type = static_cast<int>(quest.Type);
-    if (Image* image = categoryImage.Get(); image && !categoryColors.empty()) {
-        image->color = categoryColors[type >= 0 && type < static_cast<int>(categoryColors.size()) ? type : 0];
+    const int type = static_cast<int>(quest.Type);
+    if (Image* image = categoryImage.Get(); image && type >= 0 && type < static_cast<int>(categorySprites.size())) {
+        image->sprite = categorySprites[type];
     }
     if (auto text = CategoryTextOf(quest.Type); text && categoryText) {
         categoryText->text = ZorvanUtility::GetUILanuage(*text);
@@ -213,7 +213,12 @@ void MissionDetailPlate::PlayCompleteAnimation() {
                 band->SetAnchorMax({0.5f, 1});
                 band->SetPivot({0.5f, 1});
                 band->SetAnchoredPosition({0, 0});
-                Tweens::Size(*band, {band->sizeDelta.x, 0}, 0.25f).SetEase(Ease::Linear);
+                Ref<RectTransform> collapsing(band);
+                Tweens::Size(*band, {band->sizeDelta.x, 0}, 0.25f).SetEase(Ease::Linear).OnComplete([collapsing] {
+                    if (RectTransform* gone = collapsing.Get()) {
+                        gone->GetObject().SetActive(false);
+                    }
+                });
             }
             self->animation.Set(Rx::Timer(std::chrono::milliseconds(300)).Subscribe([self, block](int64_t) {
                 block->Release();

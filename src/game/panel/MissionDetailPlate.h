@@ -4,11 +4,13 @@
 #include "data/state/shop/MissionDetailDataModel.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,8 @@ public:
     Ref<Object> progressGroup;
     Ref<Object> completeButton;
     Ref<Image> categoryImage;
-    /// By quest type, 1 to 5; the entry 0 stands for any other.
-    std::vector<Color> categoryColors;
+    /// The category band by quest type, 1 to 5.
+    std::vector<std::shared_ptr<const SpriteAsset>> categorySprites;
     std::vector<Ref<AwardItemPlate>> missionAwardItemList;
     Ref<RectTransform> mainFrame;
     Ref<RectTransform> completeFrame;

@@ -43,11 +43,12 @@ void CustomCommandManager::OnBootInit() {
         if (settings) {
             source->SetVolume(settings->seMute ? 0.0f : settings->seVolume / 100.0f);
         }
+        // Asked for whatever the device holds: a file that is missing or does not read is told to the sound
+        // catalogue, which fetches it again at the next start; the chapter plays on without its effects meanwhile.
         const std::filesystem::path folder = std::filesystem::path(GameDefine::PersistentDataPath()) / "Sound";
         const std::string name(CueSheetName);
-        if (std::filesystem::exists(folder / (name + ".acb")) && std::filesystem::exists(folder / (name + ".awb"))) {
-            AudioEngine::Instance().RegisterCueSheet(name, (folder / (name + ".acb")).string(),
-                                                     (folder / (name + ".awb")).string());
+        if (AudioEngine::Instance().RegisterCueSheet(name, (folder / (name + ".acb")).string(),
+                                                     (folder / (name + ".awb")).string())) {
             source->SetCueSheet(name);
             isCueSheetLoaded = true;
         }

@@ -5,6 +5,16 @@
 
 namespace zorvan {
 
+BackLogViewHolder BackLogViewHolder::Of(const ListHolder* holder) {
+    Object* root = holder ? holder->root.Get() : nullptr;
+    if (!root) {
+        return {};
+    }
+    Object* name = root->Child(0);
+    Object* content = root->Child(1);
+    return {name ? name->GetComponent<Label>() : nullptr, content ? content->GetComponent<Label>() : nullptr};
+}
+
 void StoryBackLogScrollView::Reflect(TypeBuilder<StoryBackLogScrollView>& type) {
     type.Base<ListView>();
 }
@@ -30,10 +40,7 @@ void StoryBackLogScrollView::SetData(const std::vector<ScenarioBackLog::Entry>& 
     ResetItems(static_cast<int>(data.size()));
     // Every line is measured on an item's label, so at the width the items have: one in view holds its own line,
     // and the first holder in view lends its label to the lines out of view and gets its own back after.
-    auto lineOf = [](ListHolder* holder) -> Label* {
-        Object* line = holder && holder->root ? holder->root->Child(1) : nullptr;
-        return line ? line->GetComponent<Label>() : nullptr;
-    };
+    auto lineOf = [](ListHolder* holder) { return BackLogViewHolder::Of(holder).content; };
     ListHolder* lender = nullptr;
     for (ListHolder* holder : VisibleHolders()) {
         if (lineOf(holder)) {
@@ -64,18 +71,16 @@ void StoryBackLogScrollView::OnClose() {
 }
 
 void StoryBackLogScrollView::UpdateHolder(ListHolder& holder) {
-    Object* root = holder.root.Get();
-    if (!root || holder.itemIndex < 0 || holder.itemIndex >= static_cast<int>(data.size())) {
+    if (holder.itemIndex < 0 || holder.itemIndex >= static_cast<int>(data.size())) {
         return;
     }
     const ScenarioBackLog::Entry& entry = data[holder.itemIndex];
-    Object* name = root->Child(0);
-    Object* line = root->Child(1);
-    if (Label* label = name ? name->GetComponent<Label>() : nullptr) {
-        label->SetText(entry.name);
+    const BackLogViewHolder labels = BackLogViewHolder::Of(&holder);
+    if (labels.name) {
+        labels.name->SetText(entry.name);
     }
-    if (Label* label = line ? line->GetComponent<Label>() : nullptr) {
-        label->SetText(entry.text);
+    if (labels.content) {
+        labels.content->SetText(entry.text);
     }
 }
 

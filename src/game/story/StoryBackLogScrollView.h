@@ -7,6 +7,16 @@
 
 namespace zorvan {
 
+class Label;
+
+/// The two labels of a log item, its first and second child: the speaker and the line. Either may be missing.
+struct BackLogViewHolder {
+    Label* name = nullptr;
+    Label* content = nullptr;
+
+    static BackLogViewHolder Of(const ListHolder* holder);
+};
+
 /// The back log's list: each item shows a speaker and a line (the first and second label of the item) and is as
 /// tall as its line needs.
 class StoryBackLogScrollView : public ListView {

@@ -52,14 +52,7 @@ void StoryScreen::AddLoadTask() {
         return;
     }
     if (!common->registerdStoryData) {
-        StoryLocalTestStarter* starter = GetWorld().FindObjectOfType<StoryLocalTestStarter>(true);
-        int storyId = 0;
-        const std::string& id = starter ? starter->ChapterId : std::string();
-        const bool parsed = std::from_chars(id.data(), id.data() + id.size(), storyId).ec == std::errc() && !id.empty();
-        if (starter && starter->isTest && parsed) {
-            auto row = std::make_shared<Story>();
-            row->Id = 0;
-            row->StoryId = storyId;
+        if (auto row = StarterStory(GetWorld().FindObjectOfType<StoryLocalTestStarter>(true))) {
             common->registerdStoryData = row;
         } else {
             // Nothing to play: straight on to where the caller wanted to go.
@@ -206,6 +199,22 @@ void StoryScreen::Update() {
     default:
         return;
     }
+}
+
+std::shared_ptr<Story> StoryScreen::StarterStory(const StoryLocalTestStarter* starter) {
+    if (!starter || !starter->isTest) {
+        return nullptr;
+    }
+    const std::string& id = starter->ChapterId;
+    int storyId = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), storyId);
+    if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
+        return nullptr;
+    }
+    auto row = std::make_shared<Story>();
+    row->Id = 0;
+    row->StoryId = storyId;
+    return row;
 }
 
 std::optional<eTutorialPhase> StoryScreen::PhaseAfterStory(int storyId, eTutorialPhase phase) {

@@ -21,13 +21,6 @@
 
 namespace zorvan {
 
-namespace {
-
-/// The music of the event map: the first row of its kind.
-constexpr int32_t EventMapMusic = 8;
-
-} // namespace
-
 void EventMapScreen::Reflect(TypeBuilder<EventMapScreen>& type) {
     type.Base<MapScreen>()
         .Field("_eventViewsTemplate", &EventMapScreen::_eventViewsTemplate)
@@ -38,7 +31,8 @@ void EventMapScreen::Reflect(TypeBuilder<EventMapScreen>& type) {
 void EventMapScreen::AddLoadTask() {
     MapScreen::AddLoadTask();
     for (const auto& row : MasterDataManager::instance().masterBGMData.Table().ToList()) {
-        if (row && row->Type == EventMapMusic) {
+        // The music of the event map: the first row of its kind.
+        if (row && row->Type == static_cast<int32_t>(SoundDefine::eBGMType::EventMap)) {
             if (AudioManager* audio = AudioManager::instance()) {
                 audio->PlayBGM(row->FileName);
             }
@@ -110,11 +104,11 @@ void EventMapScreen::SetAndPlayAnimation(bool forward, std::function<void()> onF
 
 void EventMapScreen::OnClickGotoShop() {
     if (eventData) {
-        GotoEventShop(eventData->ShopTypeId - 1);
+        GotoShop(eventData->ShopTypeId - 1);
     }
 }
 
-void EventMapScreen::GotoEventShop(int32_t tableType) {
+void EventMapScreen::GotoShop(int32_t tableType) {
     OpenShop(GameDefine::eShopType::Event, tableType);
 }
 

@@ -23,8 +23,9 @@ public:
 
     void OnClickGotoShop();
     void OnClickEventStory();
-    /// The shop road of the map screen into the event's shop table `tableType`.
-    void GotoEventShop(int32_t tableType);
+    /// The shop road of the map screen into the event's shop table `tableType`. It hides the map screen's own,
+    /// which the offer of AP on a missing cost still takes to the crystal shop.
+    void GotoShop(int32_t tableType);
 
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;
 

@@ -1,12 +1,15 @@
 #include "game/map/globe/EventOperationScreen.h"
 
 #include "core/Format.h"
+#include "data/model/CommonTempData.h"
 #include "data/state/StateAccess.h"
 #include "data/state/map/MapTempData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Object.h"
 #include "framework/GameDefine.h"
+#include "game/map/globe/EarthHandler.h"
+#include "game/map/globe/HarborHandler.h"
 #include "shell/ScreenAssets.h"
 
 namespace zorvan {
@@ -30,9 +33,13 @@ void EventOperationScreen::AddLoadTask() {
                                }));
 }
 
-bool EventOperationScreen::IsHardNow() const {
+void EventOperationScreen::ShowLineAndList(glm::vec3 originInWorld) {
+    const CommonTempData* common = Common();
     const MapTempData* temp = MapTemp();
-    return temp && temp->isEventHard;
+    const bool hard = temp && temp->isEventHard;
+    const int32_t harborId = (common ? common->harborIdSelected : 0) + (hard ? HarborHandler::HardIdOffset : 0);
+    // The event's lanes are open every day.
+    ShowLaneList(originInWorld, harborId, false);
 }
 
 void EventOperationScreen::Init() {

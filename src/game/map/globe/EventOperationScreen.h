@@ -9,6 +9,7 @@ namespace zorvan {
 /// normal and hard, with the difficulty kept apart from the normal operations' and no weekday filter or tutorial.
 class EventOperationScreen : public OperationScreen {
 public:
+    void ShowLineAndList(glm::vec3 originInWorld) override;
     void SwitchDifficulty(int v) override;
     void Init() override;
 
@@ -16,7 +17,6 @@ public:
 
 protected:
     void AddLoadTask() override;
-    bool IsHardNow() const override;
 };
 
 } // namespace zorvan

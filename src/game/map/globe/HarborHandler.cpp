@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zorvan {
 
@@ -163,17 +164,48 @@ void HarborHandler::OnTap() {
     }
 }
 
+namespace {
+
+/// The globe's hold on input while it turns to a harbor: `SceneManager.isAnimating` is set from the tap until the
+/// turn has ended, and is let go also when the turn never ends because the globe or the harbor went away half way
+/// (the callbacks that carry the hold are dropped with their tweens).
+class FocusHold {
+public:
+    FocusHold() {
+        if (SceneManager* manager = SceneManager::instance()) {
+            manager->isAnimating(true);
+        }
+    }
+    ~FocusHold() { Release(); }
+    FocusHold(const FocusHold&) = delete;
+    FocusHold& operator=(const FocusHold&) = delete;
+
+    void Release() {
+        if (!held) {
+            return;
+        }
+        held = false;
+        if (SceneManager* manager = SceneManager::instance()) {
+            manager->isAnimating(false);
+        }
+    }
+
+private:
+    bool held = true;
+};
+
+} // namespace
+
 void HarborHandler::FocusToHarbor() {
     EarthHandler* earth = _earthHandler.Get();
     ScreenBase* shown = earth ? earth->screen.Get() : nullptr;
     auto* operation = dynamic_cast<OperationScreen*>(shown);
     if (dynamic_cast<GlobeHarborOwner*>(shown) && !operation) {
-        if (SceneManager* manager = SceneManager::instance()) {
-            manager->isAnimating(true);
-        }
+        auto hold = std::make_shared<FocusHold>();
         Ref<ScreenBase> screenRef(shown);
         const int32_t id = harborId;
-        RotateEarth([screenRef, id] {
+        RotateEarth([screenRef, id, hold] {
+            hold->Release();
             if (auto* live = dynamic_cast<GlobeHarborOwner*>(screenRef.Get())) {
                 live->OnClickHarborIcon(id);
             }
@@ -184,23 +216,21 @@ void HarborHandler::FocusToHarbor() {
         // Other owners, such as the expedition fleet screen, ignore taps.
         return;
     }
-    SceneManager* manager = SceneManager::instance();
-    if (manager) {
-        manager->isAnimating(true);
-    }
+    auto hold = std::make_shared<FocusHold>();
     Ref<HarborHandler> self(this);
     Ref<OperationScreen> owner(operation);
-    auto handOver = [self, owner] {
+    auto handOver = [self, owner, hold] {
+        hold->Release();
         if (self && owner) {
             owner->ShowLineAndList(self->GetObject().transform.Position());
         }
     };
     if (operation->isShowLineAndIcon) {
-        operation->ExtinguishLine([self, handOver] {
+        operation->ExtinguishLine([self, handOver, hold] {
             if (self) {
                 self->RotateEarth(handOver);
-            } else if (SceneManager* scenes = SceneManager::instance()) {
-                scenes->isAnimating(false);
+            } else {
+                hold->Release();
             }
         });
     } else {

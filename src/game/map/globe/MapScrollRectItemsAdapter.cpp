@@ -6,7 +6,6 @@
 #include "framework/AudioManager.h"
 #include "game/map/globe/MapPlateHandler.h"
 #include "game/map/globe/OperationScreen.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationExtension.h"
 
 namespace zorvan {
@@ -40,12 +39,24 @@ void MapScrollRectItemsAdapter::UpdateList(const std::vector<MapData>& list) {
 
 void MapScrollRectItemsAdapter::CollectViews(ListHolder& holder) {
     ListView::CollectViews(holder);
+    Object* root = holder.root.Get();
+    viewsHolders.push_back({root, root ? root->GetComponent<MapPlateHandler>() : nullptr, isFirstShow});
+}
+
+MapItemViewHolder* MapScrollRectItemsAdapter::ViewsHolder(const ListHolder& holder) {
+    std::erase_if(viewsHolders, [](const MapItemViewHolder& row) { return !row.root; });
+    for (MapItemViewHolder& row : viewsHolders) {
+        if (row.root.Get() == holder.root.Get()) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 void MapScrollRectItemsAdapter::UpdateHolder(ListHolder& holder) {
     ListView::UpdateHolder(holder);
-    Object* root = holder.root.Get();
-    MapPlateHandler* plate = root ? root->GetComponent<MapPlateHandler>() : nullptr;
+    MapItemViewHolder* row = ViewsHolder(holder);
+    MapPlateHandler* plate = row ? row->plate.Get() : nullptr;
     if (!plate || holder.itemIndex < 0 || holder.itemIndex >= static_cast<int>(data.size())) {
         return;
     }
@@ -64,10 +75,11 @@ void MapScrollRectItemsAdapter::PlayAnimation() {
     if (!view) {
         return;
     }
-    AnimationStack::Push();
+    auto block = InputGate::PushShared();
+    stretching = block;
     view->SetAnchoredPosition(glm::vec2(0));
     UIAnimationExtension::StretchUI(view, eStretchDirection::LeftToRight, 0.2f, 0, 0, cachedWidth, 0, 0, 0, 0,
-                                    Ease::OutCirc, true, [] { AnimationStack::Pop(); });
+                                    Ease::OutCirc, true, [block] { block->Release(); });
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(SoundDefine::eSE::UIOpen);
     }
@@ -81,17 +93,27 @@ void MapScrollRectItemsAdapter::PlayReverseAnimation(std::function<void()> onCom
         }
         return;
     }
-    AnimationStack::Push();
+    auto block = InputGate::PushShared();
+    stretching = block;
     cachedWidth = view->sizeDelta.x;
     UIAnimationExtension::ReverseStretchUI(
         view, eStretchDirection::LeftToRight, 0.2f, 0, Ease::InCirc,
-        [onComplete] {
-            AnimationStack::Pop();
+        [block, onComplete] {
+            block->Release();
             if (onComplete) {
                 onComplete();
             }
         },
         0, 0, true);
+}
+
+void MapScrollRectItemsAdapter::OnDisable() {
+    ListView::OnDisable();
+    // A stretch cut off with the list never reaches its end, and would hold the input for good.
+    if (stretching) {
+        stretching->Release();
+        stretching = nullptr;
+    }
 }
 
 } // namespace zorvan

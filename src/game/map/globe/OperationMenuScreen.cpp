@@ -249,8 +249,7 @@ void OperationMenuScreen::SetEvent() {
         name->SetText(event->EventName);
     }
     if (Label* date = eventDate.Get()) {
-        // The period's dash is the wave dash: the game's typeface has no full-width tilde.
-        date->SetText(DateTime::ParseOrMin(event->StartTime).ToString("MM/dd/HH:mm:ss") + "〜" +
+        date->SetText(DateTime::ParseOrMin(event->StartTime).ToString("MM/dd/HH:mm:ss") + "～" +
                       DateTime::ParseOrMin(event->EndTime).ToString("MM/dd/HH:mm:ss"));
     }
 }

@@ -329,11 +329,6 @@ void OperationScreen::SetAndPlayAnimation(bool forward, std::function<void()> on
     });
 }
 
-bool OperationScreen::IsHardNow() const {
-    const MapTempData* temp = MapTemp();
-    return temp && temp->isHard;
-}
-
 void OperationScreen::FocusLane(const Lane& lane, bool hard) {
     EarthHandler* earth = _earth.Get();
     if (!earth) {
@@ -416,14 +411,18 @@ void OperationScreen::SwitchHarbors(bool hard, eHarborType normalType, eHarborTy
 }
 
 void OperationScreen::ShowLineAndList(glm::vec3 originInWorld) {
+    const CommonTempData* common = Common();
+    const MapTempData* temp = MapTemp();
+    const bool hard = temp && temp->isHard;
+    const int32_t harborId = (common ? common->harborIdSelected : 0) + (hard ? HarborHandler::HardIdOffset : 0);
+    ShowLaneList(originInWorld, harborId, temp && temp->currentHarborType == eHarborType::Regular);
+}
+
+void OperationScreen::ShowLaneList(glm::vec3 originInWorld, int32_t harborId, bool regular) {
     isShowList = true;
     // The list holds input until it stands; the token lets go also when the screen is left half way, which drops
     // the line's tweens and their callbacks with them.
     std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
-    const CommonTempData* common = Common();
-    const MapTempData* temp = MapTemp();
-    const int32_t harborId = (common ? common->harborIdSelected : 0) + (IsHardNow() ? HarborHandler::HardIdOffset : 0);
-    const bool regular = temp && temp->currentHarborType == eHarborType::Regular;
     std::vector<MapData> entries = ListLanes(harborId, regular, Utility::GetDayOfWeek());
 
     glm::vec2 origin{0};

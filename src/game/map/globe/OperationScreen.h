@@ -92,8 +92,9 @@ protected:
 
     /// The marker of the harbor a lane belongs to is focused (the hard harbor's normal marker for a hard lane).
     void FocusLane(const Lane& lane, bool hard);
-    /// Whether the current harbor type is the one `MapTempData.isHard` stands for.
-    virtual bool IsHardNow() const;
+    /// The callout from `originInWorld` and the list of `harborId`'s unlocked lanes (on the weekday operation only
+    /// those open today).
+    void ShowLaneList(glm::vec3 originInWorld, int32_t harborId, bool regular);
     /// The start of the screen for harbor types whose hard kind is `hardType`, whose choice `isHard` keeps: the
     /// switch (shown once a hard lane is unlocked, where `toggleAllowed`), the markers and the start harbor.
     void InitHarbors(eHarborType hardType, bool& isHard, bool toggleAllowed);
