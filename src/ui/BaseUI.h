@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SerialDisposable.h"
 #include "core/Task.h"
 #include "data/ShipType.h"
 #include "data/model/CommonItemData.h"
@@ -88,7 +89,8 @@ public:
     /// Fills the sprite tables; `isAtlasLoaded` is true once it completes. A package that fails is logged and
     /// skipped.
     Task<void> LoadAtlas();
-    /// Follows the player's experience in the level frame for the life of the layer.
+    /// Follows the player's experience in the level frame for the life of the layer; a second call follows the
+    /// current player data in place of the first.
     void StartObserveExp();
 
     void FadeOut(std::function<void()> onFinish) override;
@@ -155,6 +157,7 @@ private:
     void UpdateConnecting();
     bool callsConnecting = false;
     int connectingHolds = 0;
+    SerialDisposable expObserver;
     static Task<void> LoadAtlasOf(Ref<BaseUI> self);
 
     std::function<void()> _onFinishFadeInOut;

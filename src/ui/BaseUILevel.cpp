@@ -13,13 +13,11 @@ void BaseUI::StartObserveExp() {
         return;
     }
     Ref<BaseUI> self(this);
-    work->playerWorkData->exp
-        .Subscribe([self](int32_t exp) {
-            if (self) {
-                self->ShowExp(exp);
-            }
-        })
-        .AddTo(Lifetime());
+    expObserver.Set(work->playerWorkData->exp.Subscribe([self](int32_t exp) {
+        if (self) {
+            self->ShowExp(exp);
+        }
+    }));
 }
 
 void BaseUI::ShowExp(int32_t exp) {

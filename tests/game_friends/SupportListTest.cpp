@@ -17,6 +17,7 @@
 #include "game_ships/ShipsFixture.h"
 #include "ui/BaseUI.h"
 #include "ui/StretchFromOriginPopup.h"
+#include "ui/animation/AnimationStack.h"
 #include "ui/animation/SceneFlags.h"
 
 namespace zorvan {
@@ -244,6 +245,29 @@ TEST_F(SupportList, ARemovedPlateShrinksAwayAndItsPlaceIsReused) {
     EXPECT_EQ(plate->data->friendId, "b");
     EXPECT_FLOAT_EQ(plate->_canvasGroup->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(plate->_plateRT->Size().x, 420.0f) << "bound again at its full size";
+}
+
+TEST_F(SupportList, PlateAnimationsGiveInputBackWhenDoneOrWhenTheirScreenGoes) {
+    OpenGate gate(*manager);
+    SceneFlags::SetSource([&gate] { return &gate; });
+    for (const char* id : {"a", "b", "c"}) {
+        *reply.add_ships() = Entry(id, 10, 1, 5);
+    }
+    SupportListScreen& screen = Open();
+    ASSERT_EQ(AnimationStack::Count(), 0u);
+    FriendScrollRectItemsAdapter& list = *screen._listAdapter;
+    list.HolderAt(0)->root->GetComponentInChildren<FriendPlateHandler>(true)->OnDeletePlate();
+    Frames(40);
+    EXPECT_EQ(AnimationStack::Count(), 0u) << "the removal gives input back at its last step";
+
+    // The screen goes while the plates slide in and one of them is fading out.
+    screen.UpdateList();
+    list.HolderAt(0)->root->GetComponentInChildren<FriendPlateHandler>(true)->OnDeletePlate();
+    EXPECT_GT(AnimationStack::Count(), 0u);
+    world->Destroy(screen.GetObject());
+    Frames(30);
+    EXPECT_EQ(AnimationStack::Count(), 0u) << "animations cut short still free input";
+    SceneFlags::SetSource({});
 }
 
 TEST_F(SupportList, ARecycledPlateLeavesNoSkillOfThePreviousShip) {

@@ -92,13 +92,10 @@ TEST(OperationScreen, TheCalloutStartsWhereTheHarborIsOnTheScreen) {
 
 class GlobeFixture : public PortFixture {
 protected:
-    /// The state tests' master file, with the event table the operation menu reads.
+    /// The port's master file, with more points.
     static void SetUpTestSuite() {
         PortFixture::SetUpTestSuite();
         Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
-        db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
-                   "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
-                   "ShopTypeId INTEGER);");
         // Lane 12 gets seven points.
         db.Execute("INSERT OR IGNORE INTO Point VALUES (121, 12, '', 3, 0, 0), (122, 12, '', 3, 0, 0), "
                    "(123, 12, '', 3, 0, 0), (124, 12, '', 3, 0, 0), (125, 12, '', 3, 0, 0), (126, 12, '', 5, 0, 0);");

@@ -10,6 +10,7 @@
 #include "framework/TextLookup.h"
 #include "game/port/PortTypes.h"
 #include "game/port/SerifAssets.h"
+#include "platform/Database.h"
 #include "shell/GameTemplates.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellTypes.h"
@@ -22,10 +23,20 @@
 
 namespace zorvan {
 
-/// The state fixture with a scene manager, the home port's templates (and the interface's, which they build on),
-/// the first-play tutorial finished, texts that read as their keys, and line assets served from memory.
+/// The state fixture with a scene manager, the event table, the home port's templates (and the interface's, which
+/// they build on), the first-play tutorial finished, texts that read as their keys, and line assets served from
+/// memory.
 class PortFixture : public StateFixture {
 protected:
+    /// The state tests' master file, with the (empty) event table that the port and the operation menu read.
+    static void SetUpTestSuite() {
+        StateFixture::SetUpTestSuite();
+        Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
+        db.Execute("CREATE TABLE IF NOT EXISTS Event (Id INTEGER PRIMARY KEY, IsAvailable INTEGER, EventId INTEGER, "
+                   "EventType INTEGER, StartTime TEXT, EndTime TEXT, EventName TEXT, EventItemId INTEGER, "
+                   "ShopTypeId INTEGER);");
+    }
+
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();

@@ -1,15 +1,23 @@
 #include "PortFixture.h"
 #include "data/master/LoginBonus.h"
 #include "data/model/CommonTempData.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/port/LoginBonusGridAdapter.h"
 #include "game/port/LoginBonusPanels.h"
 #include "game/port/LoginBonusPlate.h"
+#include "game/port/MenuHandler.h"
+#include "game/port/PortButtonAnimationPlayer.h"
 #include "game/port/PortScreen.h"
 #include "game/port/PortWeather.h"
 #include "game/port/ResourcesUI.h"
+#include "shell/SceneManagerFlags.h"
+#include "ui/animation/AnimationStack.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace zorvan {
 
@@ -147,6 +155,28 @@ TEST_F(LoginBonusPanel, TheSpecialPanelMarksItsDaysAndPlaysTodayOnceIn) {
     EXPECT_FALSE(panel.GetObject().ActiveSelf());
 }
 
+TEST_F(LoginBonusPanel, TodaysStampDropsInAndRestsOnItsDay) {
+    std::ifstream file(std::string(std::getenv("ZORVAN_SOURCE_DIR")) + "/content/animators/LoginBonusStamp.animator");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<Diagnostic> errors;
+    std::shared_ptr<const AnimatorGraph> graph = AnimatorGraph::Read(text.str(), "LoginBonusStamp.animator", errors);
+    ASSERT_TRUE(graph);
+    LoginBonusPlate& plate = Build<LoginBonusPlate>("ZorvanPrefabs/LoginBonus/LoginBonusPlate");
+    plate.SetData(Month()[2]);
+    plate.SetReceiveEffect(false, 3);
+    Object& stamp = plate._receivedEffect->GetObject();
+    EXPECT_FALSE(stamp.ActiveSelf());
+    plate._receivedEffect->graph = graph;
+    plate.PlayReceiveEffect();
+    Frames(2);
+    EXPECT_GT(stamp.transform.LocalScale().x, 1.2f) << "it drops in large";
+    Frames(30);
+    EXPECT_FLOAT_EQ(stamp.GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(stamp.transform.LocalScale().x, 1.0f) << "and rests at its size";
+    EXPECT_TRUE(plate._todayFrame->GetObject().ActiveSelf());
+}
+
 TEST(LoginBonusPeriod, ShowsBothDatesOnlyWhenBothParse) {
     LoginBonus bonus;
     bonus.StartTime = "2026/12/01 00:00:00";
@@ -185,6 +215,78 @@ TEST_F(ExtraResources, BarsAndLabelsAtAndAboveTheMaximum) {
         EXPECT_FLOAT_EQ(bar1.fillAmount, std::min(1.0f, static_cast<float>(c.value) / c.max));
         EXPECT_NEAR(bar2.fillAmount, c.fill2, 1e-6f);
         EXPECT_EQ(status.text.find("稼働停止") != std::string::npos, c.stopped) << status.text;
+    }
+}
+
+/// A port whose arrival the test runs by hand, without its pictures.
+class ArrivingPort : public PortScreen {
+public:
+    using PortScreen::OnFinishLoadProcess;
+};
+
+class PortArrival : public PortFixture {
+protected:
+    void SetUp() override {
+        PortFixture::SetUp();
+        SceneFlags::SetSource(&SceneManagerFlags::Live);
+    }
+    void TearDown() override {
+        SceneFlags::SetSource({});
+        PortFixture::TearDown();
+    }
+};
+
+TEST_F(PortArrival, InputWaitsForTheFirstButtonAndNeverOutlivesThePort) {
+    ArrivingPort& bare = world->CreateObject("Port").AddComponent<ArrivingPort>();
+    bare.OnFinishLoadProcess();
+    EXPECT_EQ(AnimationStack::Count(), 0u) << "a port without buttons holds no input";
+    world->Destroy(bare.GetObject());
+    Frame();
+
+    Object& root = world->CreateObject("Port");
+    ArrivingPort& port = root.AddComponent<ArrivingPort>();
+    PortButtonAnimationPlayer& button = root.CreateChild("Hub").AddComponent<PortButtonAnimationPlayer>();
+    port.buttonAnimationPlayers = {Ref<PortButtonAnimationPlayer>(&button)};
+    port.OnFinishLoadProcess();
+    EXPECT_EQ(AnimationStack::Count(), 1u);
+    button.OnInAnimationFinished();
+    EXPECT_EQ(AnimationStack::Count(), 0u) << "the first button's end frees input";
+
+    port.OnFinishLoadProcess();
+    EXPECT_EQ(AnimationStack::Count(), 1u);
+    world->Destroy(root);
+    Frame();
+    EXPECT_EQ(AnimationStack::Count(), 0u) << "a port gone before its buttons are in frees input";
+}
+
+class RoomMenu : public PortFixture {};
+
+TEST_F(RoomMenu, TheSwitchRowRunsAnActionOnlyWhenTheChoiceChanges) {
+    Object& row = world->CreateObject("Row");
+    MenuButtonHandler& handler = row.AddComponent<MenuButtonHandler>();
+    auto unselected = std::make_shared<SpriteAsset>();
+    auto selected = std::make_shared<SpriteAsset>();
+    handler._buttonSprites = {unselected, selected};
+    std::vector<Label*> captions;
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = row.CreateChild("Switch" + std::to_string(i));
+        slot.AddComponent<Image>();
+        handler._buttons.emplace_back(&slot.AddComponent<Button>());
+        captions.push_back(&slot.CreateChild("Label").AddComponent<Label>());
+        handler._buttonEnTexts.emplace_back(&slot.CreateChild("English").AddComponent<Label>());
+    }
+    std::vector<int> ran;
+    handler.Init({[&] { ran.push_back(0); }, [&] { ran.push_back(1); }});
+    handler.OnClickSwitchButton(1);
+    handler.OnClickSwitchButton(1);
+    handler.OnClickSwitchButton(2);
+    EXPECT_EQ(ran, (std::vector<int>{1})) << "the chosen index again runs nothing; an index without action neither";
+    EXPECT_EQ(handler.currentIndex, 2);
+    for (int i = 0; i < 3; ++i) {
+        bool chosen = i == 2;
+        EXPECT_EQ(handler._buttonImages[i]->sprite, chosen ? selected : unselected) << i;
+        EXPECT_EQ(captions[i]->color.r, chosen ? 0.0f : 1.0f) << i;
+        EXPECT_EQ(handler._buttonEnTexts[i]->color.r, chosen ? 0.0f : 1.0f) << i;
     }
 }
 

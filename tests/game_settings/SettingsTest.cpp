@@ -8,6 +8,8 @@
 #include "engine/input/InputField.h"
 #include "engine/text/Label.h"
 #include "framework/TextLookup.h"
+#include "game/settings/AgreementPanel.h"
+#include "game/settings/CopyRightPanel.h"
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingsTypes.h"
@@ -119,7 +121,7 @@ TEST_F(Settings, MovingTheSliderOfAMutedChannelUnmutesIt) {
 
 TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
     PlayerSettingPopup& popup = Build<PlayerSettingPopup>(PlayerSettingPopup::TemplateName);
-    ASSERT_EQ(popup.contents.size(), 3u);
+    ASSERT_EQ(popup.contents.size(), 5u);
     for (const Ref<SettingPanelBase>& page : popup.contents) {
         ASSERT_TRUE(page);
         EXPECT_FALSE(page->GetObject().ActiveSelf()) << "every page waits for the popup";
@@ -138,6 +140,20 @@ TEST_F(Settings, ThePopupOpensOnTheSettingsAndSwitchesPages) {
     EXPECT_FALSE(settings->GetObject().ActiveSelf());
     EXPECT_TRUE(account->GetObject().ActiveSelf());
     EXPECT_EQ(account->CurrentPage(), AccountSettingPanel::ePageIndex::AccountRoot);
+
+    // The terms of use and the legal notices are pages of their own.
+    popup.SwitchPage(3);
+    Frames(30);
+    auto* terms = dynamic_cast<AgreementPanel*>(popup.contents[3].Get());
+    ASSERT_TRUE(terms && terms->scrollbar);
+    EXPECT_TRUE(terms->GetObject().ActiveSelf());
+    EXPECT_FALSE(account->GetObject().ActiveSelf());
+    popup.SwitchPage(4);
+    Frames(30);
+    auto* notices = dynamic_cast<CopyRightPanel*>(popup.contents[4].Get());
+    ASSERT_TRUE(notices && notices->webViewController);
+    EXPECT_TRUE(notices->GetObject().ActiveSelf());
+    EXPECT_FALSE(terms->GetObject().ActiveSelf());
 
     // Closing plays the content out; the frame then hides it, and the page that was shown stores its flags.
     popup.switchButton->currentActiveIndex = 0;
@@ -181,6 +197,18 @@ TEST_F(Settings, TheNodeChangesOnlyWhenConfirmed) {
     popup.OnClickOK();
     Restart();
     EXPECT_EQ(Stored().cdnNode, 0);
+}
+
+TEST_F(Settings, TheAccountChoiceRunsOnlyTheCallbacksItWasGiven) {
+    auto& choice = world->CreateObject("Choice").AddComponent<AccountManagePopup>();
+    std::vector<std::string> ran;
+    choice.openRegisterAccount = [&] { ran.push_back("register account"); };
+    choice.openTwitterLogin = [&] { ran.push_back("twitter login"); };
+    choice.OnClickRegisterAccount();
+    choice.OnClickRegisterTwitter();
+    choice.OnClickAccountLogin();
+    choice.OnClickTwitterLogin();
+    EXPECT_EQ(ran, (std::vector<std::string>{"register account", "twitter login"}));
 }
 
 TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {

@@ -4,8 +4,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/World.h"
-#include "game/title/ConnectingAnim.h"
 #include "game/title/TapToStartAnimation.h"
+#include "ui/animation/ConnectingAnim.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,6 @@
 #include "game/friends/SupportListScreen.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 
 #include <chrono>
 
@@ -86,11 +85,6 @@ void FriendPlateHandler::OnDestroy() {
     disposable.Dispose();
     for (SerialDisposable& load : skillIconLoads) {
         load.Dispose();
-    }
-    // Animations cut short by the plate's end give input back all the same.
-    while (pendingPops > 0) {
-        --pendingPops;
-        AnimationStack::Pop();
     }
 }
 
@@ -274,18 +268,13 @@ void FriendPlateHandler::OnGenerate(int index, float duration) {
     if (!group || !fade) {
         return;
     }
-    AnimationStack::Push();
-    ++pendingPops;
+    // The tween holds the block: it ends with the move, or when the plate goes before the move is over.
+    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
     fade->SetAlpha(0);
     glm::vec2 at = group->anchoredPosition;
     group->SetAnchoredPosition({100.0f + 100.0f * static_cast<float>(index), at.y});
     Tweens::Fade(*fade, 1, duration);
-    Ref<FriendPlateHandler> self(this);
-    Tweens::MoveAnchored(*group, {0, at.y}, duration).SetEase(Ease::OutCirc).OnComplete([self] {
-        if (FriendPlateHandler* plate = self.Get()) {
-            plate->PopInput();
-        }
-    });
+    Tweens::MoveAnchored(*group, {0, at.y}, duration).SetEase(Ease::OutCirc).OnComplete([block] { block->Release(); });
 }
 
 void FriendPlateHandler::OnClose(float duration) {
@@ -299,17 +288,16 @@ void FriendPlateHandler::OnDeletePlate() {
     if (!fade) {
         return;
     }
-    AnimationStack::Push();
-    ++pendingPops;
+    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
     Ref<FriendPlateHandler> self(this);
-    Tweens::Fade(*fade, 0, 0.2f).SetDelay(0.6f).OnComplete([self] {
+    Tweens::Fade(*fade, 0, 0.2f).SetDelay(0.6f).OnComplete([self, block] {
         if (FriendPlateHandler* plate = self.Get()) {
-            plate->ShrinkStep(1);
+            plate->ShrinkStep(1, block);
         }
     });
 }
 
-void FriendPlateHandler::ShrinkStep(int step) {
+void FriendPlateHandler::ShrinkStep(int step, std::shared_ptr<InputGate::Block> block) {
     FriendScrollRectItemsAdapter* list = adapter.Get();
     ListHolder* holder = list ? list->HolderAt(itemIndex) : nullptr;
     if (list && holder) {
@@ -322,24 +310,17 @@ void FriendPlateHandler::ShrinkStep(int step) {
         if (list) {
             list->OnDeleteItem(itemIndex);
         }
-        PopInput();
+        block->Release();
         return;
     }
     Ref<FriendPlateHandler> self(this);
     Rx::Timer(std::chrono::milliseconds(5))
-        .Subscribe([self, step](int64_t) {
+        .Subscribe([self, step, block](int64_t) {
             if (FriendPlateHandler* plate = self.Get()) {
-                plate->ShrinkStep(step + 1);
+                plate->ShrinkStep(step + 1, block);
             }
         })
         .AddTo(Lifetime());
-}
-
-void FriendPlateHandler::PopInput() {
-    if (pendingPops > 0) {
-        --pendingPops;
-        AnimationStack::Pop();
-    }
 }
 
 } // namespace zorvan

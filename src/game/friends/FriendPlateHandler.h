@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "game/ships/ShipUIContent.h"
 #include "ui/BasePlate.h"
+#include "ui/widgets/InputGate.h"
 
 #include <array>
 #include <memory>
@@ -84,12 +85,10 @@ protected:
 private:
     void SetSkills();
     void StartAction(void (FriendScreenBase::*action)(const std::string&));
-    void ShrinkStep(int step);
-    void PopInput();
+    /// One step of the shrink; `block` holds input until the last step, or until the plate goes.
+    void ShrinkStep(int step, std::shared_ptr<InputGate::Block> block);
 
     int itemIndex = -1;
-    /// Input blocks this plate has pushed and not yet given back.
-    int pendingPops = 0;
     Ref<FriendScrollRectItemsAdapter> adapter;
     Ref<FriendScreenBase> screen;
     std::array<SerialDisposable, SkillSlots> skillIconLoads;

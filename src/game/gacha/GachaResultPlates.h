@@ -15,7 +15,7 @@ namespace zorvan {
 class Image;
 class Label;
 class RarityController;
-class SpriteAsset;
+struct SpriteAsset;
 class UITweenSequence;
 
 /// One drawn ship on the result screen: her icon, type and stars; a ship owned already cross-fades with the

@@ -12,7 +12,7 @@ class GachaResultEquipPlate;
 class GachaResultPopupManager;
 class GachaResultShipPlate;
 class Label;
-class SpriteAsset;
+struct SpriteAsset;
 class UITweenSequence;
 
 /// Everything one draw brought, as plates that fly in one after another, and for a ship gacha the exchange points

@@ -1,5 +1,7 @@
 #include "game/port/LoginBonusPlate.h"
 
+#include "core/Log.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
 #include "framework/AudioManager.h"
@@ -75,7 +77,7 @@ void LoginBonusPlate::SetReceivedMark(bool isActive) {
 void LoginBonusPlate::SetReceiveEffect(bool isPlayed, int idToday) {
     bool today = data && data->bonusId == idToday;
     Show(_todayFrame ? &_todayFrame->GetObject() : nullptr, today && isPlayed);
-    Show(_receivedEffect.Get(), today && isPlayed);
+    Show(_receivedEffect ? &_receivedEffect->GetObject() : nullptr, today && isPlayed);
 }
 
 void LoginBonusPlate::SetDayText(int day) {
@@ -90,15 +92,37 @@ void LoginBonusPlate::PlayReceiveEffect() {
         today->color.a = 0;
         Tweens::Fade(*today, 1, 0.5f);
     }
-    if (Object* effect = _receivedEffect.Get()) {
-        // The stamp lands: it drops in large and settles on the plate.
-        effect->SetActive(true);
-        effect->transform.SetLocalScale(glm::vec3(1.8f));
-        Tweens::Scale(*effect, 1.0f, 0.35f).SetEase(Ease::OutBack);
+    if (Animator* effect = _receivedEffect.Get()) {
+        effect->GetObject().SetActive(true);
+        PlayEffectState();
     }
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(SoundDefine::eSE::ItemGet);
     }
+}
+
+void LoginBonusPlate::PlayEffectState() {
+    Animator* effect = _receivedEffect.Get();
+    if (!effect) {
+        return;
+    }
+    if (effect->graph) {
+        effect->Play("Received_Ani", -1, 0);
+        return;
+    }
+    Ref<LoginBonusPlate> self(this);
+    effectLoad.Set(
+        J::AssetLoader::Load<AnimatorGraph>(ReceivedEffectGraph)
+            .Subscribe(
+                [self](const std::shared_ptr<AnimatorGraph>& graph) {
+                    Animator* loaded = self ? self->_receivedEffect.Get() : nullptr;
+                    if (loaded && graph) {
+                        loaded->graph = graph;
+                        loaded->Play("Received_Ani", -1, 0);
+                    }
+                },
+                // Without its graph the stamp still shows, at rest.
+                [](std::exception_ptr) { Log::Warning("[LoginBonus] no received effect {}", ReceivedEffectGraph); }));
 }
 
 } // namespace zorvan

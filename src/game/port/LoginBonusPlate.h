@@ -15,12 +15,15 @@ namespace zorvan {
 /// days already received and, on today's day, a frame and an effect.
 class LoginBonusPlate : public Component {
 public:
+    static constexpr const char* ReceivedEffectGraph = "ZorvanPrefabs/Animators/LoginBonusStamp";
+
     Ref<Image> icon;
     Ref<Image> frame;
     Ref<Label> amount;
     Ref<Image> _receivedMark;
     Ref<Image> _todayFrame;
-    Ref<Object> _receivedEffect;
+    /// Plays "Received_Ani" on today's day; its graph is `ReceivedEffectGraph`.
+    Ref<Animator> _receivedEffect;
     Ref<Label> _dayText;
 
     std::optional<LoginBonusData> data;
@@ -37,7 +40,11 @@ public:
     static void Reflect(TypeBuilder<LoginBonusPlate>& type);
 
 private:
+    /// Plays "Received_Ani", loading the effect's graph first when it has none yet.
+    void PlayEffectState();
+
     SerialDisposable iconLoad;
+    SerialDisposable effectLoad;
 };
 
 } // namespace zorvan

@@ -20,8 +20,8 @@ void MenuHandler::Reflect(TypeBuilder<MenuHandler>& type) {
 }
 
 void MenuHandler::Init() {
-    for (const Ref<Button>& button : _buttons) {
-        if (Button* target = button.Get()) {
+    for (const Ref<Kerzo::CommonButton>& button : _buttons) {
+        if (Kerzo::CommonButton* target = button.Get()) {
             target->onClick.RemoveAllListeners();
         }
     }
@@ -32,7 +32,7 @@ void MenuHandler::AddEvent(size_t index, std::function<void()> action) {
         Log::Warning("_buttons is losing");
         return;
     }
-    if (Button* button = _buttons[index].Get()) {
+    if (Kerzo::CommonButton* button = _buttons[index].Get()) {
         button->onClick.AddListener(std::move(action));
     }
 }
@@ -81,6 +81,14 @@ void MenuHandler::DesignAnimation() {
         .Append(Tweens::Fade(first, 1, 2).SetEase(Ease::Linear))
         .SetLoops(-1)
         .SetOwner(*this);
+}
+
+void MenuHandler::SetButtonSe() {
+    for (const Ref<Kerzo::CommonButton>& button : _buttons) {
+        if (Kerzo::CommonButton* target = button.Get()) {
+            target->seId = SoundDefine::eSE::None;
+        }
+    }
 }
 
 void MenuButtonHandler::Reflect(TypeBuilder<MenuButtonHandler>& type) {

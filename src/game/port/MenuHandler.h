@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
+#include "ui/widgets/CommonButton.h"
 
 #include <functional>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     };
 
     Ref<UITweenSequence> animationCtrl;
-    std::vector<Ref<Button>> _buttons;
+    /// Each waits on the input gate and sounds its own click.
+    std::vector<Ref<Kerzo::CommonButton>> _buttons;
     std::vector<ButtonText> _textArray;
     std::vector<Ref<CanvasGroup>> _buttonCanvasGroup;
     std::vector<Ref<Image>> parts;
@@ -40,6 +42,8 @@ public:
     void PlayAnimation(std::function<void()> onComplete);
     /// The pulse of the first decoration: out over 2 s and in again, without end.
     void DesignAnimation();
+    /// Silences the buttons' own click, for menus whose actions sound for themselves.
+    void SetButtonSe();
 
     static void Reflect(TypeBuilder<MenuHandler>& type);
 

@@ -21,6 +21,7 @@
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUIBridge.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -120,7 +121,6 @@ void PortScreen::ShowTutorialPhase2() {
 }
 
 void PortScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
-    SceneManager* manager = SceneManager::instance();
     if (forward) {
         Object* targets[] = {portRect ? &portRect->GetObject() : nullptr,
                              oceanRawImage ? &oceanRawImage->GetObject() : nullptr};
@@ -150,9 +150,7 @@ void PortScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinis
             .AddTo(Lifetime());
         return;
     }
-    if (manager) {
-        manager->animationStack.push_back(true);
-    }
+    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
     PlaySE(SoundDefine::eSE::UIClose);
     for (const auto& ref : buttonAnimationPlayers) {
         if (PortButtonAnimationPlayer* player = ref.Get()) {
@@ -166,12 +164,9 @@ void PortScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinis
         ui->ShowLevelFrame(false);
     }
     Ref<PortScreen> self(this);
-    Ref<SceneManager> gate(manager);
-    // Not bound to the screen: the mark must come off even when the screen is gone before the wait ends.
-    Rx::Timer(std::chrono::milliseconds(200)).Subscribe([self, gate, onFinish](int64_t) {
-        if (SceneManager* held = gate.Get(); held && !held->animationStack.empty()) {
-            held->animationStack.pop_back();
-        }
+    // Not bound to the screen: the out animation runs on even when the screen is gone before the wait ends.
+    Rx::Timer(std::chrono::milliseconds(200)).Subscribe([self, block, onFinish](int64_t) {
+        block->Release();
         if (self) {
             self->ScreenBase::SetAndPlayAnimation(false, onFinish);
         } else if (onFinish) {

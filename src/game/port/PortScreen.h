@@ -8,6 +8,7 @@
 #include "game/port/LoginBonusHandler.h"
 #include "game/story/TutorialPhaseScreen.h"
 #include "shell/ScreenBase.h"
+#include "ui/widgets/InputGate.h"
 
 #include <deque>
 #include <map>
@@ -100,6 +101,8 @@ private:
     void OfferStory();
     void BuildLoginBonusPanel(size_t index);
     std::shared_ptr<const AnimatorGraph> _buttonAnimator;
+    /// Kept while the port lives, so that the login bonus stamps find their graph loaded.
+    std::shared_ptr<const AnimatorGraph> _receivedEffectGraph;
     std::shared_ptr<TemplateAsset> _harbourTemplate;
     std::shared_ptr<TemplateAsset> _oceanTemplate;
     std::shared_ptr<const SpriteAsset> _harbourSprite;
@@ -110,6 +113,8 @@ private:
     std::vector<std::shared_ptr<const LoginBonus>> _bonusesToBuild;
     SerialDisposable oceanTexture;
     CompositeDisposable loginBonusBuild;
+    /// Holds input from the arrival until the first hub button is in.
+    InputGate::Block arrivalBlock;
 };
 
 } // namespace zorvan

@@ -11,7 +11,7 @@
 #include "game/port/PortOceanRenderTextureAdapter.h"
 #include "game/port/PortScreen.h"
 #include "game/story/TutorialPlayer.h"
-#include "shell/SceneManager.h"
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -69,11 +69,9 @@ void PortScreen::OnFinishLoadProcess() {
         }
     }
 
-    // Arrival.
-    SceneManager* manager = SceneManager::instance();
-    if (manager) {
-        manager->animationStack.push_back(true);
-    }
+    // Arrival: input waits for the first button's in animation. The block is the screen's, so a port that goes
+    // before the animation ends gives input back, and one without buttons does not hold it at all.
+    arrivalBlock = InputGate::Push();
     if (Image* cover = mask.Get()) {
         cover->GetObject().SetActive(true);
         Ref<Image> fading(cover);
@@ -83,18 +81,19 @@ void PortScreen::OnFinishLoadProcess() {
             }
         });
     }
-    if (!buttonAnimationPlayers.empty()) {
-        if (PortButtonAnimationPlayer* first = buttonAnimationPlayers.front().Get()) {
-            Ref<SceneManager> gate(manager);
-            // Only the first button's end releases the arrival's block.
-            first->SetButton(
-                [gate] {
-                    if (SceneManager* held = gate.Get(); held && !held->animationStack.empty()) {
-                        held->animationStack.pop_back();
-                    }
-                },
-                nullptr);
-        }
+    PortButtonAnimationPlayer* first = buttonAnimationPlayers.empty() ? nullptr : buttonAnimationPlayers.front().Get();
+    if (first) {
+        Ref<PortScreen> port(this);
+        // Only the first button's end releases the arrival's block.
+        first->SetButton(
+            [port] {
+                if (port) {
+                    port->arrivalBlock.Release();
+                }
+            },
+            nullptr);
+    } else {
+        arrivalBlock.Release();
     }
     for (size_t i = 0; i < buttonAnimationPlayers.size() && i < 6; ++i) {
         if (PortButtonAnimationPlayer* player = buttonAnimationPlayers[i].Get()) {

@@ -96,23 +96,26 @@ void PortScreen::OfferStory() {
                         }
                         RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddReadStory, request),
                                          true)
-                            .Subscribe([offer](const proto::ItemEntity& item) {
-                                WorkDataManager* data = WorkDataManager::instance();
-                                TempDataManager* temp = TempDataManager::instance();
-                                if (item.num() > 0 && data) {
-                                    google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-                                    *items.Add() = item;
-                                    data->OnRecieveItemEntities(items);
-                                    if (temp && temp->commonTempData) {
-                                        temp->commonTempData->recievedStoryItems.clear();
-                                        temp->commonTempData->recievedStoryItems.push_back(item);
+                            .Subscribe(
+                                [offer](const proto::ItemEntity& item) {
+                                    WorkDataManager* data = WorkDataManager::instance();
+                                    TempDataManager* temp = TempDataManager::instance();
+                                    if (item.num() > 0 && data) {
+                                        google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
+                                        *items.Add() = item;
+                                        data->OnRecieveItemEntities(items);
+                                        if (temp && temp->commonTempData) {
+                                            temp->commonTempData->recievedStoryItems.clear();
+                                            temp->commonTempData->recievedStoryItems.push_back(item);
+                                        }
                                     }
-                                }
-                                if (data && data->storyWorkData) {
-                                    data->storyWorkData->AddReadStory(offer->Id);
-                                }
-                                ChangeScreen(eScreenId::Story);
-                            });
+                                    if (data && data->storyWorkData) {
+                                        data->storyWorkData->AddReadStory(offer->Id);
+                                    }
+                                    ChangeScreen(eScreenId::Story);
+                                },
+                                // The call has shown its own error; the offer ends on the port.
+                                [](std::exception_ptr) {});
                     },
                     [] { ChangeScreen(eScreenId::OperationMenu); });
             },

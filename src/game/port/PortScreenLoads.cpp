@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
+#include "game/port/LoginBonusPlate.h"
 #include "game/port/PortScreen.h"
 #include "game/port/ZazudavController.h"
 #include "shell/ScreenAssets.h"
@@ -127,6 +128,13 @@ void PortScreen::LoadLoginBonusAssets() {
         }));
     };
     templ("ZorvanPrefabs/LoginBonus/LoginBonusPlate", &PortScreen::_itemPlateForLoginBonus);
+    // Today's stamp plays this graph once its panel is in: fetched with the panels, so that it is at hand then.
+    loadList.AddObservable(Into<AnimatorGraph>(
+        J::AssetLoader::Load<AnimatorGraph>(LoginBonusPlate::ReceivedEffectGraph).CatchToEmpty(), [self](auto graph) {
+            if (self) {
+                self->_receivedEffectGraph = graph;
+            }
+        }));
     templ("ZorvanPrefabs/LoginBonus/LoginBonus_Daily", &PortScreen::_dailyTemplate);
     templ("ZorvanPrefabs/LoginBonus/LoginBonus_Special", &PortScreen::_specialTemplate);
     _bannerSpriteDic.clear();

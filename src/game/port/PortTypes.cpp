@@ -1,5 +1,6 @@
 #include "game/port/PortTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/components/WorldGraphic.h"
@@ -28,6 +29,8 @@ namespace zorvan {
 
 void RegisterPortTypes(TypeRegistry& registry) {
     RegisterStoryTypes(registry);
+    // The hub buttons and the login bonus stamp play animator graphs.
+    RegisterAnimationTypes(registry);
     // The world pieces the port's water and the secretary's model are drawn with; the base first.
     registry.RegisterOnce<WorldGraphic>("WorldGraphic");
     registry.RegisterOnce<Camera>("Camera");

@@ -1,6 +1,8 @@
 #include "game/settings/SettingsTypes.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/settings/AgreementPanel.h"
+#include "game/settings/CopyRightPanel.h"
 #include "game/settings/PlayerSettingPopup.h"
 #include "game/settings/SettingPanel.h"
 #include "game/settings/SettingPanelBase.h"
@@ -15,6 +17,8 @@ void RegisterSettingsTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SettingShortCutIcon>("SettingShortCutIcon");
     registry.RegisterOnce<SettingPanel>("SettingPanel");
     registry.RegisterOnce<SupportPanel>("SupportPanel");
+    registry.RegisterOnce<AgreementPanel>("AgreementPanel");
+    registry.RegisterOnce<CopyRightPanel>("CopyRightPanel");
     registry.RegisterOnce<DiamondInfo>("DiamondInfo");
     registry.RegisterOnce<CdnNodeSelectPopup>("CdnNodeSelectPopup");
     registry.RegisterOnce<RegisterAccountPopup>("RegisterAccountPopup");

@@ -8,6 +8,7 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/port/MenuHandler.h"
 #include "game/port/ShowGirlController.h"
 #include "game/story/TutorialPlayer.h"
 #include "protocol/player/store.grpc.pb.h"
@@ -48,6 +49,10 @@ void ShopMenuScreen::AddLoadTask() {
 
 void ShopMenuScreen::OnFinishLoadProcess() {
     MenuScreenBase::OnFinishLoadProcess();
+    // Each shop's button sounds as it opens the shop.
+    if (MenuHandler* menu = _menuHandler.Get()) {
+        menu->SetButtonSe();
+    }
     const int step = ShopTutorial::Step();
     if (!ShopTutorial::Due() || (step != 0 && step != 1)) {
         return;

@@ -12,6 +12,7 @@
 #include "framework/loader/AssetLoader.h"
 #include "framework/loader/LoaderServices.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/settings/SmallPopups.h"
 #include "game/title/AccountSettingPanel.h"
 #include "game/title/ChangeNamePopup.h"
 #include "game/title/TitleScreen.h"
@@ -40,8 +41,10 @@ void TitlePopupManager::Reflect(TypeBuilder<TitlePopupManager>& type) {
         .Field("_agreementPopupTemplate", &TitlePopupManager::_agreementPopupTemplate)
         .Field("_changeNamePopupTemplate", &TitlePopupManager::_changeNamePopupTemplate)
         .Field("_accountPopupTemplate", &TitlePopupManager::_accountPopupTemplate)
+        .Field("_cdnNodeSelectPopupTemplate", &TitlePopupManager::_cdnNodeSelectPopupTemplate)
         .Method("OpenSupport", &TitlePopupManager::OpenSupport)
-        .Method("OpenAccountLogin", &TitlePopupManager::OpenAccountLogin);
+        .Method("OpenAccountLoginPopup", &TitlePopupManager::OpenAccountLoginPopup)
+        .Method("OpenCDNNodeSelect", &TitlePopupManager::OpenCDNNodeSelect);
 }
 
 std::string TitlePopupManager::NewsUrl() {
@@ -72,7 +75,7 @@ void TitlePopupManager::OnDestroy() {
 }
 
 void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
-                                               std::optional<ButtonData> right) {
+                                               std::optional<ButtonData> right, std::function<void()> onBackKey) {
     const bool two = right.has_value();
     CommonPopup* frame =
         InitPopupFrame(FrameTemplate(two ? 1 : 2), two ? _commonPopupFrame.Get() : _commonPopupFrameSingle.Get());
@@ -91,7 +94,7 @@ void TitlePopupManager::ShowCommonMessagePopup(const std::string& title, const s
     Ref<CommonPopup> ref(frame);
     std::vector<ButtonData> buttons{ClosingButton(left.buttonType, left.text, ref, left.callback)};
     if (two) {
-        onDismissMessage = right->callback;
+        onDismissMessage = std::move(onBackKey);
         buttons.push_back(ClosingButton(right->buttonType, right->text, ref, right->callback));
     }
     frame->SetButton(buttons);
@@ -176,12 +179,21 @@ void TitlePopupManager::ShowAgreement() {
     frame->Open();
 }
 
-void TitlePopupManager::PrepareWebView() {
+CommonPopup* TitlePopupManager::LoginFrame() {
     CommonPopup* frame = InitPopupFrame(FrameTemplate(0), _loginPopupFrame.Get());
+    if (frame && !_loginPopupFrame) {
+        _loginPopupFrame = Ref<CommonPopup>(frame);
+        // Its own name, beside the other frames of one button.
+        frame->GetObject().name = "LoginPopup";
+    }
+    return frame;
+}
+
+void TitlePopupManager::PrepareWebView() {
+    CommonPopup* frame = LoginFrame();
     if (!frame) {
         return;
     }
-    _loginPopupFrame = Ref<CommonPopup>(frame);
     frame->SetFrameSize(PageFrameSize);
     _webViewController =
         Ref<WebViewController>(InitPopup(_webViewTemplate, WebViewKey, frame, _webViewController.Get(), nullptr));
@@ -210,9 +222,9 @@ void TitlePopupManager::ShowPage(const std::string& url, const std::string& titl
 }
 
 void TitlePopupManager::OpenCommonMessagePopup(const std::string& title, const std::string& message, ButtonData left,
-                                               std::optional<ButtonData> right) {
-    WhenLookReady([title, message, left, right](TitlePopupManager& self) {
-        self.ShowCommonMessagePopup(title, message, left, right);
+                                               std::optional<ButtonData> right, std::function<void()> onBackKey) {
+    WhenLookReady([title, message, left, right, onBackKey](TitlePopupManager& self) {
+        self.ShowCommonMessagePopup(title, message, left, right, onBackKey);
     });
 }
 
@@ -220,27 +232,60 @@ void TitlePopupManager::OpenChangeNamePopup() {
     WhenLookReady([](TitlePopupManager& self) { self.ShowChangeNamePopup(); });
 }
 
-void TitlePopupManager::OpenAccountLogin() {
+void TitlePopupManager::OpenAccountLoginPopup() {
     WhenLookReady([](TitlePopupManager& self) { self.ShowAccountLogin(); });
 }
 
 void TitlePopupManager::ShowAccountLogin() {
-    CommonPopup* frame = InitPopupFrame(FrameTemplate(4), _accountPopupFrame.Get());
+    CommonPopup* frame = LoginFrame();
     if (!frame) {
         return;
     }
-    _accountPopupFrame = Ref<CommonPopup>(frame);
-    // Its own name, beside the other frames of one button.
-    frame->GetObject().name = "AccountPopup";
     frame->SetFrameSize(AccountFrameSize);
     frame->SetTitleText(Text(TextId::setting0040));
-    accountPanel =
-        Ref<AccountSettingPanel>(InitPopup(_accountPopupTemplate, AccountKey, frame, accountPanel.Get(), nullptr));
-    if (AccountSettingPanel* panel = accountPanel.Get()) {
+    _accountSettingPanel = Ref<AccountSettingPanel>(
+        InitPopup(_accountPopupTemplate, LoginKey, frame, _accountSettingPanel.Get(), nullptr));
+    if (AccountSettingPanel* panel = _accountSettingPanel.Get()) {
         panel->Init();
     }
     Ref<CommonPopup> ref(frame);
     frame->SetButton({ClosingButton(UIPopup::eButtonType::Left, Text(TextId::common0006), ref, {})});
+    frame->Open();
+}
+
+void TitlePopupManager::OpenCDNNodeSelect() {
+    WhenLookReady([](TitlePopupManager& self) { self.ShowCDNNodeSelect(); });
+}
+
+void TitlePopupManager::ShowCDNNodeSelect() {
+    CommonPopup* frame = InitPopupFrame(FrameTemplate(1), _commonPopupFrame.Get());
+    if (!frame) {
+        return;
+    }
+    _commonPopupFrame = Ref<CommonPopup>(frame);
+    cdnNodeSelectPopup = Ref<CdnNodeSelectPopup>(
+        InitPopup(_cdnNodeSelectPopupTemplate, CdnNodeKey, frame, cdnNodeSelectPopup.Get(), nullptr));
+    frame->SetTitleText(Text(TextId::common0059));
+    Ref<CommonPopup> ref(frame);
+    Ref<CdnNodeSelectPopup> content = cdnNodeSelectPopup;
+    ButtonData ok(UIPopup::eButtonType::Left, Text(TextId::common0003), [content, ref] {
+        if (CdnNodeSelectPopup* popup = content.Get()) {
+            popup->OnClickOK();
+        }
+        if (CommonPopup* open = ref.Get()) {
+            open->Close();
+        }
+    });
+    ButtonData cancel(UIPopup::eButtonType::Right, Text(TextId::common0004), [ref] {
+        if (CommonPopup* open = ref.Get()) {
+            open->Close();
+        }
+    });
+    frame->SetButton({ok, cancel});
+    onDismissMessage = nullptr;
+    if (CdnNodeSelectPopup* popup = cdnNodeSelectPopup.Get()) {
+        popup->Init();
+    }
     frame->Open();
 }
 
@@ -309,8 +354,8 @@ bool TitlePopupManager::ClosePopup() {
         return true;
     }
     if (CommonPopup* frame = _commonPopupFrame.Get(); frame && frame->isOpen) {
-        // A question closed with the back key counts as answered no, so that whoever waits for it goes on; one
-        // already answered keeps its answer while it closes.
+        // Neither button runs. A caller that waits for an answer has said what stands for one; a question already
+        // answered keeps its answer while it closes.
         frame->CloseThen(onDismissMessage);
         return true;
     }

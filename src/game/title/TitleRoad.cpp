@@ -90,7 +90,8 @@ Task<bool> TitleScreen::ShowConfirmPopup(std::string title, std::string message,
     if (right) {
         rightButton = UIPopup::ButtonData(UIPopup::eButtonType::Right, *right, [give] { give(false); });
     }
-    popups->OpenCommonMessagePopup(title, message, leftButton, rightButton);
+    // The back key closes a question without an answer; the road takes that as the right button's.
+    popups->OpenCommonMessagePopup(title, message, leftButton, rightButton, [give] { give(false); });
     co_return co_await answer->AsObservable();
 }
 
@@ -162,13 +163,6 @@ Task<void> TitleScreen::Road() {
             .Subscribe()
             .AddTo(Lifetime());
     } else if (batchGroup && batchGroup->TotalCount() >= 1) {
-        // The download bar is made before the size question, so that the full bar of the checks does not read as
-        // a download already done.
-        ProgressPtr bar = ForwardTo(self ? indicator.Get() : nullptr);
-        struct BarEnding {
-            ProgressPtr bar;
-            ~BarEnding() { bar->Dispose(); }
-        } barEnding{bar};
         const double size = static_cast<double>(batchGroup->TotalSize()) / 1048576.0;
         if (size > 1.0) {
             bool accepted = co_await ShowConfirmPopup("", Format(Text(TextId::common0019), size),
@@ -177,9 +171,16 @@ Task<void> TitleScreen::Road() {
                 co_return;
             }
         }
-        if (ProgressIndicator* shown = self ? indicator.Get() : nullptr) {
+        ProgressIndicator* shown = self ? indicator.Get() : nullptr;
+        if (shown) {
             shown->SetLabel(Text(TextId::common0020));
         }
+        // The download has a bar of its own, which starts again from 0.
+        ProgressPtr bar = ForwardTo(shown);
+        struct BarEnding {
+            ProgressPtr bar;
+            ~BarEnding() { bar->Dispose(); }
+        } barEnding{bar};
         co_await batchGroup->Download(bar);
     }
 
@@ -195,10 +196,7 @@ Task<void> TitleScreen::Road() {
     if (texts) {
         UILanguage::LoadUILanguage(*texts);
     }
-    if (!gameLayerReady) {
-        co_await SetUpGameLayer();
-        gameLayerReady = true;
-    }
+    co_await SetUpGameLayer();
     co_await ReportClearedMaps();
     Route();
 }
@@ -207,7 +205,7 @@ Task<void> TitleScreen::SetUpGameLayer() {
     Ref<TitleScreen> self(this);
     for (const char* package : {"baseui", "zorvanprefabs/zazudavcanvas"}) {
         // The layer may come with the application rather than as a package of its own.
-        if (J::AssetLoader::ManifestContains(package)) {
+        if (!J::AssetLoader::IsSimulationEnabled() && J::AssetLoader::ManifestContains(package)) {
             J::AssetLoader::Reference held = co_await J::AssetLoader::GetParcelWithDependencies(package);
             if (KerzoRoot* root = KerzoRoot::instance(); root && held) {
                 root->disposeList->Add(Disposable([held] { held->Dispose(); }));

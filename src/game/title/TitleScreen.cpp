@@ -26,7 +26,8 @@ void TitleScreen::Reflect(TypeBuilder<TitleScreen>& type) {
         .Method("OnClickStartGame", &TitleScreen::OnClickStartGame)
         .Method("OnPressBackKey", &TitleScreen::OnPressBackKey)
         .Method("OnClickSupport", &TitleScreen::OnClickSupport)
-        .Method("OnClickAccount", &TitleScreen::OnClickAccount);
+        .Method("OnClickAccount", &TitleScreen::OnClickAccount)
+        .Method("OnClickCDNNodeSelect", &TitleScreen::OnClickCDNNodeSelect);
 }
 
 AccountPersistentData& TitleScreen::Account() const {
@@ -139,9 +140,15 @@ void TitleScreen::OnClickSupport() {
     }
 }
 
+void TitleScreen::OnClickCDNNodeSelect() {
+    if (TitlePopupManager* popups = popupManager.Get()) {
+        popups->OpenCDNNodeSelect();
+    }
+}
+
 void TitleScreen::OnClickAccount() {
     if (TitlePopupManager* popups = popupManager.Get()) {
-        popups->OpenAccountLogin();
+        popups->OpenAccountLoginPopup();
     }
 }
 

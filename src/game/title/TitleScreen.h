@@ -27,7 +27,8 @@ class TitlePopupManager;
 /// login (with the account made on the first run and the master database fetched when the server has another),
 /// the start-up data, the download checks and downloads, the stored versions, the UI texts, the base UI layer
 /// with its tips and the secretary, and the hand-over to the scene manager. What a failed road achieved (login,
-/// collection, HEAD requests, the base UI layer) is kept, and the next tap resumes after it.
+/// collection, HEAD requests) is kept, and the next tap resumes after it; the steps from the stored versions on run
+/// again, and find the layers they made already in place.
 class TitleScreen : public Component {
 public:
     class BatchGroup;
@@ -51,8 +52,6 @@ public:
     bool resourcesFetched = false;
     /// An account was made and its player is not yet: the next login makes the player first.
     bool playerPending = false;
-    /// The base UI layer, its tips and the secretary have been set up; a later road does not set them up again.
-    bool gameLayerReady = false;
 
     void ShowPlayerId();
     void OnPressBackKey();
@@ -61,6 +60,8 @@ public:
     void OnClickSupport();
     /// The side menu's handover: taking over an account from another device.
     void OnClickAccount();
+    /// The side menu's download options: the content node of later starts.
+    void OnClickCDNNodeSelect();
     /// Before a new account replaces a stored one that could not be read, says so and offers the handover.
     /// True when it asked; the start goes on once the player has chosen a new account.
     bool AskAboutUnreadableAccount();

@@ -4,7 +4,6 @@
 #include "game/settings/SettingsTypes.h"
 #include "game/title/AccountSettingPanel.h"
 #include "game/title/ChangeNamePopup.h"
-#include "game/title/ConnectingAnim.h"
 #include "game/title/ProgressIndicator.h"
 #include "game/title/TapToStartAnimation.h"
 #include "game/title/TitlePopupManager.h"
@@ -18,7 +17,6 @@ void RegisterTitleTypes(TypeRegistry& registry) {
     RegisterSettingsTypes(registry);
     registry.RegisterOnce<ProgressIndicator>("ProgressIndicator");
     registry.RegisterOnce<TapToStartAnimation>("TapToStartAnimation");
-    registry.RegisterOnce<ConnectingAnim>("ConnectingAnim");
     registry.RegisterOnce<ChangeNamePopup>("ChangeNamePopup");
     registry.RegisterOnce<TitlePopupManager>("TitlePopupManager");
     registry.RegisterOnce<TitleSideMenuController>("TitleSideMenuController");

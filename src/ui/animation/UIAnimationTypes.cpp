@@ -7,6 +7,7 @@
 #include "ui/animation/AttributeOutAnimation.h"
 #include "ui/animation/AutoRotator.h"
 #include "ui/animation/BlinkAnimation.h"
+#include "ui/animation/ConnectingAnim.h"
 #include "ui/animation/EnergyBarAnimation.h"
 #include "ui/animation/ExpBarAnimation.h"
 #include "ui/animation/FadeAnimation.h"
@@ -96,6 +97,7 @@ void RegisterUIAnimationTypes(TypeRegistry& registry) {
 
     // Small animated widgets.
     registry.Register<AutoRotator>("AutoRotator");
+    registry.Register<ConnectingAnim>("ConnectingAnim");
     registry.Register<FixSpeedTrail>("FixSpeedTrail");
     registry.Register<UIParticleSystem>("UIParticleSystem");
     registry.Register<TouchEffect>("TouchEffect");

@@ -1,4 +1,4 @@
-#include "game/title/ConnectingAnim.h"
+#include "ui/animation/ConnectingAnim.h"
 
 #include "engine/animation/Tweens.h"
 
