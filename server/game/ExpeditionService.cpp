@@ -8,6 +8,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 #include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
@@ -90,8 +91,13 @@ int RunningTasks(Database& db, std::string_view player, int64_t now) {
 } // namespace
 
 grpc::Status ExpeditionService::Start(grpc::ServerContext* context, const proto::ExpeditionReq* request,
-                                      proto::EmptyMessage*) {
+                                      proto::EmptyMessage* response) {
     return calls.Run(context, "Expedition.Start", Calls::Access::Session, [&](CallScope& scope) {
+        // A start repeated after its answer was lost is answered again: the task runs already, and refusing it as
+        // one under way would leave the client offering a start that can never be made.
+        if (Replies::Find(scope, "Expedition.Start", *response)) {
+            return;
+        }
         const int32_t harbor = request->deckid() - Fleets::ExpeditionBase;
         const MasterSnapshot::Expedition* task = TaskOf(scope.master, request->expeditionid());
         if (task == nullptr || task->harborId != harbor) {
@@ -141,6 +147,7 @@ grpc::Status ExpeditionService::Start(grpc::ServerContext* context, const proto:
         fleet.taskId = task->id;
         fleet.endTime = scope.now + int64_t{task->minutes} * 60;
         Store(scope.db, scope.player, request->deckid(), fleet);
+        Replies::Keep(scope, "Expedition.Start", *response);
     });
 }
 

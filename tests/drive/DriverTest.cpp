@@ -97,6 +97,57 @@ TEST_F(DriverTest, FailsWithTheLineOnCoveredTargetsMissingTextsAndUnknownSteps) 
     EXPECT_EQ(cover->clicks, 0);
 }
 
+TEST_F(DriverTest, RoadsEndOnChainsOfTestsJoinedByAndOrOrAndLookedForInAnObject) {
+    struct Case {
+        std::string condition;
+        std::string failure; // empty: the road ends at once
+    } cases[] = {
+        {"text \"Start\" or text \"Victory\"", ""},
+        {"text \"Victory\" or label \"Cover\"", ""},
+        {"text \"Start\" and text \"Victory\" or label \"Hidden\"", ""},
+        {"text \"Victory\" or text \"Start\" and not label \"Cover\"", "journey.txt:1: the rules did not reach"},
+        {"text \"Start\" or", "journey.txt:1: a condition ends too early"},
+        {"text \"Victory\" or sound \"Start\"", "journey.txt:1: no condition 'sound'"},
+        {"text \"Start\" nor text \"Victory\"", "journey.txt:1: conditions join with 'and' or 'or', not 'nor'"},
+        {"label \"Cover\" in /Canvas/Start or label \"Start\" in /Canvas/Start", ""},
+        {"label \"Start\" in /Canvas/Cover or text \"Start\" in /Canvas/Gone",
+         "journey.txt:1: the rules did not reach"},
+        {"object /Canvas/Start in /Canvas", "journey.txt:1: only a text or a label is looked for 'in' an object"},
+    };
+    for (const Case& c : cases) {
+        Driver driver(*host, {});
+        bool passed = Play("until " + c.condition + " 0.1\nend", driver);
+        EXPECT_EQ(passed, c.failure.empty()) << c.condition << ": " << driver.Failure();
+        EXPECT_EQ(driver.Failure().substr(0, c.failure.size()), c.failure) << c.condition;
+    }
+}
+
+TEST_F(DriverTest, ARuleWhoseTargetIsCoveredLeavesTheTurnToTheNextThatHolds) {
+    Driver driver(*host, {});
+    EXPECT_TRUE(Play("until text \"Started\" 2\n"
+                     "when label \"Hidden\" do tap /Canvas/Hidden\n"
+                     "when label \"Start\" do tap /Canvas/Start\n"
+                     "end",
+                     driver))
+        << driver.Failure();
+    EXPECT_EQ(start->clicks, 1);
+    EXPECT_EQ(cover->clicks, 0);
+}
+
+TEST_F(DriverTest, LabelsUnderACanvasSwitchedOffAreNotSeen) {
+    // A canvas of its own nested in one switched off: the renderer draws neither, so the driver reads neither.
+    Object& outer = host->GetWorld().CreateObject("Popup");
+    Canvas& off = outer.AddComponent<Canvas>();
+    Object& inner = outer.CreateChild("Inner");
+    inner.AddComponent<Canvas>();
+    AddPad(inner, "Inside", {0, 200});
+    Driver driver(*host, {});
+    EXPECT_TRUE(Play("expect text \"Inside\"", driver)) << driver.Failure();
+    off.SetEnabled(false);
+    EXPECT_FALSE(Play("expect text \"Inside\"", driver));
+    EXPECT_FALSE(Play("until text \"Inside\" or object /Popup/Inner/Inside 0.1\nend", driver));
+}
+
 TEST_F(DriverTest, BlockedInputAndLoggedErrorsFailTheStep) {
     // A tap waits for blocked input to free, and fails when it stays blocked.
     int blockedFrames = 3;

@@ -14,8 +14,9 @@ With --all each kind runs N = 1, 2, 3, ... until a round's road no longer reache
 calls alone, downloads left out. --road plays another road of the same kind, which ends with `server state`: the
 gacha's (faults/gacha.journey) draws a ship from an empty profile, the shop's (faults/shop.journey) buys the
 monthly pass for real money and then goods for coins, the presents' (faults/presents.journey) receives the present
-box all at once, and the tutorial's (faults/tutorial.journey) plays the first-play tutorial's guided draw and
-missions from its second phase.
+box all at once, the missions' (faults/missions.journey) the missions all at once, the expedition's
+(faults/expedition.journey) starts an expedition, and the tutorial's (faults/tutorial.journey) plays the first-play
+tutorial's guided draw and missions from its second phase.
 ZORVAN_KEEP_FAULTS=1 keeps every round's logs.
 """
 import argparse

@@ -64,12 +64,17 @@ INSERT INTO ShipExp VALUES (1, 1, 0, 100), (2, 2, 100, 300);
         }
         return Run<proto::EmptyMessage>(&session,
                                         [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            if (!requestId.empty()) {
+                                                context.AddMetadata("requestid", requestId);
+                                            }
                                             return which == Begin ? stub->Start(&context, request, &reply)
                                                                   : stub->Retire(&context, request, &reply);
                                         })
             .code;
     }
     enum { Begin, Retire, Complete };
+    /// The calls' "requestid" header; none when empty.
+    std::string requestId;
 
     const proto::DeckInfo* Fleet(const proto::InitData& data, int32_t deckId) {
         for (const proto::DeckInfo& deck : data.deckstatus()) {
@@ -139,6 +144,19 @@ TEST_F(Expeditions, StartsAreRefusedForTheirCause) {
     for (const Case& entry : cases) {
         EXPECT_EQ(Call(session, entry.deckId, entry.task, entry.ships, Begin), entry.code) << entry.what;
     }
+}
+
+TEST_F(Expeditions, AStartRepeatedAfterItsAnswerWasLostIsAnsweredAgain) {
+    Session session = NewPlayer();
+    ASSERT_EQ(FetchStartData(session).code, 0);
+    requestId = "start-1";
+    ASSERT_EQ(Call(session, Open, 1, {165}, Begin), 0);
+    EXPECT_EQ(Call(session, Open, 1, {165}, Begin), 0) << "the same start, retried";
+    requestId = "start-2";
+    EXPECT_EQ(Call(session, Open, 1, {165}, Begin), 9001) << "another start while the task runs";
+    requestId.clear();
+    EXPECT_EQ(Call(session, Open, 0, {}, Retire), 0);
+    EXPECT_EQ(Call(session, Open, 0, {}, Retire), 9002) << "one task ran, and it is called back";
 }
 
 TEST_F(Expeditions, AShipAwayOnATaskIsNeitherReinforcedNorRefittedUntilItIsBack) {

@@ -29,6 +29,34 @@ struct Rule {
 } // namespace
 
 bool Driver::Holds(const std::vector<DriveStep::Word>& condition, std::string& error) {
+    // Tests joined by 'and' form a chain, and chains joined by 'or' are alternatives: 'and' binds tighter. A chain
+    // stops reading the screen at its first test that fails, but every test is still checked for its words. A text
+    // or a label test followed by `in PATH` reads the labels under that object alone (none while it is missing).
+    auto test = [&](const std::string& kind, const DriveStep::Word& what, const DriveStep::Word* in, bool& holds) {
+        Object* within = in ? host.GetWorld().FindByPath(in->text) : nullptr;
+        if (in && !within && (kind == "text" || kind == "label")) {
+            holds = false;
+        } else if (kind == "screen") {
+            holds = hooks.currentScreen && hooks.currentScreen() == what.text;
+        } else if (kind == "text") {
+            std::vector<std::string> texts = VisibleTexts(within);
+            holds = std::any_of(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.find(what.text) != std::string::npos; });
+        } else if (kind == "label") {
+            std::vector<std::string> texts = VisibleTexts(within);
+            holds = std::find(texts.begin(), texts.end(), what.text) != texts.end();
+        } else if (kind == "object") {
+            Object* object = host.GetWorld().FindByPath(what.text);
+            float x = 0, y = 0;
+            holds = object && object->ActiveInHierarchy() && ScreenPoint(*object, x, y);
+        } else {
+            error = "no condition '" + kind + "' (screen, text, label, object)";
+            return false;
+        }
+        return true;
+    };
+    bool anyChain = false;
+    bool chain = true;
     size_t i = 0;
     while (i < condition.size()) {
         bool negated = !condition[i].quoted && condition[i].text == "not";
@@ -40,38 +68,46 @@ bool Driver::Holds(const std::vector<DriveStep::Word>& condition, std::string& e
             return false;
         }
         const std::string& kind = condition[i].text;
-        const DriveStep::Word& what = condition[i + 1];
+        const DriveStep::Word* in = nullptr;
+        if (i + 2 < condition.size() && !condition[i + 2].quoted && condition[i + 2].text == "in") {
+            if (kind != "text" && kind != "label") {
+                error = "only a text or a label is looked for 'in' an object";
+                return false;
+            }
+            if (i + 3 >= condition.size()) {
+                error = "a condition ends too early";
+                return false;
+            }
+            in = &condition[i + 3];
+        }
         bool holds = false;
-        if (kind == "screen") {
-            holds = hooks.currentScreen && hooks.currentScreen() == what.text;
-        } else if (kind == "text") {
-            std::vector<std::string> texts = VisibleTexts();
-            holds = std::any_of(texts.begin(), texts.end(),
-                                [&](const std::string& t) { return t.find(what.text) != std::string::npos; });
-        } else if (kind == "label") {
-            std::vector<std::string> texts = VisibleTexts();
-            holds = std::find(texts.begin(), texts.end(), what.text) != texts.end();
-        } else if (kind == "object") {
-            Object* object = host.GetWorld().FindByPath(what.text);
-            float x = 0, y = 0;
-            holds = object && object->ActiveInHierarchy() && ScreenPoint(*object, x, y);
-        } else {
+        if (chain) {
+            if (!test(kind, condition[i + 1], in, holds)) {
+                return false;
+            }
+            chain = holds != negated;
+        } else if (kind != "screen" && kind != "text" && kind != "label" && kind != "object") {
             error = "no condition '" + kind + "' (screen, text, label, object)";
             return false;
         }
-        if (holds == negated) {
-            return false;
-        }
-        i += 2;
+        i += in ? 4 : 2;
         if (i < condition.size()) {
-            if (condition[i].quoted || condition[i].text != "and") {
-                error = "conditions join with 'and', not '" + condition[i].text + "'";
+            const DriveStep::Word& join = condition[i];
+            if (join.quoted || (join.text != "and" && join.text != "or")) {
+                error = "conditions join with 'and' or 'or', not '" + join.text + "'";
                 return false;
             }
-            ++i;
+            if (++i == condition.size()) {
+                error = "a condition ends too early";
+                return false;
+            }
+            if (join.text == "or") {
+                anyChain = anyChain || chain;
+                chain = true;
+            }
         }
     }
-    return true;
+    return anyChain || chain;
 }
 
 std::optional<std::string> Driver::PlayRules(const DriveStep& until, const std::vector<DriveStep>& steps) {
@@ -109,38 +145,46 @@ std::optional<std::string> Driver::PlayRules(const DriveStep& until, const std::
         if (std::chrono::steady_clock::now() >= deadline) {
             return fmt::format("the rules did not reach '{}' within {} s\n{}", until.source, seconds, Dump());
         }
-        const Rule* chosen = nullptr;
+        // The first rule that holds plays its step. A step that cannot be played (its target covered by another
+        // popup, or gone) leaves the turn to the next rule that holds, unless the goal has come meanwhile, as a
+        // player taps whatever lies on top.
+        bool acted = false;
         for (const Rule& rule : rules) {
-            if (Holds(rule.condition, error)) {
-                chosen = &rule;
+            if (!Holds(rule.condition, error)) {
+                if (!error.empty()) {
+                    return fmt::format("line {}: {}", rule.source->line, error);
+                }
+                continue;
+            }
+            acted = true;
+            fmt::print("rule {}: {}\n", rule.source->line, rule.source->source);
+            std::fflush(stdout);
+            Log::Info("[Drive] rule {}: {}", rule.source->line, rule.source->source);
+            std::optional<std::string> failed = Run(rule.step);
+            if (Log::ErrorCount() > 0) {
+                if (!toleratesErrors || !hooks.newErrors) {
+                    return fmt::format("line {}: the game logged an error", rule.source->line);
+                }
+                for (const std::string& logged : hooks.newErrors()) {
+                    fmt::print("logged: {}\n", logged);
+                }
+                std::fflush(stdout);
+                Log::ResetErrorCount();
+            }
+            if (!failed) {
                 break;
             }
-            if (!error.empty()) {
-                return fmt::format("line {}: {}", rule.source->line, error);
+            Log::Info("[Drive] the rule's step failed: {}", *failed);
+            // The screen may have moved on meanwhile, as far as the goal.
+            if (Holds(goal, error) || !error.empty()) {
+                break;
             }
         }
-        if (!chosen) {
+        if (!acted) {
             if (!Frame()) {
                 return std::string("the game ended");
             }
             continue;
-        }
-        fmt::print("rule {}: {}\n", chosen->source->line, chosen->source->source);
-        std::fflush(stdout);
-        Log::Info("[Drive] rule {}: {}", chosen->source->line, chosen->source->source);
-        if (std::optional<std::string> failed = Run(chosen->step)) {
-            // The screen changed under the step; the rules look again.
-            Log::Info("[Drive] the rule's step failed: {}", *failed);
-        }
-        if (Log::ErrorCount() > 0) {
-            if (!toleratesErrors || !hooks.newErrors) {
-                return fmt::format("line {}: the game logged an error", chosen->source->line);
-            }
-            for (const std::string& logged : hooks.newErrors()) {
-                fmt::print("logged: {}\n", logged);
-            }
-            std::fflush(stdout);
-            Log::ResetErrorCount();
         }
         const double settled = host.GetWorld().time.unscaledTime + settleSeconds;
         while (host.GetWorld().time.unscaledTime < settled) {

@@ -457,8 +457,14 @@ Object* Driver::Find(const DriveStep::Word& word, std::string& error) {
 bool Driver::ScreenPoint(Object& object, float& x, float& y) {
     Canvas* canvas = Canvas::Of(object);
     RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!canvas || !rect || !canvas->Enabled() || CanvasGroup::EffectiveAlpha(object) <= 0) {
+    if (!canvas || !rect || CanvasGroup::EffectiveAlpha(object) <= 0) {
         return false;
+    }
+    // A canvas switched off hides every canvas nested in it, as the renderer and the hit testing see it.
+    for (const Object* node = &object; node; node = node->Parent()) {
+        if (const Canvas* outer = node->GetComponent<Canvas>(); outer && !outer->Enabled()) {
+            return false;
+        }
     }
     glm::vec3 centre = object.transform.TransformPoint(glm::vec3(rect->GetRect().Center(), 0));
     if (!ClipRect::Visible(object, centre)) {
@@ -690,12 +696,13 @@ void Driver::DragBetween(float x0, float y0, float x1, float y1) {
     Frame();
 }
 
-std::vector<std::string> Driver::VisibleTexts() {
+std::vector<std::string> Driver::VisibleTexts(const Object* within) {
     std::vector<Seen> seen;
     for (Graphic* graphic : host.GetWorld().FindObjectsOfType<Graphic>()) {
         auto* text = dynamic_cast<ShowsText*>(graphic);
         float x = 0, y = 0;
-        if (text && graphic->IsActiveAndEnabled() && ScreenPoint(graphic->GetObject(), x, y)) {
+        if (text && graphic->IsActiveAndEnabled() && (!within || IsWithin(&graphic->GetObject(), within)) &&
+            ScreenPoint(graphic->GetObject(), x, y)) {
             std::string shown = text->DisplayedText();
             if (!shown.empty()) {
                 seen.push_back({&graphic->GetObject(), shown, {x, y}});

@@ -75,8 +75,8 @@ public:
     /// misbehave, where the game may rightly log what went wrong.
     void TolerateErrors(bool tolerate) { toleratesErrors = tolerate; }
 
-    /// Texts of the labels a player can see now, top of the screen first.
-    std::vector<std::string> VisibleTexts();
+    /// Texts of the labels a player can see now, top of the screen first; with `within`, those under it alone.
+    std::vector<std::string> VisibleTexts(const Object* within = nullptr);
     /// One line per visible label and per object that takes taps.
     std::string Dump();
 

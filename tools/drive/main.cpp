@@ -1116,7 +1116,9 @@ int main(int argc, char** argv) {
     if (!passed) {
         fmt::print(stderr, "{}\n", failure);
         fs::path script(scriptFile.empty() ? fmt::format("monkey-{}", monkey.seed) : scriptFile);
-        fs::path shot = script.parent_path() / (script.stem().string() + ".failure.png");
+        // Named as ctest names the run, so that the three sizes of one journey keep a shot each.
+        std::string sized = size.empty() || size == "1280x720" ? std::string() : "@" + size;
+        fs::path shot = script.parent_path() / (script.stem().string() + sized + ".failure.png");
         bool written = false;
         client->GetHost().RequestScreenshot(shot.string(), [&](bool ok) { written = ok; });
         driver.Frame();

@@ -16,6 +16,7 @@
 #include "framework/TextLookup.h"
 #include "framework/Utility.h"
 #include "framework/rpc/Error.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/expedition/ExpeditionPopupManager.h"
 #include "game/expedition/ExpeditionRules.h"
@@ -420,7 +421,8 @@ void ExpeditionScreen::StartTask() {
     Ref<ExpeditionScreen> self(this);
     const int32_t taskId = _currentMasterData->Id;
     const int32_t minutes = _currentMasterData->Time;
-    RpcManager::Send(RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncStart, request), true)
+    // One id over the start's retries, so that a retry after a lost answer gets that answer.
+    PurchaseCall(&proto::Expedition::Stub::PrepareAsyncStart, request)
         .Subscribe(
             [self, current, taskId, minutes](const proto::EmptyMessage&) {
                 const int64_t end = Utility::GetCurrentTimeStamp() + int64_t{minutes} * 60;
