@@ -185,10 +185,11 @@ bool AudioManager::LoadVoiceCue(SoundSource& source, const std::filesystem::path
                                 const std::string& cueSheetName, const std::string& registeredName) {
     std::optional<std::filesystem::path> acb = FileIn(folder, cueSheetName, ".acb");
     std::optional<std::filesystem::path> awb = FileIn(folder, cueSheetName, ".awb");
-    if (!acb || !awb || !std::filesystem::exists(*acb) || !std::filesystem::exists(*awb)) {
+    // Asked for whatever the device holds: a file that is missing or does not read is told to the sound catalogue,
+    // which fetches it again at the next start.
+    if (!acb || !awb || !AudioEngine::Instance().RegisterCueSheet(registeredName, acb->string(), awb->string())) {
         return false;
     }
-    AudioEngine::Instance().RegisterCueSheet(registeredName, acb->string(), awb->string());
     ReleaseVoiceCue(source, registeredName);
     source.SetCueSheet(registeredName);
     return true;

@@ -66,7 +66,7 @@ protected:
 
 private:
     std::optional<AudioSettings> Settings() const;
-    /// False, leaving the source as it was, when either file is missing.
+    /// False, leaving the source as it was, when either file is missing or does not read.
     bool LoadVoiceCue(SoundSource& source, const std::filesystem::path& folder, const std::string& cueSheetName,
                       const std::string& registeredName);
     /// Releases the source's sheet unless it is `keep` or another voice source uses it.

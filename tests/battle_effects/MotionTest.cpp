@@ -67,6 +67,7 @@ TEST_F(Motions, AWeakerShakeNeverCutsAStrongerOneShortAndTheCameraComesHome) {
     Renders(2);
     shake.Shake(ShakeLevel::Strong);
     EXPECT_EQ(shake.CurrentLevel(), ShakeLevel::Strong);
+    EXPECT_EQ(camera.transform.LocalPosition(), glm::vec3(0, 1, -5)) << "the strong shake starts from rest";
     Renders(25);
     EXPECT_EQ(camera.transform.LocalPosition(), glm::vec3(0, 1, -5));
     shake.shakeParams.resize(1);

@@ -1,6 +1,9 @@
 #include "EffectsFixture.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/UnitVisualFollower.h"
+#include "battle/view/effects/ResourceIconHandler.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/components/Camera.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,29 @@ TEST_F(SmallViewParts, AFollowerOfAUnitWithoutAViewStaysPut) {
     follower.GetComponent<UnitVisualFollower>()->SetTarget(nullptr, "Body");
     Renders(3);
     EXPECT_TRUE(Near(follower.transform.Position(), {1, 2, 3}));
+}
+
+TEST_F(SmallViewParts, AResourceIconStopsAtFullOpacityKeepingItsColour) {
+    std::vector<Diagnostic> errors;
+    auto clip = AnimClip::Read(R"(<Clip name="blink"><Curve property="Graphic.color.a" keys="0,1; 0.5,0.2"/></Clip>)",
+                               "blink.clip", errors);
+    ASSERT_NE(clip, nullptr);
+    Object& icon = world.CreateObject("Icon");
+    auto& image = icon.AddComponent<Image>();
+    image.color = {1, 0.5f, 0.25f, 1};
+    auto& player = icon.AddComponent<ClipPlayer>();
+    player.clip = clip;
+    player.playOnStart = false;
+    auto& handler = icon.AddComponent<ResourceIconHandler>();
+    handler.image = Ref<Image>(&image);
+    Render();
+    handler.Play();
+    Renders(6);
+    ASSERT_TRUE(player.IsPlaying());
+    EXPECT_LT(image.color.a, 1);
+    handler.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(image.color, (Color{1, 0.5f, 0.25f, 1}));
 }
 
 } // namespace

@@ -104,6 +104,9 @@ TEST_F(GuidanceTableTest, ABadRowIsNamedByFileAndLine) {
              "提督、ようこそ鎮守府へ。ここがあなたの艦隊の母港です。まずは港の中をひと回り案内しますね。"
              "研究所、工廠、作戦室、どこも大事な場所ばかりです。,,,,,",
          "the text needs"},
+        // Words under a hole take a bubble as narrow as the hole, which these do not fit.
+        {"TutorialPhase2,1,hole,,装備によって、これらの能力も変わります,,0.1 0.2 0.6 0.4,,,skipArrow serifUnderHole",
+         "the text needs"},
         {"Unheard,1,talk,Player,はい,,,,,", "no screen of the game loads ZorvanPrefabs/Tutorial/Unheard"},
         {"TutorialPhase1,1,talk,Player,はい,,,,,", "TutorialPhase1 ends in a flick step"},
     };

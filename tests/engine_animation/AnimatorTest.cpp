@@ -154,6 +154,20 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateAndTheObserverHearsItsExit) {
     EXPECT_TRUE(ended) << "the exit stream ends with its animator";
 }
 
+TEST_F(AnimatorTest, ATriggerSetByItsNamesIdPlaysAsByItsName) {
+    Animator& animator = Make();
+    EXPECT_EQ(Animator::StringToHash("Play"), Animator::StringToHash(std::string("Pl") + "ay"));
+    EXPECT_NE(Animator::StringToHash("Play"), Animator::StringToHash("Show"));
+    animator.Advance(0.1f);
+    // A bool of that id is no trigger: nothing moves.
+    animator.SetTrigger(Animator::StringToHash("Show"));
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetTrigger(Animator::StringToHash("Play"));
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Play");
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPassAndLayersBlendByWeight) {
     Animator& animator = Make();
     animator.Advance(0);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zorvan {
 namespace {
 
@@ -33,6 +35,7 @@ struct AudioManagerTest : testing::WorldFixture {
     testing::TempFolder folder;
     AudioSettings settings;
     AudioManager* audio = nullptr;
+    std::vector<std::string> fetchedAgain;
 
     void SetUp() override {
         WorldFixture::SetUp();
@@ -50,6 +53,13 @@ struct AudioManagerTest : testing::WorldFixture {
         GameDefine::Configure(MemorySettings{{"PersistentDataPath", (folder / "data").string()}});
         AudioManager::SetPackageSoundFolder(package);
         AudioManager::SetSettingsSource([this] { return settings; });
+        // Stands for the sound catalogue: each file that did not load is noted as fetched again.
+        AudioEngine::Instance().SetRepair([this](const UnreadableCueSheet& sheet) {
+            for (const std::string& file : sheet.files) {
+                fetchedAgain.push_back(fs::path(file).lexically_relative(folder / "data/Sound").generic_string());
+            }
+            return true;
+        });
         InitPhase::Set(eInitPhase::Phase0);
         audio = &world.CreateObject("Audio").AddComponent<AudioManager>();
         InitPhase::Set(eInitPhase::Phase1);
@@ -59,6 +69,7 @@ struct AudioManagerTest : testing::WorldFixture {
         Frames();
         InitPhase::Set(eInitPhase::Phase0);
         AudioManager::SetSettingsSource({});
+        AudioEngine::Instance().SetRepair({});
         for (const char* sheet : {"CommonSE", "BGM01", "BGM02", "VoiceA", "VoiceB", "Conversation7"}) {
             AudioEngine::Instance().RemoveCueSheet(sheet);
         }
@@ -132,6 +143,63 @@ TEST_F(AudioManagerTest, SharedVoiceSheetIsKept) {
     EXPECT_EQ(audio->VoiceSource(AudioManager::eVoiceSourceType::Zazudav)->CueSheetName(), "VoiceB");
     audio->SetConversationVoiceCue("7");
     EXPECT_EQ(audio->VoiceSource(AudioManager::eVoiceSourceType::Conversation)->CueSheetName(), "Conversation7");
+}
+
+// A voice file that is missing from the device, or cut short, goes to the sound catalogue to be fetched again, and
+// the source keeps what it had.
+TEST_F(AudioManagerTest, AVoiceFileMissingOrDamagedIsFetchedAgain) {
+    using Type = AudioManager::eVoiceSourceType;
+    const fs::path sound = folder / "data/Sound";
+    struct Case {
+        const char* what;
+        std::function<void()> files;
+        std::function<void()> load;
+        Type type;
+        std::string kept;
+        std::vector<std::string> fetchedAgain;
+    };
+    const std::vector<Case> cases = {
+        {"secretary, both missing",
+         [] {},
+         [&] { audio->SetZazudavVoiceCue("VoiceC"); },
+         Type::Zazudav,
+         "VoiceA",
+         {"VoiceC.acb"}},
+        {"show girl, bank missing",
+         [&] { fs::remove(sound / "VoiceB.awb"); },
+         [&] { audio->SetShowGirlVoiceCue("VoiceB"); },
+         Type::ShowGirl,
+         "VoiceA",
+         {"VoiceB.awb"}},
+        {"secretary, sheet cut short",
+         [&] { fs::resize_file(sound / "VoiceB.acb", 20); },
+         [&] { audio->SetZazudavVoiceCue("VoiceB"); },
+         Type::Zazudav,
+         "VoiceA",
+         {"VoiceB.acb"}},
+        {"conversation, sheet missing",
+         [&] { fs::remove(sound / "ConversationVoice/7.acb"); },
+         [&] { audio->SetConversationVoiceCue("7"); },
+         Type::Conversation,
+         "",
+         {"ConversationVoice/7.acb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* voice : {"VoiceA", "VoiceB"}) {
+            WriteSheet(sound, voice, {{0, "Hello"}}, 0.1);
+        }
+        WriteSheet(sound / "ConversationVoice", "7", {{0, "Line"}});
+        audio->SetZazudavVoiceCue("VoiceA");
+        audio->SetShowGirlVoiceCue("VoiceA");
+        AudioEngine::Instance().RemoveCueSheet("VoiceB");
+        AudioEngine::Instance().RemoveCueSheet("Conversation7");
+        c.files();
+        fetchedAgain.clear();
+        c.load();
+        EXPECT_EQ(fetchedAgain, c.fetchedAgain);
+        EXPECT_EQ(audio->VoiceSource(c.type)->CueSheetName(), c.kept);
+    }
 }
 
 TEST_F(AudioManagerTest, AConversationWithoutItsFilesPlaysSilentNotThePreviousOne) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/text/TextTypes.h"
 #include "game/story/StoryTypes.h"
 #include "game/story/TutorialFlickTarget.h"
@@ -427,6 +428,45 @@ TEST_F(TutorialPlayerTest, TheBubbleSlidesOffTheHoleWhereTheScreenLeavesRoom) {
         player.OnClick(0);
         Frames(10);
     }
+}
+
+// Words that stand under their hole take a bubble of the hole's width just below it; the next step's words have the
+// template's bubble again.
+TEST_F(TutorialPlayerTest, WordsUnderTheHoleTakeItsWidthAndTheNextStepTheWholeBubble) {
+    ASSERT_TRUE(templates.AddText(R"(<Templates>
+  <Template name="Under">
+    <Object name="UI">
+      <RectTransform/>
+      <Canvas/>
+      <Object name="Guide">
+        <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>
+        <TutorialPlayer mask="Mask" playerSerifAnimation="Bubble" playSerifLabel="Bubble/Text"/>
+        <Object name="Mask"><RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/><HollowMask/></Object>
+        <Object name="Bubble">
+          <RectTransform anchorMin="0.5,1" anchorMax="0.5,1" pivot="0.5,1" sizeDelta="1296,232" anchoredPosition="0,-200"/>
+          <UITweenSequence/>
+          <Object name="Text"><RectTransform sizeDelta="1168,168"/><Label/></Object>
+        </Object>
+        <Object name="Under"><TutorialWithHollowMask description="a" maskParam="0.025,0.358,0.653,0.292" serifUnderHole="true"/></Object>
+        <Object name="Plain"><TutorialWithHollowMask description="b" maskParam="0.4,0.6,0.3,0.1"/></Object>
+      </Object>
+    </Object>
+  </Template>
+</Templates>)",
+                                  "Under.xml"));
+    TutorialPlayer& player = PlayOnScreen("Under", {1280, 720});
+    RectTransform& bubble = *player.playerSerifAnimation->GetObject().GetComponent<RectTransform>();
+    RectTransform& words = *player.playSerifLabel->GetObject().GetComponent<RectTransform>();
+    // On the 1920 by 1080 canvas the hole spans 48 to 687 across and 315 to 705 up; the bubble stands 24 below it.
+    EXPECT_NEAR(bubble.sizeDelta.x, 0.333f * 1920, 0.5f);
+    EXPECT_FLOAT_EQ(bubble.sizeDelta.y, TutorialWithHollowMask::UnderHoleHeight);
+    EXPECT_NEAR(words.sizeDelta.x, 0.333f * 1920 - 128, 0.5f);
+    EXPECT_NEAR(bubble.anchoredPosition.x, 0.1915f * 1920 - 960, 0.5f);
+    EXPECT_NEAR(bubble.anchoredPosition.y, 0.292f * 1080 - 24 - TutorialWithHollowMask::UnderHoleHeight, 0.5f);
+    player.OnClick(0);
+    Frames(10);
+    EXPECT_EQ(bubble.sizeDelta, glm::vec2(1296, 232));
+    EXPECT_EQ(words.sizeDelta, glm::vec2(1168, 168));
 }
 
 // The secretary's words before a step that points at something low on the screen stand above it, and go back to

@@ -5,6 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/text/TextLayout.h"
 #include "game/story/TutorialNames.h"
+#include "game/story/TutorialSteps.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -25,7 +26,8 @@ constexpr std::string_view SkeletonName = "ZorvanPrefabs/Tutorial/Guide";
 constexpr std::string_view SkeletonFile = "Skeleton.xml";
 constexpr std::string_view Prefix = "ZorvanPrefabs/Tutorial/";
 
-const std::set<std::string, std::less<>> holeFlags{"useTouchArea", "longPress", "skipArrow", "HideSerifFrame"};
+const std::set<std::string, std::less<>> holeFlags{"useTouchArea", "longPress", "skipArrow", "HideSerifFrame",
+                                                   "serifUnderHole"};
 const std::set<std::string, std::less<>> talkFlags{"noGreyMask"};
 
 /// `count` numbers separated by spaces, or an error.
@@ -147,11 +149,12 @@ private:
     std::map<std::string, Entry, std::less<>> templates;
 };
 
-/// A bubble's label as the skeleton sets it: its box and its type.
+/// A bubble's label as the skeleton sets it: its box and its type, and how much wider the bubble is.
 struct Bubble {
     float width = 0;
     float height = 0;
     TextSettings settings;
+    float padX = 0;
 };
 
 std::optional<Bubble> ReadBubble(const SceneIndex& index, pugi::xml_node root, std::string_view path) {
@@ -163,6 +166,11 @@ std::optional<Bubble> ReadBubble(const SceneIndex& index, pugi::xml_node root, s
         return std::nullopt;
     }
     Bubble bubble{size[0], size[1], {}};
+    float plate[2]{0, 0};
+    pugi::xml_node frame = index.Find(root, path.substr(0, path.find('/')));
+    if (ParseNumbers(frame.child("RectTransform").attribute("sizeDelta").value(), plate, 2).empty()) {
+        bubble.padX = plate[0] - size[0];
+    }
     bubble.settings.size = label.attribute("fontSize").as_float(32);
     bubble.settings.lineSpacing = label.attribute("lineSpacing").as_float(1);
     bubble.settings.overflow = TextOverflow::Wrap;
@@ -319,7 +327,13 @@ std::optional<GuidanceTable> GuidanceTable::Read(const fs::path& folder, const s
                 error(fmt::format("only a talk step has an actor, not a {} step", kind));
             }
             if (fonts && bubbles[actor] && !parsed.text.empty()) {
-                const Bubble& bubble = *bubbles[actor];
+                Bubble bubble = *bubbles[actor];
+                if (kind == "hole" && parsed.Has("serifUnderHole") && Numbers(cell[6], parsed.hole, 4).empty()) {
+                    // The bubble as wide as the hole, on the 1920-wide reference canvas.
+                    bubble.width = (parsed.hole[1] - parsed.hole[0]) * 1920 - bubble.padX;
+                    bubble.height =
+                        TutorialWithHollowMask::UnderHoleHeight - TutorialWithHollowMask::UnderHoleTextInset;
+                }
                 float height = TextLayout::PreferredHeight(parsed.text, *fonts, bubble.settings, bubble.width);
                 if (height > bubble.height + 0.5f) {
                     error(fmt::format("the text needs {:.0f} units of height in its bubble, which holds {:.0f} at "
@@ -454,7 +468,8 @@ std::string GuidanceTable::WriteTemplates() const {
                 if (!step.Has("skipArrow")) {
                     script.append_attribute("arrowPos") = Join(step.arrow, 2).c_str();
                 }
-                for (const char* name : {"skipArrow", "useTouchArea", "longPress", "HideSerifFrame"}) {
+                for (const char* name :
+                     {"skipArrow", "useTouchArea", "longPress", "HideSerifFrame", "serifUnderHole"}) {
                     flag(script, name);
                 }
                 if (step.delay > 0) {

@@ -86,6 +86,10 @@ void BattleStage::SetBackground(const std::string& templateName) {
         GetWorld().Destroy(*old);
     }
     Object* made = templates->Instantiate(GetWorld(), templateName, BackgroundRoot.Get());
+    // Named after its template, as a swap names its own, so that a swap to the background already shown is seen.
+    if (made) {
+        made->name = templateName;
+    }
     Background = made ? Ref<Object>(made) : Ref<Object>();
 }
 

@@ -39,7 +39,7 @@ void EffectSeams::PlayVoice(int shipId, int serifType, bool isEffect) {
 }
 
 void EffectSeams::ShakeCamera(Shake level) {
-    if (CameraShake* shake = CameraShake::Current()) {
+    if (CameraShake* shake = UIManager::CameraShake()) {
         shake->Shake(static_cast<ShakeLevel>(static_cast<int>(level)));
     }
 }

@@ -10,6 +10,7 @@
 #include "battle/view/BattleViewAssets.h"
 #include "battle/view/Spawner.h"
 #include "battle/view/SpawnerHelper.h"
+#include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/scene/Object.h"
@@ -101,7 +102,7 @@ void PlaySoundVisual::Reflect(TypeBuilder<PlaySoundVisual>& type) {
 }
 
 void ShakeCameraVisual::OnEvent(const SkillEventData&) {
-    if (CameraShake* shake = CameraShake::Current()) {
+    if (CameraShake* shake = UIManager::CameraShake()) {
         shake->Shake(ShakeLevel);
     }
 }

@@ -26,6 +26,7 @@ namespace zorvan {
 class BattleViewAssets;
 
 class Animator;
+class CameraShake;
 class CutIn;
 class FlagshipHp;
 class UnitPlate;
@@ -41,6 +42,8 @@ public:
     Ref<zorvan::UnitSwap> UnitSwap;
     /// The player base's HP on the HUD.
     Ref<zorvan::FlagshipHp> FlagshipHp;
+    /// The shaker of the background camera, on the HUD's own object.
+    Ref<zorvan::CameraShake> CameraShake;
     /// The damage statistics panel; its on/off state is whether the statistics show.
     Ref<Canvas> DamageStatsCanvas;
     Ref<Object> SurpriseAttack;
@@ -148,6 +151,7 @@ public:
     static void SelectUnit(int unitId, bool force);
     static void MoveUnit(int unitId, FixedVector targetPos, bool autoMove);
     static zorvan::UnitSwap* UnitSwap();
+    static zorvan::CameraShake* CameraShake();
     static Observable<Signal> ShowResult(GameResult result);
 };
 

@@ -113,7 +113,8 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
         ResultCanvas = Ref<Canvas>(ResultImage->GetObject().GetComponent<Canvas>());
     }
     InitButtons(storedMode);
-    if (auto* shake = GetObject().GetComponent<CameraShake>()) {
+    CameraShake = Ref<zorvan::CameraShake>(GetObject().GetComponent<zorvan::CameraShake>());
+    if (zorvan::CameraShake* shake = CameraShake.Get()) {
         shake->Init();
     }
     if (zorvan::FlagshipHp* flagship = FlagshipHp.Get()) {
@@ -523,6 +524,11 @@ void UIManager::MoveUnit(int unitId, FixedVector targetPos, bool autoMove) {
 UnitSwap* UIManager::UnitSwap() {
     auto* hud = Instance();
     return hud ? hud->UnitSwap.Get() : nullptr;
+}
+
+CameraShake* UIManager::CameraShake() {
+    auto* hud = Instance();
+    return hud ? hud->CameraShake.Get() : nullptr;
 }
 
 Observable<Signal> UIManager::ShowResult(GameResult result) {

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace zorvan {
 
@@ -62,6 +63,28 @@ void Animator::SetTrigger(std::string_view name) {
     if (int index = Parameter(name, AnimatorGraph::ParameterKind::Trigger); index >= 0) {
         values[index] = 1;
     }
+}
+
+int Animator::StringToHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetTrigger(int id) {
+    Sync();
+    if (active) {
+        for (size_t index = 0; index < active->parameters.size(); ++index) {
+            const AnimatorGraph::Parameter& parameter = active->parameters[index];
+            if (parameter.kind == AnimatorGraph::ParameterKind::Trigger && StringToHash(parameter.name) == id) {
+                values[index] = 1;
+                return;
+            }
+        }
+    }
+    Log::Warning("[Animator] {}: no trigger of id {}", GetObject().Path(), id);
 }
 
 void Animator::ResetTrigger(std::string_view name) {

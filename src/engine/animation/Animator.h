@@ -39,8 +39,14 @@ public:
         }
     }
 
+    /// The id of a parameter's name, the same for that name in every graph (FNV-1a of its bytes), for callers that
+    /// keep it rather than the name.
+    static int StringToHash(std::string_view name);
+
     // Parameters. An unknown name is logged as a warning and ignored.
     void SetTrigger(std::string_view name);
+    /// The same by the name's id.
+    void SetTrigger(int id);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     void SetInt(std::string_view name, int value);

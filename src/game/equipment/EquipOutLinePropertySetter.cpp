@@ -14,7 +14,7 @@ void EquipOutLinePropertySetter::Reflect(TypeBuilder<EquipOutLinePropertySetter>
 }
 
 void EquipOutLinePropertySetter::Start() {
-    property = OutlineColor;
+    propertyId = OutlineColor;
     TakeMaterial();
 }
 
@@ -28,8 +28,8 @@ void EquipOutLinePropertySetter::Set() {
     if (!target) {
         TakeMaterial();
     }
-    if (property.empty()) {
-        property = OutlineColor;
+    if (propertyId.empty()) {
+        propertyId = OutlineColor;
     }
     if (!target) {
         return;
@@ -38,7 +38,7 @@ void EquipOutLinePropertySetter::Set() {
         Log::Warning("[EquipOutLinePropertySetter] no colour {} of {}", colorIndex, rarityColor.size());
         return;
     }
-    target->SetColor(property, rarityColor[static_cast<size_t>(colorIndex)]);
+    target->SetColor(propertyId, rarityColor[static_cast<size_t>(colorIndex)]);
 }
 
 } // namespace zorvan

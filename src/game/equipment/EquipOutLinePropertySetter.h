@@ -35,7 +35,8 @@ protected:
 private:
     void TakeMaterial();
 
-    std::string property;
+    /// The material parameter resolved when the component starts: the material knows its parameters by name.
+    std::string propertyId;
 };
 
 } // namespace zorvan

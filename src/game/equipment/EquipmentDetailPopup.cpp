@@ -89,6 +89,7 @@ UIPopup* EquipmentDetailPopup::MakeForShipDetail(const ItemTemplate& from, Objec
 
 void EquipmentDetailPopup::Init() {
     UIPopupWithAnimationSeq::Init();
+    playHash = Animator::StringToHash("Play");
     // The screen that opens the popup plays its sound, where there is one.
     playOpenSound = false;
     GetObject().SetActive(false);
@@ -229,7 +230,7 @@ void EquipmentDetailPopup::OnClickUpgrade() {
             popup->Rebind(work->equipmentWorkData->GetEquipmentData(uuid), false);
             if (Animator* effect = popup->upgradeEffect.Get()) {
                 effect->GetObject().SetActive(true);
-                effect->SetTrigger("Play");
+                effect->SetTrigger(popup->playHash);
             }
             PlaySE(SoundDefine::eSE::GradeUp);
         })

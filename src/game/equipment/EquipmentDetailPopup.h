@@ -34,6 +34,8 @@ public:
     Ref<Object> rightSide;
     /// Plays once on the trigger "Play" after each upgrade.
     Ref<Animator> upgradeEffect;
+    /// The id of the effect's trigger "Play".
+    int playHash = 0;
 
     std::shared_ptr<EquipmentWorkData::EquipmentData> equipData;
     EquipmentUpgradeChoice choice;

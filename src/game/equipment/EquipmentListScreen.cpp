@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/Dialogs.h"
+#include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
 
 #include <fmt/format.h>
@@ -75,7 +76,12 @@ void EquipmentListScreen::Reflect(TypeBuilder<EquipmentListScreen>& type) {
         .Field("itemNumLabels", &EquipmentListScreen::itemNumLabels)
         .Field("itemGos", &EquipmentListScreen::itemGos)
         .Field("popupManager", &EquipmentListScreen::popupManager)
-        .Field("animationSeq", &EquipmentListScreen::animationSeq)
+        .Field("equipListRightSideAnimation", &EquipmentListScreen::equipListRightSideAnimation)
+        .Field("equipDisenchantRightSideAnimation", &EquipmentListScreen::equipDisenchantRightSideAnimation)
+        .Field("equipListContentAnimation", &EquipmentListScreen::equipListContentAnimation)
+        .Field("equipDisenchantContentAnimation", &EquipmentListScreen::equipDisenchantContentAnimation)
+        .Field("OwnNumPanel", &EquipmentListScreen::OwnNumPanel)
+        .Field("SelectedNumPanel", &EquipmentListScreen::SelectedNumPanel)
         .Method("OnClickOrder", &EquipmentListScreen::OnClickOrder)
         .Method("OnClickFilter", &EquipmentListScreen::OnClickFilter)
         .Method("OnClickSwitchMode", &EquipmentListScreen::OnClickSwitchMode)
@@ -118,9 +124,15 @@ void EquipmentListScreen::OnFinishLoadProcess() {
 }
 
 void EquipmentListScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
+    const bool disenchant = currentPageIndex == ePageIndex::EquipDisenchant;
     if (!forward) {
-        if (UITweenSequence* animation = animationSeq.Get()) {
-            animation->PlayReverse({}, false);
+        if (UIAnimationProcessController* content =
+                (disenchant ? equipDisenchantContentAnimation : equipListContentAnimation).Get()) {
+            content->PlayReverseAnimation({}, 0, true);
+        }
+        if (UITweenSequence* side =
+                (disenchant ? equipDisenchantRightSideAnimation : equipListRightSideAnimation).Get()) {
+            side->PlayReverse({}, false);
         }
         ScreenBase::SetAndPlayAnimation(false, std::move(onFinish));
         return;
@@ -135,8 +147,11 @@ void EquipmentListScreen::SetAndPlayAnimation(bool forward, std::function<void()
             }
         })
         .AddTo(Lifetime());
-    if (UITweenSequence* animation = animationSeq.Get()) {
-        animation->Play(std::move(onFinish), false);
+    if (UIAnimationProcessController* content = equipListContentAnimation.Get()) {
+        content->PlayAnimation({}, 0, true, true, true);
+    }
+    if (UITweenSequence* side = equipListRightSideAnimation.Get()) {
+        side->Play(std::move(onFinish), false);
     } else if (onFinish) {
         onFinish();
     }
@@ -216,55 +231,76 @@ void EquipmentListScreen::ResetDisenchant() {
 }
 
 void EquipmentListScreen::OnClickSwitchMode() {
-    EquipTempData* equip = Equip();
-    if (!equip) {
+    if (!Equip()) {
         return;
     }
+    Ref<EquipmentListScreen> self(this);
     if (currentPageIndex == ePageIndex::EquipList) {
         currentPageIndex = ePageIndex::EquipDisenchant;
         SetText(modeLabel, TextLookup::Get("equip0015"));
-        ResetDisenchant();
-        Show(listPage, false);
-        Show(disenchantPage, true);
-        equip->sortOrderData.order = GameDefine::eOrderType::Asc;
-        equip->sortOrderData.firstType = EquipTempData::eFirstType::Rarity;
-        if (EquipmentListGridAdapter* list = equipListView.Get()) {
-            list->SetScrollList({});
-        }
-        // The page's grid lays its cells out once the page is shown.
-        Ref<EquipmentListScreen> self(this);
-        Rx::NextFrame()
-            .Subscribe([self](int64_t) {
-                EquipmentListScreen* screen = self.Get();
-                EquipmentListGridAdapter* grid = screen ? screen->equipDisenchantList.Get() : nullptr;
-                if (grid && screen->currentPageIndex == ePageIndex::EquipDisenchant) {
-                    grid->SetList(Page::EquipDisenchant);
-                    Show(screen->disenchantEmpty, grid->ItemCountShown() == 0);
-                }
-            })
-            .AddTo(Lifetime());
+        PlayContentOut(equipListContentAnimation.Get(), [self] {
+            if (EquipmentListScreen* screen = self.Get();
+                screen && screen->currentPageIndex == ePageIndex::EquipDisenchant) {
+                screen->EnterPage(ePageIndex::EquipDisenchant);
+            }
+        });
     } else {
         currentPageIndex = ePageIndex::EquipList;
         SetText(modeLabel, TextLookup::Get("equip0014"));
-        Show(disenchantPage, false);
-        Show(listPage, true);
-        equip->sortOrderData.order = GameDefine::eOrderType::Desc;
+        PlayContentOut(equipDisenchantContentAnimation.Get(), [self] {
+            if (EquipmentListScreen* screen = self.Get(); screen && screen->currentPageIndex == ePageIndex::EquipList) {
+                screen->EnterPage(ePageIndex::EquipList);
+            }
+        });
+    }
+}
+
+void EquipmentListScreen::PlayContentOut(UIAnimationProcessController* content, std::function<void()> then) {
+    if (!content) {
+        then();
+        return;
+    }
+    content->PlayReverseAnimation(std::move(then), 0, true);
+}
+
+void EquipmentListScreen::EnterPage(ePageIndex page) {
+    const bool disenchant = page == ePageIndex::EquipDisenchant;
+    if (disenchant) {
+        ResetDisenchant();
+    }
+    Show(disenchantPage, disenchant);
+    Show(listPage, !disenchant);
+    // A page switch starts from the rarity, the breakdown from the smallest; neither is stored.
+    if (EquipTempData* equip = Equip()) {
+        equip->sortOrderData.order = disenchant ? GameDefine::eOrderType::Asc : GameDefine::eOrderType::Desc;
         equip->sortOrderData.firstType = EquipTempData::eFirstType::Rarity;
-        if (EquipmentListGridAdapter* grid = equipDisenchantList.Get()) {
-            grid->SetScrollList({});
-        }
-        Ref<EquipmentListScreen> self(this);
-        Rx::NextFrame()
-            .Subscribe([self](int64_t) {
-                if (EquipmentListScreen* screen = self.Get();
-                    screen && screen->currentPageIndex == ePageIndex::EquipList) {
-                    screen->FillListPage();
-                }
-            })
-            .AddTo(Lifetime());
+    }
+    if (EquipmentListGridAdapter* left = (disenchant ? equipListView : equipDisenchantList).Get()) {
+        left->SetScrollList({});
     }
     UpdateFilterLabel();
     UpdateOrderLabel();
+    if (UIAnimationProcessController* content =
+            (disenchant ? equipDisenchantContentAnimation : equipListContentAnimation).Get()) {
+        content->PlayAnimation({}, 0, true, true, true);
+    }
+    // The page's grid lays its cells out once the page is shown.
+    Ref<EquipmentListScreen> self(this);
+    Rx::NextFrame()
+        .Subscribe([self, page](int64_t) {
+            EquipmentListScreen* screen = self.Get();
+            if (!screen || screen->currentPageIndex != page) {
+                return;
+            }
+            if (page == ePageIndex::EquipList) {
+                screen->FillListPage();
+            } else if (EquipmentListGridAdapter* grid = screen->equipDisenchantList.Get()) {
+                grid->SetList(Page::EquipDisenchant);
+                Show(screen->disenchantEmpty, grid->ItemCountShown() == 0);
+                SetText(screen->selectedNumLabel, "0");
+            }
+        })
+        .AddTo(Lifetime());
 }
 
 void EquipmentListScreen::RefreshList() {

@@ -4,6 +4,7 @@
 #include "data/model/EquipmentData.h"
 #include "shell/ScreenBase.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace zorvan {
 class EquipListPopupManager;
 class EquipmentListGridAdapter;
 class Label;
+class UIAnimationProcessController;
 class UITweenSequence;
 
 /// Every owned piece of equipment in a sideways grid with a sort key and direction, and a second page on which
@@ -36,7 +38,14 @@ public:
     std::vector<Ref<Label>> itemNumLabels;
     std::vector<Ref<Object>> itemGos;
     Ref<EquipListPopupManager> popupManager;
-    Ref<UITweenSequence> animationSeq;
+    /// The side panel's in and out, of the list page and of the breakdown page.
+    Ref<UITweenSequence> equipListRightSideAnimation;
+    Ref<UITweenSequence> equipDisenchantRightSideAnimation;
+    /// Each page's content coming in and going out.
+    Ref<UIAnimationProcessController> equipListContentAnimation;
+    Ref<UIAnimationProcessController> equipDisenchantContentAnimation;
+    Ref<Object> OwnNumPanel;
+    Ref<Object> SelectedNumPanel;
 
     int listCount = 0;
     ePageIndex currentPageIndex = ePageIndex::EquipList;
@@ -74,6 +83,10 @@ protected:
 private:
     void FillListPage();
     void ResetDisenchant();
+    /// Plays a page's content out, then `then`; a page without its animation goes on at once.
+    static void PlayContentOut(UIAnimationProcessController* content, std::function<void()> then);
+    /// Shows `page` once the other has gone: its order and key, its empty selection, its content and its grid.
+    void EnterPage(ePageIndex page);
     void CalculateExpItemNum(const EquipmentWorkData::EquipmentData& equipData, bool isAdd);
     void ShowItemNum();
     void ConfirmDisenchant();

@@ -10,6 +10,7 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "game/equipment/EquipEditPopupManager.h"
+#include "game/equipment/EquipmentEditListGridAdapter.h"
 #include "game/equipment/EquipmentEditScreen.h"
 
 namespace zorvan {
@@ -97,8 +98,10 @@ void EquipmentPlate::Click() {
 }
 
 void EquipmentPlate::LongClick() {
+    // Neither while the grid scrolls under the finger nor while a fitted piece is being dragged off its slot.
+    EquipmentEditListGridAdapter* grid = adapter.Get();
     TempDataManager* temp = TempDataManager::instance();
-    bool dragging = temp && temp->equipTempData && temp->equipTempData->isDragging;
+    bool dragging = (grid && grid->IsDragging()) || (temp && temp->equipTempData && temp->equipTempData->isDragging);
     if (!data || dragging) {
         return;
     }

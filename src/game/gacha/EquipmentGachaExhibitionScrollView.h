@@ -1,38 +1,53 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
-#include "engine/canvas/ItemTemplate.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
+#include "core/SerialDisposable.h"
+#include "engine/canvas/ListView.h"
 #include "game/gacha/EquipmentGachaExhibitPlate.h"
 
 #include <vector>
 
 namespace zorvan {
 
-class RectTransform;
+/// What the exhibition shows, one entry per item; the plates are built from the list's `itemTemplate`.
+struct EquipExhibitionParam {
+    std::vector<EquipmentDataWithSprite> data;
+};
 
-/// The horizontal strip of exhibited equipment: one plate per piece, laid side by side in `content`, which slides
-/// so that the chosen item stands at the strip's left. Item positions past the end wrap round to the start.
-class EquipmentGachaExhibitionScrollView : public Component {
+/// One built plate of the exhibition and the holder it sits on.
+struct EquipExhibitionViewHolder {
+    ListHolder* holder = nullptr;
+    Ref<EquipmentGachaExhibitPlate> plate;
+    /// Its plate has played out with the screen and comes in again with the next pieces shown.
+    bool playedOut = false;
+};
+
+/// The equipment gacha's sideways list of exhibited pieces: only the plates in view exist, filled again with
+/// other pieces as the list moves. Item positions past the end wrap round to the start.
+class EquipmentGachaExhibitionScrollView : public ListView {
 public:
-    Ref<RectTransform> content;
-    ItemTemplate itemTemplate;
-    /// The distance from one item to the next.
-    float itemWidth = 560;
+    EquipExhibitionParam parameters;
 
-    /// Shows `list`, the first three plates playing in.
-    void SetData(const std::vector<EquipmentDataWithSprite>& list);
-    /// Slides to item `index` (wrapped round the count) in `duration` seconds; 0 jumps.
-    void SmoothScrollTo(int index, float duration);
+    /// Shows `list` over the next frames: the list empties, and a frame later holds the new pieces. The plates of
+    /// the first three items play in as they are built.
+    void SetData(std::vector<EquipmentDataWithSprite> list);
+    /// Moves to item `index`, wrapped round the count, in `duration` seconds; 0 jumps.
+    void ScrollToExhibit(int index, float duration);
+    /// The plates in view play their in-animation backwards.
     void PlayOutAnimation();
-    int Count() const { return static_cast<int>(plates.size()); }
 
     static void Reflect(TypeBuilder<EquipmentGachaExhibitionScrollView>& type);
 
+protected:
+    void CollectViews(ListHolder& holder) override;
+    void UpdateHolder(ListHolder& holder) override;
+
 private:
-    std::vector<Ref<EquipmentGachaExhibitPlate>> plates;
-    Tween scroll;
+    EquipExhibitionViewHolder* ViewOf(const ListHolder& holder);
+    void Fill(std::vector<EquipmentDataWithSprite> list);
+
+    std::vector<EquipExhibitionViewHolder> views;
+    bool initialized = false;
+    SerialDisposable setting;
 };
 
 } // namespace zorvan

@@ -130,11 +130,14 @@ void EquipmentGachaPerformanceScreen::OnFinishLoadProcess() {
         equipSprites = scene->equipSprites;
     }
     VideoPlayer* opening = videoPlayer.Get();
+    if (opening) {
+        opening->GetObject().SetActive(true);
+        GachaPresentation::ClearPicture(opening);
+    }
     if (!opening || !opening->Clip()) {
         EndOpening();
         return;
     }
-    opening->GetObject().SetActive(true);
     opening->SetTime(0);
     opening->Play();
     Ref<EquipmentGachaPerformanceScreen> self(this);
@@ -154,10 +157,15 @@ void EquipmentGachaPerformanceScreen::EndOpening() {
         return;
     }
     openingEnded = true;
-    openingTimer.Set({});
     currentOnClick = nullptr;
-    GachaPresentation::Rest(videoPlayer.Get());
-    PlayEntry();
+    // The opening gives way in the next drawn frame.
+    Ref<EquipmentGachaPerformanceScreen> self(this);
+    openingTimer.Set(Rx::NextFrame().Subscribe([self](int64_t) {
+        if (EquipmentGachaPerformanceScreen* screen = self.Get(); screen && !screen->leaving) {
+            GachaPresentation::Rest(screen->videoPlayer.Get());
+            screen->PlayEntry();
+        }
+    }));
 }
 
 void EquipmentGachaPerformanceScreen::PlayEntry() {

@@ -85,10 +85,10 @@ void EquipmentGachaScreen::SwitchGachaType(eGachaType type) {
             list.push_back({row->second, sprite != equipmentSprites.end() ? sprite->second : nullptr});
         }
     }
-    if (EquipmentGachaExhibitionScrollView* view = scrollView.Get()) {
-        view->SetData(list);
-    }
     bool moving = list.size() > 2;
+    if (EquipmentGachaExhibitionScrollView* view = scrollView.Get()) {
+        view->SetData(std::move(list));
+    }
     for (const Ref<Object>& arrow : arrows) {
         if (Object* mark = arrow.Get()) {
             mark->SetActive(moving);
@@ -111,7 +111,7 @@ void EquipmentGachaScreen::SwitchExhibitEquip() {
             return;
         }
         if (EquipmentGachaExhibitionScrollView* view = screen->scrollView.Get()) {
-            view->SmoothScrollTo(screen->exhibitionIndex, 0.5f);
+            view->ScrollToExhibit(screen->exhibitionIndex, 0.5f);
         }
         screen->exhibitionIndex += 1;
     }));
@@ -119,7 +119,7 @@ void EquipmentGachaScreen::SwitchExhibitEquip() {
 
 void EquipmentGachaScreen::StopShowcase() {
     if (EquipmentGachaExhibitionScrollView* view = scrollView.Get()) {
-        view->SmoothScrollTo(exhibitionIndex, 0);
+        view->ScrollToExhibit(exhibitionIndex, 0);
     }
 }
 

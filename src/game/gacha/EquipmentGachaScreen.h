@@ -27,8 +27,12 @@ public:
 
     Ref<EquipmentGachaExhibitionScrollView> scrollView;
     std::vector<Ref<Object>> arrows;
-    /// The guided draw of the first-play tutorial, by template number (24 to 27); loaded until its tenth phase.
-    std::map<int, Ref<TutorialPlayer>> tutorialPlayers;
+    /// The first-play tutorial's guidance on this screen: the guided draw (24), what follows it (25) and, after its
+    /// missions, 26 and 27. Loaded until the tutorial's tenth phase.
+    Ref<TutorialPlayer> tutorialPhase24;
+    Ref<TutorialPlayer> tutorialPhase25;
+    Ref<TutorialPlayer> tutorialPhase26;
+    Ref<TutorialPlayer> tutorialPhase27;
 
     /// After the guided draw's missions: plays the guidance 26, then 27.
     void PlayTutorialAfterMissions(std::function<void()> onFinish) override;
@@ -54,6 +58,8 @@ private:
     void PrepareTutorial();
     void PlayTutorial();
     void PlayTutorial(int number, std::function<void()> onFinish);
+    /// The player of guidance `number`, 24 to 27, or none.
+    Ref<TutorialPlayer>* TutorialSlot(int number);
 
     std::map<int, std::shared_ptr<TemplateAsset>> tutorialTemplates;
 };

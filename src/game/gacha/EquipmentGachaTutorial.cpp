@@ -43,11 +43,12 @@ void EquipmentGachaScreen::LoadTutorials() {
 
 void EquipmentGachaScreen::BuildTutorials() {
     for (const auto& [number, asset] : tutorialTemplates) {
-        if (tutorialPlayers.contains(number)) {
+        Ref<TutorialPlayer>* slot = TutorialSlot(number);
+        if (!slot || *slot) {
             continue;
         }
         if (TutorialPlayer* player = TutorialPlayer::Build(*asset, GetObject())) {
-            tutorialPlayers[number] = player;
+            *slot = player;
         }
     }
 }
@@ -89,8 +90,8 @@ void EquipmentGachaScreen::PlayTutorial() {
 }
 
 void EquipmentGachaScreen::PlayTutorial(int number, std::function<void()> onFinish) {
-    auto found = tutorialPlayers.find(number);
-    TutorialPlayer* player = found != tutorialPlayers.end() ? found->second.Get() : nullptr;
+    Ref<TutorialPlayer>* slot = TutorialSlot(number);
+    TutorialPlayer* player = slot ? slot->Get() : nullptr;
     if (!player) {
         if (onFinish) {
             onFinish();
@@ -99,6 +100,21 @@ void EquipmentGachaScreen::PlayTutorial(int number, std::function<void()> onFini
     }
     player->onFinish = std::move(onFinish);
     player->PlayList();
+}
+
+Ref<TutorialPlayer>* EquipmentGachaScreen::TutorialSlot(int number) {
+    switch (number) {
+    case 24:
+        return &tutorialPhase24;
+    case 25:
+        return &tutorialPhase25;
+    case 26:
+        return &tutorialPhase26;
+    case 27:
+        return &tutorialPhase27;
+    default:
+        return nullptr;
+    }
 }
 
 void EquipmentGachaScreen::PlayTutorialAfterMissions(std::function<void()> onFinish) {

@@ -5,6 +5,7 @@
 #include "data/master/MasterDataManager.h"
 #include "engine/scene/Object.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoTexture.h"
 #include "framework/AudioManager.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,12 @@ void Rest(VideoPlayer* player) {
     player->SetTime(0);
     player->Pause();
     player->GetObject().SetActive(false);
+}
+
+void ClearPicture(VideoPlayer* player) {
+    if (player && player->targetTexture) {
+        player->targetTexture->Clear();
+    }
 }
 
 std::string ClipPath(const char* folder, const char* name) {

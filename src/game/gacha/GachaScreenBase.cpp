@@ -120,7 +120,7 @@ void GachaScreenBase::ShowCanvas(bool shown) {
 
 void GachaScreenBase::AddLoadTask() {
     ShowCanvas(false);
-    buildMasterData = GachaMasterData::GetBuildsInPeriod();
+    InitMasterDataDic();
     coinIcons.clear();
     Ref<GachaScreenBase> self(this);
     for (const auto& [type, build] : buildMasterData) {
@@ -138,6 +138,10 @@ void GachaScreenBase::AddLoadTask() {
     }
 }
 
+void GachaScreenBase::InitMasterDataDic() {
+    buildMasterData = GachaMasterData::GetBuildsInPeriod();
+}
+
 void GachaScreenBase::OnFinishLoadProcess() {
     if (Object* main = panel.Get()) {
         main->transform.SetLocalScale({1, 1, 1});
@@ -148,6 +152,21 @@ void GachaScreenBase::OnFinishLoadProcess() {
     if (Kerzo::KerzoToggleGroup* tabs = toggleGroup.Get()) {
         tabs->GetObject().SetActive(true);
     }
+    Ref<GachaScreenBase> self(this);
+    if (GachaPopupManager* popups = _popupManager.Get()) {
+        popups->currentGachaTableId = [self]() -> std::optional<int32_t> {
+            if (!self || !self->currentBuildData) {
+                return std::nullopt;
+            }
+            return self->currentBuildData->GachaTableId;
+        };
+    }
+    InitMenuButton();
+    InitTimesToggles();
+    isShowingLoading = false;
+}
+
+void GachaScreenBase::InitTimesToggles() {
     Ref<GachaScreenBase> self(this);
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
@@ -162,16 +181,9 @@ void GachaScreenBase::OnFinishLoadProcess() {
             }
         }
     }
-    if (GachaPopupManager* popups = _popupManager.Get()) {
-        popups->currentGachaTableId = [self]() -> std::optional<int32_t> {
-            if (!self || !self->currentBuildData) {
-                return std::nullopt;
-            }
-            return self->currentBuildData->GachaTableId;
-        };
+    if (TimesToggle* first = _timesToggles.empty() ? nullptr : _timesToggles.front().Get()) {
+        first->SetIsOn(true);
     }
-    InitMenuButton();
-    isShowingLoading = false;
 }
 
 void GachaScreenBase::InitTabs(int first, int last) {

@@ -66,6 +66,8 @@ public:
     /// The screen's own panel, which comes in with the screen and goes with it.
     Ref<UITweenSequence> panelAnimation;
 
+    /// Gives the count toggles their counts, from 1 in list order, and lights the first.
+    void InitTimesToggles();
     /// Count `n`: the price, the stopper and the first `n` toggles lit.
     void OnClickTimesToggle(int n);
     bool IsCoinEnough() const;
@@ -103,6 +105,8 @@ protected:
     virtual void PlayShowcaseOut() {}
     /// Stops what the showcase does by itself, as the screen starts to leave.
     virtual void StopShowcase() {}
+    /// The gachas in their period now, one per type.
+    void InitMasterDataDic();
     /// Labels the tabs `first`, `first - 1`, ... of the screen's kind, opens the one of the gacha last drawn or
     /// left for the shop, else the highest on offer, and switches to it; with none on offer, the empty state.
     void InitTabs(int first, int last);

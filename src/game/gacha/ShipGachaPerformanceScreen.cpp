@@ -188,11 +188,14 @@ void ShipGachaPerformanceScreen::OnFinishLoadProcess() {
         shipSerifDict = scene->serifs;
     }
     VideoPlayer* opening = _videoPlayer.Get();
+    if (opening) {
+        opening->GetObject().SetActive(true);
+        GachaPresentation::ClearPicture(opening);
+    }
     if (!opening || !opening->Clip()) {
         EndOpening();
         return;
     }
-    opening->GetObject().SetActive(true);
     opening->SetTime(0);
     opening->Play();
     Ref<ShipGachaPerformanceScreen> self(this);
@@ -213,10 +216,15 @@ void ShipGachaPerformanceScreen::EndOpening() {
         return;
     }
     openingEnded = true;
-    openingTimer.Set({});
     currentOnClick = nullptr;
-    GachaPresentation::Rest(_videoPlayer.Get());
-    PlayEntry();
+    // The opening gives way in the next drawn frame.
+    Ref<ShipGachaPerformanceScreen> self(this);
+    openingTimer.Set(Rx::NextFrame().Subscribe([self](int64_t) {
+        if (ShipGachaPerformanceScreen* screen = self.Get(); screen && !screen->leaving) {
+            GachaPresentation::Rest(screen->_videoPlayer.Get());
+            screen->PlayEntry();
+        }
+    }));
 }
 
 void ShipGachaPerformanceScreen::PlayEntry() {
@@ -494,8 +502,10 @@ void ShipGachaPerformanceScreen::OnClickSkip() {
 void ShipGachaPerformanceScreen::EndScreenProccess() {
     openingTimer.Set({});
     currentOnClick = nullptr;
+    // The next visit starts on clear backgrounds, not on the last frame of this one.
     for (eTier tier : {eTier::Blue, eTier::Purple, eTier::Gold}) {
         GachaPresentation::Rest(LoopPlayer(tier));
+        GachaPresentation::ClearPicture(LoopPlayer(tier));
     }
     if (Image* picture = _shipImage.Get()) {
         picture->sprite = nullptr;

@@ -2,15 +2,10 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
-#include "data/state/TempDataManager.h"
-#include "data/state/WorkDataManager.h"
-#include "data/state/ships/EquipTempData.h"
 #include "engine/text/Label.h"
-#include "framework/TextLookup.h"
 #include "game/ships/ShipDetailEquipSlot.h"
 #include "game/ships/ShipDetailPopupManager.h"
-#include "shell/SceneManager.h"
-#include "ui/BaseUI.h"
+#include "game/ships/SlotEditEntry.h"
 
 namespace zorvan {
 
@@ -18,8 +13,6 @@ void ShipDetailEquipmentStatus::Reflect(TypeBuilder<ShipDetailEquipmentStatus>& 
     type.Field("slots", &ShipDetailEquipmentStatus::slots)
         .Field("weight", &ShipDetailEquipmentStatus::weight)
         .Field("popupManager", &ShipDetailEquipmentStatus::popupManager)
-        .Field("busyTitle", &ShipDetailEquipmentStatus::busyTitle)
-        .Field("busyMessage", &ShipDetailEquipmentStatus::busyMessage)
         .Method("OnClickEquipEdit", &ShipDetailEquipmentStatus::OnClickEquipEdit)
         .Method("OpenEquipDetail", &ShipDetailEquipmentStatus::OpenEquipDetail);
 }
@@ -86,30 +79,7 @@ void ShipDetailEquipmentStatus::StopSequences() {
 }
 
 void ShipDetailEquipmentStatus::OnClickEquipEdit(int index) {
-    if (_isFriend || !_shipData) {
-        return;
-    }
-    WorkDataManager* work = WorkDataManager::instance();
-    if (work && work->GetShipState(_shipData->shipId) != WorkDataManager::eShipState::Idle) {
-        if (BaseUI* layer = BaseUI::instance()) {
-            if (busyTitle.empty()) {
-                layer->ShowErrorPopup("警告", "この艦船は作戦中のため、装備の編集はできません。");
-            } else {
-                layer->ShowErrorPopup(TextLookup::Get(busyTitle), TextLookup::Get(busyMessage));
-            }
-        }
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(_shipData->slotInfo.size())) {
-        return;
-    }
-    TempDataManager* temp = TempDataManager::instance();
-    if (temp && temp->equipTempData) {
-        temp->equipTempData->selectedSlot = _shipData->slotInfo[static_cast<size_t>(index)];
-    }
-    if (SceneManager* manager = SceneManager::instance()) {
-        manager->ChangeScreen(ScreenDefine::eScreenId::EquipmentEdit, true, false);
-    }
+    OpenSlotEdit(_shipData.get(), _isFriend, index, "警告", "この艦船は作戦中のため、装備の編集はできません。");
 }
 
 void ShipDetailEquipmentStatus::OpenEquipDetail(int index) {

@@ -23,9 +23,6 @@ public:
     std::vector<Ref<ShipDetailEquipSlot>> slots;
     Ref<Label> weight;
     Ref<ShipDetailPopupManager> popupManager;
-    /// The refusal shown for a busy ship, as text ids; empty ones show the panel's own wording.
-    std::string busyTitle;
-    std::string busyMessage;
 
     void SetData(std::shared_ptr<ShipWorkData::ShipData> shipData, bool isFriend);
     /// Fills the panel again for the same ship, as an own ship.

@@ -26,7 +26,7 @@ void ShipDetailPopupManager::OpenEquipmentDetailPopup(
         Log::Warning("[ShipDetailPopupManager] The program has no equipment detail popup");
         return;
     }
-    UIPopup* popup = Maker()(detailTemplate, GetObject(), equipmentDetailPopup.Get(), equipData);
+    UIPopup* popup = Maker()(equipmentDetailPopupFrameTemplate, GetObject(), equipmentDetailPopup.Get(), equipData);
     if (!popup) {
         return;
     }

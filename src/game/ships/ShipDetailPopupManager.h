@@ -14,7 +14,7 @@ namespace zorvan {
 class UIPopup;
 
 /// The popups of the ship detail: the detail of a fitted piece of equipment. The popup is made once, on first use,
-/// from `detailTemplate` by the equipment screens' popup maker, and kept for the next time.
+/// from `equipmentDetailPopupFrameTemplate` by the equipment screens' popup maker, and kept for the next time.
 class ShipDetailPopupManager : public Component {
 public:
     enum class ePopupType : int32_t { None = 0, EquipmentDetail = 1 };
@@ -27,7 +27,7 @@ public:
     /// The equipment screens install their popup here.
     static void SetEquipmentDetailPopupMaker(PopupMaker maker);
 
-    ItemTemplate detailTemplate;
+    ItemTemplate equipmentDetailPopupFrameTemplate;
     ePopupType currentPopup = ePopupType::None;
 
     bool IsPopupOpen() const { return currentPopup != ePopupType::None; }
@@ -43,7 +43,7 @@ public:
                              std::function<void()> onClosed);
 
     static void Reflect(TypeBuilder<ShipDetailPopupManager>& type) {
-        type.Field("detailTemplate", &ShipDetailPopupManager::detailTemplate);
+        type.Field("equipmentDetailPopupFrameTemplate", &ShipDetailPopupManager::equipmentDetailPopupFrameTemplate);
     }
 
 private:

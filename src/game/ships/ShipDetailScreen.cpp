@@ -6,6 +6,7 @@
 #include "core/Rx.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/CommonTempData.h"
+#include "data/model/EquipSlotClass.h"
 #include "data/model/ShipTypeClass.h"
 #include "data/model/ZorvanUtility.h"
 #include "data/model/ZorvanUtilityAttr.h"
@@ -26,17 +27,19 @@
 #include "framework/util/UtilityGraphics.h"
 #include "game/port/ZazudavController.h"
 #include "game/ships/ReinforcementRules.h"
-#include "game/ships/ShipDetailEquipmentStatus.h"
 #include "game/ships/ShipDetailPopupManager.h"
 #include "game/ships/ShipDetailSkillFrame.h"
 #include "game/ships/ShipLoveIndexFrame.h"
 #include "game/ships/SkillLogicAssets.h"
+#include "game/ships/SlotEditEntry.h"
 #include "game/story/TutorialPlayer.h"
 #include "protocol/player/profile.grpc.pb.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -75,6 +78,15 @@ std::shared_ptr<const SpriteAsset> Pick(const std::vector<std::shared_ptr<const 
         return nullptr;
     }
     return sprites[static_cast<size_t>(index)];
+}
+
+/// The picture of a slot kind, from pictures in the order of `EquipSlotClass::All`; none for a kind not listed.
+std::shared_ptr<const SpriteAsset> KindIcon(const std::vector<std::shared_ptr<const SpriteAsset>>& icons,
+                                            EquipSlot kind) {
+    const std::vector<EquipSlot>& all = EquipSlotClass::All();
+    auto found = std::find(all.begin(), all.end(), kind);
+    const size_t index = static_cast<size_t>(found - all.begin());
+    return found != all.end() && index < icons.size() ? icons[index] : nullptr;
 }
 
 void SetSprite(Image* image, std::shared_ptr<const SpriteAsset> sprite) {
@@ -142,8 +154,10 @@ void ShipDetailScreen::Reflect(TypeBuilder<ShipDetailScreen>& type) {
         .Field("skillLevelSprites", &ShipDetailScreen::skillLevelSprites)
         .Field("flagShipSkillMarks", &ShipDetailScreen::flagShipSkillMarks)
         .Field("reinforcementButton", &ShipDetailScreen::reinforcementButton)
-        .Field("equipmentStatus", &ShipDetailScreen::equipmentStatus)
+        .Field("equipSlots", &ShipDetailScreen::equipSlots)
         .Field("equipPlates", &ShipDetailScreen::equipPlates)
+        .Field("equipTypeIcon", &ShipDetailScreen::equipTypeIcon)
+        .Field("equipmentCostLabel", &ShipDetailScreen::equipmentCostLabel)
         .Field("shipStatus", &ShipDetailScreen::shipStatus)
         .Field("shipStatusAnimation", &ShipDetailScreen::shipStatusAnimation)
         .Field("attrFrame", &ShipDetailScreen::attrFrame)
@@ -386,30 +400,102 @@ void ShipDetailScreen::OnFinishLoadProcess() {
 }
 
 void ShipDetailScreen::FillEquipment() {
-    if (ShipDetailEquipmentStatus* equipment = equipmentStatus.Get()) {
-        equipment->SetData(_shipData, _isFriend);
-    }
     if (!_shipData) {
         return;
     }
     size_t k = 0;
     for (const auto& [slotInfo, uuid] : _shipData->equipDict) {
+        const int32_t index = static_cast<int32_t>(k);
+        Image* slot = k < equipSlots.size() ? equipSlots[k].Get() : nullptr;
         auto* plate = k < equipPlates.size() ? equipPlates[k].Get() : nullptr;
         ++k;
-        if (!plate) {
-            continue;
+        if (auto running = sequences.find(index); running != sequences.end()) {
+            running->second.Kill();
+            sequences.erase(running);
         }
         auto piece = uuid.empty() ? nullptr : _shipData->GetEquipmentData(uuid);
-        plate->GetObject().SetActive(piece != nullptr);
-        if (piece) {
-            plate->SetData(piece, true);
+        if (!uuid.empty() && !piece) {
+            Log::Warning("[ShipDetail] Equipment {} of Ship[{}] not found", uuid, _shipData->shipId);
+        }
+        if (plate) {
+            plate->GetObject().SetActive(piece != nullptr);
+            if (piece) {
+                plate->SetData(piece, true);
+            }
+        }
+        if (slot) {
+            slot->GetObject().SetActive(piece == nullptr);
+        }
+        if (piece || !slot) {
+            continue;
+        }
+        const std::vector<EquipSlot>& kinds = slotInfo->slotList;
+        slot->sprite = kinds.empty() ? nullptr : KindIcon(equipTypeIcon, kinds[0]);
+        slot->color.a = slot->sprite ? 1.0f : 0.0f;
+        if (kinds.size() == 2) {
+            PlayEquipTypeSequence(index, kinds);
         }
     }
-    for (; k < equipPlates.size(); ++k) {
-        if (auto* plate = equipPlates[k].Get()) {
+    // Slots the ship lacks show nothing.
+    for (; k < equipSlots.size() || k < equipPlates.size(); ++k) {
+        if (Image* slot = k < equipSlots.size() ? equipSlots[k].Get() : nullptr) {
+            slot->GetObject().SetActive(false);
+        }
+        if (auto* plate = k < equipPlates.size() ? equipPlates[k].Get() : nullptr) {
             plate->GetObject().SetActive(false);
         }
     }
+    RefreshEquipCost();
+}
+
+void ShipDetailScreen::PlayEquipTypeSequence(int slotIndex, const std::vector<EquipSlot>& list) {
+    Image* slot = slotIndex >= 0 && static_cast<size_t>(slotIndex) < equipSlots.size()
+                      ? equipSlots[static_cast<size_t>(slotIndex)].Get()
+                      : nullptr;
+    if (!slot || list.size() < 2) {
+        return;
+    }
+    if (auto running = sequences.find(slotIndex); running != sequences.end()) {
+        running->second.Kill();
+    }
+    Ref<Image> target(slot);
+    auto show = [target](std::shared_ptr<const SpriteAsset> sprite) {
+        return [target, sprite] {
+            if (Image* image = target.Get()) {
+                image->sprite = sprite;
+            }
+        };
+    };
+    constexpr float FadeSeconds = 1.5f;
+    Sequence sequence = Tweens::NewSequence(GetWorld());
+    sequence.Append(Tweens::Fade(*slot, 0, FadeSeconds).SetEase(Ease::Linear))
+        .AppendCall(show(KindIcon(equipTypeIcon, list[1])))
+        .Append(Tweens::Fade(*slot, 1, FadeSeconds).SetEase(Ease::Linear))
+        .Append(Tweens::Fade(*slot, 0, FadeSeconds).SetEase(Ease::Linear))
+        .AppendCall(show(KindIcon(equipTypeIcon, list[0])))
+        .Append(Tweens::Fade(*slot, 1, FadeSeconds).SetEase(Ease::Linear));
+    sequence.SetLoops(-1);
+    sequence.SetOwner(*this);
+    sequences[slotIndex] = sequence;
+}
+
+bool ShipDetailScreen::IsAlternating(int slotIndex) const {
+    auto running = sequences.find(slotIndex);
+    return running != sequences.end() && running->second.IsActive();
+}
+
+void ShipDetailScreen::RefreshEquipCost() {
+    if (!_shipData) {
+        return;
+    }
+    int32_t total = 0;
+    for (const auto& [slotInfo, uuid] : _shipData->equipDict) {
+        auto piece = uuid.empty() ? nullptr : _shipData->GetEquipmentData(uuid);
+        if (piece && piece->masterdata) {
+            total += piece->masterdata->Weight;
+        }
+    }
+    SetText(equipmentCostLabel, Format("{0}/{1}", total, _shipData->GetWeightLimit()));
 }
 
 void ShipDetailScreen::FillHeader() {
@@ -619,9 +705,10 @@ void ShipDetailScreen::OnPressBackKey() {
 }
 
 void ShipDetailScreen::EndScreenProccess() {
-    if (ShipDetailEquipmentStatus* equipment = equipmentStatus.Get()) {
-        equipment->StopSequences();
+    for (auto& [index, sequence] : sequences) {
+        sequence.Kill();
     }
+    sequences.clear();
     coolDown.Dispose();
 }
 
@@ -650,9 +737,7 @@ void ShipDetailScreen::OnClickSkin() {
 }
 
 void ShipDetailScreen::OnClickEquipEdit(int index) {
-    if (ShipDetailEquipmentStatus* equipment = equipmentStatus.Get()) {
-        equipment->OnClickEquipEdit(index);
-    }
+    OpenSlotEdit(_shipData.get(), _isFriend, index, TextLookup::Get("error0010"), TextLookup::Get("error0040"));
 }
 
 void ShipDetailScreen::OpenEquipDetail(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/ShipData.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/SpriteAsset.h"
 #include "shell/ScreenBase.h"
@@ -18,7 +19,6 @@ class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
-class ShipDetailEquipmentStatus;
 class ShipDetailPopupManager;
 class ShipDetailSkillFrame;
 class ShipLoveIndexFrame;
@@ -85,10 +85,14 @@ public:
     std::vector<std::shared_ptr<const SpriteAsset>> skillLevelSprites;
     std::vector<Ref<Object>> flagShipSkillMarks;
     Ref<Object> reinforcementButton;
-    /// The equipment slots and the weight total.
-    Ref<ShipDetailEquipmentStatus> equipmentStatus;
+    /// Per slot the picture of the kind it takes, shown while the slot is empty.
+    std::vector<Ref<Image>> equipSlots;
     /// Per slot the plate of the fitted piece, with its lock and away marks; hidden while the slot is empty.
     std::vector<Ref<BasePlate<std::shared_ptr<EquipmentWorkData::EquipmentData>>>> equipPlates;
+    /// The slot kind pictures in the order of `EquipSlotClass::All`.
+    std::vector<std::shared_ptr<const SpriteAsset>> equipTypeIcon;
+    /// The weight of the fitted pieces against her limit.
+    Ref<Label> equipmentCostLabel;
     // Panels and frames.
     Ref<Object> shipStatus;
     Ref<UITweenSequence> shipStatusAnimation;
@@ -130,6 +134,13 @@ public:
     void OnClickAdmiralInfo();
     /// Opens the costume screen for this ship.
     void OnClickSkin();
+
+    /// Fades the empty slot `slotIndex` between the pictures of the two kinds in `list`, without end.
+    void PlayEquipTypeSequence(int slotIndex, const std::vector<EquipSlot>& list);
+    /// The weight total of the fitted pieces against her limit.
+    void RefreshEquipCost();
+    /// Whether the empty slot `slotIndex` is fading between its two kinds.
+    bool IsAlternating(int slotIndex) const;
 
     /// The two-part text of one attribute row.
     static std::string GetAttributeString(const ShipWorkData::ShipData::AttrValue& value);
@@ -177,6 +188,8 @@ private:
     bool isShowingUnitImage = false;
     bool isCoolingDown = false;
     bool isShowingNormal = true;
+    /// The fades of the empty slots that take two kinds, by slot.
+    std::map<int32_t, Sequence> sequences;
     glm::vec2 dockDefualtPos{480, 0};
     Disposable coolDown;
 };

@@ -23,11 +23,9 @@
 #include "game/port/SerifAssets.h"
 #include "game/ships/ShipSkinPlate.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/DropList.h"
-
-#include <filesystem>
+#include "ui/widgets/InputGate.h"
 
 namespace zorvan {
 
@@ -45,11 +43,13 @@ void Shown(const Ref<Object>& object, bool shown) {
     }
 }
 
-/// Both files of a voice bank in the sound folder, or nothing when either is missing.
+/// Both files of a voice bank in the sound folder, or nothing for a name that would leave it. Whether they are on
+/// the device is for the audio engine to find out: it tells the sound catalogue of a missing or damaged file, which
+/// is then fetched again at the next start.
 std::optional<std::pair<std::string, std::string>> VoiceBank(const std::string& acbName, const std::string& awbName) {
     std::optional<std::string> acb = GameDefine::SoundSavePath(acbName);
     std::optional<std::string> awb = GameDefine::SoundSavePath(awbName);
-    if (!acb || !awb || !std::filesystem::exists(*acb) || !std::filesystem::exists(*awb)) {
+    if (!acb || !awb) {
         return std::nullopt;
     }
     return std::make_pair(*acb, *awb);
@@ -100,14 +100,13 @@ void ShipProfile::Fill() {
         source->SetVolume(settings ? (settings->voiceMute ? 0.0f : settings->voiceVolume / 100.0f) : 1.0f);
     }
 
-    // Input waits for the lines; a failed load offers to try again, which fills the whole page anew.
-    AnimationStack::Push();
+    // Input waits for the lines; a failed load offers to try again, which fills the whole page anew. The block goes
+    // with the load it waits for, also when the page drops that load or goes itself.
+    serifBlock = InputGate::Push();
     Ref<ShipProfile> self(this);
-    auto popped = std::make_shared<bool>(false);
-    auto pop = [popped] {
-        if (!*popped) {
-            *popped = true;
-            AnimationStack::Pop();
+    auto pop = [self] {
+        if (self) {
+            self->serifBlock.Release();
         }
     };
     serifLoad.Set(SerifAssets::Load(shipData->shipId)
@@ -301,6 +300,7 @@ void ShipProfile::StopVoice() {
 
 void ShipProfile::OnDestroy() {
     serifLoad.Dispose();
+    serifBlock.Release();
     platesLater.Dispose();
     dropChoice.Dispose();
     StopVoice();

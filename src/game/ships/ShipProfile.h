@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
+#include "ui/widgets/InputGate.h"
 
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ private:
 
     bool showingSerif = false;
     SerialDisposable serifLoad;
+    /// Shuts input while the lines load.
+    InputGate::Block serifBlock;
     SerialDisposable platesLater;
     SerialDisposable dropChoice;
 };

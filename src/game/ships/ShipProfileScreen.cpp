@@ -464,7 +464,8 @@ void ShipProfileScreen::EndScreenProccess() {
     if (ShipProfile* page = profilePage.Get()) {
         page->StopVoice();
     }
-    tabChoice.Dispose();
+    // The screen is kept for its next showing, which listens to the tabs anew: only the listening ends here.
+    tabChoice.Set(Disposable());
 }
 
 } // namespace zorvan

@@ -9,6 +9,8 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "game/ships/UpgradeHandlers.h"
 #include "game/story/TutorialPlayer.h"
 #include "shell/ScreenAssets.h"
+#include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -148,6 +151,19 @@ void ShipReinforcementScreen::AddLoadTask() {
                                    .LastOrNone()
                                    .Select([](const auto&) { return Signal{}; }));
     }
+    if (Animator* effect = _upgradeEffect.Get(); effect && !effect->graph) {
+        Ref<Animator> target(effect);
+        loadList.AddObservable(J::AssetLoader::Load<AnimatorGraph>(UpgradeEffectGraph)
+                                   .CatchToEmpty()
+                                   .Select([target](const std::shared_ptr<AnimatorGraph>& graph) {
+                                       if (Animator* animator = target.Get(); animator && graph) {
+                                           animator->graph = graph;
+                                       }
+                                       return Signal{};
+                                   })
+                                   .LastOrNone()
+                                   .Select([](const auto&) { return Signal{}; }));
+    }
     tutorialTemplate = nullptr;
     tutorialTemplate2 = nullptr;
     TutorialPersistentData* tutorial = Tutorial();
@@ -254,8 +270,8 @@ void ShipReinforcementScreen::PlayTutorial() {
 void ShipReinforcementScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
     if (forward) {
         Shown(_main, true);
-        if (UITweenSequence* panel = _attrPanelAnimationCtrl.Get()) {
-            panel->Play({}, false);
+        if (UIAnimationProcessController* panel = _attrPanelAnimationCtrl.Get()) {
+            panel->PlayAnimation({}, 0, true, true, true);
         }
         if (UITweenSequence* image = _shipImageAnimationSeq.Get()) {
             image->Play({}, false);
@@ -266,8 +282,8 @@ void ShipReinforcementScreen::SetAndPlayAnimation(bool forward, std::function<vo
         ScreenBase::SetAndPlayAnimation(true, std::move(onFinish));
         return;
     }
-    if (UITweenSequence* panel = _attrPanelAnimationCtrl.Get()) {
-        panel->PlayReverse({}, false);
+    if (UIAnimationProcessController* panel = _attrPanelAnimationCtrl.Get()) {
+        panel->PlayReverseAnimation({}, 0, true);
     }
     if (UITweenSequence* image = _shipImageAnimationSeq.Get()) {
         image->PlayReverse({}, false);

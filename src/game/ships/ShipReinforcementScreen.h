@@ -28,7 +28,9 @@ class ShipReinforcementItemPlate;
 class SkillLogic;
 class TutorialPlayer;
 class UIAnimationController;
+class UIAnimationProcessController;
 class UITweenSequence;
+class Animator;
 class UpgradeAttrHandler;
 class UpgradeSkillHandler;
 
@@ -63,12 +65,14 @@ public:
     Ref<Object> _upgradeComplete;
     Ref<Kerzo::CommonButton> _upgradeButton;
     Ref<Image> _shipImage;
-    Ref<UITweenSequence> _attrPanelAnimationCtrl;
+    Ref<UIAnimationProcessController> _attrPanelAnimationCtrl;
     Ref<UITweenSequence> _shipImageAnimationSeq;
     Ref<Object> _detail;
     Ref<Object> _detailAfterGroup;
-    /// The effect played over a button that has just gone up a level.
-    Ref<UITweenSequence> _upgradeEffect;
+    /// The package of the flash over a node that has just gone up a level; its state "Circuitry_Ani" plays from
+    /// the start at each upgrade.
+    static constexpr const char* UpgradeEffectGraph = "ZorvanPrefabs/Animators/Circuitry";
+    Ref<Animator> _upgradeEffect;
     Ref<TutorialPlayer> tutorialPlayer;
     Ref<TutorialPlayer> tutorialPlayer2;
 

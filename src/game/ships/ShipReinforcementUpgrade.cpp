@@ -3,6 +3,7 @@
 #include "data/model/CommonItemData.h"
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
@@ -13,8 +14,8 @@
 #include "game/ships/UpgradeHandlers.h"
 #include "protocol/player/ship.grpc.pb.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/widgets/InputGate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,12 +105,13 @@ void ShipReinforcementScreen::UpdateAttrAvailable() {
 }
 
 void ShipReinforcementScreen::PlayUpgradeEffect(Object& at) {
-    if (UITweenSequence* effect = _upgradeEffect.Get()) {
+    if (Animator* effect = _upgradeEffect.Get()) {
         effect->GetObject().transform.SetPosition(at.transform.Position());
-        effect->Play({}, false);
+        effect->Play("Circuitry_Ani", -1, 0);
     }
-    AnimationStack::Push();
-    Rx::Timer(EffectHold).Subscribe([](int64_t) { AnimationStack::Pop(); });
+    // Input rests while the effect plays; the block lets go of its own entry only.
+    std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
+    Rx::Timer(EffectHold).Subscribe([block](int64_t) { block->Release(); });
 }
 
 void ShipReinforcementScreen::OnClickUpgradeButton() {

@@ -10,14 +10,13 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
-#include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/ships/ShipFigure.h"
 #include "game/ships/ShipSkinPlate.h"
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
-#include "ui/animation/UITweenSequence.h"
+#include "ui/animation/UIAnimationProcessController.h"
 
 namespace zorvan {
 
@@ -205,22 +204,19 @@ void ShipSkinScreen::OnClickConfirmSetSkin() {
 }
 
 void ShipSkinScreen::SetAndPlayAnimation(bool forward, std::function<void()> onFinish) {
-    UITweenSequence* animation = uiAnimation.Get();
+    UIAnimationProcessController* animation = uiAnimation.Get();
     if (forward) {
-        if (AudioManager* audio = AudioManager::instance()) {
-            audio->PlaySE(SoundDefine::eSE::UIOpen);
-        }
         if (!animation) {
             if (onFinish) {
                 onFinish();
             }
             return;
         }
-        animation->Play(std::move(onFinish), false);
+        animation->PlayAnimation(std::move(onFinish), 0, true, true, true);
         return;
     }
     if (animation) {
-        animation->PlayReverse({}, false);
+        animation->PlayReverseAnimation({}, 0, true);
     }
     ScreenBase::SetAndPlayAnimation(false, std::move(onFinish));
 }

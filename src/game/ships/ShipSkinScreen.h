@@ -16,7 +16,7 @@ namespace zorvan {
 class Image;
 class Label;
 class ShipSkinPlate;
-class UITweenSequence;
+class UIAnimationProcessController;
 
 /// The costumes of the chosen ship, one plate each: a tap previews one (her picture, her figure, its name, its
 /// description and how it is obtained), and the wear button puts the previewed one on. The change stays on this
@@ -33,7 +33,7 @@ public:
     Ref<Object> skeletonRoot;
     Ref<Object> skinPlateRoot;
     ItemTemplate skinPlateTemplate;
-    Ref<UITweenSequence> uiAnimation;
+    Ref<UIAnimationProcessController> uiAnimation;
 
     std::shared_ptr<ShipWorkData::ShipData> shipData;
     std::map<int32_t, std::shared_ptr<const SpriteAsset>> charaImageDict;

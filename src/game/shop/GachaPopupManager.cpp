@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
+#include "framework/util/UtilityGraphics.h"
 #include "ui/ClosingButton.h"
 #include "ui/CommonPopup.h"
 #include "ui/MessagePopup.h"
@@ -35,7 +36,7 @@ void GachaPopup::SetIconAndMessage(std::shared_ptr<const SpriteAsset> icon, cons
         image->sprite = std::move(icon);
     }
     if (Label* label = _message.Get()) {
-        label->SetText(message);
+        Utility::SetTextByString(*label, message);
     }
 }
 

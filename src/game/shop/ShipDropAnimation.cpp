@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoTexture.h"
 #include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/port/SerifAssets.h"
@@ -61,8 +62,9 @@ void ShipDropAnimation::LoadAndPlay(std::shared_ptr<ShipWorkData::ShipData> ship
     if (Object* root = uiRoot.Get()) {
         root->SetActive(false);
     }
+    // The loop's picture starts transparent, not on a frame of an earlier clip.
     if (VideoPlayer* loop = loopPlayer.Get(); loop && loop->targetTexture) {
-        loop->SetClip(nullptr);
+        loop->targetTexture->Clear();
     }
     if (!ship || !ship->masterData) {
         Fail("the ship or its master row is missing");

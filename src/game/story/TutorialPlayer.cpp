@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Label.h"
 #include "game/story/TutorialPopupComponent.h"
 #include "game/story/TutorialScript.h"
 #include "game/story/TutorialZazudavGesture.h"
@@ -48,7 +49,11 @@ void TutorialPlayer::Init() {
     if (UITweenSequence* bubble = playerSerifAnimation.Get()) {
         if (RectTransform* rect = bubble->GetObject().GetComponent<RectTransform>()) {
             playerSerifEdge = std::abs(rect->anchoredPosition.y);
+            playerSerifSize = rect->sizeDelta;
         }
+    }
+    if (Label* words = playSerifLabel.Get()) {
+        playerSerifTextSize = words->GetObject().GetOrAddComponent<RectTransform>().sizeDelta;
     }
     if (UITweenSequence* bubble = zazudavSerifAnimation.Get()) {
         if (RectTransform* rect = bubble->GetObject().GetComponent<RectTransform>()) {

@@ -43,6 +43,10 @@ public:
     /// Where the secretary's bubble stands above the screen's foot as the template has it; a conversation moves it
     /// up only while it would hide what the next step points at.
     float zazudavSerifFoot = 0;
+    /// The player's bubble and its words as the template sizes them; a step whose words stand under its hole
+    /// narrows both only while it shows.
+    glm::vec2 playerSerifSize{0};
+    glm::vec2 playerSerifTextSize{0};
 
     /// The width and height of the reference canvas that hole rectangles are measured on.
     static constexpr float ReferenceWidth = 1920;

@@ -79,6 +79,7 @@ void TutorialWithHollowMask::Reflect(TypeBuilder<TutorialWithHollowMask>& type) 
         .Field("useTouchArea", &TutorialWithHollowMask::useTouchArea)
         .Field("longPress", &TutorialWithHollowMask::longPress)
         .Field("HideSerifFrame", &TutorialWithHollowMask::HideSerifFrame)
+        .Field("serifUnderHole", &TutorialWithHollowMask::serifUnderHole)
         .Field("delay", &TutorialWithHollowMask::delay)
         .Field("target", &TutorialWithHollowMask::target);
 }
@@ -204,12 +205,36 @@ void TutorialWithHollowMask::PlaceBubble() {
     if (!rect) {
         return;
     }
-    bool low = (hole.z + hole.w) * 0.5f > 0.55f;
     TutorialPlayer* owner = player.Get();
+    RectTransform* words = nullptr;
+    if (owner && owner->playSerifLabel) {
+        words = &owner->playSerifLabel->GetObject().GetOrAddComponent<RectTransform>();
+    }
+    // The bubble is shared by the template's steps: each stands in the size the template gives it unless it says
+    // otherwise.
+    if (owner && owner->playerSerifSize.x > 0) {
+        rect->SetSizeDelta(owner->playerSerifSize);
+        if (words) {
+            words->SetSizeDelta(owner->playerSerifTextSize);
+        }
+    }
+    RectTransform* parentRect =
+        rect->GetObject().Parent() ? rect->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (serifUnderHole && parentRect && parentRect->Size().x > 0 && owner && words) {
+        glm::vec2 size{(hole.y - hole.x) * parentRect->Size().x, UnderHoleHeight};
+        rect->SetSizeDelta(size);
+        words->SetSizeDelta(
+            {size.x - (owner->playerSerifSize.x - owner->playerSerifTextSize.x), UnderHoleHeight - UnderHoleTextInset});
+        if (PlaceBubbleUnderHole(*rect, parentRect->Size())) {
+            return;
+        }
+        rect->SetSizeDelta(owner->playerSerifSize);
+        words->SetSizeDelta(owner->playerSerifTextSize);
+    }
+    bool low = (hole.z + hole.w) * 0.5f > 0.55f;
     float y = owner && owner->playerSerifEdge > 0 ? owner->playerSerifEdge : std::abs(rect->anchoredPosition.y);
     float x = 0;
-    RectTransform* parent =
-        rect->GetObject().Parent() ? rect->GetObject().Parent()->GetComponent<RectTransform>() : nullptr;
+    RectTransform* parent = parentRect;
     if (parent && parent->Size().x > 0) {
         constexpr float margin = 48, gap = 24;
         glm::vec2 screen = parent->Size();
@@ -245,6 +270,24 @@ void TutorialWithHollowMask::PlaceBubble() {
     rect->SetAnchorMax({0.5f, low ? 0.f : 1.f});
     rect->SetPivot({0.5f, low ? 0.f : 1.f});
     rect->SetAnchoredPosition({x, low ? y : -y});
+}
+
+bool TutorialWithHollowMask::PlaceBubbleUnderHole(RectTransform& rect, glm::vec2 screen) {
+    constexpr float margin = 48, gap = 24;
+    const glm::vec2 bubble = rect.sizeDelta;
+    const float x = (hole.x + hole.y) * 0.5f * screen.x - screen.x * 0.5f;
+    float foot = hole.w * screen.y - gap - bubble.y;
+    if (foot < margin) {
+        foot = hole.z * screen.y + gap;
+        if (foot + bubble.y > screen.y - margin) {
+            return false;
+        }
+    }
+    rect.SetAnchorMin({0.5f, 0.f});
+    rect.SetAnchorMax({0.5f, 0.f});
+    rect.SetPivot({0.5f, 0.f});
+    rect.SetAnchoredPosition({x, foot});
+    return true;
 }
 
 void TutorialWithHollowMask::HideArrow() {

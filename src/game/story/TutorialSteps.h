@@ -26,6 +26,12 @@ public:
     bool useTouchArea = false;
     bool longPress = false;
     bool HideSerifFrame = false;
+    /// The words stand in a bubble as wide as the hole, just under it (or over it, where the screen's foot leaves no
+    /// room), so that they cover nothing beside the hole that they speak of.
+    bool serifUnderHole = false;
+    /// The height of that bubble, and how much of it its words leave free: room for two lines.
+    static constexpr float UnderHoleHeight = 160;
+    static constexpr float UnderHoleTextInset = 48;
     /// Seconds before the hole opens and the arrow shows; clicks wait for it.
     float delay = 0;
     bool isDelaying = false;
@@ -56,6 +62,8 @@ private:
     void HideArrow();
     void PlaceTouchArea();
     void PlaceBubble();
+    /// Places the narrow bubble of `serifUnderHole`; false where neither under nor over the hole has room for it.
+    bool PlaceBubbleUnderHole(RectTransform& rect, glm::vec2 screen);
 };
 
 /// Lines said in turn by the player and the secretary, one per click.

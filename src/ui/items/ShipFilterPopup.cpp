@@ -11,32 +11,32 @@ void ShipFilterPopup::Reflect(TypeBuilder<ShipFilterPopup>& type) {
 }
 
 void ShipFilterPopup::SetTargetParam(std::shared_ptr<PlayerTempData::FilterParam> filterParam) {
-    param = std::move(filterParam);
+    _filterParam = std::move(filterParam);
 }
 
 void ShipFilterPopup::Init() {
-    if (!param) {
+    if (!_filterParam) {
         return;
     }
     for (const Ref<Toggle>& toggle : _sortToggleList) {
         const ToggleShipSort* sort = toggle ? toggle->GetComponent<ToggleShipSort>() : nullptr;
         if (sort) {
-            toggle->SetIsOn(sort->sort == param->sort);
+            toggle->SetIsOn(sort->sort == _filterParam->sort);
         }
     }
-    ShowRows(param->shipTypeFlag, param->fleetTypeFlag);
+    ShowRows(_filterParam->shipTypeFlag, _filterParam->fleetTypeFlag);
 }
 
 void ShipFilterPopup::OnClickOK() {
-    if (!param || !_shipTypeAll || !_fleetAll) {
+    if (!_filterParam || !_shipTypeAll || !_fleetAll) {
         return;
     }
-    PlayerTempData::eSort sort = param->sort;
+    PlayerTempData::eSort sort = _filterParam->sort;
     const Toggle* active = ChosenSort();
     if (const ToggleShipSort* value = active ? active->GetComponent<ToggleShipSort>() : nullptr) {
         sort = value->sort;
     }
-    param->SetShipFilter(
+    _filterParam->SetShipFilter(
         sort, FilterUtility::GetFilterFlag<ShipTypeFlag, ToggleShipType>(*_shipTypeAll, _shipTypeFilterToggleList),
         FilterUtility::GetFilterFlag<FleetTypeFlag, ToggleFleet>(*_fleetAll, _fleetFilterToggleList));
 }

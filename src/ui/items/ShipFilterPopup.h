@@ -21,7 +21,7 @@ public:
     static void Reflect(TypeBuilder<ShipFilterPopup>& type);
 
 private:
-    std::shared_ptr<PlayerTempData::FilterParam> param;
+    std::shared_ptr<PlayerTempData::FilterParam> _filterParam;
 };
 
 } // namespace zorvan

@@ -8,10 +8,10 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/util/UtilityGraphics.h"
-#include "ui/animation/AnimationStack.h"
 #include "ui/animation/UIAnimationExtension.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/FilledBarHelper.h"
+#include "ui/widgets/InputGate.h"
 #include "ui/widgets/RarityController.h"
 
 #include <fmt/format.h>
@@ -70,7 +70,8 @@ void ShipExpPlateHandler::SetData(const GameDefine::ExpInfo& expInfo) {
         if (!bar) {
             return;
         }
-        AnimationStack::Push();
+        // Input stays shut while the bar runs; a bar dropped before it ends lets go of the block with it.
+        std::shared_ptr<InputGate::Block> block = InputGate::PushShared();
         UIAnimationExtension::ExpBarAnimation(
             *bar, plate->info.previousExp, plate->info.currentExp, plate->_expBarDuration, plate->curve.bands,
             plate->curve.isMaxLevel,
@@ -79,7 +80,7 @@ void ShipExpPlateHandler::SetData(const GameDefine::ExpInfo& expInfo) {
                     self->OnLvUp();
                 }
             },
-            [] { AnimationStack::Pop(); });
+            [block] { block->Release(); });
     };
 }
 
