@@ -56,13 +56,19 @@ TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
 }
 
 TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {
+    ASSERT_EQ(Hud().AutoButtonSprites.size(), 3u) << "one picture per mode, from the template";
     std::vector<std::string> labels;
+    std::vector<std::shared_ptr<const SpriteAsset>> pictures;
     for (int i = 0; i < 4; ++i) {
         labels.push_back(Hud().AutoButtonText->text);
+        pictures.push_back(Hud().AutoButton->GetObject().GetComponent<Image>()->sprite);
         Hud().AutoButton->Click();
         Frames(1);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"MANUAL", "SEMI", "AUTO", "MANUAL"}));
+    const auto& sprites = Hud().AutoButtonSprites;
+    EXPECT_EQ(pictures,
+              (std::vector<std::shared_ptr<const SpriteAsset>>{sprites[0], sprites[1], sprites[2], sprites[0]}));
 }
 
 TEST_F(BattleHudTest, TheHudShowsTheBaseLosingHpWithTheDangerPictureAndADrainingTrail) {
@@ -111,7 +117,7 @@ TEST_F(BattleHudTest, ThePlateShowsTheChargeAndItsOverCharge) {
         }
     }
     ASSERT_NE(ship, nullptr) << "a ship of the sample fleet has a skill";
-    UnitPlate& plate = *Hud().Plate;
+    UnitPlate& plate = *Hud().UnitPlate;
     // With no ship selected the plate says how to choose one, in place of a face and a charge.
     ASSERT_EQ(UIManager::CurrentUnit(), nullptr);
     EXPECT_TRUE(plate.emptyMark->ActiveSelf());

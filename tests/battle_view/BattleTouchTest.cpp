@@ -4,6 +4,7 @@
 #include "battle/units/GridMethods.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
+#include "battle/view/AimingController.h"
 #include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/GridRenderer.h"
@@ -12,6 +13,7 @@
 #include "battle/view/UnitSwap.h"
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
+#include "data/model/ShipTypeClass.h"
 #include "engine/scene/World.h"
 
 #include <vector>
@@ -104,7 +106,7 @@ TEST_F(BattleTouchTest, DroppingAShipOnAnotherSwapsThem) {
     FixedVector cellA = RoundToCell(a->Pos());
     FixedVector cellB = RoundToCell(b->Pos());
     Drag(PixelOf(a), Pixel({cellB.x.ToFloat(), 0, cellB.z.ToFloat()}), false);
-    EXPECT_EQ(UIManager::Swap()->Current(), b);
+    EXPECT_EQ(UIManager::UnitSwap()->Current(), b);
     Release(Pixel({cellB.x.ToFloat(), 0, cellB.z.ToFloat()}));
     Frames(6);
     std::vector<proto::MoveInput> moves = Moves();
@@ -129,6 +131,35 @@ TEST_F(BattleTouchTest, AWaterTapMovesTheSelectedShipOnlyWithinItsColumns) {
     Frames(4);
     ASSERT_EQ(Moves().size(), 1u);
     EXPECT_EQ(Moves()[0].x(), 3);
+}
+
+TEST_F(BattleTouchTest, PointingAGunShipAtAnEnemyAimsAndMovesItToTheEnemysLineEvenWithoutTheAi) {
+    UnitLogic* ship = nullptr;
+    for (UnitLogic* candidate : Ships()) {
+        if (!ShipTypeClass::IsCV(candidate->Status->ShipType)) {
+            ship = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(ship, nullptr);
+    for (int second = 0; second < 20 && GameManager::EnemyUnits().empty(); ++second) {
+        Seconds(1);
+    }
+    ASSERT_FALSE(GameManager::EnemyUnits().empty());
+    UnitLogic* enemy = GameManager::EnemyUnits().begin()->second;
+    // The tutorial's battle runs without the auto-battle AI; the HUD's repositioning must not need it.
+    GameManager::Live().AutoPlayer.reset();
+    UIManager::SelectUnit(ship->UnitId, true);
+    UIManager::SelectUnit(enemy->UnitId, true);
+    Frames(4);
+    EXPECT_EQ(UIManager::CurrentUnit(), ship) << "an enemy is never the selection";
+    AimingController* aiming = UnitVisual::Get(ship)->Aiming.Get();
+    ASSERT_NE(aiming, nullptr);
+    EXPECT_EQ(aiming->Target(), &UnitVisual::Get(enemy)->GetObject());
+    std::vector<proto::MoveInput> moves = Moves();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].unitid(), ship->UnitId);
+    EXPECT_EQ(moves[0].z(), enemy->Pos().z.RoundToInt());
 }
 
 TEST_F(BattleTouchTest, RetreatIsRefusedAtHalfHitPointsAndWorksBelow) {

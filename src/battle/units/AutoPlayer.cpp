@@ -220,7 +220,7 @@ bool AutoPlayer::TryAssist(UnitLogic& unit) {
     return best.DoMove(-50, true, hud);
 }
 
-AutoPlayer::Info AutoPlayer::FindBestPos(UnitLogic& unit, int z) const {
+AutoPlayer::Info AutoPlayer::FindBestPos(UnitLogic& unit, int z) {
     Info best;
     best.Unit = &unit;
     for (int x = 0; x < ColumnCount; ++x) {
@@ -233,7 +233,7 @@ AutoPlayer::Info AutoPlayer::FindBestPos(UnitLogic& unit, int z) const {
     return best;
 }
 
-std::optional<FixedPoint> AutoPlayer::PosScore(UnitLogic& unit, int x, int z) const {
+std::optional<FixedPoint> AutoPlayer::PosScore(UnitLogic& unit, int x, int z) {
     GridTile* tile = GridManager::Tile(x, z);
     if (!IsParkable(tile, unit)) {
         return std::nullopt;

@@ -80,7 +80,8 @@ public:
     void Simulate();
     bool IsAuto(const UnitLogic& unit) const;
     void ReceiveMoveCommand(const UnitLogic& unit, FixedVector position);
-    Info FindBestPos(UnitLogic& unit, int z) const;
+    /// The best column of line `z` for the ship; it reads only the grid, so the HUD asks it with no AI running.
+    static Info FindBestPos(UnitLogic& unit, int z);
     bool IsUnitReady(int id) const;
     void SetUnitReadyCooldown(int id, FixedPoint duration, bool force);
     bool IsLineReady(int z) const;
@@ -89,7 +90,7 @@ public:
     int EnemyLineScore(const UnitLogic& unit, int z) const;
     int HpScore(const UnitLogic& unit) const;
     int IdleScore(const UnitLogic& unit) const;
-    std::optional<FixedPoint> PosScore(UnitLogic& unit, int x, int z) const;
+    static std::optional<FixedPoint> PosScore(UnitLogic& unit, int x, int z);
 
     OrderedMap<int, UnitLogic*> IdlePlayers;
     OrderedMap<int, UnitLogic*> MovingPlayers;

@@ -32,7 +32,7 @@ void AimingController::SetTarget(UnitLogic* unit) {
     GetObject().SetActive(true);
     Ref<AimingController> self(this);
     auto span = std::chrono::duration_cast<Scheduler::Duration>(std::chrono::duration<double>(duration));
-    cancel = Rx::Timer(span).Subscribe([self](int64_t) {
+    cancel = Rx::Timer(span, Scheduler::Unscaled()).Subscribe([self](int64_t) {
         if (self) {
             self->GetObject().SetActive(false);
         }

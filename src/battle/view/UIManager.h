@@ -11,6 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/text/Label.h"
@@ -37,8 +38,8 @@ class UnitSwap;
 /// moves ships through. One per battle scene.
 class UIManagerInstance : public Component, public AutoPlayHud {
 public:
-    Ref<UnitPlate> Plate;
-    Ref<UnitSwap> Swap;
+    Ref<zorvan::UnitPlate> UnitPlate;
+    Ref<zorvan::UnitSwap> UnitSwap;
     /// The player base's HP on the HUD.
     Ref<zorvan::FlagshipHp> FlagshipHp;
     /// The shaker of the background camera, on the HUD's own object.
@@ -56,8 +57,8 @@ public:
     Ref<Button> RetreatButton;
     Ref<Button> AutoButton;
     Ref<Label> AutoButtonText;
-    /// The button's colour in each mode, in the order of the mode values.
-    std::vector<Color> AutoButtonColors;
+    /// The button's picture in each mode, in the order of the mode values.
+    std::vector<std::shared_ptr<const SpriteAsset>> AutoButtonSprites;
     Ref<Object> CutInRoot;
     Ref<Image> ResultImage;
     Ref<VideoPlayer> ResultPlayer;
@@ -149,7 +150,7 @@ public:
     static Observable<UnitLogic*> ObserveCurrentUnitChange();
     static void SelectUnit(int unitId, bool force);
     static void MoveUnit(int unitId, FixedVector targetPos, bool autoMove);
-    static UnitSwap* Swap();
+    static zorvan::UnitSwap* UnitSwap();
     static zorvan::CameraShake* CameraShake();
     static Observable<Signal> ShowResult(GameResult result);
 };

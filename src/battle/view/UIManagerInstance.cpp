@@ -20,6 +20,7 @@
 #include "battle/view/effects/FlagshipHp.h"
 #include "core/Log.h"
 #include "data/master/Ship.h"
+#include "data/model/ShipTypeClass.h"
 #include "data/state/port/ZazudavSerif.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
@@ -36,8 +37,8 @@ UIManagerInstance* live = nullptr;
 }
 
 void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
-    type.Field("Plate", &UIManagerInstance::Plate)
-        .Field("Swap", &UIManagerInstance::Swap)
+    type.Field("UnitPlate", &UIManagerInstance::UnitPlate)
+        .Field("UnitSwap", &UIManagerInstance::UnitSwap)
         .Field("FlagshipHp", &UIManagerInstance::FlagshipHp)
         .Field("DamageStatsCanvas", &UIManagerInstance::DamageStatsCanvas)
         .Field("SurpriseAttack", &UIManagerInstance::SurpriseAttack)
@@ -50,6 +51,7 @@ void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
         .Field("RetreatButton", &UIManagerInstance::RetreatButton)
         .Field("AutoButton", &UIManagerInstance::AutoButton)
         .Field("AutoButtonText", &UIManagerInstance::AutoButtonText)
+        .Field("AutoButtonSprites", &UIManagerInstance::AutoButtonSprites)
         .Field("CutInRoot", &UIManagerInstance::CutInRoot)
         .Field("ResultImage", &UIManagerInstance::ResultImage)
         .Field("ResultPlayer", &UIManagerInstance::ResultPlayer)
@@ -70,7 +72,6 @@ void UIManagerInstance::Awake() {
         return;
     }
     live = this;
-    AutoButtonColors = {Color::Hex(0x9FC3D9FF), Color::Hex(0xFFE696FF), Color::Hex(0xFFAF3CFF)};
 }
 
 void UIManagerInstance::OnDestroy() {
@@ -90,8 +91,9 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
             }
         })
         .AddTo(watches);
-    // Cut-ins of sunk ships and the boss warning, made once for the battle.
+    // The skill cut-ins, those of sunk ships and the boss warning, made once for the battle in that order.
     if (BattleViewAssets* assets = BattleViewAssets::Instance()) {
+        InitSkillCutIns(*assets);
         if (assets->HasCore("BrokenCutIn")) {
             for (const auto& [shipId, picture] : assets->ShipBrokenImages) {
                 if (picture) {
@@ -103,7 +105,6 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
                 }
             }
         }
-        InitSkillCutIns(*assets);
         if (assets->HasCore("WarningCutIn")) {
             WarningCutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("WarningCutIn"));
         }
@@ -119,7 +120,7 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
     if (zorvan::FlagshipHp* flagship = FlagshipHp.Get()) {
         flagship->Init();
     }
-    if (UnitPlate* plate = Plate.Get()) {
+    if (zorvan::UnitPlate* plate = UnitPlate.Get()) {
         plate->Init();
     }
     if (Mask) {
@@ -162,9 +163,9 @@ void UIManagerInstance::InitButtons(AutoPlayType storedMode) {
                 return;
             }
             auto index = static_cast<size_t>(mode);
-            if (self->AutoButton && index < self->AutoButtonColors.size()) {
+            if (self->AutoButton && index < self->AutoButtonSprites.size()) {
                 if (auto* image = self->AutoButton->GetObject().GetComponent<Image>()) {
-                    image->color = self->AutoButtonColors[index];
+                    image->sprite = self->AutoButtonSprites[index];
                 }
             }
             if (self->AutoButtonText) {
@@ -425,7 +426,7 @@ void UIManagerInstance::SelectUnit(int unitId, bool force) {
     if (!IsAlive(current)) {
         return;
     }
-    if (current->Status->ShipType == ShipType::CV) {
+    if (ShipTypeClass::IsCV(current->Status->ShipType)) {
         if (GameManager::IsMultiPlayer()) {
             // No command carries a target, so the partner's device would never hear of it: the mark alone.
             if (UnitVisual* view = UnitVisual::Get(current); view && view->Aiming) {
@@ -444,9 +445,8 @@ void UIManagerInstance::SelectUnit(int unitId, bool force) {
     if (UnitVisual* view = UnitVisual::Get(current); view && view->Aiming) {
         view->Aiming->SetTarget(unit);
     }
-    if (AutoPlayer* ai = GameManager::AutoPlayer()) {
-        ai->FindBestPos(*current, unit->Pos().z.RoundToInt()).DoMove(-50, false, *this);
-    }
+    // The search needs no running AI, so that the tutorial's battle, which has none, repositions too.
+    AutoPlayer::FindBestPos(*current, unit->Pos().z.RoundToInt()).DoMove(-50, false, *this);
 }
 
 void UIManagerInstance::MoveUnit(int unitId, FixedVector targetPos, bool autoMove) {
@@ -528,9 +528,9 @@ void UIManager::MoveUnit(int unitId, FixedVector targetPos, bool autoMove) {
     }
 }
 
-UnitSwap* UIManager::Swap() {
+UnitSwap* UIManager::UnitSwap() {
     auto* hud = Instance();
-    return hud ? hud->Swap.Get() : nullptr;
+    return hud ? hud->UnitSwap.Get() : nullptr;
 }
 
 CameraShake* UIManager::CameraShake() {

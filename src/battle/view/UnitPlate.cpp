@@ -38,6 +38,7 @@ void UnitPlate::Awake() {
     if (retreatText) {
         retreatColor = retreatText->color;
     }
+    UpdateSkillCooldownBar(false);
 }
 
 void UnitPlate::Init() {

@@ -208,7 +208,7 @@ void UnitTapSender::UpdateSwapUnit() {
     }
     if (candidate != swapUnit) {
         swapUnit = candidate;
-        if (UnitSwap* marker = UIManager::Swap()) {
+        if (UnitSwap* marker = UIManager::UnitSwap()) {
             marker->SetTarget(candidate);
         }
     }
@@ -225,7 +225,7 @@ void UnitTapSender::OnTransformCompleted() {
             PlayLine(Logic, Serif::Move);
             if (IsAlive(swapUnit)) {
                 UIManager::MoveUnit(swapUnit->UnitId, Logic->Pos(), false);
-                if (UnitSwap* marker = UIManager::Swap()) {
+                if (UnitSwap* marker = UIManager::UnitSwap()) {
                     marker->Swap();
                 }
             }

@@ -239,7 +239,7 @@ Routine Step5::Run() {
         UIManager::SelectUnit(CV->UnitId, false);
     }
     UIManagerInstance* hud = UIManager::Instance();
-    UnitPlate* plate = hud ? hud->Plate.Get() : nullptr;
+    UnitPlate* plate = hud ? hud->UnitPlate.Get() : nullptr;
     Object* face = plate && plate->face ? plate->face->GetObject().Parent() : nullptr;
     co_await TutorialUI::ShowMaskButton(ui, face ? Ref<RectTransform>(face->GetComponent<RectTransform>())
                                                  : Ref<RectTransform>());
