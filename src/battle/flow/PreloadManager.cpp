@@ -92,6 +92,7 @@ void PreloadManager::LoadPlayerUnit(int shipId, const std::vector<std::shared_pt
         Log::Error("ShipData[{}] not found.", shipId);
         return;
     }
+    assets.BrokenCutInShips.insert(shipId);
     LoadWeapons(weapons);
     LoadWeapons(ExtensionMethods::GetDefaultWeaponIds(*row));
     LoadAnimTimings(shipId);

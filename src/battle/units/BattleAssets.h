@@ -45,6 +45,10 @@ public:
     std::optional<FixedPoint> SkillCutInLength;
     /// The length of a sunk player ship's cut-in; none when sunk ships have none.
     std::optional<FixedPoint> BrokenCutInLength;
+    /// The player ships whose sinking shows her broken picture, and so holds the battle: the loader names every
+    /// player ship it loads, since each brings one, and the battle screen drops, before the battle starts, those
+    /// whose picture or cut-in it could not make.
+    std::set<int> BrokenCutInShips;
 
     /// The skill asset of an id for a side, or null.
     SkillLogic* GetSkill(int skillId, UnitSide side) const;

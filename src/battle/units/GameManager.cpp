@@ -128,7 +128,7 @@ void GameManagerInstance::PlayWarningCutIn() {
 
 void GameManagerInstance::PlayBrokenCutIn(const UnitLogic& ship) {
     BattleAssets* assets = BattleAssets::Instance();
-    if (!assets || !assets->BrokenCutInLength || !ship.Status) {
+    if (!assets || !assets->BrokenCutInLength || !ship.Status || !assets->BrokenCutInShips.count(ship.Status->ShipId)) {
         return;
     }
     int shipId = ship.Status->ShipId;

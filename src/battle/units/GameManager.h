@@ -132,8 +132,8 @@ public:
     void PublishLastHit(const DamageInfoPtr& info);
     /// Holds the clock for the boss warning and lets the views show it.
     void PlayWarningCutIn();
-    /// A fifth of a second of battle time after a player ship has sunk, holds the clock for her broken picture
-    /// and lets the views show it.
+    /// A fifth of a second of battle time after a player ship that has a broken picture has sunk, holds the clock
+    /// for it and lets the views show it; a ship without one holds nothing.
     void PlayBrokenCutIn(const UnitLogic& ship);
 
     // The course of the battle.

@@ -244,23 +244,30 @@ TEST_F(Flow, TheBossWarningHoldsTheClockAndSinkingTheBossWinsWithEscortsAfloat) 
     EXPECT_EQ(detail.shiphpmap().at(-1), 1000000);
 }
 
-TEST_F(Flow, ASunkShipHoldsTheClockForHerBrokenPictureAFifthOfASecondLater) {
-    Fleet({1, 4});
-    Config().scenario = {Command(1, 1, 0)};
-    Session().Assets.BrokenCutInLength = FixedPoint(3) / FixedPoint(2);
-    Start();
-    ASSERT_TRUE(StepUntil([&] { return !Manager().EnemyUnits.empty(); }));
-    UnitLogic* enemy = Manager().EnemyUnits.begin()->second;
-    Strike(enemy, Manager().PlayerCache.front(), 1000000);
-    FixedPoint sunk = Now();
-    Steps(2);
-    ASSERT_EQ(Now(), sunk + FrameAt(2));
-    // Battle time stands for the 1.5 s of her cut-in while steps go on.
-    Steps(15);
-    EXPECT_EQ(Now(), sunk + FrameAt(2));
-    Steps(1);
-    EXPECT_EQ(Now(), sunk + FrameAt(3));
-    EXPECT_FALSE(Session().Finished()) << "the battleship is still afloat";
+TEST_F(Flow, ASunkShipHoldsTheClockForHerBrokenPictureAFifthOfASecondLaterAndOnlyWhenSheHasOne) {
+    for (bool hasPicture : {true, false}) {
+        session.reset();
+        game = std::make_shared<GameData>();
+        Fleet({1, 4});
+        Config().scenario = {Command(1, 1, 0)};
+        Session().Assets.BrokenCutInLength = FixedPoint(3) / FixedPoint(2);
+        if (hasPicture) {
+            Session().Assets.BrokenCutInShips = {1};
+        }
+        Start();
+        ASSERT_TRUE(StepUntil([&] { return !Manager().EnemyUnits.empty(); }));
+        UnitLogic* enemy = Manager().EnemyUnits.begin()->second;
+        Strike(enemy, Manager().PlayerCache.front(), 1000000);
+        FixedPoint sunk = Now();
+        Steps(2);
+        ASSERT_EQ(Now(), sunk + FrameAt(2));
+        // With her picture, battle time stands for the 1.5 s of her cut-in while steps go on; without, it runs.
+        Steps(15);
+        EXPECT_EQ(Now(), sunk + FrameAt(hasPicture ? 2 : 17)) << hasPicture;
+        Steps(1);
+        EXPECT_EQ(Now(), sunk + FrameAt(hasPicture ? 3 : 18)) << hasPicture;
+        EXPECT_FALSE(Session().Finished()) << "the battleship is still afloat";
+    }
 }
 
 TEST_F(Flow, QuittingIsARetreatAndLosingTheLastShipIsNot) {

@@ -55,6 +55,7 @@ TEST_F(Preload, TheScenarioBringsItsEnemiesOnceAndTheWarningLength) {
     EXPECT_EQ(std::count(asked.begin(), asked.end(), Define::AIPath("Mob")), 1) << "each name is read once";
     EXPECT_TRUE(assets.AITemplates.contains("Mob"));
     EXPECT_EQ(assets.AITemplates["Mob"], nullptr) << "a missing template stays an empty entry";
+    EXPECT_EQ(assets.BrokenCutInShips, std::set<int>{1}) << "a loaded player ship brings her broken picture";
 }
 
 TEST_F(Preload, NamesFromTheDatabaseStayInsideTheContent) {

@@ -426,6 +426,11 @@ void BattleScreen::LoadViewAssets() {
             viewAssets->ShipBrokenImages[shipId] = broken;
         }
     }
+    // A sunk ship holds the battle only for a cut-in that the HUD can make.
+    std::erase_if(session->Assets.BrokenCutInShips, [&](int shipId) {
+        auto picture = viewAssets->ShipBrokenImages.find(shipId);
+        return !viewAssets->HasCore("BrokenCutIn") || picture == viewAssets->ShipBrokenImages.end() || !picture->second;
+    });
     viewAssets->SerifDict = LoadLines();
     for (auto& [name, skeleton] : viewAssets->AircraftSkeleton) {
         auto package = Mount(BattleViewAssets::AircraftPath(name));
