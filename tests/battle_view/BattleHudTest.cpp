@@ -11,6 +11,8 @@
 #include "battle/view/UnitTapSender.h"
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/FlagshipHp.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
 
 namespace zorvan {
 
@@ -32,8 +34,11 @@ protected:
 };
 
 TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
+    ASSERT_TRUE(Hud().popupCanvas);
+    EXPECT_FALSE(Hud().popupCanvas->Enabled()) << "the popup's canvas is off while it is closed";
     Key(SDLK_ESCAPE);
     EXPECT_TRUE(UIManager::IsPopupOpened());
+    EXPECT_TRUE(Hud().popupCanvas->Enabled());
     EXPECT_TRUE(LsManager::Paused());
     int frames = BattleScreen::Instance()->Session()->Clock.FramesPlayed();
     Seconds(1);
@@ -53,6 +58,33 @@ TEST_F(BattleHudTest, TheBackKeyPausesAndResumesTheBattle) {
     Seconds(1);
     EXPECT_GT(BattleScreen::Instance()->Session()->Clock.FramesPlayed(), frames);
     EXPECT_EQ(figuresMove(), static_cast<int>(GameManager::PlayerUnits().size()));
+    EXPECT_FALSE(Hud().popupCanvas->Enabled()) << "closed once its closing has played";
+
+    // Closed while it still fades in, the popup goes all the same, and opens again afterwards.
+    UIManager::OpenPopup();
+    UIManager::ClosePopup();
+    Seconds(0.5);
+    EXPECT_FALSE(Hud().popupCanvas->Enabled());
+    EXPECT_FALSE(LsManager::Paused());
+    Key(SDLK_ESCAPE);
+    EXPECT_TRUE(Hud().popupCanvas->Enabled());
+    Key(SDLK_ESCAPE);
+}
+
+TEST_F(BattleHudTest, TheSurpriseBannerPlaysItsStateOnceAndEndsAtItsExit) {
+    Animator* banner = Hud().SurpriseAttackAnimator.Get();
+    ASSERT_TRUE(banner && banner->Valid()) << "the banner's graph comes with the battle's animations";
+    int ended = 0;
+    bool completed = false;
+    Hud().PlaySurpriseAttackAnim().Subscribe([&](Signal) { ++ended; }, {}, [&] { completed = true; });
+    EXPECT_TRUE(banner->GetObject().ActiveSelf());
+    Seconds(1);
+    Shot("surprise");
+    EXPECT_EQ(ended, 0) << "the banner is still up";
+    Seconds(1.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(banner->GetObject().ActiveSelf());
 }
 
 TEST_F(BattleHudTest, TheAutoButtonCyclesItsModes) {

@@ -3,7 +3,7 @@
 #include "battle/units/Sides.h"
 #include "battle/view/UnitVisual.h"
 #include "core/Rx.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/ColorField.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -15,7 +15,11 @@ namespace zorvan {
 void AimingController::Reflect(TypeBuilder<AimingController>& type) {
     type.Field("PlayerColor", &AimingController::PlayerColor)
         .Field("EnemyColor", &AimingController::EnemyColor)
-        .Field("duration", &AimingController::duration);
+        .Field("Anim", &AimingController::Anim);
+}
+
+void AimingController::Awake() {
+    duration = Anim ? Anim->Length() : 0.0f;
 }
 
 void AimingController::SetSide(UnitSide side) {
@@ -37,21 +41,9 @@ void AimingController::SetTarget(UnitLogic* unit) {
             self->GetObject().SetActive(false);
         }
     });
-    PlayAnimation();
-}
-
-void AimingController::PlayAnimation() {
-    animation.Kill();
-    // The reticle closes in on the target and settles.
-    Object& mark = GetObject();
-    mark.transform.SetLocalScale(glm::vec3(1.8f));
-    mark.transform.SetLocalEulerAngles({0, 0, 0});
-    Sequence sequence = Tweens::NewSequence(GetWorld());
-    sequence.Append(Tweens::Scale(mark, 1.0f, duration * 0.35f).SetEase(Ease::OutBack));
-    sequence.Join(Tweens::Rotate(mark, glm::vec3(0, 90, 0), duration * 0.35f));
-    sequence.AppendWait(duration * 0.65f);
-    sequence.SetOwner(*this);
-    animation = sequence;
+    if (ClipPlayer* clip = Anim.Get()) {
+        clip->Play();
+    }
 }
 
 void AimingController::LateUpdate() {

@@ -9,6 +9,7 @@
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/AircraftGroupVisual.h"
+#include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
 #include "engine/animation/skeleton/SkeletonGhost.h"
 #include "engine/canvas/Canvas.h"
@@ -154,8 +155,10 @@ void BattleStage::PlayerDie(UnitLogic& logic, bool broken) {
 }
 
 void BattleStage::PlayBrokenCutIn(int shipId) {
-    if (UIManagerInstance* hud = UIManager::Instance()) {
-        hud->PlayBrokenCutIn(shipId);
+    // The battle holds its clock for the cut-in's length itself, from the length kept as data, so that it plays
+    // the same with views or without them.
+    if (CutIn* cutIn = UIManager::GetBrokenCutIn(shipId)) {
+        cutIn->Play();
     }
 }
 
@@ -180,9 +183,7 @@ void BattleStage::PlaySkillCutIn(ActiveSkill& skill, const SkillCutIn& cutIn, st
 }
 
 void BattleStage::PlayWarningCutIn() {
-    if (UIManagerInstance* hud = UIManager::Instance()) {
-        hud->PlayWarningCutIn();
-    }
+    UIManager::PlayWarningCutIn();
 }
 
 } // namespace zorvan

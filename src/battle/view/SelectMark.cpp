@@ -5,19 +5,40 @@
 #include "battle/units/UnitMethods.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisualFollower.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ColorField.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 
 namespace zorvan {
 
+namespace {
+
+/// The animator's trigger ids, computed once.
+struct AnimHash {
+    int show = Animator::StringToHash("Show");
+    int hide = Animator::StringToHash("Hide");
+};
+
+const AnimHash& Hashes() {
+    static const AnimHash hashes;
+    return hashes;
+}
+
+} // namespace
+
 void SelectMark::Reflect(TypeBuilder<SelectMark>& type) {
-    type.Field("normalColor", &SelectMark::normalColor).Field("autoColor", &SelectMark::autoColor);
+    type.Field("normalColor", &SelectMark::normalColor)
+        .Field("autoColor", &SelectMark::autoColor)
+        .Field("anim", &SelectMark::anim)
+        .Field("follower", &SelectMark::follower);
 }
 
 void SelectMark::Init() {
-    GetObject().transform.SetLocalScale(glm::vec3(0));
+    renderers.clear();
+    for (SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>(true)) {
+        renderers.emplace_back(sprite);
+    }
     Ref<SelectMark> self(this);
     UIManager::ObserveCurrentUnitChange()
         .Subscribe([self](UnitLogic* unit) {
@@ -30,19 +51,18 @@ void SelectMark::Init() {
 
 void SelectMark::SetTarget(UnitLogic* unit) {
     current = unit;
-    if (auto* follower = GetObject().GetComponent<UnitVisualFollower>()) {
-        follower->SetTarget(unit, "Body");
+    if (UnitVisualFollower* follow = follower.Get()) {
+        follow->SetTarget(unit, "Body");
     }
     Show(IsAlive(unit));
 }
 
 void SelectMark::Show(bool visible) {
     shown = visible;
-    tween.Kill();
-    // Springs open under the ship, or folds away.
-    tween = visible ? Tweens::Scale(GetObject(), 1.0f, 0.25f).SetEase(Ease::OutBack)
-                    : Tweens::Scale(GetObject(), 0.0f, 0.15f).SetEase(Ease::InSine);
-    tween.SetOwner(*this);
+    if (Animator* animator = anim.Get()) {
+        animator->ResetTrigger(visible ? "Hide" : "Show");
+        animator->SetTrigger(visible ? Hashes().show : Hashes().hide);
+    }
 }
 
 void SelectMark::Update() {
@@ -55,8 +75,10 @@ void SelectMark::Update() {
         return;
     }
     autoState = steered;
-    for (SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>(true)) {
-        sprite->color = steered ? autoColor : normalColor;
+    for (const Ref<SpriteRenderer>& sprite : renderers) {
+        if (sprite) {
+            sprite->color = steered ? autoColor : normalColor;
+        }
     }
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 
 #include <optional>
+#include <vector>
 
 namespace zorvan {
 
+class Animator;
+class SpriteRenderer;
 class UnitLogic;
 class UnitVisualFollower;
 
-/// The ring on the water under the selected ship. It shows and hides with the selection and turns half clear
-/// while the auto-battle AI steers that ship.
+/// The ring on the water under the selected ship. Its animator shows and hides it with the selection (triggers
+/// "Show" and "Hide"), and it turns half clear while the auto-battle AI steers that ship.
 class SelectMark : public Component {
 public:
     Color normalColor{1, 1, 1, 1};
     Color autoColor{1, 1, 1, 0.5f};
+    Ref<Animator> anim;
+    Ref<UnitVisualFollower> follower;
+    /// Every sprite of the mark, taken when it is initialised.
+    std::vector<Ref<SpriteRenderer>> renderers;
 
     void Init();
     void SetTarget(UnitLogic* unit);
@@ -35,7 +41,6 @@ private:
     UnitLogic* current = nullptr;
     std::optional<bool> autoState;
     bool shown = false;
-    Tween tween;
 };
 
 } // namespace zorvan

@@ -28,7 +28,9 @@ class BattleViewAssets;
 class Animator;
 class CameraShake;
 class CutIn;
+class DamageStats;
 class FlagshipHp;
+class UIPopup;
 class UnitPlate;
 class UnitSwap;
 
@@ -44,12 +46,16 @@ public:
     Ref<zorvan::FlagshipHp> FlagshipHp;
     /// The shaker of the background camera, on the HUD's own object.
     Ref<zorvan::CameraShake> CameraShake;
-    /// The damage statistics panel; its on/off state is whether the statistics show.
+    /// The damage statistics panel, and the canvas whose on/off state is whether it shows.
+    Ref<zorvan::DamageStats> DamageStats;
     Ref<Canvas> DamageStatsCanvas;
-    Ref<Object> SurpriseAttack;
+    /// The surprise-attack banner, inactive until played; its state observer reports the banner's end.
+    Ref<Animator> SurpriseAttackAnimator;
     Ref<Image> Mask;
     int BlockInputCounter = 0;
-    Ref<Object> Popup;
+    /// The pause popup, and the canvas on it, which is on while the popup shows or closes.
+    Ref<UIPopup> Popup;
+    Ref<Canvas> popupCanvas;
     Ref<Button> QuitButton;
     Ref<Button> ResumeButton;
     Ref<Button> MenuButton;
@@ -93,10 +99,10 @@ public:
     void PlayWarningCutIn();
     /// The ship's skill cut-in, or null when it has none.
     CutIn* GetCutIn(int shipId);
+    /// The ship's sunk-ship cut-in, or null when she has no broken picture.
+    CutIn* GetBrokenCutIn(int shipId);
     /// Plays the ship's skill cut-in; `done` runs when it has gone, at once when the ship has none.
     void PlaySkillCutIn(int shipId, std::function<void()> done);
-    /// Holds the battle for the sunk ship's cut-in and plays it, when the ship has one.
-    void PlayBrokenCutIn(int shipId);
 
     UIManagerInstance();
     ~UIManagerInstance() override;
@@ -139,6 +145,7 @@ private:
 class UIManager {
 public:
     static UIManagerInstance* Instance() { return UIManagerInstance::Instance(); }
+    static void Init(AutoPlayType storedMode);
     static void PushBlockInput();
     static void PopBlockInput();
     static bool IsPopupOpened();
@@ -152,6 +159,11 @@ public:
     static void MoveUnit(int unitId, FixedVector targetPos, bool autoMove);
     static zorvan::UnitSwap* UnitSwap();
     static zorvan::CameraShake* CameraShake();
+    static zorvan::DamageStats* DamageStats();
+    static Object* CutInRoot();
+    static CutIn* GetCutIn(int shipId);
+    static CutIn* GetBrokenCutIn(int shipId);
+    static void PlayWarningCutIn();
     static Observable<Signal> ShowResult(GameResult result);
 };
 

@@ -17,31 +17,37 @@
 #include "battle/view/effects/CameraShake.h"
 #include "battle/view/effects/CutIn.h"
 #include "battle/view/effects/CutInReplacer.h"
+#include "battle/view/effects/DamageStats.h"
 #include "battle/view/effects/FlagshipHp.h"
 #include "core/Log.h"
 #include "data/master/Ship.h"
 #include "data/model/ShipTypeClass.h"
 #include "data/state/port/ZazudavSerif.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/StateBehaviour.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ColorField.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "ui/UIPopup.h"
 
 namespace zorvan {
 
 namespace {
 UIManagerInstance* live = nullptr;
+constexpr const char* SurpriseAttackGraph = "Battle/CutIn/SurpriseAttack";
 }
 
 void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
     type.Field("UnitPlate", &UIManagerInstance::UnitPlate)
         .Field("UnitSwap", &UIManagerInstance::UnitSwap)
         .Field("FlagshipHp", &UIManagerInstance::FlagshipHp)
+        .Field("DamageStats", &UIManagerInstance::DamageStats)
         .Field("DamageStatsCanvas", &UIManagerInstance::DamageStatsCanvas)
-        .Field("SurpriseAttack", &UIManagerInstance::SurpriseAttack)
+        .Field("SurpriseAttackAnimator", &UIManagerInstance::SurpriseAttackAnimator)
         .Field("Mask", &UIManagerInstance::Mask)
         .Field("Popup", &UIManagerInstance::Popup)
         .Field("QuitButton", &UIManagerInstance::QuitButton)
@@ -109,6 +115,10 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
             WarningCutIn = std::make_unique<CutIn>(GetWorld(), assets->Core("WarningCutIn"));
         }
     }
+    // The banner's graph comes with the battle's cut-in animations, which are read after the HUD is built.
+    if (Animator* banner = SurpriseAttackAnimator.Get(); banner && !banner->graph) {
+        banner->graph = AnimatorGraphShelf::Instance().Find(SurpriseAttackGraph);
+    }
     if (ResultImage) {
         ResultCanvas = Ref<Canvas>(ResultImage->GetObject().GetComponent<Canvas>());
     }
@@ -137,7 +147,14 @@ void UIManagerInstance::Init(AutoPlayType storedMode) {
 }
 
 void UIManagerInstance::InitButtons(AutoPlayType storedMode) {
-    ShowPopup(false);
+    if (UIPopup* popup = Popup.Get()) {
+        popupCanvas = Ref<Canvas>(popup->GetObject().GetComponent<Canvas>());
+        if (Canvas* canvas = popupCanvas.Get()) {
+            canvas->SetEnabled(false);
+        }
+        popup->Init();
+        popup->Close();
+    }
     Ref<UIManagerInstance> self(this);
     auto bind = [&](const Ref<Button>& button, void (UIManagerInstance::*action)()) {
         if (Button* target = button.Get()) {
@@ -192,41 +209,18 @@ void UIManagerInstance::RetreatCurrentUnit() {
     }
 }
 
-void UIManagerInstance::ShowPopup(bool visible) {
-    Object* popup = Popup.Get();
-    if (!popup) {
-        return;
-    }
-    auto* group = popup->GetComponent<CanvasGroup>();
-    if (visible) {
-        popup->SetActive(true);
-        if (group) {
-            Tweens::Kill(group);
-            group->SetAlpha(0);
-            Tweens::Fade(*group, 1, 0.15f).SetUnscaled();
-        }
-        return;
-    }
-    if (!group || !popup->ActiveSelf()) {
-        popup->SetActive(false);
-        return;
-    }
-    Ref<Object> ref(popup);
-    Tweens::Kill(group);
-    Tweens::Fade(*group, 0, 0.15f).SetUnscaled().OnComplete([ref] {
-        if (ref) {
-            ref->SetActive(false);
-        }
-    });
-}
-
 void UIManagerInstance::OpenPopup() {
     if (IsPopupOpened || GameManager::IsFinished()) {
         return;
     }
     IsPopupOpened = true;
     LsManager::IsSimulating().Set(false);
-    ShowPopup(true);
+    if (UIPopup* popup = Popup.Get()) {
+        popup->Open();
+    }
+    if (Canvas* canvas = popupCanvas.Get()) {
+        canvas->SetEnabled(true);
+    }
 }
 
 void UIManagerInstance::ClosePopup() {
@@ -235,7 +229,21 @@ void UIManagerInstance::ClosePopup() {
     }
     IsPopupOpened = false;
     LsManager::IsSimulating().Set(true);
-    ShowPopup(false);
+    UIPopup* popup = Popup.Get();
+    if (!popup) {
+        return;
+    }
+    // A popup still fading in would refuse to close and stay on over a running battle: it finishes opening first.
+    if (popup->AnimateState() == UIPopup::eAnimateState::Open) {
+        popup->OnFinishOpen();
+    }
+    Ref<Canvas> canvas = popupCanvas;
+    popup->SetOnFinishClose([canvas] {
+        if (canvas) {
+            canvas->SetEnabled(false);
+        }
+    });
+    popup->Close();
 }
 
 void UIManagerInstance::TogglePopup() {
@@ -247,7 +255,7 @@ void UIManagerInstance::TogglePopup() {
 }
 
 void UIManagerInstance::OnApplicationPause(bool paused) {
-    if (paused && Popup && !GameManager::IsMultiPlayer() && !GameManager::IsFinished()) {
+    if (paused && popupCanvas && !GameManager::IsMultiPlayer() && !GameManager::IsFinished()) {
         OpenPopup();
     }
 }
@@ -307,20 +315,20 @@ void UIManagerInstance::InitSkillCutIns(BattleViewAssets& assets) {
         }
         CutIns[shipId] = std::move(cutIn);
     };
-    // A ship's own template first; otherwise the common one of its type, showing the ship's own picture.
-    for (const auto& [shipId, templateName] : assets.CutIns) {
+    // A ship's own template, else the common one of her type showing her picture; without either she has none.
+    for (const auto& [shipId, own] : assets.CutIns) {
+        std::string templateName = own;
+        std::shared_ptr<const SpriteAsset> picture;
+        if (templateName.empty()) {
+            auto image = assets.ShipImages.find(shipId);
+            picture = image != assets.ShipImages.end() ? image->second : nullptr;
+            std::shared_ptr<const Ship> row = picture ? BattleMaster::Current().GetShip(shipId) : nullptr;
+            if (row) {
+                templateName = assets.Core("CommonCutIn_" + std::string(ShipTypeName(row->ShipType)));
+            }
+        }
         if (!templateName.empty()) {
-            add(shipId, templateName, nullptr);
-        }
-    }
-    for (const auto& [shipId, picture] : assets.ShipImages) {
-        if (CutIns.count(shipId) || !picture) {
-            continue;
-        }
-        std::shared_ptr<const Ship> row = BattleMaster::Current().GetShip(shipId);
-        const std::string common = row ? "CommonCutIn_" + std::string(ShipTypeName(row->ShipType)) : std::string();
-        if (row && assets.HasCore(common)) {
-            add(shipId, assets.Core(common), picture);
+            add(shipId, templateName, std::move(picture));
         }
     }
 }
@@ -362,46 +370,42 @@ void UIManagerInstance::PlaySkillCutIn(int shipId, std::function<void()> done) {
     cutIn->Play(std::move(done));
 }
 
-void UIManagerInstance::PlayBrokenCutIn(int shipId) {
+CutIn* UIManagerInstance::GetBrokenCutIn(int shipId) {
     auto found = BrokenCutIns.find(shipId);
-    if (found == BrokenCutIns.end() || !found->second) {
-        return;
-    }
-    // The battle holds its clock for the cut-in's length itself, from the length kept as data, so that it plays
-    // the same with views or without them.
-    found->second->Play();
+    return found != BrokenCutIns.end() ? found->second.get() : nullptr;
 }
 
 Observable<Signal> UIManagerInstance::PlaySurpriseAttackAnim() {
     Ref<UIManagerInstance> self(this);
     return Observable<Signal>([self](const SubscriberPtr<Signal>& down) {
         EffectSeams::PlaySE(eBattleSEType::SurpriseAttack);
-        Object* banner = self ? self->SurpriseAttack.Get() : nullptr;
-        if (!banner) {
+        Animator* animator = self ? self->SurpriseAttackAnimator.Get() : nullptr;
+        if (!animator) {
             down->OnNext(Signal{});
             down->OnCompleted();
             return;
         }
-        // The banner sweeps in, holds and leaves; its end is the exit of its state.
+        // Switched on, the animator plays the banner from its first state; the banner ends at that state's exit.
+        Ref<Object> banner(&animator->GetObject());
         banner->SetActive(true);
-        auto* group = banner->GetComponent<CanvasGroup>();
-        Ref<Object> ref(banner);
-        Sequence sequence = Tweens::NewSequence(banner->GetWorld());
-        if (group) {
-            group->SetAlpha(0);
-            sequence.Append(Tweens::Fade(*group, 1, 0.25f));
-            sequence.AppendWait(1.2f);
-            sequence.Append(Tweens::Fade(*group, 0, 0.3f));
-        } else {
-            sequence.AppendWait(1.75f);
-        }
-        sequence.OnComplete([ref, down] {
+        animator->Sync();
+        StateExitObserver* observer = animator->FindBehaviour<StateExitObserver>();
+        if (!observer) {
+            Log::Error("[UIManager] the surprise-attack banner reports no end");
+            banner->SetActive(false);
             down->OnNext(Signal{});
             down->OnCompleted();
-            if (ref) {
-                ref->SetActive(false);
-            }
-        });
+            return;
+        }
+        observer->isPlaying = true;
+        observer->ObserveExit().First().Subscribe(
+            [down](Signal) { down->OnNext(Signal{}); }, [](std::exception_ptr) {},
+            [banner, down] {
+                down->OnCompleted();
+                if (banner) {
+                    banner->SetActive(false);
+                }
+            });
     });
 }
 
@@ -462,6 +466,12 @@ void UIManagerInstance::MoveUnit(int unitId, FixedVector targetPos, bool autoMov
 }
 
 // The static entry.
+
+void UIManager::Init(AutoPlayType storedMode) {
+    if (auto* hud = Instance()) {
+        hud->Init(storedMode);
+    }
+}
 
 void UIManager::PushBlockInput() {
     if (auto* hud = Instance()) {
@@ -536,6 +546,32 @@ UnitSwap* UIManager::UnitSwap() {
 CameraShake* UIManager::CameraShake() {
     auto* hud = Instance();
     return hud ? hud->CameraShake.Get() : nullptr;
+}
+
+DamageStats* UIManager::DamageStats() {
+    auto* hud = Instance();
+    return hud ? hud->DamageStats.Get() : nullptr;
+}
+
+Object* UIManager::CutInRoot() {
+    auto* hud = Instance();
+    return hud ? hud->CutInRoot.Get() : nullptr;
+}
+
+CutIn* UIManager::GetCutIn(int shipId) {
+    auto* hud = Instance();
+    return hud ? hud->GetCutIn(shipId) : nullptr;
+}
+
+CutIn* UIManager::GetBrokenCutIn(int shipId) {
+    auto* hud = Instance();
+    return hud ? hud->GetBrokenCutIn(shipId) : nullptr;
+}
+
+void UIManager::PlayWarningCutIn() {
+    if (auto* hud = Instance()) {
+        hud->PlayWarningCutIn();
+    }
 }
 
 Observable<Signal> UIManager::ShowResult(GameResult result) {

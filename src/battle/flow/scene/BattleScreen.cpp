@@ -30,6 +30,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
@@ -205,8 +206,8 @@ bool BattleScreen::Load() {
     context.BGMask = stage->BGMask;
     context.BackgroundRoot = stage->BackgroundRoot;
     context.Background = stage->Background;
-    context.CutInRoot = hud->CutInRoot;
-    stage->FitCameras(hud->CutInRoot.Get());
+    context.CutInRoot = Ref<Object>(UIManager::CutInRoot());
+    stage->FitCameras(UIManager::CutInRoot());
     context.EffectRoot = stage->EffectRoot;
     context.Templates = templates;
     context.EffectPool = &viewAssets->PoolOf(std::string());
@@ -254,8 +255,8 @@ bool BattleScreen::LoadTutorial(PreloadManager& preload) {
 
 void BattleScreen::OpenBattle() {
     BattleSetup& setup = BattleSetup::Next();
+    UIManager::Init(setup.autoPlay);
     UIManagerInstance* hud = UIManagerInstance::Instance();
-    hud->Init(setup.autoPlay);
     // The voices and sound effects are the downloaded sound files of the game; the development start has none.
     if (BattleVoiceManager* voices = BattleVoiceManager::Instance(); voices && !standalone) {
         voices->Init(viewAssets->SerifDict);
@@ -358,6 +359,19 @@ std::string BattleViewPackages::Picture(int art, const std::string& file) {
     return fmt::format("Ship/{}/{}", art, file);
 }
 
+std::string BattleViewPackages::OwnCutIn(int shipId) {
+    return fmt::format("Battle/ShipCutIn/{}", shipId);
+}
+
+std::string BattleViewPackages::CutInPicture(int shipId) {
+    return fmt::format("Ship/{0}/CutIn_{0}", shipId);
+}
+
+bool BattleViewPackages::HasOwnCutIn(int shipId) {
+    TemplateLibrary* templates = GameTemplates::Library();
+    return templates && templates->Has(OwnCutIn(shipId));
+}
+
 std::vector<std::string> BattleViewPackages::Names() const {
     std::vector<std::string> names;
     for (const auto& [shipId, art] : this->art) {
@@ -367,6 +381,9 @@ std::vector<std::string> BattleViewPackages::Names() const {
                 names.push_back(Picture(art, file));
             }
             names.push_back(Lines(shipId));
+            if (HasOwnCutIn(shipId)) {
+                names.push_back(CutInPicture(shipId));
+            }
         }
     }
     for (const std::string& name : aircraft) {
@@ -425,6 +442,9 @@ void BattleScreen::LoadViewAssets() {
         if (auto broken = picture("Chara01")) {
             viewAssets->ShipBrokenImages[shipId] = broken;
         }
+        // Every fleet ship has an entry: her own template when she has one, else none, for her type's.
+        const bool own = BattleViewPackages::HasOwnCutIn(shipId) && Mount(BattleViewPackages::CutInPicture(shipId));
+        viewAssets->CutIns[shipId] = own ? BattleViewPackages::OwnCutIn(shipId) : std::string();
     }
     // A sunk ship holds the battle only for a cut-in that the HUD can make.
     std::erase_if(session->Assets.BrokenCutInShips, [&](int shipId) {
@@ -509,7 +529,7 @@ void BattleScreen::AfterEntrance() {
 void BattleScreen::StartBattle() {
     session->Manager.BattleStart();
     // The statistics panel counts from the moment the fleet is registered.
-    if (DamageStats* stats = GetObject().GetComponentInChildren<DamageStats>(true)) {
+    if (DamageStats* stats = UIManager::DamageStats()) {
         stats->Init();
     }
 }

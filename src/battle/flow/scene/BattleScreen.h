@@ -46,6 +46,12 @@ struct BattleViewPackages {
     static std::string Picture(int art, const std::string& file);
     /// The lines a fleet ship speaks.
     static std::string Lines(int shipId);
+    /// A ship's own skill cut-in template, which a ship may have in place of her type's, and the package of the
+    /// picture it shows.
+    static std::string OwnCutIn(int shipId);
+    static std::string CutInPicture(int shipId);
+    /// Whether the game's templates hold the ship's own cut-in.
+    static bool HasOwnCutIn(int shipId);
     std::vector<std::string> Names() const;
 };
 
