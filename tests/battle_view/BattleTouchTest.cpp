@@ -70,6 +70,13 @@ TEST_F(BattleTouchTest, APressSelectsTheShipAndTheMarkFollowsIt) {
     EXPECT_EQ(mark->Current(), ship);
     EXPECT_TRUE(mark->Shown());
     Shot("selected");
+    // The mark's animator springs it open under the ship and folds it away once nothing is selected.
+    Seconds(0.5);
+    EXPECT_NEAR(mark->GetObject().transform.LocalScale().x, 1.0f, 0.06f);
+    UIManager::Instance()->CurrentUnit.Set(nullptr);
+    Seconds(0.4);
+    EXPECT_FALSE(mark->Shown());
+    EXPECT_NEAR(mark->GetObject().transform.LocalScale().x, 0.0f, 1e-3f);
 }
 
 TEST_F(BattleTouchTest, ADragShowsTheTargetTileAndIsHeldToTheSidesColumns) {
@@ -156,10 +163,14 @@ TEST_F(BattleTouchTest, PointingAGunShipAtAnEnemyAimsAndMovesItToTheEnemysLineEv
     AimingController* aiming = UnitVisual::Get(ship)->Aiming.Get();
     ASSERT_NE(aiming, nullptr);
     EXPECT_EQ(aiming->Target(), &UnitVisual::Get(enemy)->GetObject());
+    EXPECT_FLOAT_EQ(aiming->duration, 1.2f) << "the mark shows for its clip's length";
+    EXPECT_TRUE(aiming->GetObject().ActiveSelf());
     std::vector<proto::MoveInput> moves = Moves();
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].unitid(), ship->UnitId);
     EXPECT_EQ(moves[0].z(), enemy->Pos().z.RoundToInt());
+    Seconds(1.4);
+    EXPECT_FALSE(aiming->GetObject().ActiveSelf());
 }
 
 TEST_F(BattleTouchTest, RetreatIsRefusedAtHalfHitPointsAndWorksBelow) {

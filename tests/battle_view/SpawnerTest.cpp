@@ -46,6 +46,16 @@ TEST_F(SpawnerTest, AHandleReturnsItsInstanceOnceAndNeverOneSpawnedAgainForAnoth
     EXPECT_TRUE(Out(third)) << "a second return of one handle does nothing";
     third.Despawn(FixedPoint::Zero);
     EXPECT_FALSE(Out(third)) << "no delay returns it inside the call";
+
+    // The pool and the return action handed out along the chain.
+    Pool* from = nullptr;
+    std::function<void()> giveBack;
+    Spawner fourth(name);
+    fourth.SetLocalScale(glm::vec3(1)).OutPool(from).OutDespawn(giveBack);
+    EXPECT_EQ(from, pool);
+    ASSERT_TRUE(giveBack && Out(fourth));
+    giveBack();
+    EXPECT_FALSE(Out(fourth));
 }
 
 TEST_F(SpawnerTest, ADelayedReturnCountsBattleTimeAndWaitsWhileTheBattleIsPaused) {

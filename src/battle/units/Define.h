@@ -65,6 +65,9 @@ public:
     static constexpr FixedPoint AirResist = FixedPoint(15) / H;
     static constexpr FixedPoint Gravity = 8;
     static constexpr FixedPoint HalfGravity = FixedPoint::Half * Gravity;
+    /// The drag and half the gravity for the shell views, which fly in floating point.
+    static constexpr float FloatAirResist = 0.15f;
+    static constexpr float FloatHalfGravity = 4.0f;
     static constexpr FixedPoint PlayerSpawnDelay = 2;
     static constexpr FixedPoint EnemySpawnDelay = 2;
     static constexpr FixedPoint DefaultWeaponOnShip = FixedPoint(10) / H;

@@ -144,6 +144,16 @@ std::function<void()> Spawner::OutDespawn() {
     return [copy]() mutable { copy.DoDespawn(); };
 }
 
+Spawner& Spawner::OutDespawn(std::function<void()>& action) {
+    action = OutDespawn();
+    return *this;
+}
+
+Spawner& Spawner::OutPool(Pool*& out) {
+    out = pool;
+    return *this;
+}
+
 void Spawner::DoDespawn() {
     if (!isSpawned || *returned) {
         isSpawned = false;

@@ -54,6 +54,9 @@ public:
     void Despawn(FixedPoint delay);
     /// An action that returns the instance, for whoever ends it.
     std::function<void()> OutDespawn();
+    /// The same, and the pool, handed out along a chain of placement calls.
+    Spawner& OutDespawn(std::function<void()>& action);
+    Spawner& OutPool(Pool*& out);
     void Dispose() { Despawn(); }
 
 private:

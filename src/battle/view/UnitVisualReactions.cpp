@@ -247,12 +247,14 @@ void UnitVisual::InitAiming() {
         return;
     }
     Object* mark = assets->Templates().Instantiate(GetWorld(), path, &GetObject());
-    // An aiming effect without a controller of its own is given one: the mark shows for the default length.
-    AimingController* controller = mark ? &mark->GetOrAddComponent<AimingController>() : nullptr;
-    if (!controller) {
+    if (!mark) {
         return;
     }
     mark->SetActive(false);
+    AimingController* controller = mark->GetComponent<AimingController>();
+    if (!controller) {
+        return;
+    }
     Aiming = Ref<AimingController>(controller);
     controller->SetSide(unitLogic->Side());
     if (unitLogic->Status->ShipType != ShipType::CV) {

@@ -86,23 +86,28 @@ void EquipEditPopupManager::OpenEquipmentChangePopup(std::shared_ptr<EquipmentWo
     popup->SetData(std::move(leftData), rightData);
     Ref<EquipEditPopupManager> self(this);
     std::string uuid = rightData->Uuid;
-    popup->SetButton({UIPopup::ButtonData(UIPopup::eButtonType::Left, TextLookup::Get("common0003"),
-                                          [self, uuid] {
-                                              EquipEditPopupManager* manager = self.Get();
-                                              if (!manager) {
-                                                  return;
-                                              }
-                                              if (auto* screen =
-                                                      manager->GetWorld().FindObjectOfType<EquipmentEditScreen>()) {
-                                                  screen->OnConfirmChangeEquip(uuid);
-                                              }
-                                              manager->OnClickCancel();
-                                          }),
-                      UIPopup::ButtonData(UIPopup::eButtonType::Right, TextLookup::Get("common0004"), [self] {
-                          if (EquipEditPopupManager* manager = self.Get()) {
-                              manager->OnClickCancel();
-                          }
-                      })});
+    // The buttons keep their template's words; only what they do is set anew.
+    auto answer = [&](size_t index, std::function<void()> action) {
+        if (Button* button = index < popup->buttons.size() ? popup->buttons[index].Get() : nullptr) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener(std::move(action));
+        }
+    };
+    answer(0, [self, uuid] {
+        EquipEditPopupManager* manager = self.Get();
+        if (!manager) {
+            return;
+        }
+        if (auto* screen = manager->GetWorld().FindObjectOfType<EquipmentEditScreen>()) {
+            screen->OnConfirmChangeEquip(uuid);
+        }
+        manager->OnClickCancel();
+    });
+    answer(1, [self] {
+        if (EquipEditPopupManager* manager = self.Get()) {
+            manager->OnClickCancel();
+        }
+    });
     WhenOpened(*popup, ePopupType::EquipmentChange);
     popup->Open();
 }

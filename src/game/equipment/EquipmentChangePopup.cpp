@@ -1,13 +1,17 @@
 #include "game/equipment/EquipmentChangePopup.h"
 
+#include "engine/scene/Object.h"
 #include "game/equipment/EquipmentDetail.h"
+#include "ui/animation/UITweenSequence.h"
 
 namespace zorvan {
 
 void EquipmentChangePopup::Reflect(TypeBuilder<EquipmentChangePopup>& type) {
-    type.Base<UIPopupWithAnimationSeq>()
+    type.Base<UIPopup>()
         .Field("left", &EquipmentChangePopup::left)
-        .Field("right", &EquipmentChangePopup::right);
+        .Field("right", &EquipmentChangePopup::right)
+        .Field("leftAnimation", &EquipmentChangePopup::leftAnimation)
+        .Field("rightAnimation", &EquipmentChangePopup::rightAnimation);
 }
 
 void EquipmentChangePopup::SetData(std::shared_ptr<EquipmentWorkData::EquipmentData> leftData,
@@ -17,6 +21,79 @@ void EquipmentChangePopup::SetData(std::shared_ptr<EquipmentWorkData::EquipmentD
     }
     if (EquipmentDetail* panel = right.Get()) {
         panel->SetData(std::move(rightData));
+    }
+}
+
+void EquipmentChangePopup::Init() {
+    UIPopup::Init();
+    if (Object* blocker = mask.Get()) {
+        blocker->SetActive(false);
+    }
+    GetObject().SetActive(false);
+}
+
+void EquipmentChangePopup::Open() {
+    GetObject().SetActive(true);
+    if (Object* blocker = mask.Get()) {
+        blocker->SetActive(true);
+    }
+    opening = true;
+    closing = false;
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
+    Ref<EquipmentChangePopup> self(this);
+    const int turn = ++turns;
+    auto opened = [self, turn] {
+        // A close that came during the opening has the last word.
+        if (self && self->turns == turn) {
+            self->opening = false;
+            self->isOpen = true;
+            self->OnFinishOpen();
+        }
+    };
+    if (UITweenSequence* sequence = leftAnimation.Get()) {
+        sequence->Play(opened, false, 0);
+    } else {
+        opened();
+    }
+    if (UITweenSequence* sequence = rightAnimation.Get()) {
+        sequence->Play({}, false, 0);
+    }
+}
+
+void EquipmentChangePopup::Close() {
+    if ((!isOpen && !opening) || closing) {
+        return;
+    }
+    closing = true;
+    opening = false;
+    ++turns;
+    Ref<EquipmentChangePopup> self(this);
+    auto closed = [self] {
+        if (!self) {
+            return;
+        }
+        self->closing = false;
+        if (Object* blocker = self->mask.Get()) {
+            blocker->SetActive(false);
+        }
+        if (CanvasGroup* group = self->_canvasGroup.Get()) {
+            group->interactable = false;
+            group->blocksRaycasts = false;
+        }
+        self->isOpen = false;
+        self->OnFinishClose();
+        self->GetObject().SetActive(false);
+    };
+    if (UITweenSequence* sequence = leftAnimation.Get()) {
+        sequence->PlayReverse(closed, false, 0);
+    } else {
+        closed();
+    }
+    if (UITweenSequence* sequence = rightAnimation.Get()) {
+        sequence->PlayReverse({}, false, 0);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     static void Reflect(TypeBuilder<EquipmentEditListGridAdapter>& type);
 
 protected:
+    /// Twelve pieces make a page, which shows no arrows.
+    size_t ArrowsFrom() const override { return 13; }
     void Bind(SimpleEquipPlate& plate, std::shared_ptr<EquipmentWorkData::EquipmentData> piece) override;
 };
 

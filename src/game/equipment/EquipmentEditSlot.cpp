@@ -40,6 +40,10 @@ void Show(const Ref<Object>& object, bool shown) {
     }
 }
 
+Ref<Object> FrameObject(const Ref<Image>& image) {
+    return image ? Ref<Object>(&image->GetObject()) : Ref<Object>();
+}
+
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* shown = label.Get()) {
         shown->SetText(text);
@@ -65,9 +69,26 @@ void EquipmentEditSlot::Reflect(TypeBuilder<EquipmentEditSlot>& type) {
         .Method("LongClick", &EquipmentEditSlot::LongClick);
 }
 
+void EquipmentEditSlot::Awake() {
+    if (slotContents.empty()) {
+        SetSlotContent();
+    }
+}
+
+void EquipmentEditSlot::SetSlotContent() {
+    slotContents.clear();
+    if (Object* look = defaultTr.Get()) {
+        for (Graphic* graphic : look->GetComponentsInChildren<Graphic>(true)) {
+            slotContents.emplace_back(graphic);
+        }
+    }
+}
+
 void EquipmentEditSlot::SetData(const ShipWorkData::ShipData::SlotInfo& slot) {
     currentState = eState::Empty;
     equipData = nullptr;
+    Show(FrameObject(equipFrame), false);
+    Show(FrameObject(equipRarityFrame), false);
     Show(equipTr, false);
     Show(defaultTr, true);
     slotInfo = &slot;
@@ -93,6 +114,8 @@ void EquipmentEditSlot::SetData(const std::string& uuid) {
     }
     const Equipment& row = *equipData->masterdata;
     currentState = eState::Equiped;
+    Show(FrameObject(equipFrame), true);
+    Show(FrameObject(equipRarityFrame), true);
     Show(defaultTr, false);
     Show(equipTr, true);
     if (Image* frame = equipFrame.Get()) {

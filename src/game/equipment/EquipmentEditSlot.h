@@ -51,6 +51,8 @@ public:
     void SetData(const std::string& uuid);
     void Refresh();
     void SetSelected(bool isSelected);
+    /// Takes every graphic of the empty look as the ones that selection tints.
+    void SetSlotContent();
     void Click();
     void LongClick();
     bool IsSelected() const;
@@ -60,6 +62,9 @@ public:
     void OnEndDrag(PointerEvent& event) override;
 
     static void Reflect(TypeBuilder<EquipmentEditSlot>& type);
+
+protected:
+    void Awake() override;
 
 private:
     std::optional<glm::vec3> PointerWorld(glm::vec2 screen) const;

@@ -33,7 +33,7 @@ void EquipmentGridBase::RefreshData() {
 }
 
 void EquipmentGridBase::UpdateNavigator() {
-    bool more = ScrollbarSize() <= 0.99f && !equipments.empty();
+    bool more = ScrollbarSize() <= 0.99f && !equipments.empty() && equipments.size() >= ArrowsFrom();
     float value = ScrollbarValue();
     if (Object* left = navigatorLeft.Get(); left && left->ActiveSelf() != (more && value >= 0.01f)) {
         left->SetActive(more && value >= 0.01f);

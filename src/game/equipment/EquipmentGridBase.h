@@ -32,6 +32,8 @@ protected:
     void CollectViews(ListHolder& holder) override;
     void UpdateHolder(ListHolder& holder) override;
     void LateUpdate() override;
+    /// The fewest pieces for which the arrows may show; fewer fit one page.
+    virtual size_t ArrowsFrom() const { return 1; }
     /// Binds one plate to its piece (none for a cell past the end).
     virtual void Bind(SimpleEquipPlate& plate, std::shared_ptr<EquipmentWorkData::EquipmentData> piece);
 

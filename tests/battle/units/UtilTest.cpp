@@ -4,6 +4,7 @@
 #include "battle/units/AttackInfo.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/DamageInfo.h"
+#include "battle/units/UnitAnimMotion.h"
 #include "battle/units/UnitMethods.h"
 
 #include <vector>
@@ -26,6 +27,40 @@ protected:
         attack->DoDamage();
     }
 };
+
+TEST(MotionTables, NamesPrioritiesAndOverridesAsTheViewsReadThem) {
+    struct Case {
+        std::string name;
+        UnitAnimMotion motion;
+        int priority;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"normal", UnitAnimMotion::Normal, 1, true},       {"damage", UnitAnimMotion::Damage, 2, false},
+        {"Antiaircraft", UnitAnimMotion::AntiAir, 3, true}, {"attack", UnitAnimMotion::Attack, 4, false},
+        {"throw", UnitAnimMotion::Throw, 4, false},         {"wreck", UnitAnimMotion::Wreck, 9, true},
+        {"antiaircraft", UnitAnimMotion::Special, 0, false}, {"", UnitAnimMotion::None, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnitAnimMotionClass::ToMotion(c.name), c.motion) << c.name;
+        EXPECT_EQ(UnitAnimMotionClass::Priority(c.motion), c.priority) << c.name;
+        EXPECT_EQ(UnitAnimMotionClass::IsLoop(c.motion), c.loop) << c.name;
+    }
+    for (UnitAnimSkin skin : {UnitAnimSkin::Default, UnitAnimSkin::Normal, UnitAnimSkin::Damage}) {
+        EXPECT_EQ(UnitAnimSkinClass::ToSkin(UnitAnimSkinClass::ToName(skin)), skin);
+    }
+    EXPECT_EQ(static_cast<int>(UnitAnimSkinClass::ToSkin("broken")), 0);
+    for (UnitVFX vfx : {UnitVFX::OpenFire, UnitVFX::Hit, UnitVFX::Miss}) {
+        EXPECT_EQ(UnitVFXClass::Interval(vfx), FixedPoint(3) * FixedPoint::Tenth);
+    }
+    MotionOverride sleeping({{"normal", "sleep"}, {"damage", ""}});
+    EXPECT_EQ(Get(&sleeping, "normal"), "sleep");
+    EXPECT_EQ(Get(&sleeping, "attack"), "attack") << "other motions keep their names";
+    EXPECT_EQ(Get(&sleeping, "damage"), "") << "an empty replacement stands";
+    MotionOverride none;
+    EXPECT_EQ(Get(&none, "normal"), "normal");
+    EXPECT_EQ(Get(nullptr, "normal"), "normal");
+}
 
 TEST_F(Utilities, AnglesAreCachedByTheirWholeDegree) {
     EXPECT_EQ(&Util::DegInfo(-90), &Util::DegInfo(270));
