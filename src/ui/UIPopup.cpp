@@ -186,6 +186,16 @@ void UIPopup::SetButton(const std::vector<ButtonData>& buttonDataList) {
     }
 }
 
+void UIPopup::SetTakingTaps(bool on) {
+    if (Object* blocker = mask.Get()) {
+        blocker->SetActive(on);
+    }
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        group->interactable = on;
+        group->blocksRaycasts = on;
+    }
+}
+
 void UIPopup::SetButtonEnable(eButtonType type, bool flag) {
     size_t index = static_cast<size_t>(type);
     if (index < buttons.size()) {

@@ -85,6 +85,8 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// Shows or hides the blocker and lets the popup take taps or not, as an open or a closed popup does.
+    void SetTakingTaps(bool on);
     /// Switches a button on or off as `SetButtonEnable` does.
     static void SetEnabled(Button* button, bool flag);
     /// The child named "Mask", hidden; null when there is none.

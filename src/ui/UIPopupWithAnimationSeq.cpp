@@ -75,13 +75,7 @@ void UIPopupWithAnimationSeq::Close() {
             return;
         }
         self->closing = false;
-        if (Object* blocker = self->mask.Get()) {
-            blocker->SetActive(false);
-        }
-        if (CanvasGroup* group = self->_canvasGroup.Get()) {
-            group->interactable = false;
-            group->blocksRaycasts = false;
-        }
+        self->SetTakingTaps(false);
         // A narrowed frame still shows what sticks out of it (its buttons, its title): hidden as `Init` leaves
         // it, until the next open shows it again.
         if (Image* frame = self->_frame.Get()) {

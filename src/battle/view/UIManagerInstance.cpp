@@ -39,7 +39,7 @@ namespace zorvan {
 namespace {
 UIManagerInstance* live = nullptr;
 constexpr const char* SurpriseAttackGraph = "Battle/CutIn/SurpriseAttack";
-}
+} // namespace
 
 void UIManagerInstance::Reflect(TypeBuilder<UIManagerInstance>& type) {
     type.Field("UnitPlate", &UIManagerInstance::UnitPlate)
@@ -398,14 +398,13 @@ Observable<Signal> UIManagerInstance::PlaySurpriseAttackAnim() {
             return;
         }
         observer->isPlaying = true;
-        observer->ObserveExit().First().Subscribe(
-            [down](Signal) { down->OnNext(Signal{}); }, [](std::exception_ptr) {},
-            [banner, down] {
-                down->OnCompleted();
-                if (banner) {
-                    banner->SetActive(false);
-                }
-            });
+        auto ended = [banner, down] {
+            down->OnCompleted();
+            if (banner) {
+                banner->SetActive(false);
+            }
+        };
+        observer->ObserveExit().First().Subscribe([down](Signal) { down->OnNext(Signal{}); }, {}, ended);
     });
 }
 

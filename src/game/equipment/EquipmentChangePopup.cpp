@@ -34,15 +34,9 @@ void EquipmentChangePopup::Init() {
 
 void EquipmentChangePopup::Open() {
     GetObject().SetActive(true);
-    if (Object* blocker = mask.Get()) {
-        blocker->SetActive(true);
-    }
+    SetTakingTaps(true);
     opening = true;
     closing = false;
-    if (CanvasGroup* group = _canvasGroup.Get()) {
-        group->interactable = true;
-        group->blocksRaycasts = true;
-    }
     Ref<EquipmentChangePopup> self(this);
     const int turn = ++turns;
     auto opened = [self, turn] {
@@ -76,13 +70,7 @@ void EquipmentChangePopup::Close() {
             return;
         }
         self->closing = false;
-        if (Object* blocker = self->mask.Get()) {
-            blocker->SetActive(false);
-        }
-        if (CanvasGroup* group = self->_canvasGroup.Get()) {
-            group->interactable = false;
-            group->blocksRaycasts = false;
-        }
+        self->SetTakingTaps(false);
         self->isOpen = false;
         self->OnFinishClose();
         self->GetObject().SetActive(false);

@@ -36,9 +36,9 @@ TEST(MotionTables, NamesPrioritiesAndOverridesAsTheViewsReadThem) {
         bool loop;
     };
     const Case cases[] = {
-        {"normal", UnitAnimMotion::Normal, 1, true},       {"damage", UnitAnimMotion::Damage, 2, false},
-        {"Antiaircraft", UnitAnimMotion::AntiAir, 3, true}, {"attack", UnitAnimMotion::Attack, 4, false},
-        {"throw", UnitAnimMotion::Throw, 4, false},         {"wreck", UnitAnimMotion::Wreck, 9, true},
+        {"normal", UnitAnimMotion::Normal, 1, true},         {"damage", UnitAnimMotion::Damage, 2, false},
+        {"Antiaircraft", UnitAnimMotion::AntiAir, 3, true},  {"attack", UnitAnimMotion::Attack, 4, false},
+        {"throw", UnitAnimMotion::Throw, 4, false},          {"wreck", UnitAnimMotion::Wreck, 9, true},
         {"antiaircraft", UnitAnimMotion::Special, 0, false}, {"", UnitAnimMotion::None, 0, false},
     };
     for (const Case& c : cases) {
