@@ -1,6 +1,8 @@
 #include "AiFixture.h"
 #include "battle/enemies/ai/CheckActions.h"
 #include "battle/enemies/ai/TargetActions.h"
+#include "battle/units/AttackInfo.h"
+#include "battle/units/BulletInfo.h"
 #include "battle/units/GridMethods.h"
 
 namespace zorvan {
@@ -214,6 +216,51 @@ TEST_F(AiActions, CanTacticalBackNeedsACellBehindThatStillReaches) {
     AddAiEnemy(7, 1, ai);
     Frames(2);
     EXPECT_EQ(State(), "No");
+}
+
+TEST_F(AiActions, AfterAttackHearsTheShotsOfAGunShipAndTheArmedGroupsOfACarrier) {
+    constexpr int BomberId = 12;
+    constexpr int CarrierId = 701;
+    MemoryMaster::Put(rows.Equipments,
+                      WeaponRow(BomberId, DamageType::DiveBomber, ShootRangeType::VeryLong, 1000, 8000, 3, 2000));
+    Enemy carrierRow = EnemyRow(CarrierId, ShipType::CV, ArmorType::Medium, 1000, {BomberId});
+    carrierRow.AircraftHp = 1000;
+    MemoryMaster::Put(rows.Enemies, carrierRow);
+    auto ai = Machine(R"(<State name="Wait"><AfterAttack/><Transition event="AfterAttack" to="Heard"/></State>
+        <State name="Heard"/>)",
+                      R"(<Event name="AfterAttack"/>)");
+    for (int enemyId : {EnemyId, CarrierId}) {
+        session.reset();
+        UseSkill(0, 5);
+        PlayerLogic* ship = AddShip(Unit(ShipId, 0, 1, 1000000, {GunId}));
+        UnitLogic* enemy = AddEnemy(enemyId, 4, 1);
+        runner = LsAgent::Create<AiRunner>(true, ai->StateMachine.machine, *enemy);
+        int groups = 0;
+        enemy->AircraftSubject.Subscribe([&](const std::shared_ptr<AircraftLogic>&) { ++groups; });
+        // Its own weapons hold until the shot below has been heard or not.
+        enemy->PushPauseAttack();
+        Frames(1);
+        ASSERT_EQ(State(), "Wait");
+        // A shot of the unit's weapon: heard by a gun ship at its next step, not by a carrier.
+        auto procedure = AttackInfo::NewProcedure();
+        procedure->SetSource(enemy)
+            .SetTarget(ship)
+            .SetDamageType(DamageType::SmallHE)
+            .SetPower(1)
+            .SetWeapon(enemy->DefaultWeapon);
+        enemy->BulletSubject.OnNext(ToBulletInfo(procedure->CreateInfo(), false));
+        Frames(1);
+        bool carrier = enemyId == CarrierId;
+        EXPECT_EQ(State(), carrier ? "Wait" : "Heard") << enemyId;
+        EXPECT_EQ(groups, 0);
+        enemy->PopPauseAttack();
+        for (int frame = 0; frame < 200 && State() != "Heard"; ++frame) {
+            Frames(1);
+        }
+        // The carrier hears its first armed group.
+        EXPECT_EQ(State(), "Heard") << enemyId;
+        EXPECT_EQ(groups > 0, carrier) << enemyId;
+    }
 }
 
 } // namespace

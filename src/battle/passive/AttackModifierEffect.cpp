@@ -37,12 +37,14 @@ void AttackModifierEffect::OnStart() {
         return;
     }
     // The tests are chosen now and read the masks when each attack comes. A unit filter fails an attack without
-    // that unit (a shot at a point), or whose unit has no attributes.
+    // that unit (a shot at a point), or whose unit has no attributes; a mask that a merge has taken away no longer
+    // filters.
     using Test = std::function<bool(const AttackInfo&)>;
     std::vector<Test> tests;
     if (DamageTypeFlag) {
-        tests.push_back(
-            [this](const AttackInfo& a) { return HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType)); });
+        tests.push_back([this](const AttackInfo& a) {
+            return !DamageTypeFlag || HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType));
+        });
     }
     auto status = [this](const AttackInfo& a) -> const UnitStatus* {
         UnitLogic* other = OtherUnit(a);
@@ -51,25 +53,25 @@ void AttackModifierEffect::OnStart() {
     if (ShipTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*ShipTypeFlag, ShipTypeClass::ToFlag(s->ShipType));
+            return !ShipTypeFlag || (s && HoldsBits(*ShipTypeFlag, ShipTypeClass::ToFlag(s->ShipType)));
         });
     }
     if (FleetTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*FleetTypeFlag, 1ll << static_cast<int>(s->Fleet));
+            return !FleetTypeFlag || (s && HoldsBits(*FleetTypeFlag, 1ll << static_cast<int>(s->Fleet)));
         });
     }
     if (EnemyTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*EnemyTypeFlag, 1ll << static_cast<int>(s->EnemyType));
+            return !EnemyTypeFlag || (s && HoldsBits(*EnemyTypeFlag, 1ll << static_cast<int>(s->EnemyType)));
         });
     }
     if (ArmorTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*ArmorTypeFlag, 1ll << static_cast<int>(s->ArmorType));
+            return !ArmorTypeFlag || (s && HoldsBits(*ArmorTypeFlag, 1ll << static_cast<int>(s->ArmorType)));
         });
     }
     cancel = Stream().Subscribe([this, tests](const AttackInfoPtr& attack) {
