@@ -1,6 +1,9 @@
 #include "SkillFixture.h"
+#include "battle/passive/GPAction.h"
 #include "battle/passive/GPCalc.h"
+#include "battle/passive/GPValuePicker.h"
 #include "battle/passive/GeneralPassive.h"
+#include "battle/units/AttackInfo.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/UnitMethods.h"
 
@@ -210,6 +213,59 @@ TEST_F(Rules, TheAuthoringChecksNameTheFirstProblem) {
         std::optional<std::string> error = skill->CheckError();
         EXPECT_EQ(error.value_or("none"), c.error ? c.error : "none") << c.rule;
     }
+}
+
+TEST_F(Rules, ValuePickersAndDamageBasesReadTheirUnitOrTheEvent) {
+    PlayerLogic* self = AddSkillShip(0, 0, "");
+    PlayerLogic* target = AddSkillShip(0, 2, "");
+    UnitLogic* enemy = AddEnemy(EnemyId, 5, 1);
+    target->Status->Hp.Set(FixedPoint(700));
+    enemy->Status->GunPower->SetOrigin(FixedPoint(40));
+    enemy->Status->GunPower->SetModifier(FixedPoint(2));
+    enemy->Status->TorpedoPower->SetOrigin(FixedPoint(30));
+    auto procedure = AttackInfo::NewProcedure();
+    procedure->SetSource(enemy).SetTarget(target).SetDamageType(DamageType::Special).SetPower(10).SetIsHit(true);
+    GPParam param;
+    param.AttackInfo = procedure->CreateInfo();
+    param.DamageInfo = std::make_shared<DamageInfo>(param.AttackInfo);
+    param.DamageInfo->Damage = 123;
+    const FixedPoint gun = enemy->Status->GunPower->Final();
+    const FixedPoint torpedoOrigin = enemy->Status->TorpedoPower->Origin();
+    ASSERT_NE(gun, enemy->Status->GunPower->Origin());
+
+    using S = SourceType;
+    struct Case {
+        S source;
+        AttrType attr;
+        ValueType value;
+        FixedPoint expected;
+        Requirement needs;
+    };
+    const Case cases[] = {
+        {S::Self, AttrType::MaxHp, ValueType::Final, FixedPoint(1000), Requirement::None},
+        {S::Target, AttrType::Hp, ValueType::Final, FixedPoint(700), Requirement::Target},
+        {S::AttackInfoSource, AttrType::GunPower, ValueType::Final, gun, Requirement::AttackInfo},
+        {S::AttackInfoTarget, AttrType::MaxHp, ValueType::Final, FixedPoint(1000), Requirement::AttackInfo},
+        {S::DamageInfoSource, AttrType::TorpedoPower, ValueType::Origin, torpedoOrigin, Requirement::DamageInfo},
+        {S::DamageInfoTarget, AttrType::Hp, ValueType::Final, FixedPoint(700), Requirement::DamageInfo},
+        {S::DamageInfoDamage, AttrType::MaxHp, ValueType::Final, FixedPoint(123), Requirement::DamageInfo},
+        // Outside their tables: nothing to read.
+        {static_cast<S>(5), AttrType::MaxHp, ValueType::Final, FixedPoint::Zero, Requirement::None},
+        {S::Self, AttrType::GunPower, static_cast<ValueType>(7), FixedPoint::Zero, Requirement::None},
+    };
+    for (const Case& c : cases) {
+        GPValuePicker picker{c.source, c.attr, c.value};
+        EXPECT_EQ(picker.GetValue(self, target, param), c.expected) << EnumToString(c.source);
+        EXPECT_EQ(picker.Require(), c.needs) << EnumToString(c.source);
+    }
+    // A unit source with the unit missing from the event reads 0.
+    EXPECT_EQ((GPValuePicker{S::Target, AttrType::Hp, ValueType::Final}.GetValue(self, nullptr, param)),
+              FixedPoint::Zero);
+
+    EXPECT_EQ(DamageBaseTypeClass::GetDamage(DamageBaseType::OriginalDamage, param.DamageInfo.get()), FixedPoint(123));
+    EXPECT_EQ(DamageBaseTypeClass::GetDamage(DamageBaseType::SourceGunPower, param.DamageInfo.get()), gun);
+    EXPECT_THROW(DamageBaseTypeClass::GetDamage(static_cast<DamageBaseType>(3), param.DamageInfo.get()),
+                 NotSupportedError);
 }
 
 } // namespace
