@@ -74,13 +74,13 @@ void AttackModifierEffect::OnStart() {
             return !ArmorTypeFlag || (s && HoldsBits(*ArmorTypeFlag, 1ll << static_cast<int>(s->ArmorType)));
         });
     }
-    cancel = Stream().Subscribe([this, tests](const AttackInfoPtr& attack) {
+    cancel = Listen([tests](const AttackInfo& attack) {
         for (const Test& test : tests) {
-            if (!test(*attack)) {
-                return;
+            if (!test(attack)) {
+                return false;
             }
         }
-        Modify(*attack);
+        return true;
     });
 }
 
@@ -127,8 +127,12 @@ void AttackModifierEffect::WriteState(StateWriter& out) const {
     out.Fixed("critMultiplier", CritMultiplierModifier.value_or(FixedPoint::MinValue));
 }
 
-const Subject<AttackInfoPtr>& CauseAttackModifierEffect::Stream() const {
-    return TargetUnit->CauseAttackSubject;
+Disposable CauseAttackModifierEffect::Listen(std::function<bool(const AttackInfo&)> passes) {
+    return TargetUnit->CauseAttackSubject.Subscribe([this, passes](const AttackInfoPtr& attack) {
+        if (passes(*attack)) {
+            OnCauseAttack(*attack);
+        }
+    });
 }
 
 UnitLogic* CauseAttackModifierEffect::OtherUnit(const AttackInfo& attack) const {
@@ -148,8 +152,12 @@ void CauseAttackModifierEffect::OnUpdate(const std::shared_ptr<Effect>& other) {
     }
 }
 
-const Subject<AttackInfoPtr>& TakeAttackModifierEffect::Stream() const {
-    return TargetUnit->TakeAttackSubject;
+Disposable TakeAttackModifierEffect::Listen(std::function<bool(const AttackInfo&)> passes) {
+    return TargetUnit->TakeAttackSubject.Subscribe([this, passes](const AttackInfoPtr& attack) {
+        if (passes(*attack)) {
+            OnTakeAttack(*attack);
+        }
+    });
 }
 
 UnitLogic* TakeAttackModifierEffect::OtherUnit(const AttackInfo& attack) const {
