@@ -263,5 +263,61 @@ TEST_F(AiActions, AfterAttackHearsTheShotsOfAGunShipAndTheArmedGroupsOfACarrier)
     }
 }
 
+TEST_F(AiActions, StopMovingKeepsToTheCellsItIsAskedFor) {
+    struct Case {
+        bool shootable, parkable;
+        int blockerX;
+        FixedVector expected;
+    };
+    // From column 6 the short gun (1 to 3 ahead, its own row) does not reach the ship at column 2; from 5 and 4 it
+    // does. The enemy's own cell is always free for it.
+    const Case cases[] = {
+        {false, false, 5, FixedVector(6, 0, 1)}, {false, true, 5, FixedVector(6, 0, 1)},
+        {true, false, 5, FixedVector(5, 0, 1)},  {true, true, 5, FixedVector(4, 0, 1)},
+        {true, true, 3, FixedVector(5, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        session.reset();
+        AddShip(Unit(ShipId, 2, 1, 1000000, {GunId}));
+        AddEnemy(EnemyId, c.blockerX, 1);
+        auto ai =
+            Machine(fmt::format(R"(<State name="Stop"><StopMoving shootableOnly="{}" parkableOnly="{}"/></State>)",
+                                c.shootable, c.parkable));
+        UnitLogic* enemy = AddAiEnemy(6, 1, ai);
+        Frames(2);
+        EXPECT_EQ(enemy->TargetPos, c.expected) << c.shootable << c.parkable << c.blockerX;
+    }
+}
+
+TEST_F(AiActions, SkillCanCastAndABossFallingBack) {
+    // An index outside the skills cannot cast; the ready skill can.
+    for (auto [index, expected] : {std::pair{0, "Can"}, std::pair{3, "Cannot"}}) {
+        session.reset();
+        AddAiEnemy(5, 1,
+                   Machine(fmt::format(R"(<State name="A"><SkillCanCast activeSkillIndex="{}" canCastEvent="Can"
+              cannotCastEvent="Cannot"/><Transition event="Can" to="Can"/><Transition event="Cannot" to="Cannot"/></State>
+            <State name="Can"/><State name="Cannot"/>)",
+                                       index),
+                           R"(<Event name="Can"/><Event name="Cannot"/>)"));
+        Frames(2);
+        EXPECT_EQ(State(), expected) << index;
+    }
+    // The cell behind is held: a mob stays, a boss falls back all the same when it still reaches from there.
+    for (EnemyType type : {EnemyType::Mob, EnemyType::Boss}) {
+        session.reset();
+        Enemy row = *rows.Enemies.at(EnemyId);
+        row.EnemyType = type;
+        MemoryMaster::Put(rows.Enemies, row);
+        AddShip(Unit(ShipId, 2, 1, 1000000, {GunId}));
+        AddEnemy(EnemyId, 5, 1);
+        AddAiEnemy(4, 1,
+                   Machine(R"(<State name="A"><CanTacticalBack trueEvent="Yes" falseEvent="No"/>
+            <Transition event="Yes" to="Yes"/><Transition event="No" to="No"/></State><State name="Yes"/><State name="No"/>)",
+                           R"(<Event name="Yes"/><Event name="No"/>)"));
+        Frames(2);
+        EXPECT_EQ(State(), type == EnemyType::Boss ? "Yes" : "No") << static_cast<int>(type);
+    }
+}
+
 } // namespace
 } // namespace zorvan
