@@ -111,6 +111,8 @@ public:
     size_t PendingCancels() const { return cancel->size(); }
     /// The first authoring problem, or none.
     std::optional<std::string> CheckError(Requirement supplied, size_t ruleCount, int ruleIndex) const;
+    /// How the authoring checks name the action: "Action #" and its index.
+    std::string Title() const { return "Action #" + std::to_string(Index); }
 
     static void Reflect(TypeBuilder<GPAction>& type);
 
