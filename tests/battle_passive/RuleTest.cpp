@@ -1,4 +1,5 @@
 #include "SkillFixture.h"
+#include "battle/passive/AttackModifierEffect.h"
 #include "battle/passive/GPAction.h"
 #include "battle/passive/GPCalc.h"
 #include "battle/passive/GPValuePicker.h"
@@ -266,6 +267,117 @@ TEST_F(Rules, ValuePickersAndDamageBasesReadTheirUnitOrTheEvent) {
     EXPECT_EQ(DamageBaseTypeClass::GetDamage(DamageBaseType::SourceGunPower, param.DamageInfo.get()), gun);
     EXPECT_THROW(DamageBaseTypeClass::GetDamage(static_cast<DamageBaseType>(3), param.DamageInfo.get()),
                  NotSupportedError);
+}
+
+TEST_F(Rules, TheSwitchesOfAnActionReachItsTargetsAndItsEffects) {
+    // Rule 0: a modifier with every switch the ship content leaves off; 1 and 2: buffs that are and are not undone
+    // with their rule; 3: a lifetime not renewed; 4: a skill cooldown boost on the initial cooldown; 5: a calculation
+    // that reads a parameter.
+    PlayerLogic* owner =
+        AddSkillShip(0, 0, R"(<TorpedoSkill InitialCooldown="4" DefaultCooldown="10"/>)", R"(<GeneralPassive>
+        <ParamList><Param Value="0.5"/><Param Value="2"/><Param Value="1"/><Param Value="0"/><Param Value="0.25"/></ParamList>
+        <TriggerList>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="CauseAttackModifierEffect"
+              FilterFleet="true" FleetFilter="30" FilterEnemy="true" EnemyFilter="16" FilterArmorType="true"
+              ArmorTypeFilter="8" ModifyHitRate="true" HitRateModifier="0" ModifyCritMultiplier="true"
+              CritMultiplierModifier="1"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="51"
+              AttrValue="0" CancelOnDisposeTrigger="true"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="61"
+              AttrValue="0"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21"
+              AttrValue="0" HasDuration="true" Duration="1" Refreshable="false"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="BoostSkillCooldown"
+              SkillEnum="ActiveSkill1" PercentageValue="4" BaseOnInitialCooldown="true"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false">
+            <ConditionList><GPCondition ConditionType="UpdateParam" UpdateParamType="PlayerShipAliveCount" UpdateParam="3">
+              <Calculations><GPCalc Operator="Plus" UseParam="true" Param="1"/></Calculations></GPCondition></ConditionList>
+            <ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="51" AttrValue="3"/></ActionList></GPTrigger>
+        </TriggerList></GeneralPassive>)");
+    PlayerLogic* heavy = AddSkillShip(0, 1, "");
+    PlayerLogic* light = AddSkillShip(0, 2, "");
+    Frames(1);
+    heavy->Status->Fleet = FleetType::Fleet2;
+    heavy->Status->ArmorType = ArmorType::Heavy;
+    light->Status->Fleet = FleetType::Fleet1;
+    light->Status->ArmorType = ArmorType::Light;
+    GeneralPassive* skill = Passive(owner);
+    auto& rules = skill->TriggerList;
+
+    // The target filters of the units of the owner's side.
+    struct Filter {
+        void (*set)(GPAction&);
+        std::vector<UnitLogic*> expected;
+    };
+    const Filter filters[] = {
+        {[](GPAction&) {}, {owner, heavy, light}},
+        {[](GPAction& a) {
+             a.FilterTargetFleet = true;
+             a.TargetFleetFilter = FleetTypeFlag::Fleet2;
+         },
+         {heavy}},
+        {[](GPAction& a) {
+             a.FilterTargetArmorType = true;
+             a.TargetArmorTypeFilter = static_cast<ArmorTypeFlag>(10);
+         },
+         {heavy, light}},
+        // Player ships have no enemy rank: only the bit of "not applicable" lets them through.
+        {[](GPAction& a) {
+             a.FilterTargetEnemy = true;
+             a.TargetEnemyFilter = EnemyTypeFlag::Boss;
+         },
+         {}},
+        {[](GPAction& a) {
+             a.FilterTargetEnemy = true;
+             a.TargetEnemyFilter = static_cast<EnemyTypeFlag>(1);
+         },
+         {owner, heavy, light}},
+    };
+    for (const Filter& filter : filters) {
+        GPAction action = rules[0].ActionList[0];
+        filter.set(action);
+        EXPECT_EQ(ActionTargetTypeClass::AllThisSide(action, GPParam{}), filter.expected);
+    }
+
+    // The modifier's switches that are on are set on its effect, the others stay unset.
+    rules[0].ApplyActions(nullptr);
+    auto modifier = std::dynamic_pointer_cast<CauseAttackModifierEffect>(owner->Effect->Effects().at(0));
+    ASSERT_TRUE(modifier);
+    EXPECT_EQ(modifier->FleetTypeFlag, FleetTypeFlag::AllFleet);
+    EXPECT_EQ(modifier->EnemyTypeFlag, EnemyTypeFlag::Boss);
+    EXPECT_EQ(modifier->ArmorTypeFlag, ArmorTypeFlag::Heavy);
+    EXPECT_EQ(modifier->HitRateModifier, FixedPoint::Half);
+    EXPECT_EQ(modifier->CritMultiplierModifier, FixedPoint(2));
+    EXPECT_FALSE(modifier->ShipTypeFlag || modifier->DamageTypeFlag || modifier->PowerModifier ||
+                 modifier->CritRateModifier);
+
+    // Disposing a rule undoes only what its actions were asked to undo.
+    const FixedPoint hit = owner->Status->HitRate->Final();
+    const FixedPoint dodge = owner->Status->DodgeRate->Final();
+    rules[1].ApplyActions(nullptr);
+    rules[2].ApplyActions(nullptr);
+    rules[1].DisposeTrigger();
+    rules[2].DisposeTrigger();
+    EXPECT_EQ(owner->Status->HitRate->Final(), hit);
+    EXPECT_EQ(owner->Status->DodgeRate->Final(), dodge + FixedPoint::Half);
+
+    // Without `Refreshable` a re-application keeps the first expiry.
+    rules[3].ApplyActions(nullptr);
+    auto timed = std::dynamic_pointer_cast<ContinuousEffect>(owner->Effect->Effects().back());
+    std::optional<FixedPoint> expiry = timed->Expiration();
+    Frames(3);
+    rules[3].ApplyActions(nullptr);
+    EXPECT_EQ(timed->Expiration(), expiry);
+
+    // A quarter of the initial 4 s, not of the final 10 s.
+    auto* torpedo = dynamic_cast<ActiveSkill*>(owner->ActiveSkills.at(0).get());
+    torpedo->SetCooldown(FixedPoint(6), true);
+    rules[4].ApplyActions(nullptr);
+    EXPECT_EQ(torpedo->CurrentCooldown(), FixedPoint(5));
+
+    // Three ships afloat plus the parameter of 2.
+    EXPECT_TRUE(rules[5].PassCondition(*GPParam::Default()));
+    EXPECT_EQ(skill->ParamList()[3]->Value, FixedPoint(3) + FixedPoint(2));
 }
 
 } // namespace
