@@ -9,6 +9,7 @@
 #include "battle/lockstep/LsRand.h"
 #include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/BattleMaster.h"
+#include "battle/units/Define.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
@@ -30,6 +31,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
@@ -358,6 +360,15 @@ std::string BattleViewPackages::Picture(int art, const std::string& file) {
     return fmt::format("Ship/{}/{}", art, file);
 }
 
+std::string BattleViewPackages::CutIn(int shipId) {
+    return Define::CutInPath(shipId);
+}
+
+bool BattleViewPackages::HasOwnCutIn(int shipId) {
+    TemplateLibrary* templates = GameTemplates::Library();
+    return templates && templates->Has(CutIn(shipId));
+}
+
 std::vector<std::string> BattleViewPackages::Names() const {
     std::vector<std::string> names;
     for (const auto& [shipId, art] : this->art) {
@@ -367,6 +378,9 @@ std::vector<std::string> BattleViewPackages::Names() const {
                 names.push_back(Picture(art, file));
             }
             names.push_back(Lines(shipId));
+            if (HasOwnCutIn(shipId)) {
+                names.push_back(CutIn(shipId));
+            }
         }
     }
     for (const std::string& name : aircraft) {
@@ -409,6 +423,10 @@ void BattleScreen::LoadViewAssets() {
                 viewAssets->SkeletonUnits[shipId] = skeleton;
             }
         }
+        // Every ship is entered once; one without a cut-in of her own keeps an empty entry.
+        const bool ownCutIn = packages.fleet.count(shipId) && BattleViewPackages::HasOwnCutIn(shipId) &&
+                              Mount(BattleViewPackages::CutIn(shipId));
+        viewAssets->CutIns.insert_or_assign(shipId, ownCutIn ? BattleViewPackages::CutIn(shipId) : std::string());
         if (!packages.fleet.count(shipId)) {
             continue;
         }

@@ -46,6 +46,10 @@ struct BattleViewPackages {
     static std::string Picture(int art, const std::string& file);
     /// The lines a fleet ship speaks.
     static std::string Lines(int shipId);
+    /// A ship's own skill cut-in: a template of that name, whose pictures are in the package of the same name.
+    static std::string CutIn(int shipId);
+    /// Whether the ship has a cut-in of her own; the others play the common one of their type.
+    static bool HasOwnCutIn(int shipId);
     std::vector<std::string> Names() const;
 };
 
