@@ -47,6 +47,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -189,7 +190,7 @@ bool BattleScreen::Load() {
     for (const std::string& name : BattleViewPackages::Aircraft(preload.RequestedVisuals())) {
         viewAssets->AircraftSkeleton[name] = nullptr;
     }
-    LoadViewAssets();
+    LoadViewAssets(BattleViewPackages::Videos(preload.RequestedVisuals()));
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
         grid->Attach(session->Grid);
     }
@@ -348,6 +349,27 @@ std::set<std::string> BattleViewPackages::Aircraft(const std::set<std::string>& 
     return names;
 }
 
+std::set<std::string> BattleViewPackages::Videos(const std::set<std::string>& requestedVisuals) {
+    const std::string prefix = Define::VideoPath("");
+    std::set<std::string> names;
+    for (const std::string& visual : requestedVisuals) {
+        if (visual.starts_with(prefix)) {
+            names.insert(visual.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> BattleViewPackages::Clips() const {
+    std::vector<std::string> clips = BattleViewAssets::VideoItems();
+    for (const std::string& video : videos) {
+        if (std::find(clips.begin(), clips.end(), video) == clips.end()) {
+            clips.push_back(video);
+        }
+    }
+    return clips;
+}
+
 std::string BattleViewPackages::Figure(int art) {
     return fmt::format("Ship/{0}/OssaUnits_{0}", art);
 }
@@ -386,8 +408,8 @@ std::vector<std::string> BattleViewPackages::Names() const {
     for (const std::string& name : aircraft) {
         names.push_back(BattleViewAssets::AircraftPath(name));
     }
-    for (const std::string& video : BattleViewAssets::VideoItems()) {
-        names.push_back("Videos/Battle/" + video);
+    for (const std::string& video : Clips()) {
+        names.push_back(Define::VideoPath(video));
     }
     for (const char* shared : Shared) {
         names.push_back(shared);
@@ -411,12 +433,13 @@ BattleVoiceManager::SerifAssets BattleScreen::LoadLines() {
     return lines;
 }
 
-void BattleScreen::LoadViewAssets() {
+void BattleScreen::LoadViewAssets(const std::set<std::string>& videos) {
     BattleSetup& setup = BattleSetup::Next();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
     BattleViewPackages packages =
         BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
                                &session->Assets.EnemyShipIds, &session->Assets.ScriptedShipIds);
+    packages.videos = videos;
     for (const auto& [shipId, art] : packages.art) {
         if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
             if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {
@@ -452,8 +475,8 @@ void BattleScreen::LoadViewAssets() {
             Log::Error("[BattleScreen] the aircraft skeleton {} cannot be read", name);
         }
     }
-    for (const std::string& video : BattleViewAssets::VideoItems()) {
-        if (auto package = Mount("Videos/Battle/" + video); package && catalog) {
+    for (const std::string& video : packages.Clips()) {
+        if (auto package = Mount(Define::VideoPath(video)); package && catalog) {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }
