@@ -194,10 +194,12 @@ bool BattleScreen::Load() {
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
         grid->Attach(session->Grid);
     }
-    stage->SetBackground(setup.game->Background.empty() ? "Battle/Background/Default"
-                                                        : "Battle/Background/" + setup.game->Background);
+    // A stage names its background or leaves it blank for the default one.
+    const std::string& background = setup.game->Background;
+    const bool blank = background.find_first_not_of(" \t\r\n") == std::string::npos;
+    stage->SetBackground(Define::BackgroundPath(blank ? "Default" : background));
     if (!stage->Background) {
-        stage->SetBackground("Battle/Background/Default");
+        stage->SetBackground(Define::BackgroundPath("Default"));
     }
     session->Manager.Views = stage;
     // What the effect views see of the scene.
