@@ -165,6 +165,10 @@ const WireCase kCases[] = {
     Wire<proto::CreateRoomCmd>("pid: \"abc\" mapId: 5 minLevel: 20", "0a 03 61 62 63 50 05 58 14"),
     Wire<proto::ServerCmd>("roomStatusUpdate { roomId: 7 players { isReady: true playerLevel: 30 pid: \"abc\" } }",
                            "0a 0d 08 07 12 09 08 01 10 1e 1a 03 61 62 63"),
+    // A part whose fields are all at their defaults is still there: its key and a zero length.
+    Wire<proto::ServerCmd>("loadResource {}", "12 00"),
+    Wire<proto::UserInput>("retreat {}", "ba 06 00"),
+    Wire<proto::MoveInput>("unitId: 12 x: -1", "08 0c 10 " + kMinusOne),
     Wire<proto::MoveInput>("unitId: 12 x: 3 z: 1", "08 0c 10 03 18 01"),
     Wire<proto::MoveInput>("unitId: 12 x: 3 z: 1 auto: true", "08 0c 10 03 18 01 20 01"),
     Wire<proto::UserInput>("pid: \"abc\" move { unitId: 12 x: 3 z: 1 }", "0a 03 61 62 63 aa 06 06 08 0c 10 03 18 01"),
