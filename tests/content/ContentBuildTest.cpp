@@ -305,29 +305,22 @@ TEST_F(ContentFixture, EveryCutInHoldsTheBattleForItsOwnLength) {
     };
     graph("CutIn", "1.5");
     graph("WarningCutIn", "1.5");
-    graph("ShipCutIn", "2");
     hold("SkillCutIn", "1.5");
     hold("WarningCutIn", "2.5");
-    // A ship's own skill cut-in is held for as long as her type's.
-    const std::string own =
-        R"(  <Template name="Battle/ShipCutIn/7"><Object name="A"><Animator graph="Battle/CutIn/ShipCutIn"/></Object></Template>
-)";
     Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("CommonCutIn_DD", "Battle/CutIn") +
                                             cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +
-                                            cutIn("BrokenCutIn", "Battle/CutIn") + own + "</Templates>\n");
+                                            cutIn("BrokenCutIn", "Battle/CutIn") + "</Templates>\n");
     std::string errors = All(Build().errors);
     for (const char* expected :
          {"content/battle/Battle/Timing/WarningCutIn.xml:1: holds the battle 2.5 s, but Battle/Core/WarningCutIn "
           "(content/scenes/Battle.xml) plays the second clip of content/anim/WarningCutIn.animator for 1.5 s",
-          "content/battle/Battle/Timing/SkillCutIn.xml:1: holds the battle 1.5 s, but Battle/ShipCutIn/7 "
-          "(content/scenes/Battle.xml) plays the second clip of content/anim/ShipCutIn.animator for 2 s",
           "content/scenes/Battle.xml:4: Battle/Core/BrokenCutIn plays 1.5 s (content/anim/CutIn.animator), but "
           "content/battle/Battle/Timing/BrokenCutIn.xml does not hold the battle for it"}) {
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
     }
-    EXPECT_EQ(errors.find("Battle/Core/CommonCutIn_DD"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("SkillCutIn"), std::string::npos) << errors;
 
-    // Mended, and a hold left over without its cut-in; no ship needs a cut-in of her own.
+    // Mended, and a hold left over without its cut-in.
     graph("WarningCutIn", "2.5");
     hold("BrokenCutIn", "1.5");
     Write(source / "scenes/Battle.xml", "<Templates>\n" + cutIn("WarningCutIn", "Battle/CutIn/WarningCutIn") +

@@ -21,18 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A hold of the battle clock and the templates whose cut-in it waits for: one name, or every name that starts so
-/// (the skill cut-ins of the ship types, and the ships' own, which a battle may be without).
+/// A hold of the battle clock and the core templates whose cut-in it waits for: one name, or every name that
+/// starts so (the skill cut-ins of the ship types).
 struct Hold {
     const char* timing;
     const char* core;
     bool prefix;
-    bool optional = false;
 };
 
 constexpr Hold holds[] = {
     {"SkillCutIn", "Battle/Core/CommonCutIn_", true},
-    {"SkillCutIn", "Battle/ShipCutIn/", true, true},
     {"WarningCutIn", "Battle/Core/WarningCutIn", false},
     {"BrokenCutIn", "Battle/Core/BrokenCutIn", false},
 };
@@ -160,7 +158,7 @@ void CheckCutInHolds(const fs::path& battleFolder, const std::string& shownBattl
                                               *held, cutIn.name, cutIn.shown, graph->second.shown, plays)});
             }
         }
-        if (held && !made && !hold.optional) {
+        if (held && !made) {
             errors.push_back({shownTiming, 1,
                               fmt::format("holds the battle {} s for {}{}, which no template of {} makes", *held,
                                           hold.core, hold.prefix ? "{type}" : "", shownScenes)});

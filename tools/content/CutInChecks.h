@@ -24,9 +24,8 @@ std::map<std::string, GraphFile> BuiltGraphs(const std::vector<BuiltPackage>& pa
 /// Checks that the battle is held for each cut-in exactly as long as the cut-in plays. A hold is a length in
 /// `battleFolder`/Battle/Timing (SkillCutIn.xml, WarningCutIn.xml, BrokenCutIn.xml); the cut-in plays the second
 /// clip of the animator graph of the templates in `scenesFolder` that make it ("Battle/Core/CommonCutIn_{type}"
-/// and a ship's own "Battle/ShipCutIn/{id}" for a skill, "Battle/Core/WarningCutIn", "Battle/Core/BrokenCutIn").
-/// A length that differs names the hold's file and the graph's; a hold with no cut-in but a ship's own, and a
-/// cut-in that holds nothing, are errors too.
+/// for a skill, "Battle/Core/WarningCutIn", "Battle/Core/BrokenCutIn"). A length that differs names the hold's
+/// file and the graph's; a hold with no cut-in, and a cut-in that holds nothing, are errors too.
 void CheckCutInHolds(const std::filesystem::path& battleFolder, const std::string& shownBattle,
                      const std::filesystem::path& scenesFolder, const std::string& shownScenes,
                      const std::map<std::string, GraphFile>& graphs, std::vector<Diagnostic>& errors);
