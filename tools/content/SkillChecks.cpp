@@ -19,27 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The first placeholder {n} of the description with no parameter n, or -1.
-int MissingPlaceholder(const std::string& text, size_t params) {
-    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        size_t close = text.find_first_of("}:,", open + 1);
-        if (close == std::string::npos || close == open + 1 || close - open > 6) {
-            continue;
-        }
-        std::string digits = text.substr(open + 1, close - open - 1);
-        if (digits.find_first_not_of("0123456789") == std::string::npos && std::stoul(digits) >= params) {
-            return std::stoi(digits);
-        }
-    }
-    return -1;
-}
-
 void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnostic>& errors) {
-    if (int missing = MissingPlaceholder(skill.Description, skill.ParamList().size()); missing >= 0) {
-        errors.push_back({file, 1, fmt::format("the description does not format: {{{}}} names no parameter", missing)});
+    skill.OnBeforeSerialize();
+    if (skill.HasPreviewError()) {
+        errors.push_back({file, 1, fmt::format("the description does not format: {}", skill.PreviewErrorDetail)});
     }
     if (auto* passive = dynamic_cast<GeneralPassive*>(&skill)) {
-        passive->OnBeforeSerialize();
         if (auto error = passive->CheckError()) {
             errors.push_back({file, 1, *error});
         }
