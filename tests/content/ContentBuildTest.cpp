@@ -423,6 +423,19 @@ TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
         << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/3.xml:1: Trigger #0: Interval < 0.1"), std::string::npos) << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/4.xml"), std::string::npos) << text;
+
+    // A view that restyles shots must listen to shots or attacks.
+    Write(folder / "scenes/Skills.xml", R"(<Templates><Template name="Battle/Skill/Visual/A"><Object name="A">
+  <SpawnBulletVisual Hit="Hit_SmallAP"><Trigger Type="AttackInfo"/></SpawnBulletVisual>
+  <SpawnBulletVisual Hit="Hit_SmallAP"><Trigger Type="ActiveSkillCast"/></SpawnBulletVisual>
+  <SpawnBulletVisual Hit="Hit_SmallAP"/>
+</Object></Template></Templates>)");
+    errors.clear();
+    CheckSkillVisuals(folder / "scenes", "scenes", errors);
+    text = All(errors);
+    EXPECT_EQ(errors.size(), 2u) << text;
+    EXPECT_NE(text.find("scenes/Skills.xml:3: a SpawnBulletVisual restyles shots"), std::string::npos) << text;
+    EXPECT_NE(text.find("scenes/Skills.xml:4:"), std::string::npos) << text;
 }
 
 } // namespace
