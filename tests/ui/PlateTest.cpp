@@ -6,6 +6,7 @@
 #include "ui/CommonZazudavBottomBarController.h"
 #include "ui/HollowMask.h"
 #include "ui/SetImageAlphaHitTestMinimumThreshold.h"
+#include "ui/WebViewController.h"
 
 namespace zorvan {
 namespace {
@@ -41,6 +42,17 @@ TEST_F(UIFixture, PlatesMasksAndHitThresholds) {
     object.AddComponent<SetImageAlphaHitTestMinimumThreshold>();
     world.RunFrame();
     EXPECT_FLOAT_EQ(image.alphaHitTestMinimumThreshold, 0.1f);
+}
+
+// A page placed below the centre sits below it: y counts up, as on the canvas.
+TEST_F(UIFixture, AWebPageTakesItsSizeAndItsOffsetFromTheCentre) {
+    Object& object = world.CreateObject("View");
+    Object& page = world.CreateObject("Page", &object);
+    WebViewController& view = object.AddComponent<WebViewController>();
+    view.webView = &page.AddComponent<RectTransform>();
+    view.SetFrameSize(1280, 500, 30, -50);
+    EXPECT_EQ(view.webView->sizeDelta, glm::vec2(1280, 500));
+    EXPECT_EQ(view.webView->anchoredPosition, glm::vec2(30, -50));
 }
 
 TEST_F(UIFixture, APlateWithoutAnimationEndsAtOnce) {

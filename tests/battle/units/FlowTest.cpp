@@ -100,6 +100,19 @@ TEST_F(Flow, TheFleetTakesItsColumnsByShipType) {
     }
 }
 
+TEST_F(Flow, NamesTellTheUnitTheFriendsShipAndTheEnemysKind) {
+    Fleet({1, 2});
+    game->FriendIndex = 1;
+    Start();
+    const auto& fleet = Manager().PlayerCache;
+    ASSERT_EQ(fleet.size(), 2u);
+    EXPECT_EQ(fleet[0]->Name, "[1] #1 Test");
+    EXPECT_EQ(fleet[1]->Name, "[2] #2F Test");
+    EXPECT_EQ(GameManager::FriendUnitId(), fleet[1]->UnitId);
+    CreateEnemyInfo info = CreateEnemyInfo::New(1, 1, 1).SetPos(6, 1);
+    EXPECT_EQ(Manager().CreateEnemyUnit(info, false, false, false)->Name, "[3] #1 MobDD");
+}
+
 TEST_F(Flow, TheScenarioWaitsBetweenAppearancesInOrderOfTimeThenId) {
     BattleConfig config;
     config.scenario = {Command(2, 1, 10, 6, 0), Command(1, 1, 10, 6, 2), Command(3, 1, 25)};
