@@ -14,8 +14,9 @@ public:
     virtual ~BattleViews() = default;
     /// A unit's view was asked for.
     virtual void CreateUnitVisual(UnitLogic&, bool isFriend) {}
-    /// The entrance of a unit (the player's fleet together, or one enemy).
-    virtual void PlaySpawnAnim(UnitLogic&) {}
+    /// The entrance of a unit (the player's fleet together, or one enemy); with `forceSlipIn` an enemy slides in
+    /// from beyond the field wherever it stands.
+    virtual void PlaySpawnAnim(UnitLogic&, bool forceSlipIn) {}
     /// Switches the trail the unit's figure leaves while it dashes, where the figure has one.
     virtual void SetDashTrail(UnitLogic&, bool enabled) {}
     /// A killing blow struck the unit.

@@ -128,9 +128,9 @@ void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {
     made->GetOrAddComponent<UnitVisual>().Init(logic, isFriend);
 }
 
-void BattleStage::PlaySpawnAnim(UnitLogic& logic) {
+void BattleStage::PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn) {
     if (UnitVisual* view = UnitVisual::Get(&logic)) {
-        TweenPauseSync::LsSync(view->DoSpawnAnim(false));
+        TweenPauseSync::LsSync(view->DoSpawnAnim(forceSlipIn));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BattleClient.h"
+#include "battle/enemies/bosses/BossMultiPartSkills.h"
 #include "battle/enemies/skills/Boss1791.h"
 #include "battle/enemies/skills/EnemyAreaSkills.h"
 #include "battle/enemies/skills/EnemyBeams.h"
@@ -198,9 +199,54 @@ TEST_F(EnemySkillViews, TheBossSquadronAppearsBehindIt) {
     Open("108");
     auto seconds = [this](double s) { Seconds(s); };
     ASSERT_NE(WaitForCast<Skill179302>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyLockOn"), 1) << "the squadron's target wears the sight";
     Seconds(2.3);
     Shot("boss-squadron");
     Seconds(3);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheChargeBeamBurnsItsLaneFromTheEndOfTheChargeToTheRelease) {
+    Open("102");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<EnemyChargeBeam>(*this, seconds), nullptr);
+    Seconds(2);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 0) << "still charging";
+    Seconds(1);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 1);
+    Shot("charge-beam");
+    // Gone with the release, two seconds of battle time on; a cut-in meanwhile holds the battle.
+    for (int i = 0; i < 80 && CountNamed(GetWorld(), "EnemyBeamLane") > 0; ++i) {
+        Seconds(0.1);
+    }
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 0);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheFirewallSightsItsShipThenBurnsItsColumn) {
+    Open("104");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<Firewall>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyLockOn"), 1);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 0);
+    Seconds(4.1);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1) << "a second after the swing";
+    Seconds(1.5);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1) << "it burns on";
+    Shot("firewall");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheCitadelWarnsTheColumnsItWillStrike) {
+    Open("152");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<BossMultiPart01>(*this, seconds), nullptr);
+    // One band per strike of its list; the barrage's bands may still be up beside them.
+    EXPECT_GE(CountNamed(GetWorld(), "BossStrikeWarning"), 3);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossStrikeHit"), 0);
+    Shot("citadel-strike-warning");
+    Seconds(1.1);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossStrikeHit"), 1) << "the first strike lands at the release";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
