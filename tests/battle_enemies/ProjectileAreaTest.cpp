@@ -180,6 +180,25 @@ TEST_F(ProjectilesAndAreas, TheFirewallRisesOnTheLockedColumnAndBurnsThoseWhoEnt
     EXPECT_EQ(burns, total);
 }
 
+TEST_F(ProjectilesAndAreas, TheFirewallOnOneCellStrikesOnlyThatCell) {
+    UnitLogic* caster = AddCaster(6, 1, R"(<Firewall ReleaseDelay="1" FireAllLines="false"/>)");
+    AddTarget(2, 0);
+    AddTarget(2, 1);
+    Frames(2);
+    auto* skill = Skill<Firewall>(caster);
+    std::vector<FixedVector> walls;
+    std::vector<UnitLogic*> fireHits;
+    skill->ObservePosition(0).Subscribe([&](FixedVector p) { walls.push_back(p); });
+    skill->ObserveAttackInfo(1).Subscribe([&](const AttackInfoPtr& a) { fireHits.push_back(a->Target); });
+    skill->Cast();
+    Frames(25);
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_EQ(walls[0].x, FixedPoint(2));
+    // Whichever ship it locked on, only her cell burns, not her neighbour's in the same column.
+    ASSERT_EQ(fireHits.size(), 1u);
+    EXPECT_EQ(walls[0].z, fireHits[0]->Pos().z);
+}
+
 TEST_F(ProjectilesAndAreas, SummonsGoRoundTheListWithinTheirLimits) {
     MemoryMaster::Put(rows.Enemies, EnemyRow(90, ShipType::DD, ArmorType::Light, 1000));
     UnitLogic* caster = AddCaster(7, 1, R"(<SummonEnemy InitialCooldown="0" DefaultCooldown="1">

@@ -25,9 +25,10 @@ using EnemySkillViews = BattleClient;
 /// is cast within a minute.
 template <typename T>
 T* WaitForCast(EnemySkillViews& test, std::function<void(double)> seconds) {
-    T* cast = nullptr;
+    // Shared with the watches, which stay subscribed after the wait.
+    auto cast = std::make_shared<T*>(nullptr);
     std::set<T*> watched;
-    for (int i = 0; i < 600 && !cast; ++i) {
+    for (int i = 0; i < 600 && !*cast; ++i) {
         seconds(0.1);
         if (!GameManager::Instance() || !GameManager::IsStarted()) {
             continue;
@@ -36,12 +37,16 @@ T* WaitForCast(EnemySkillViews& test, std::function<void(double)> seconds) {
             for (const auto& skill : unit->ActiveSkills) {
                 auto* found = dynamic_cast<T*>(skill.get());
                 if (found && watched.insert(found).second) {
-                    found->ObserveCast().Subscribe([&cast, found](const SkillEventValue&) { cast = found; });
+                    found->ObserveCast().Subscribe([cast, found](const SkillEventValue&) {
+                        if (!*cast) {
+                            *cast = found;
+                        }
+                    });
                 }
             }
         }
     }
-    return cast;
+    return *cast;
 }
 
 int CountNamed(const Object& object, const std::string& name) {
@@ -229,8 +234,11 @@ TEST_F(EnemySkillViews, TheFirewallSightsItsShipThenBurnsItsColumn) {
     ASSERT_NE(WaitForCast<Firewall>(*this, seconds), nullptr);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyLockOn"), 1);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 0);
-    Seconds(4.1);
-    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1) << "a second after the swing";
+    // A second after the swing, which comes three seconds after the cast; its cut-in holds the battle meanwhile.
+    Seconds(3.5);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 0);
+    Seconds(2.2);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1);
     Seconds(1.5);
     EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1) << "it burns on";
     Shot("firewall");
