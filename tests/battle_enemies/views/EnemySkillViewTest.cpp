@@ -76,9 +76,11 @@ TEST_F(EnemySkillViews, TheBarrageShowsItsCastFlareAndItsStripUntilTheRelease) {
     auto seconds = [this](double s) { Seconds(s); };
     ASSERT_NE(WaitForCast<EnemyAP>(*this, seconds), nullptr);
     EXPECT_GT(CountNamed(GetWorld(), "EnemyCastSkill"), 0);
+    // The strip follows its attack's delay.
+    Seconds(0.5);
     EXPECT_EQ(ActiveRangeLines(GetWorld()), 1);
     Shot("enemy-ap-cast");
-    Seconds(3.5);
+    Seconds(3);
     EXPECT_EQ(ActiveRangeLines(GetWorld()), 0);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
