@@ -138,7 +138,7 @@ std::string WebViewController::PageText(std::string_view html) {
 void WebViewController::SetFrameSize(float width, float height, float x, float y) {
     if (RectTransform* rect = webView.Get()) {
         rect->sizeDelta = {width, height};
-        rect->anchoredPosition = {x, -y};
+        rect->anchoredPosition = {x, y};
     }
 }
 

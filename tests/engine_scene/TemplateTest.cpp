@@ -90,7 +90,7 @@ const char* library = R"(<Templates>
       <Screen/>
       <Include template="Button" name="First">
         <Transform position="0,-200,0"/>
-        <Override path="."><Widget text="はじめる" screen=".."/></Override>
+        <Override path="."><Widget text="はじめる" screen=".."/></Override><Override path="Icon" active="true"/>
       </Include>
       <Object name="List">
         <Widget>
@@ -148,6 +148,7 @@ TEST_F(TemplateTest, BuildsFieldsStylesIncludesAndBindings) {
     EXPECT_FLOAT_EQ(widget.colour.r, 1.0f);
     EXPECT_NEAR(widget.colour.g, 0xAF / 255.0f, 1e-6);
     EXPECT_EQ(widget.text, "はじめる") << "the override wins";
+    EXPECT_TRUE(first->Find("Icon")->ActiveSelf()) << "an override switches its object on";
     EXPECT_TRUE(widget.sawIconAtAwake) << "references are bound before anything wakes";
     EXPECT_EQ(widget.screen.Get(), root->GetComponent<Screen>());
 

@@ -42,7 +42,8 @@ const Reference references[] = {
     {"EquipmentDrop", "EquipmentId", "Equipment"},
     {"Build", "CoinId", "Item"},
     {"Build", "PointId", "Item"},
-    {"Build", "ShopId", "Shop"},
+    // The point button opens a shop by its number, which is the shop row's `ShopType`.
+    {"Build", "ShopId", "Shop", "ShopType"},
     {"Shop", "CoinId", "Item"},
     {"Shop", "TableId", "ShopTable", "TableId"},
     {"ShopTable", "CoinId", "Item"},

@@ -118,7 +118,7 @@ void GameManagerInstance::Finish(zorvan::GameResult result) {
 void GameManagerInstance::DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn,
                                                  std::optional<FixedPoint> duration) {
     if (Views) {
-        Views->PlaySpawnAnim(unit, forceSlipIn);
+        Views->PlaySpawnAnim(unit, forceSlipIn, duration);
     }
     FixedPoint delay =
         duration.value_or(unit.Side() == UnitSide::Player ? Define::PlayerSpawnDelay : Define::EnemySpawnDelay);

@@ -150,8 +150,8 @@ public:
     PlayerLogic* CreatePlayerUnit(const std::shared_ptr<UnitData>& data, bool isFriend);
     UnitLogic* CreateEnemyUnit(CreateEnemyInfo& info, bool appendAI, bool spawnAnim, bool registerUnit);
     UnitLogic* CreateEnemyUnit(const BattleConfig::Command& command);
-    /// The unit's entrance, shown by the views (slid in from beyond the field with `forceSlipIn`), and its
-    /// registration once the spawn delay of its side has passed in battle time (or `duration`).
+    /// The unit's entrance, shown by the views, and its registration once the spawn delay of its side has passed
+    /// in battle time (or `duration`, which the entrance then lasts too).
     void DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn = false,
                                 std::optional<FixedPoint> duration = std::nullopt);
 

@@ -156,12 +156,16 @@ void GameManagerInstance::InitPlayerDeck(zorvan::GameData& game) {
             continue;
         }
         int index = static_cast<int>(i);
-        PlayerLogic* unit = CreatePlayerUnit(entry, index == game.FriendIndex);
-        if (!unit) {
-            continue;
+        const bool friendShip = index == game.FriendIndex;
+        const int friendBefore = FriendUnitId;
+        if (friendShip) {
+            // Her name marks her as the friend's, and it is made with her: she takes the next unit id.
+            FriendUnitId = UnitIdCounter + 1;
         }
-        if (index == game.FriendIndex) {
-            FriendUnitId = unit->UnitId;
+        PlayerLogic* unit = CreatePlayerUnit(entry, friendShip);
+        if (!unit) {
+            FriendUnitId = friendBefore;
+            continue;
         }
         if (index == game.LeaderIndex) {
             LeaderUnitId = unit->UnitId;

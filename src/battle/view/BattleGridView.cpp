@@ -21,17 +21,18 @@ BattleGridView* live = nullptr;
 class BattleGridView::TileLook final : public ITileLook {
 public:
     TileLook(BattleGridView& view, Ref<SpriteRenderer> sprite) : view(view), sprite(std::move(sprite)) {}
-    void UseDefaultSprite() override { Use(view.DefaultColor); }
-    void UseMovableSprite() override { Use(view.MovableColor); }
+    void UseDefaultSprite() override { Use(view.DefaultSprite, view.DefaultColor); }
+    void UseMovableSprite() override { Use(view.MovableSprite, view.MovableColor); }
     Color base;
 
 private:
-    void Use(Color color) {
+    void Use(const std::string& picture, Color color) {
         if (view.animating) {
             return;
         }
         base = color;
         if (SpriteRenderer* renderer = sprite.Get()) {
+            renderer->sprite = ViewTextures::Sprite(picture);
             renderer->color = color;
         }
     }
@@ -43,7 +44,10 @@ BattleGridView::BattleGridView() = default;
 BattleGridView::~BattleGridView() = default;
 
 void BattleGridView::Reflect(TypeBuilder<BattleGridView>& type) {
-    type.Field("DefaultColor", &BattleGridView::DefaultColor).Field("MovableColor", &BattleGridView::MovableColor);
+    type.Field("DefaultSprite", &BattleGridView::DefaultSprite)
+        .Field("DefaultColor", &BattleGridView::DefaultColor)
+        .Field("MovableSprite", &BattleGridView::MovableSprite)
+        .Field("MovableColor", &BattleGridView::MovableColor);
 }
 
 BattleGridView* BattleGridView::Instance() {
@@ -52,7 +56,7 @@ BattleGridView* BattleGridView::Instance() {
 
 void BattleGridView::Awake() {
     live = this;
-    auto sprite = ViewTextures::Sprite("tile");
+    auto sprite = ViewTextures::Sprite(DefaultSprite);
     for (int z = 0; z < 3; ++z) {
         Object& row = GetObject().CreateChild("Row" + std::to_string(z));
         for (int x = 0; x < 8; ++x) {

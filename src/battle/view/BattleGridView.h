@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zorvan {
@@ -17,10 +18,13 @@ class SpriteRenderer;
 
 /// How the grid looks: a tile on the water for each cell, made when it wakes, flashed in at the battle's start (up
 /// to the movable look, a second held, then down to the normal look), and lit over the player's parkable cells
-/// while a ship is dragged. It never touches the grid's simulation.
+/// while a ship is dragged. Each look is a picture and a colour. It never touches the grid's simulation.
 class BattleGridView : public Component, public IGridLooks {
 public:
+    /// Names of the view pictures (`ViewTextures`) of the normal and the movable look.
+    std::string DefaultSprite = "tile";
     Color DefaultColor{1, 1, 1, 0.16f};
+    std::string MovableSprite = "tileLit";
     Color MovableColor{0, 1, 1, 0.42f};
 
     BattleGridView();

@@ -56,13 +56,19 @@ float Alpha(const std::string& name, float x, float y) {
         float along = 1 - Smooth(0.2f, 1.0f, std::abs(dx) * 2);
         return across * along;
     }
-    if (name == "tile") {
+    if (name == "tile" || name == "tileLit") {
         // A rounded square: a faint fill inside a brighter edge.
         float ex = std::max(std::abs(dx) * 2 - 0.72f, 0.0f), ey = std::max(std::abs(dy) * 2 - 0.72f, 0.0f);
         float d = std::sqrt(ex * ex + ey * ey) / 0.2f;
         float inside = 1 - Smooth(0.9f, 1.0f, d);
         float edge = 1 - Smooth(0.0f, 0.25f, std::abs(d - 0.82f));
-        return std::max(inside * 0.35f, edge);
+        if (name == "tile") {
+            return std::max(inside * 0.35f, edge);
+        }
+        // A berth the ship may take: a fuller fill and a second, inner square marking the spot.
+        float square = std::max(std::abs(dx), std::abs(dy)) * 2;
+        float mark = 1 - Smooth(0.0f, 0.05f, std::abs(square - 0.42f));
+        return std::max({inside * 0.55f, edge, mark * 0.8f});
     }
     if (name == "disc" || name == "shadow") {
         return name == "disc" ? 1 - Smooth(0.9f, 1.0f, r) : (1 - Smooth(0.3f, 1.0f, r)) * 0.85f;

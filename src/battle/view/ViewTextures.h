@@ -10,7 +10,7 @@ struct SpriteAsset;
 
 /// The small soft pictures that particles, wakes and marks are drawn with, made once at run time: "glow" (a round
 /// soft light), "smoke" (a cloudy puff), "ring" (a thin circle), "spark" (a streak), "foam" (a soft band), "tile" (a
-/// rounded square), "disc" and "reticle".
+/// rounded square), "tileLit" (the same, fuller and marked inside), "disc" and "reticle".
 class ViewTextures {
 public:
     /// Null for an unknown name or when nothing draws.

@@ -250,6 +250,14 @@ Object* TemplateLibrary::BuildInclude(World& world, const pugi::xml_node& child,
             context.Error(std::string("Override: no object at '") + part.attribute("path").value() + "'");
             continue;
         }
+        for (pugi::xml_attribute attribute : part.attributes()) {
+            std::string key = attribute.name();
+            if (key == "active") {
+                target->SetActive(attribute.as_bool(true));
+            } else if (key != "path") {
+                context.Error("Override has no attribute '" + key + "'");
+            }
+        }
         for (pugi::xml_node change : part.children()) {
             if (change.type() == pugi::node_element) {
                 AddComponentFrom(change, *target, context);

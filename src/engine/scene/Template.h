@@ -37,6 +37,8 @@ struct TemplateRef {
 ///
 /// Inside an `Object`, `Object` and `Include` make children, `Transform` places it, and any other element is a
 /// component named by its type. A component's `style` attribute applies that style's attributes for its type first.
+/// An `Override` adds or changes components of the object at its `path` in the included template, and its `active`
+/// attribute switches that object on or off.
 /// An Override of an included template's root that names a type derived from one of the root's components builds
 /// that component as the derived type, with both sets of fields; a template may consist of such an Include alone,
 /// so that a screen's variant reuses the screen's template.
