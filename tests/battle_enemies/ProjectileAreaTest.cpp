@@ -172,9 +172,9 @@ TEST_F(ProjectilesAndAreas, TheFirewallRisesOnTheLockedColumnAndBurnsThoseWhoEnt
         [&](const std::shared_ptr<Effect>& e) { burns += e->EffectGroup == EffectGroup::Burning ? 1 : 0; });
     Frames(420);
     EXPECT_EQ(fireHits.size(), 1u);
-    // A chance every half second for 40 s; the interval joins the loop a frame after the wall, so 79 of them.
-    EXPECT_EQ(lockedBurns, 79);
-    EXPECT_EQ(burns, 79);
+    // A chance every half second for 40 s, the last on the wall's final moment.
+    EXPECT_EQ(lockedBurns, 80);
+    EXPECT_EQ(burns, 80);
     int total = burns;
     Frames(20);
     EXPECT_EQ(burns, total);
