@@ -172,12 +172,31 @@ TEST_F(ProjectilesAndAreas, TheFirewallRisesOnTheLockedColumnAndBurnsThoseWhoEnt
         [&](const std::shared_ptr<Effect>& e) { burns += e->EffectGroup == EffectGroup::Burning ? 1 : 0; });
     Frames(420);
     EXPECT_EQ(fireHits.size(), 1u);
-    // A chance every half second for 40 s; the interval joins the loop a frame after the wall, so 79 of them.
-    EXPECT_EQ(lockedBurns, 79);
-    EXPECT_EQ(burns, 79);
+    // A chance every half second for 40 s, the last on the wall's final moment.
+    EXPECT_EQ(lockedBurns, 80);
+    EXPECT_EQ(burns, 80);
     int total = burns;
     Frames(20);
     EXPECT_EQ(burns, total);
+}
+
+TEST_F(ProjectilesAndAreas, TheFirewallOnOneCellStrikesOnlyThatCell) {
+    UnitLogic* caster = AddCaster(6, 1, R"(<Firewall ReleaseDelay="1" FireAllLines="false"/>)");
+    AddTarget(2, 0);
+    AddTarget(2, 1);
+    Frames(2);
+    auto* skill = Skill<Firewall>(caster);
+    std::vector<FixedVector> walls;
+    std::vector<UnitLogic*> fireHits;
+    skill->ObservePosition(0).Subscribe([&](FixedVector p) { walls.push_back(p); });
+    skill->ObserveAttackInfo(1).Subscribe([&](const AttackInfoPtr& a) { fireHits.push_back(a->Target); });
+    skill->Cast();
+    Frames(25);
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_EQ(walls[0].x, FixedPoint(2));
+    // Whichever ship it locked on, only her cell burns, not her neighbour's in the same column.
+    ASSERT_EQ(fireHits.size(), 1u);
+    EXPECT_EQ(walls[0].z, fireHits[0]->Pos().z);
 }
 
 TEST_F(ProjectilesAndAreas, SummonsGoRoundTheListWithinTheirLimits) {

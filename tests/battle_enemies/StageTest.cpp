@@ -57,7 +57,7 @@ TEST(EnemySkillStages, EveryStagePlaysToItsEndWithItsSkillsCastOverManySeeds) {
     const std::map<std::string, std::vector<std::string>> stages = {{"101", {"101", "102", "103"}},
                                                                     {"102", {"104", "105", "106"}},
                                                                     {"103", {"107", "108", "109"}},
-                                                                    {"104", {"110", "111", "112"}}};
+                                                                    {"104", {"110", "111", "112", "114"}}};
     for (const auto& [stage, skills] : stages) {
         for (int32_t seed = 1; seed <= 12; ++seed) {
             Log::ResetErrorCount();

@@ -265,7 +265,7 @@ UnitLogic* GameManagerInstance::CreateEnemyUnit(CreateEnemyInfo& info, bool appe
         }
     }
     if (spawnAnim && Views) {
-        Views->PlaySpawnAnim(*unit);
+        Views->PlaySpawnAnim(*unit, false);
     }
     if (registerUnit) {
         // Battle time, so that both devices register the enemy in the same frame whatever their views do.

@@ -1,4 +1,5 @@
 #include "BattleClient.h"
+#include "battle/enemies/bosses/BossMultiPartSkills.h"
 #include "battle/enemies/skills/Boss1791.h"
 #include "battle/enemies/skills/EnemyAreaSkills.h"
 #include "battle/enemies/skills/EnemyBeams.h"
@@ -24,9 +25,10 @@ using EnemySkillViews = BattleClient;
 /// is cast within a minute.
 template <typename T>
 T* WaitForCast(EnemySkillViews& test, std::function<void(double)> seconds) {
-    T* cast = nullptr;
+    // Shared with the watches, which stay subscribed after the wait.
+    auto cast = std::make_shared<T*>(nullptr);
     std::set<T*> watched;
-    for (int i = 0; i < 600 && !cast; ++i) {
+    for (int i = 0; i < 600 && !*cast; ++i) {
         seconds(0.1);
         if (!GameManager::Instance() || !GameManager::IsStarted()) {
             continue;
@@ -35,12 +37,16 @@ T* WaitForCast(EnemySkillViews& test, std::function<void(double)> seconds) {
             for (const auto& skill : unit->ActiveSkills) {
                 auto* found = dynamic_cast<T*>(skill.get());
                 if (found && watched.insert(found).second) {
-                    found->ObserveCast().Subscribe([&cast, found](const SkillEventValue&) { cast = found; });
+                    found->ObserveCast().Subscribe([cast, found](const SkillEventValue&) {
+                        if (!*cast) {
+                            *cast = found;
+                        }
+                    });
                 }
             }
         }
     }
-    return cast;
+    return *cast;
 }
 
 int CountNamed(const Object& object, const std::string& name) {
@@ -70,9 +76,11 @@ TEST_F(EnemySkillViews, TheBarrageShowsItsCastFlareAndItsStripUntilTheRelease) {
     auto seconds = [this](double s) { Seconds(s); };
     ASSERT_NE(WaitForCast<EnemyAP>(*this, seconds), nullptr);
     EXPECT_GT(CountNamed(GetWorld(), "EnemyCastSkill"), 0);
+    // The strip follows its attack's delay.
+    Seconds(0.5);
     EXPECT_EQ(ActiveRangeLines(GetWorld()), 1);
     Shot("enemy-ap-cast");
-    Seconds(3.5);
+    Seconds(3);
     EXPECT_EQ(ActiveRangeLines(GetWorld()), 0);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
@@ -198,9 +206,57 @@ TEST_F(EnemySkillViews, TheBossSquadronAppearsBehindIt) {
     Open("108");
     auto seconds = [this](double s) { Seconds(s); };
     ASSERT_NE(WaitForCast<Skill179302>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyLockOn"), 1) << "the squadron's target wears the sight";
     Seconds(2.3);
     Shot("boss-squadron");
     Seconds(3);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheChargeBeamBurnsItsLaneFromTheEndOfTheChargeToTheRelease) {
+    Open("102");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<EnemyChargeBeam>(*this, seconds), nullptr);
+    Seconds(2);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 0) << "still charging";
+    Seconds(1);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 1);
+    Shot("charge-beam");
+    // Gone with the release, two seconds of battle time on; a cut-in meanwhile holds the battle.
+    for (int i = 0; i < 80 && CountNamed(GetWorld(), "EnemyBeamLane") > 0; ++i) {
+        Seconds(0.1);
+    }
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyBeamLane"), 0);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheFirewallSightsItsShipThenBurnsItsColumn) {
+    Open("104");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<Firewall>(*this, seconds), nullptr);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyLockOn"), 1);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 0);
+    // A second after the swing, which comes three seconds after the cast; its cut-in holds the battle meanwhile.
+    Seconds(3.5);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 0);
+    Seconds(2.2);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1);
+    Seconds(1.5);
+    EXPECT_EQ(CountNamed(GetWorld(), "EnemyFireWall"), 1) << "it burns on";
+    Shot("firewall");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EnemySkillViews, TheCitadelWarnsTheColumnsItWillStrike) {
+    Open("152");
+    auto seconds = [this](double s) { Seconds(s); };
+    ASSERT_NE(WaitForCast<BossMultiPart01>(*this, seconds), nullptr);
+    // One band per strike of its list; the barrage's bands may still be up beside them.
+    EXPECT_GE(CountNamed(GetWorld(), "BossStrikeWarning"), 3);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossStrikeHit"), 0);
+    Shot("citadel-strike-warning");
+    Seconds(1.1);
+    EXPECT_EQ(CountNamed(GetWorld(), "BossStrikeHit"), 1) << "the first strike lands at the release";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

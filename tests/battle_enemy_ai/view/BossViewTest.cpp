@@ -1,9 +1,13 @@
 #include "BattleClient.h"
 #include "battle/flow/BattleSession.h"
 #include "battle/units/BattleState.h"
+#include "battle/units/GameManager.h"
+#include "battle/units/UnitLogic.h"
+#include "battle/view/UnitVisual.h"
 #include "sample/BattleRun.h"
 
 #include <map>
+#include <set>
 
 namespace zorvan {
 namespace {
@@ -53,6 +57,35 @@ TEST_F(BossViewTest, SummonsAndTheBodyChangePlayTheSameAtThirtyAndSixtyFrames) {
         EXPECT_EQ(Log::ErrorCount(), 0);
         Close();
     }
+}
+
+// The escorts the leviathan calls slide in from beyond the field onto its column, whatever column that is.
+TEST_F(BossViewTest, TheLeviathansEscortsSlideInFromBeyondTheField) {
+    Open("151", 30);
+    BattleSetup::Next().autoPlay = AutoPlayType::Auto;
+    int boss = -1;
+    std::set<int> seen;
+    for (int step = 0; step < 30 * 60 && seen.size() < 2; ++step) {
+        Frames(1);
+        if (!GameManager::Instance()) {
+            continue;
+        }
+        for (const auto& [id, unit] : GameManager::SpawningEnemies()) {
+            if (boss < 0 && unit->Name.find("#1891 ") != std::string::npos) {
+                boss = id;
+            }
+            bool escort =
+                unit->Name.find("#701 ") != std::string::npos || unit->Name.find("#702 ") != std::string::npos;
+            if (boss < 0 || id <= boss || !escort || !seen.insert(id).second) {
+                continue;
+            }
+            UnitVisual* view = UnitVisual::Get(unit);
+            ASSERT_NE(view, nullptr);
+            EXPECT_GT(view->GetObject().transform.Position().x, unit->Pos().x.ToFloat() + 1) << unit->Name;
+        }
+    }
+    EXPECT_FALSE(seen.empty()) << "the leviathan called its escorts";
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(BossViewTest, TheCitadelSleepsAndWakesWithItsViews) {

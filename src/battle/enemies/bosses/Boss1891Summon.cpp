@@ -83,8 +83,8 @@ void Boss1891Summon::OnRelease(const SkillEventValue&) {
         entry.SetPos(column, row);
         entry.RerollStartPos();
         if (UnitLogic* unit = manager->CreateEnemyUnit(entry, true, false, false)) {
-            // Registered on battle time: the views only show the entrance.
-            manager->DoSpawnAnimAndRegister(*unit);
+            // Slid in along the boss's column; registered on battle time, the views only show the entrance.
+            manager->DoSpawnAnimAndRegister(*unit, true);
         }
         row = (row + 1) % 3;
     }

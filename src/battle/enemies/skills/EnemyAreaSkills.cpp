@@ -218,12 +218,15 @@ void Firewall::RaiseWall(UnitLogic* locked) {
         procedure->Apply(&*fireSubject);
     }
     wallSubject->OnNext(wall.Pos());
-    FixedPoint expiry = LsManager::FrameTime() + FireDuration;
     std::shared_ptr<Burning> burn = std::make_shared<Burning>(GunPowerOf(owner) * BurnPowerFactor, BurnDuration, owner);
     FixedPoint chance = BurnProbability;
     // The wall is not the skill's: it burns to its end even if the skill goes, but not past the battle.
     LsObservable::Interval(TickInterval)
-        .TakeWhile([expiry](int32_t) { return LsManager::Instance() && LsManager::FrameTime() <= expiry; })
+        // Counted in whole ticks: the frame clock's tenths drift from the half seconds, so measured against it the
+        // tick due on the wall's last moment would fall a hair past its end.
+        .TakeWhile([duration = FireDuration](int32_t tick) {
+            return LsManager::Instance() && FixedPoint(tick + 1) * TickInterval <= duration;
+        })
         .Subscribe([owner, wall, burn, chance](int32_t) {
             for (UnitLogic* enemy : owner->SearchEnemyWithin(wall)) {
                 ApplyEffect(enemy, chance, burn, true);
