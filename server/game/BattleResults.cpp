@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Database.h"
+#include "protocol/OrderedEntries.h"
 #include "protocol/battle/battle.pb.h"
 #include "server/base/Secrets.h"
 #include "server/content/BattleData.h"
@@ -157,9 +158,10 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
     BattleRecords::Keep(db, player, sortie.battleStage, *plain);
 
     // Hit points as the battle left them.
+    const std::vector<std::pair<int32_t, int32_t>> hpLeft = OrderedEntries(detail.shiphpmap());
     int32_t ships = 0;
     int32_t sunk = 0;
-    for (const auto& [key, value] : detail.shiphpmap()) {
+    for (const auto& [key, value] : hpLeft) {
         int32_t hp = std::clamp(value, 0, SortieRules::FullHp);
         ++ships;
         sunk += hp == 0 ? 1 : 0;
@@ -193,7 +195,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
 
         int32_t shipTop = 0;
         std::map<int32_t, int32_t> shipStarts = ShipLevelStarts(scope.master, shipTop);
-        for (const auto& [key, value] : detail.shiphpmap()) {
+        for (const auto& [key, value] : hpLeft) {
             if (key <= 0) {
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "server/game/RecordChecks.h"
 
+#include "protocol/OrderedEntries.h"
 #include "server/game/SortieRules.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,17 @@
 namespace zorvan::RecordChecks {
 
 namespace {
+
+/// A table of the record as the map it stands for: each key once, with its last value.
+using Table = std::vector<std::pair<int32_t, int32_t>>;
+
+int64_t Total(const Table& table) {
+    int64_t total = 0;
+    for (const auto& [key, value] : table) {
+        total += value;
+    }
+    return total;
+}
 
 /// The home base starts every battle with these hit points and only loses them.
 constexpr int32_t HomeBaseHp = 100;
@@ -112,7 +124,7 @@ const char* TypeName(int32_t type) {
 
 std::string Sunk(const proto::BattleDetail& detail) {
     std::string text;
-    for (const auto& [type, count] : detail.shipkilled()) {
+    for (const auto& [type, count] : OrderedEntries(detail.shipkilled())) {
         text += fmt::format("{}{} {}", text.empty() ? "" : ", ", count, TypeName(type));
     }
     return text.empty() ? "none" : text;
@@ -164,23 +176,23 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
     if (detail.homehp() > HomeBaseHp) {
         return fmt::format("the home base kept {} of its {} hit points", detail.homehp(), HomeBaseHp);
     }
-    const std::pair<const char*, const google::protobuf::Map<int32_t, int32_t>*> ships[] = {
-        {"hit points", &detail.shiphpmap()},
-        {"skill casts", &detail.shipskillmap()},
-        {"damage dealt", &detail.shipdamage()},
-        {"healing", &detail.shipheal()},
-        {"damage taken", &detail.shipdamagetaken()}};
+    const std::pair<const char*, Table> ships[] = {{"hit points", OrderedEntries(detail.shiphpmap())},
+                                                   {"skill casts", OrderedEntries(detail.shipskillmap())},
+                                                   {"damage dealt", OrderedEntries(detail.shipdamage())},
+                                                   {"healing", OrderedEntries(detail.shipheal())},
+                                                   {"damage taken", OrderedEntries(detail.shipdamagetaken())}};
     for (const auto& [figure, values] : ships) {
-        for (const auto& [key, value] : *values) {
+        for (const auto& [key, value] : values) {
             if (key == 0 || std::find(members.begin(), members.end(), key) == members.end()) {
                 return fmt::format("ship {} did not sail in this battle", key);
             }
-            if (value < 0 || (values == &detail.shiphpmap() && value > SortieRules::FullHp)) {
+            if (value < 0 || (&values == &ships[0].second && value > SortieRules::FullHp)) {
                 return fmt::format("ship {} has {} {}", key, value, figure);
             }
         }
     }
-    for (const auto& [type, count] : detail.shipkilled()) {
+    const Table killed = OrderedEntries(detail.shipkilled());
+    for (const auto& [type, count] : killed) {
         if (type < 0 || type > LastShipType || count < 0) {
             return fmt::format("{} enemies of ship type {} sunk", count, type);
         }
@@ -194,8 +206,9 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
                            bounds->timeLimit);
     }
     auto sunk = [&](int32_t type) {
-        auto found = detail.shipkilled().find(type);
-        return found == detail.shipkilled().end() ? 0 : found->second;
+        auto found =
+            std::find_if(killed.begin(), killed.end(), [type](const auto& entry) { return entry.first == type; });
+        return found == killed.end() ? 0 : found->second;
     };
     bool wonAtTheLimit = bounds->winAtTimeLimit && detail.time() >= bounds->timeLimit - SpareSeconds;
     if (detail.isclear() && !wonAtTheLimit) {
@@ -218,7 +231,7 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
         }
     }
     int64_t kills = 0;
-    for (const auto& [type, count] : detail.shipkilled()) {
+    for (const auto& [type, count] : killed) {
         auto most = bounds->mostSunk.find(type);
         int64_t limit = most == bounds->mostSunk.end() ? 0 : most->second;
         if (count > limit) {
@@ -226,10 +239,7 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
         }
         kills += count;
     }
-    int64_t dealt = 0;
-    for (const auto& [key, value] : detail.shipdamage()) {
-        dealt += value;
-    }
+    int64_t dealt = Total(OrderedEntries(detail.shipdamage()));
     double held = static_cast<double>(bounds->enemyHp) +
                   static_cast<double>(kills + AfloatAtTheEnd) * static_cast<double>(bounds->openEndedHp);
     if (static_cast<double>(dealt) > 2 * held) {
@@ -240,12 +250,9 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
 
 std::string Describe(const proto::BattleDetail& detail) {
     const char* outcome = detail.isclear() ? "won" : detail.isretreat() ? "quit" : "lost";
-    int64_t dealt = 0;
-    for (const auto& [key, value] : detail.shipdamage()) {
-        dealt += value;
-    }
     return fmt::format("{} after {} s, home base {}, {} ships, {} damage dealt, sunk {}", outcome, detail.time(),
-                       detail.homehp(), detail.shiphpmap_size(), dealt, Sunk(detail));
+                       detail.homehp(), OrderedEntries(detail.shiphpmap()).size(),
+                       Total(OrderedEntries(detail.shipdamage())), Sunk(detail));
 }
 
 } // namespace zorvan::RecordChecks

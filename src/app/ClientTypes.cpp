@@ -7,6 +7,7 @@
 #include "battle/flow/lobby/ShipPanelUI.h"
 #include "battle/flow/scene/BattleScene.h"
 #include "battle/flow/scene/BattleScreen.h"
+#include "battle/flow/scene/DummyGameData.h"
 #include "battle/flow/tutorial/TutorialTypes.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/bosses/BossViews.h"
@@ -77,6 +78,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
     RegisterEnemySkillViewTypes(registry);
     registry.RegisterOnce<BattleScene>("BattleScene");
     registry.RegisterOnce<BattleScreen>("BattleScreen");
+    registry.RegisterOnce<DummyGameData>("DummyGameData");
     RegisterTutorialBattleTypes(registry);
     RegisterBossTypes();
     // The game's features.

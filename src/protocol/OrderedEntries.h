@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,28 @@ std::vector<std::pair<int32_t, int32_t>> OrderedEntries(const google::protobuf::
         }
     }
     return entries;
+}
+
+/// The value of `key` in such a list, as the map reads it: that of the key's last entry; none when it has none.
+template <typename Entry>
+std::optional<int32_t> EntryValue(const google::protobuf::RepeatedPtrField<Entry>& list, int32_t key) {
+    std::optional<int32_t> value;
+    for (const Entry& entry : list) {
+        if (entry.key() == key) {
+            value = entry.value();
+        }
+    }
+    return value;
+}
+
+/// Sets `key` in such a list as in the map: a key already listed takes the new value in its place, a new one goes
+/// last.
+template <typename Entry>
+void SetEntry(google::protobuf::RepeatedPtrField<Entry>& list, int32_t key, int32_t value) {
+    auto same = std::find_if(list.begin(), list.end(), [key](const Entry& entry) { return entry.key() == key; });
+    Entry& entry = same != list.end() ? *same : *list.Add();
+    entry.set_key(key);
+    entry.set_value(value);
 }
 
 } // namespace zorvan

@@ -4,23 +4,11 @@
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/story/StoryReading.h"
 #include "shell/NavigationCalls.h"
 #include "shell/SceneManager.h"
 
-#include <google/protobuf/repeated_ptr_field.h>
-
 namespace zorvan {
-namespace {
-
-void Grant(const proto::ItemEntity& reply) {
-    if (WorkDataManager* work = WorkDataManager::instance()) {
-        google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-        *items.Add() = reply;
-        work->OnRecieveItemEntities(items);
-    }
-}
-
-} // namespace
 
 bool SceneManager::CheckEventStory(eScreenId screenId) {
     if (screenId != eScreenId::EventOperation) {
@@ -47,16 +35,7 @@ bool SceneManager::CheckEventStory(eScreenId screenId) {
         .addReadStory(request)
         .Subscribe(
             [self, storyId](const proto::ItemEntity& reply) {
-                Grant(reply);
-                TempDataManager* temp = TempDataManager::instance();
-                WorkDataManager* work = WorkDataManager::instance();
-                if (temp) {
-                    temp->commonTempData->recievedStoryItems.clear();
-                    temp->commonTempData->recievedStoryItems.push_back(reply);
-                }
-                if (work && work->storyWorkData) {
-                    work->storyWorkData->AddReadStory(storyId);
-                }
+                ApplyStoryReading(reply, storyId);
                 if (self) {
                     self->ChangeScreen(eScreenId::Story, false, false);
                 }
@@ -166,16 +145,7 @@ void SceneManager::PlayFirstStory() {
         .First()
         .Subscribe(
             [self](const proto::ItemEntity& reply) {
-                if (reply.num() > 0) {
-                    Grant(reply);
-                    if (TempDataManager* temp = TempDataManager::instance()) {
-                        temp->commonTempData->recievedStoryItems.clear();
-                        temp->commonTempData->recievedStoryItems.push_back(reply);
-                    }
-                }
-                if (WorkDataManager* work = WorkDataManager::instance(); work && work->storyWorkData) {
-                    work->storyWorkData->AddReadStory(1);
-                }
+                ApplyStoryReading(reply, 1);
                 if (self) {
                     self->LoadBlankFor(eScreenId::Story);
                 }

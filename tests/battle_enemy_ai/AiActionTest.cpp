@@ -1,6 +1,8 @@
 #include "AiFixture.h"
 #include "battle/enemies/ai/CheckActions.h"
 #include "battle/enemies/ai/TargetActions.h"
+#include "battle/units/AttackInfo.h"
+#include "battle/units/BulletInfo.h"
 #include "battle/units/GridMethods.h"
 
 namespace zorvan {
@@ -214,6 +216,107 @@ TEST_F(AiActions, CanTacticalBackNeedsACellBehindThatStillReaches) {
     AddAiEnemy(7, 1, ai);
     Frames(2);
     EXPECT_EQ(State(), "No");
+}
+
+TEST_F(AiActions, AfterAttackHearsTheShotsOfAGunShipAndTheArmedGroupsOfACarrier) {
+    constexpr int BomberId = 12;
+    constexpr int CarrierId = 701;
+    MemoryMaster::Put(rows.Equipments,
+                      WeaponRow(BomberId, DamageType::DiveBomber, ShootRangeType::VeryLong, 1000, 8000, 3, 2000));
+    Enemy carrierRow = EnemyRow(CarrierId, ShipType::CV, ArmorType::Medium, 1000, {BomberId});
+    carrierRow.AircraftHp = 1000;
+    MemoryMaster::Put(rows.Enemies, carrierRow);
+    auto ai = Machine(R"(<State name="Wait"><AfterAttack/><Transition event="AfterAttack" to="Heard"/></State>
+        <State name="Heard"/>)",
+                      R"(<Event name="AfterAttack"/>)");
+    for (int enemyId : {EnemyId, CarrierId}) {
+        session.reset();
+        UseSkill(0, 5);
+        PlayerLogic* ship = AddShip(Unit(ShipId, 0, 1, 1000000, {GunId}));
+        UnitLogic* enemy = AddEnemy(enemyId, 4, 1);
+        runner = LsAgent::Create<AiRunner>(true, ai->StateMachine.machine, *enemy);
+        int groups = 0;
+        enemy->AircraftSubject.Subscribe([&](const std::shared_ptr<AircraftLogic>&) { ++groups; });
+        // Its own weapons hold until the shot below has been heard or not.
+        enemy->PushPauseAttack();
+        Frames(1);
+        ASSERT_EQ(State(), "Wait");
+        // A shot of the unit's weapon: heard by a gun ship at its next step, not by a carrier.
+        auto procedure = AttackInfo::NewProcedure();
+        procedure->SetSource(enemy)
+            .SetTarget(ship)
+            .SetDamageType(DamageType::SmallHE)
+            .SetPower(1)
+            .SetWeapon(enemy->DefaultWeapon);
+        enemy->BulletSubject.OnNext(ToBulletInfo(procedure->CreateInfo(), false));
+        Frames(1);
+        bool carrier = enemyId == CarrierId;
+        EXPECT_EQ(State(), carrier ? "Wait" : "Heard") << enemyId;
+        EXPECT_EQ(groups, 0);
+        enemy->PopPauseAttack();
+        for (int frame = 0; frame < 200 && State() != "Heard"; ++frame) {
+            Frames(1);
+        }
+        // The carrier hears its first armed group.
+        EXPECT_EQ(State(), "Heard") << enemyId;
+        EXPECT_EQ(groups > 0, carrier) << enemyId;
+    }
+}
+
+TEST_F(AiActions, StopMovingKeepsToTheCellsItIsAskedFor) {
+    struct Case {
+        bool shootable, parkable;
+        int blockerX;
+        FixedVector expected;
+    };
+    // From column 6 the short gun (1 to 3 ahead, its own row) does not reach the ship at column 2; from 5 and 4 it
+    // does. The enemy's own cell is always free for it.
+    const Case cases[] = {
+        {false, false, 5, FixedVector(6, 0, 1)}, {false, true, 5, FixedVector(6, 0, 1)},
+        {true, false, 5, FixedVector(5, 0, 1)},  {true, true, 5, FixedVector(4, 0, 1)},
+        {true, true, 3, FixedVector(5, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        session.reset();
+        AddShip(Unit(ShipId, 2, 1, 1000000, {GunId}));
+        AddEnemy(EnemyId, c.blockerX, 1);
+        auto ai =
+            Machine(fmt::format(R"(<State name="Stop"><StopMoving shootableOnly="{}" parkableOnly="{}"/></State>)",
+                                c.shootable, c.parkable));
+        UnitLogic* enemy = AddAiEnemy(6, 1, ai);
+        Frames(2);
+        EXPECT_EQ(enemy->TargetPos, c.expected) << c.shootable << c.parkable << c.blockerX;
+    }
+}
+
+TEST_F(AiActions, SkillCanCastAndABossFallingBack) {
+    // An index outside the skills cannot cast; the ready skill can.
+    for (auto [index, expected] : {std::pair{0, "Can"}, std::pair{3, "Cannot"}}) {
+        session.reset();
+        AddAiEnemy(5, 1,
+                   Machine(fmt::format(R"(<State name="A"><SkillCanCast activeSkillIndex="{}" canCastEvent="Can"
+              cannotCastEvent="Cannot"/><Transition event="Can" to="Can"/><Transition event="Cannot" to="Cannot"/></State>
+            <State name="Can"/><State name="Cannot"/>)",
+                                       index),
+                           R"(<Event name="Can"/><Event name="Cannot"/>)"));
+        Frames(2);
+        EXPECT_EQ(State(), expected) << index;
+    }
+    // The cell behind is held: a mob stays, a boss falls back all the same when it still reaches from there.
+    for (EnemyType type : {EnemyType::Mob, EnemyType::Boss}) {
+        session.reset();
+        Enemy row = *rows.Enemies.at(EnemyId);
+        row.EnemyType = type;
+        MemoryMaster::Put(rows.Enemies, row);
+        AddShip(Unit(ShipId, 2, 1, 1000000, {GunId}));
+        AddEnemy(EnemyId, 5, 1);
+        AddAiEnemy(4, 1,
+                   Machine(R"(<State name="A"><CanTacticalBack trueEvent="Yes" falseEvent="No"/>
+            <Transition event="Yes" to="Yes"/><Transition event="No" to="No"/></State><State name="Yes"/><State name="No"/>)",
+                           R"(<Event name="Yes"/><Event name="No"/>)"));
+        Frames(2);
+        EXPECT_EQ(State(), type == EnemyType::Boss ? "Yes" : "No") << static_cast<int>(type);
+    }
 }
 
 } // namespace

@@ -72,10 +72,11 @@ TEST_F(Effects, AttackModifiersCompoundAndAFilterNeedsItsUnit) {
         auto effect = std::make_shared<CauseAttackModifierEffect>(std::nullopt, false, EffectGroup::None, ship);
         effect->SetPowerModifier(FixedPoint(2) / 10).SetShipTypeFlag(filter);
         ship->Effect->Apply(effect);
+        return effect;
     };
     modifier(std::nullopt);
     modifier(std::nullopt);
-    modifier(ShipTypeFlag::CV);
+    auto carriersOnly = modifier(ShipTypeFlag::CV);
     auto attack = [&](UnitLogic* target) {
         auto procedure = AttackInfo::NewProcedure();
         procedure->SetSource(ship).SetDamageType(DamageType::ExLargeHE).SetPower(100).SetIsHit(true);
@@ -91,6 +92,11 @@ TEST_F(Effects, AttackModifiersCompoundAndAFilterNeedsItsUnit) {
     EXPECT_NEAR(attack(enemy).ToDouble(), 144, 1e-6);
     // An attack at a point passes the unfiltered ones and fails the filter on the unit it does not have.
     EXPECT_NEAR(attack(nullptr).ToDouble(), 144, 1e-6);
+    // A re-application without the filter takes it away: the test stays, and passes every attack.
+    auto unfiltered = std::static_pointer_cast<CauseAttackModifierEffect>(carriersOnly->Clone());
+    unfiltered->SetShipTypeFlag(std::nullopt);
+    EXPECT_EQ(ship->Effect->Apply(unfiltered), carriersOnly);
+    EXPECT_NEAR(attack(enemy).ToDouble(), 172.8, 1e-6);
 }
 
 TEST_F(Effects, AModifierForCarriersLeavesALineBombingOfADestroyerAsItIs) {

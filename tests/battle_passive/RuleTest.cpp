@@ -1,6 +1,10 @@
 #include "SkillFixture.h"
+#include "battle/passive/AttackModifierEffect.h"
+#include "battle/passive/GPAction.h"
 #include "battle/passive/GPCalc.h"
+#include "battle/passive/GPValuePicker.h"
 #include "battle/passive/GeneralPassive.h"
+#include "battle/units/AttackInfo.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/UnitMethods.h"
 
@@ -210,6 +214,170 @@ TEST_F(Rules, TheAuthoringChecksNameTheFirstProblem) {
         std::optional<std::string> error = skill->CheckError();
         EXPECT_EQ(error.value_or("none"), c.error ? c.error : "none") << c.rule;
     }
+}
+
+TEST_F(Rules, ValuePickersAndDamageBasesReadTheirUnitOrTheEvent) {
+    PlayerLogic* self = AddSkillShip(0, 0, "");
+    PlayerLogic* target = AddSkillShip(0, 2, "");
+    UnitLogic* enemy = AddEnemy(EnemyId, 5, 1);
+    target->Status->Hp.Set(FixedPoint(700));
+    enemy->Status->GunPower->SetOrigin(FixedPoint(40));
+    enemy->Status->GunPower->SetModifier(FixedPoint(2));
+    enemy->Status->TorpedoPower->SetOrigin(FixedPoint(30));
+    auto procedure = AttackInfo::NewProcedure();
+    procedure->SetSource(enemy).SetTarget(target).SetDamageType(DamageType::Special).SetPower(10).SetIsHit(true);
+    GPParam param;
+    param.AttackInfo = procedure->CreateInfo();
+    param.DamageInfo = std::make_shared<DamageInfo>(param.AttackInfo);
+    param.DamageInfo->Damage = 123;
+    const FixedPoint gun = enemy->Status->GunPower->Final();
+    const FixedPoint torpedoOrigin = enemy->Status->TorpedoPower->Origin();
+    ASSERT_NE(gun, enemy->Status->GunPower->Origin());
+
+    using S = SourceType;
+    struct Case {
+        S source;
+        AttrType attr;
+        ValueType value;
+        FixedPoint expected;
+        Requirement needs;
+    };
+    const Case cases[] = {
+        {S::Self, AttrType::MaxHp, ValueType::Final, FixedPoint(1000), Requirement::None},
+        {S::Target, AttrType::Hp, ValueType::Final, FixedPoint(700), Requirement::Target},
+        {S::AttackInfoSource, AttrType::GunPower, ValueType::Final, gun, Requirement::AttackInfo},
+        {S::AttackInfoTarget, AttrType::MaxHp, ValueType::Final, FixedPoint(1000), Requirement::AttackInfo},
+        {S::DamageInfoSource, AttrType::TorpedoPower, ValueType::Origin, torpedoOrigin, Requirement::DamageInfo},
+        {S::DamageInfoTarget, AttrType::Hp, ValueType::Final, FixedPoint(700), Requirement::DamageInfo},
+        {S::DamageInfoDamage, AttrType::MaxHp, ValueType::Final, FixedPoint(123), Requirement::DamageInfo},
+        // Outside their tables: nothing to read.
+        {static_cast<S>(5), AttrType::MaxHp, ValueType::Final, FixedPoint::Zero, Requirement::None},
+        {S::Self, AttrType::GunPower, static_cast<ValueType>(7), FixedPoint::Zero, Requirement::None},
+    };
+    for (const Case& c : cases) {
+        GPValuePicker picker{c.source, c.attr, c.value};
+        EXPECT_EQ(picker.GetValue(self, target, param), c.expected) << EnumToString(c.source);
+        EXPECT_EQ(picker.Require(), c.needs) << EnumToString(c.source);
+    }
+    // A unit source with the unit missing from the event reads 0.
+    EXPECT_EQ((GPValuePicker{S::Target, AttrType::Hp, ValueType::Final}.GetValue(self, nullptr, param)),
+              FixedPoint::Zero);
+
+    EXPECT_EQ(DamageBaseTypeClass::GetDamage(DamageBaseType::OriginalDamage, param.DamageInfo.get()), FixedPoint(123));
+    EXPECT_EQ(DamageBaseTypeClass::GetDamage(DamageBaseType::SourceGunPower, param.DamageInfo.get()), gun);
+    EXPECT_THROW(DamageBaseTypeClass::GetDamage(static_cast<DamageBaseType>(3), param.DamageInfo.get()),
+                 NotSupportedError);
+}
+
+TEST_F(Rules, TheSwitchesOfAnActionReachItsTargetsAndItsEffects) {
+    // Rule 0: a modifier with every switch the ship content leaves off; 1 and 2: buffs that are and are not undone
+    // with their rule; 3: a lifetime not renewed; 4: a skill cooldown boost on the initial cooldown; 5: a calculation
+    // that reads a parameter.
+    PlayerLogic* owner =
+        AddSkillShip(0, 0, R"(<TorpedoSkill InitialCooldown="4" DefaultCooldown="10"/>)", R"(<GeneralPassive>
+        <ParamList><Param Value="0.5"/><Param Value="2"/><Param Value="1"/><Param Value="0"/><Param Value="0.25"/></ParamList>
+        <TriggerList>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="CauseAttackModifierEffect"
+              FilterFleet="true" FleetFilter="30" FilterEnemy="true" EnemyFilter="16" FilterArmorType="true"
+              ArmorTypeFilter="8" ModifyHitRate="true" HitRateModifier="0" ModifyCritMultiplier="true"
+              CritMultiplierModifier="1"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="51"
+              AttrValue="0" CancelOnDisposeTrigger="true"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="61"
+              AttrValue="0"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="21"
+              AttrValue="0" HasDuration="true" Duration="1" Refreshable="false"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false"><ActionList><GPAction ActionType="BoostSkillCooldown"
+              SkillEnum="ActiveSkill1" PercentageValue="4" BaseOnInitialCooldown="true"/></ActionList></GPTrigger>
+          <GPTrigger SubscribeOnActivate="false">
+            <ConditionList><GPCondition ConditionType="UpdateParam" UpdateParamType="PlayerShipAliveCount" UpdateParam="3">
+              <Calculations><GPCalc Operator="Plus" UseParam="true" Param="1"/></Calculations></GPCondition></ConditionList>
+            <ActionList><GPAction ActionType="UnitAttrEffect" UnitAttr="51" AttrValue="3"/></ActionList></GPTrigger>
+        </TriggerList></GeneralPassive>)");
+    PlayerLogic* heavy = AddSkillShip(0, 1, "");
+    PlayerLogic* light = AddSkillShip(0, 2, "");
+    Frames(1);
+    heavy->Status->Fleet = FleetType::Fleet2;
+    heavy->Status->ArmorType = ArmorType::Heavy;
+    light->Status->Fleet = FleetType::Fleet1;
+    light->Status->ArmorType = ArmorType::Light;
+    GeneralPassive* skill = Passive(owner);
+    auto& rules = skill->TriggerList;
+
+    // The target filters of the units of the owner's side.
+    struct Filter {
+        void (*set)(GPAction&);
+        std::vector<UnitLogic*> expected;
+    };
+    const Filter filters[] = {
+        {[](GPAction&) {}, {owner, heavy, light}},
+        {[](GPAction& a) {
+             a.FilterTargetFleet = true;
+             a.TargetFleetFilter = FleetTypeFlag::Fleet2;
+         },
+         {heavy}},
+        {[](GPAction& a) {
+             a.FilterTargetArmorType = true;
+             a.TargetArmorTypeFilter = static_cast<ArmorTypeFlag>(10);
+         },
+         {heavy, light}},
+        // Player ships have no enemy rank: only the bit of "not applicable" lets them through.
+        {[](GPAction& a) {
+             a.FilterTargetEnemy = true;
+             a.TargetEnemyFilter = EnemyTypeFlag::Boss;
+         },
+         {}},
+        {[](GPAction& a) {
+             a.FilterTargetEnemy = true;
+             a.TargetEnemyFilter = static_cast<EnemyTypeFlag>(1);
+         },
+         {owner, heavy, light}},
+    };
+    for (const Filter& filter : filters) {
+        GPAction action = rules[0].ActionList[0];
+        filter.set(action);
+        EXPECT_EQ(ActionTargetTypeClass::AllThisSide(action, GPParam{}), filter.expected);
+    }
+
+    // The modifier's switches that are on are set on its effect, the others stay unset.
+    rules[0].ApplyActions(nullptr);
+    auto modifier = std::dynamic_pointer_cast<CauseAttackModifierEffect>(owner->Effect->Effects().at(0));
+    ASSERT_TRUE(modifier);
+    EXPECT_EQ(modifier->FleetTypeFlag, FleetTypeFlag::AllFleet);
+    EXPECT_EQ(modifier->EnemyTypeFlag, EnemyTypeFlag::Boss);
+    EXPECT_EQ(modifier->ArmorTypeFlag, ArmorTypeFlag::Heavy);
+    EXPECT_EQ(modifier->HitRateModifier, FixedPoint::Half);
+    EXPECT_EQ(modifier->CritMultiplierModifier, FixedPoint(2));
+    EXPECT_FALSE(modifier->ShipTypeFlag || modifier->DamageTypeFlag || modifier->PowerModifier ||
+                 modifier->CritRateModifier);
+
+    // Disposing a rule undoes only what its actions were asked to undo.
+    const FixedPoint hit = owner->Status->HitRate->Final();
+    const FixedPoint dodge = owner->Status->DodgeRate->Final();
+    rules[1].ApplyActions(nullptr);
+    rules[2].ApplyActions(nullptr);
+    rules[1].DisposeTrigger();
+    rules[2].DisposeTrigger();
+    EXPECT_EQ(owner->Status->HitRate->Final(), hit);
+    EXPECT_EQ(owner->Status->DodgeRate->Final(), dodge + FixedPoint::Half);
+
+    // Without `Refreshable` a re-application keeps the first expiry.
+    rules[3].ApplyActions(nullptr);
+    auto timed = std::dynamic_pointer_cast<ContinuousEffect>(owner->Effect->Effects().back());
+    std::optional<FixedPoint> expiry = timed->Expiration();
+    Frames(3);
+    rules[3].ApplyActions(nullptr);
+    EXPECT_EQ(timed->Expiration(), expiry);
+
+    // A quarter of the initial 4 s, not of the final 10 s.
+    auto* torpedo = dynamic_cast<ActiveSkill*>(owner->ActiveSkills.at(0).get());
+    torpedo->SetCooldown(FixedPoint(6), true);
+    rules[4].ApplyActions(nullptr);
+    EXPECT_EQ(torpedo->CurrentCooldown(), FixedPoint(5));
+
+    // Three ships afloat plus the parameter of 2.
+    EXPECT_TRUE(rules[5].PassCondition(*GPParam::Default()));
+    EXPECT_EQ(skill->ParamList()[3]->Value, FixedPoint(3) + FixedPoint(2));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/map/result/BattleResultScreen.h"
 #include "game/map/result/ShipExpCurve.h"
 #include "game/map/result/UpperGroupHandler.h"
+#include "protocol/OrderedEntries.h"
 #include "ui/animation/FilledBar.h"
 #include "ui_animation/UIAnimationFixture.h"
 
@@ -111,7 +112,7 @@ TEST(ResultHead, PlayerLevelsAndConditions) {
         detail.set_homehp(c.homeHp);
         int key = 1;
         for (int hp : c.hp) {
-            (*detail.mutable_shiphpmap())[key++] = hp;
+            SetEntry(*detail.mutable_shiphpmap(), key++, hp);
         }
         std::array<int, 3> values = UpperGroupHandler::ConditionValues(detail);
         EXPECT_EQ(values[0], 100);

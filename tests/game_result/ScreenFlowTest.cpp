@@ -17,6 +17,7 @@
 #include "game/map/result/ResultTypes.h"
 #include "game/map/result/ShipExpPlateHandler.h"
 #include "game_result/ResultTables.h"
+#include "protocol/OrderedEntries.h"
 #include "shell/GameTemplates.h"
 #include "shell/NavigationCalls.h"
 #include "shell/SceneManager.h"
@@ -83,7 +84,7 @@ protected:
         next->members = {{1, 1}, {2, 3}, {5, -1}};
         work->mapWorkData->nextMapInfo = next;
         proto::BattleDetail detail;
-        (*detail.mutable_shiphpmap())[1] = 1000000;
+        SetEntry(*detail.mutable_shiphpmap(), 1, 1000000);
         detail.set_homehp(100);
         temp->battleTempData->battleDetail = detail;
     }

@@ -9,6 +9,7 @@
 #include "data/state/shop/ItemWorkData.h"
 #include "framework/CryptoAES.h"
 #include "game_result/ResultTables.h"
+#include "protocol/OrderedEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
         proto::BattleDetail detail;
         detail.set_stageid(190);
         detail.set_isclear(true);
-        (*detail.mutable_shiphpmap())[1] = 1000000;
+        SetEntry(*detail.mutable_shiphpmap(), 1, 1000000);
         return detail;
     }
 
@@ -92,7 +93,7 @@ TEST_F(UploadTest, AReplyIsTakenInOrder) {
         std::span(reinterpret_cast<const uint8_t*>("0123456789abcdef"), 16));
     proto::BattleDetail back;
     ASSERT_TRUE(back.ParseFromArray(plain.data(), static_cast<int>(plain.size())));
-    EXPECT_EQ(back.shiphpmap().at(1), 1000000);
+    EXPECT_EQ(EntryValue(back.shiphpmap(), 1), 1000000);
 
     auto record = work->battleWorkData->battleResult;
     ASSERT_TRUE(record);

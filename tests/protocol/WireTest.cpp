@@ -34,9 +34,8 @@ namespace {
 using google::protobuf::Message;
 
 enum class Check {
-    Both,      // the message encodes to exactly these bytes, and the bytes decode to the message
-    Decode,    // the bytes decode to the message (another accepted form, or fields to skip)
-    Unordered, // both ways, comparing after parsing: map entries need not come in this order or form
+    Both,   // the message encodes to exactly these bytes, and the bytes decode to the message
+    Decode, // the bytes decode to the message (another accepted form, or fields to skip)
 };
 
 struct WireCase {
@@ -143,11 +142,11 @@ const WireCase kCases[] = {
     Wire<proto::ChangeShipEquipmentReq>("equipmentChange { key: \"u1\" value: -1 }",
                                         "12 0f 0a 02 75 31 10 " + kMinusOne),
     Wire<proto::BattleDetail>("ShipHpMap { key: -1 value: 1000000 }", "1a 0f 08 " + kMinusOne + " 10 c0 84 3d"),
-    Wire<proto::BattleDetail>("ShipHpMap { key: 57 value: 0 }", "1a 02 08 39", Check::Unordered),
+    Wire<proto::BattleDetail>("ShipHpMap { key: 57 value: 0 }", "1a 02 08 39"),
     Wire<proto::BattleDetail>(
         "Time: 93 IsClear: true ShipHpMap { key: 57 value: 1000000 } ShipHpMap { key: -1 value: 0 } "
         "HomeHp: 100 StageId: 12",
-        "08 5d 10 01 1a 06 08 39 10 c0 84 3d 1a 0b 08 " + kMinusOne + " 28 64 38 0c", Check::Unordered),
+        "08 5d 10 01 1a 06 08 39 10 c0 84 3d 1a 0b 08 " + kMinusOne + " 28 64 38 0c"),
     Wire<proto::BossRushDetail>("Time: 95 ShipHpMap { key: 101 value: 1000000 } HomeHp: 100 "
                                 "ShipInfo { key: 101 value { ShipId: 101 Lv: 50 } } GameLog { frameId: 1 seed: 7 }",
                                 "08 5f 12 06 08 65 10 c0 84 3d 20 64 4a 08 08 65 12 04 08 65 10 32 52 04 08 01 18 07"),
@@ -166,6 +165,10 @@ const WireCase kCases[] = {
     Wire<proto::CreateRoomCmd>("pid: \"abc\" mapId: 5 minLevel: 20", "0a 03 61 62 63 50 05 58 14"),
     Wire<proto::ServerCmd>("roomStatusUpdate { roomId: 7 players { isReady: true playerLevel: 30 pid: \"abc\" } }",
                            "0a 0d 08 07 12 09 08 01 10 1e 1a 03 61 62 63"),
+    // A part whose fields are all at their defaults is still there: its key and a zero length.
+    Wire<proto::ServerCmd>("loadResource {}", "12 00"),
+    Wire<proto::UserInput>("retreat {}", "ba 06 00"),
+    Wire<proto::MoveInput>("unitId: 12 x: -1", "08 0c 10 " + kMinusOne),
     Wire<proto::MoveInput>("unitId: 12 x: 3 z: 1", "08 0c 10 03 18 01"),
     Wire<proto::MoveInput>("unitId: 12 x: 3 z: 1 auto: true", "08 0c 10 03 18 01 20 01"),
     Wire<proto::UserInput>("pid: \"abc\" move { unitId: 12 x: 3 z: 1 }", "0a 03 61 62 63 aa 06 06 08 0c 10 03 18 01"),
@@ -198,12 +201,6 @@ TEST(Wire, ExamplesEncodeAndDecode) {
             // What was skipped is not kept: writing the message again gives the plain form.
             EXPECT_EQ(SortedEncoding(*decoded), SortedEncoding(*expected));
             break;
-        case Check::Unordered: {
-            std::unique_ptr<Message> again = c.make();
-            ASSERT_TRUE(Decode(encoded, *again));
-            EXPECT_TRUE(MessageDifferencer::Equals(*again, *expected));
-            break;
-        }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "platform/Database.h"
 #include "platform/Package.h"
+#include "protocol/OrderedEntries.h"
 #include "protocol/battle/battle.grpc.pb.h"
 #include "protocol/player/deck.grpc.pb.h"
 #include "protocol/player/friends.grpc.pb.h"
@@ -132,7 +133,7 @@ public:
         detail.set_homehp(homeHp);
         detail.set_time(90);
         for (auto [ship, value] : hp) {
-            (*detail.mutable_shiphpmap())[ship] = value;
+            SetEntry(*detail.mutable_shiphpmap(), ship, value);
         }
         proto::BattleResultReq request;
         request.set_stageid(stageId);
@@ -725,11 +726,11 @@ INSERT INTO Enemy VALUES (1, 1, 1000, '', 0), (2, 3, 2000, '', 7), (3, 5, 5000, 
         detail.set_time(time);
         detail.set_homehp(100);
         for (int32_t ship : {1, 96, 165, 203}) {
-            (*detail.mutable_shiphpmap())[ship] = 1000000;
-            (*detail.mutable_shipdamage())[ship] = damage / 4 + (ship == 1 ? damage % 4 : 0);
+            SetEntry(*detail.mutable_shiphpmap(), ship, 1000000);
+            SetEntry(*detail.mutable_shipdamage(), ship, damage / 4 + (ship == 1 ? damage % 4 : 0));
         }
         for (auto [type, count] : sunk) {
-            (*detail.mutable_shipkilled())[type] = count;
+            SetEntry(*detail.mutable_shipkilled(), type, count);
         }
         return detail;
     }
@@ -761,14 +762,14 @@ TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
     proto::BattleDetail bothFlags = record(true, 60, {{DD, 2}, {CA, 1}}, 8000);
     bothFlags.set_isretreat(true);
     proto::BattleDetail overfull = record(false, 60, {}, 0);
-    (*overfull.mutable_shiphpmap())[96] = 1000001;
+    SetEntry(*overfull.mutable_shiphpmap(), 96, 1000001);
     proto::BattleDetail baseHealed = record(false, 60, {}, 0);
     baseHealed.set_homehp(101);
     proto::BattleDetail stranger = record(false, 60, {}, 0);
-    (*stranger.mutable_shipdamage())[7] = 10;
+    SetEntry(*stranger.mutable_shipdamage(), 7, 10);
     proto::BattleDetail forged = record(true, 1, {{DD, 2}, {CA, 1}}, 0);
     for (int32_t ship : {1, 96, 165, 203}) {
-        (*forged.mutable_shipdamage())[ship] = 999999;
+        SetEntry(*forged.mutable_shipdamage(), ship, 999999);
     }
     // The red point's enemies hold 2 x 2 x 1000 + 2000 + the cruiser's two destroyers' 2000 hit points; a win comes
     // at 6 s at the earliest: the destroyers at 5 s, the cruiser a second after they are gone.
@@ -865,14 +866,14 @@ TEST_F(SortieControl, AnswersTheLastReportedRecordAsTheClientSentIt) {
     detail.set_time(61);
     detail.set_homehp(-3);
     for (int32_t ship : {1, 96, 165, 203}) {
-        (*detail.mutable_shiphpmap())[ship] = ship == 96 ? 0 : 1000000;
-        (*detail.mutable_shipdamage())[ship] = ship * 10;
-        (*detail.mutable_shipheal())[ship] = ship == 203 ? 13 : 0;
-        (*detail.mutable_shipdamagetaken())[ship] = ship + 1;
-        (*detail.mutable_shipskillmap())[ship] = 2;
+        SetEntry(*detail.mutable_shiphpmap(), ship, ship == 96 ? 0 : 1000000);
+        SetEntry(*detail.mutable_shipdamage(), ship, ship * 10);
+        SetEntry(*detail.mutable_shipheal(), ship, ship == 203 ? 13 : 0);
+        SetEntry(*detail.mutable_shipdamagetaken(), ship, ship + 1);
+        SetEntry(*detail.mutable_shipskillmap(), ship, 2);
     }
-    (*detail.mutable_shipkilled())[1] = 2;
-    (*detail.mutable_shipkilled())[5] = 1;
+    SetEntry(*detail.mutable_shipkilled(), 1, 2);
+    SetEntry(*detail.mutable_shipkilled(), 5, 1);
     proto::BattleResultReq request;
     request.set_stageid(Red);
     request.set_mapid(Lane);
@@ -887,7 +888,9 @@ TEST_F(SortieControl, AnswersTheLastReportedRecordAsTheClientSentIt) {
     ASSERT_TRUE(stored.ParseFromString(BattleKeys::FromHex(record["record"].get<std::string>())));
     EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(stored, detail));
     EXPECT_EQ(record["detail"]["HomeHp"], -3);
-    EXPECT_EQ(record["detail"]["ShipKilled"]["5"], 1);
+    EXPECT_EQ(record["detail"]["ShipKilled"],
+              nlohmann::json::parse(R"([{"key": 1, "value": 2}, {"key": 5, "value": 1}])"))
+        << "the tables in the order they were sent";
 
     // A report the server refuses leaves the last accepted record in place.
     proto::BattleResultReq forged = request;

@@ -185,5 +185,19 @@ TEST_F(EntryRouteTest, AnUnreadEventStoryComesBeforeTheEventOperations) {
     EXPECT_EQ(Manager().currentScreenId, Id::EventOperation);
 }
 
+TEST_F(EntryRouteTest, AnEventStoryThatGrantsNothingLeavesNothingToShow) {
+    EnterGame(Id::Port);
+    Work().storyWorkData->CreateStoryWorkData();
+    Temp().mapTempData->currentHarborType = eHarborType::Event;
+    Temp().commonTempData->currentEventId = 42;
+    Manager().ChangeScreen(Id::EventOperation, false, false);
+    read.OnNext(proto::ItemEntity()); // an empty reply: no reward
+    Settle();
+    Settle();
+    EXPECT_EQ(Manager().currentScreenId, Id::Story) << "the story plays all the same";
+    EXPECT_TRUE(Temp().commonTempData->recievedStoryItems.empty()) << "no popup of nothing after the story";
+    EXPECT_TRUE(Work().storyWorkData->allStoryDict.find(8)->second->isRead);
+}
+
 } // namespace
 } // namespace zorvan::testing

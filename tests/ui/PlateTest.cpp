@@ -1,12 +1,15 @@
 #include "UIFixture.h"
 #include "engine/canvas/Image.h"
+#include "framework/InitPhase.h"
 #include "ui/BackgroundAdapter.h"
 #include "ui/BasePlate.h"
 #include "ui/BasePlateWithAnimation.h"
+#include "ui/BaseUI.h"
 #include "ui/CommonZazudavBottomBarController.h"
 #include "ui/HollowMask.h"
 #include "ui/SetImageAlphaHitTestMinimumThreshold.h"
 #include "ui/WebViewController.h"
+#include "ui/WorldCanvasCameraHelper.h"
 
 namespace zorvan {
 namespace {
@@ -79,6 +82,37 @@ TEST_F(UIFixture, BottomBarHidesUntilOpenedAndCoversOnlyWhileOpen) {
     controller.Close();
     EXPECT_FALSE(blocker.ActiveSelf());
     EXPECT_FALSE(bar.ActiveSelf());
+}
+
+// A world canvas made before the layer waits for the end of start-up; one made after it takes the camera at once.
+TEST_F(UIFixture, AWorldCanvasTakesTheLayerCameraOnceStartUpHasFinished) {
+    InitPhase::Set(eInitPhase::Phase1);
+    auto worldCanvas = [&](const char* name) -> Canvas& {
+        Object& object = world.CreateObject(name);
+        Canvas& canvas = object.AddComponent<Canvas>();
+        canvas.renderMode = Canvas::RenderMode::World;
+        canvas.cameraLayer = 0;
+        object.AddComponent<WorldCanvasCameraHelper>();
+        return canvas;
+    };
+    Canvas& early = worldCanvas("Early");
+    world.RunFrame();
+    EXPECT_EQ(early.cameraLayer, 0);
+
+    BaseUI& layer = Build<BaseUI>("BaseUI");
+    world.RunFrame();
+    Canvas* drawn = layer.GetObject().GetComponent<Canvas>();
+    ASSERT_TRUE(drawn);
+    drawn->cameraLayer = 7;
+    InitPhase::Set(eInitPhase::Phase2);
+    EXPECT_EQ(early.cameraLayer, 0);
+    InitPhase::Set(eInitPhase::Final);
+    EXPECT_EQ(early.cameraLayer, 7);
+
+    Canvas& late = worldCanvas("Late");
+    world.RunFrame();
+    EXPECT_EQ(late.cameraLayer, 7);
+    InitPhase::Set(eInitPhase::Phase0);
 }
 
 TEST_F(UIFixture, BackgroundCoversTheCanvasAtEveryShape) {

@@ -14,6 +14,7 @@
 #include "ui/animation/InfomationAnimation.h"
 #include "ui/animation/LoopFadeImage.h"
 #include "ui/animation/NarrowUIAnimation.h"
+#include "ui/animation/RotateUIAnimation.h"
 #include "ui/animation/StretchUIAnimation.h"
 #include "ui/animation/TweenScaleAnimation.h"
 #include "ui_animation/UIAnimationFixture.h"
@@ -175,6 +176,23 @@ TEST_F(UIAnimationPiecesTest, TweenScaleResetsTheOtherAxes) {
     EXPECT_EQ(piece.GetObject().transform.LocalScale(), glm::vec3(1, 0, 1));
     RunSeconds(0.1);
     EXPECT_EQ(piece.GetObject().transform.LocalScale(), glm::vec3(1, 2, 1));
+}
+
+// The turn adds to the angle the element already has: clockwise takes degrees off, the other way adds them.
+TEST_F(UIAnimationPiecesTest, RotateTurnsFromTheCurrentAngleEachWay) {
+    for (auto [clockwise, end] : {std::pair{true, -30.0f}, std::pair{false, 50.0f}}) {
+        auto& piece = Piece<RotateUIAnimation>("Dial");
+        piece.Reset();
+        Transform& transform = piece.GetObject().transform;
+        transform.SetLocalEulerAngles({0, 0, 10});
+        piece.GetObject().SetActive(false);
+        piece.degree = 40;
+        piece.isClockWise = clockwise;
+        piece.PlayAnimation(0, 0.2f);
+        EXPECT_TRUE(piece.GetObject().ActiveSelf());
+        RunSeconds(0.2);
+        EXPECT_NEAR(glm::degrees(glm::eulerAngles(transform.LocalRotation()).z), end, 0.01f) << clockwise;
+    }
 }
 
 TEST_F(UIAnimationPiecesTest, GrowthNumberCountsUpToTheShownNumber) {

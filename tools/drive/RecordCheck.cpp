@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "protocol/OrderedEntries.h"
 
 #include <fmt/format.h>
 
@@ -24,12 +25,12 @@ namespace zorvan {
 
 namespace {
 
-using Table = google::protobuf::Map<int32_t, int32_t>;
+using Table = google::protobuf::RepeatedPtrField<proto::BattleDetail::Entry>;
 
 int32_t Entry(const Table& table, int32_t key, bool& present) {
-    auto found = table.find(key);
-    present = found != table.end();
-    return present ? found->second : 0;
+    std::optional<int32_t> value = EntryValue(table, key);
+    present = value.has_value();
+    return value.value_or(0);
 }
 
 double Count(const std::map<int, FixedPoint>& counts, int id) {
@@ -140,9 +141,9 @@ std::string CompareBattleRecord(World& world, const proto::BattleDetail& stored,
         check("casts", casts, casts, sentCasts);
         check("hp", ship->Status->HpRatio().ToDouble(), hp, sentHp);
     }
-    for (const auto& [key, value] : stored.shiphpmap()) {
-        if (!fleet.contains(key)) {
-            fault(fmt::format("the record names ship {}, which did not sail", key));
+    for (const proto::BattleDetail::Entry& entry : stored.shiphpmap()) {
+        if (!fleet.contains(entry.key())) {
+            fault(fmt::format("the record names ship {}, which did not sail", entry.key()));
         }
     }
 
@@ -164,7 +165,10 @@ std::string CompareBattleRecord(World& world, const proto::BattleDetail& stored,
     for (const auto& [type, count] : counts.KillDict) {
         counted[static_cast<int32_t>(type)] = count;
     }
-    std::map<int32_t, int32_t> sent(stored.shipkilled().begin(), stored.shipkilled().end());
+    std::map<int32_t, int32_t> sent;
+    for (const proto::BattleDetail::Entry& entry : stored.shipkilled()) {
+        sent[entry.key()] = entry.value();
+    }
     auto text = [](const std::map<int32_t, int32_t>& table) {
         std::string out;
         for (const auto& [type, count] : table) {

@@ -207,6 +207,12 @@ void PreloadManager::LoadSkillVisual(const std::string& name) {
     }
 }
 
+void PreloadManager::LoadVideo(const std::string& name) {
+    if (!IsBlank(name)) {
+        RequestVisual(Define::VideoPath(name));
+    }
+}
+
 void PreloadManager::LoadEffect(const std::string& name, int) {
     if (!IsBlank(name)) {
         RequestVisual(Define::EffectPath(name));

@@ -38,6 +38,8 @@ public:
     void LoadSkill(int id, UnitSide side);
     void LoadAddon(const std::string& name);
     void LoadAITemplate(const std::string& aiType);
+    /// A clip that a script plays, beside the ones every battle has.
+    void LoadVideo(const std::string& name);
     void LoadAnimTimings(int shipId);
     void LoadSkillVisual(const std::string& name) override;
     void LoadEffect(const std::string& name, int poolCount) override;

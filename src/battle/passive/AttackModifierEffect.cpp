@@ -37,12 +37,14 @@ void AttackModifierEffect::OnStart() {
         return;
     }
     // The tests are chosen now and read the masks when each attack comes. A unit filter fails an attack without
-    // that unit (a shot at a point), or whose unit has no attributes.
+    // that unit (a shot at a point), or whose unit has no attributes; a mask that a merge has taken away no longer
+    // filters.
     using Test = std::function<bool(const AttackInfo&)>;
     std::vector<Test> tests;
     if (DamageTypeFlag) {
-        tests.push_back(
-            [this](const AttackInfo& a) { return HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType)); });
+        tests.push_back([this](const AttackInfo& a) {
+            return !DamageTypeFlag || HoldsBits(*DamageTypeFlag, 1ll << static_cast<int>(a.DamageType));
+        });
     }
     auto status = [this](const AttackInfo& a) -> const UnitStatus* {
         UnitLogic* other = OtherUnit(a);
@@ -51,34 +53,34 @@ void AttackModifierEffect::OnStart() {
     if (ShipTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*ShipTypeFlag, ShipTypeClass::ToFlag(s->ShipType));
+            return !ShipTypeFlag || (s && HoldsBits(*ShipTypeFlag, ShipTypeClass::ToFlag(s->ShipType)));
         });
     }
     if (FleetTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*FleetTypeFlag, 1ll << static_cast<int>(s->Fleet));
+            return !FleetTypeFlag || (s && HoldsBits(*FleetTypeFlag, 1ll << static_cast<int>(s->Fleet)));
         });
     }
     if (EnemyTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*EnemyTypeFlag, 1ll << static_cast<int>(s->EnemyType));
+            return !EnemyTypeFlag || (s && HoldsBits(*EnemyTypeFlag, 1ll << static_cast<int>(s->EnemyType)));
         });
     }
     if (ArmorTypeFlag) {
         tests.push_back([this, status](const AttackInfo& a) {
             const UnitStatus* s = status(a);
-            return s && HoldsBits(*ArmorTypeFlag, 1ll << static_cast<int>(s->ArmorType));
+            return !ArmorTypeFlag || (s && HoldsBits(*ArmorTypeFlag, 1ll << static_cast<int>(s->ArmorType)));
         });
     }
-    cancel = Stream().Subscribe([this, tests](const AttackInfoPtr& attack) {
+    cancel = Listen([tests](const AttackInfo& attack) {
         for (const Test& test : tests) {
-            if (!test(*attack)) {
-                return;
+            if (!test(attack)) {
+                return false;
             }
         }
-        Modify(*attack);
+        return true;
     });
 }
 
@@ -125,8 +127,12 @@ void AttackModifierEffect::WriteState(StateWriter& out) const {
     out.Fixed("critMultiplier", CritMultiplierModifier.value_or(FixedPoint::MinValue));
 }
 
-const Subject<AttackInfoPtr>& CauseAttackModifierEffect::Stream() const {
-    return TargetUnit->CauseAttackSubject;
+Disposable CauseAttackModifierEffect::Listen(std::function<bool(const AttackInfo&)> passes) {
+    return TargetUnit->CauseAttackSubject.Subscribe([this, passes](const AttackInfoPtr& attack) {
+        if (passes(*attack)) {
+            OnCauseAttack(*attack);
+        }
+    });
 }
 
 UnitLogic* CauseAttackModifierEffect::OtherUnit(const AttackInfo& attack) const {
@@ -146,8 +152,12 @@ void CauseAttackModifierEffect::OnUpdate(const std::shared_ptr<Effect>& other) {
     }
 }
 
-const Subject<AttackInfoPtr>& TakeAttackModifierEffect::Stream() const {
-    return TargetUnit->TakeAttackSubject;
+Disposable TakeAttackModifierEffect::Listen(std::function<bool(const AttackInfo&)> passes) {
+    return TargetUnit->TakeAttackSubject.Subscribe([this, passes](const AttackInfoPtr& attack) {
+        if (passes(*attack)) {
+            OnTakeAttack(*attack);
+        }
+    });
 }
 
 UnitLogic* TakeAttackModifierEffect::OtherUnit(const AttackInfo& attack) const {

@@ -6,6 +6,7 @@
 #include "core/Subject.h"
 #include "data/ShipType.h"
 
+#include <functional>
 #include <optional>
 
 namespace zorvan {
@@ -41,9 +42,10 @@ protected:
     AttackModifierEffect(std::optional<FixedPoint> duration, bool refreshOnUpdate, zorvan::EffectGroup effectGroup,
                          UnitLogic* sourceUnit);
 
-    /// The target's stream the effect listens to, and the other unit of an attack.
-    virtual const Subject<AttackInfoPtr>& Stream() const = 0;
+    /// The other unit of an attack.
     virtual UnitLogic* OtherUnit(const AttackInfo& attack) const = 0;
+    /// Subscribes the effect's change to the attacks of the target's stream that pass `passes`.
+    virtual Disposable Listen(std::function<bool(const AttackInfo&)> passes) = 0;
 
     void OnStart() override;
     void OnDispose() override;
@@ -63,10 +65,13 @@ public:
         : AttackModifierEffect(duration, refreshOnUpdate, effectGroup, sourceUnit) {}
 
 protected:
-    const Subject<AttackInfoPtr>& Stream() const override;
     UnitLogic* OtherUnit(const AttackInfo& attack) const override;
+    Disposable Listen(std::function<bool(const AttackInfo&)> passes) override;
     std::shared_ptr<Effect> OnClone() override;
     void OnUpdate(const std::shared_ptr<Effect>& other) override;
+
+private:
+    void OnCauseAttack(AttackInfo& attack) const { Modify(attack); }
 };
 
 /// Changes the attacks made against its unit; the other unit is the attacker.
@@ -77,10 +82,13 @@ public:
         : AttackModifierEffect(duration, refreshOnUpdate, effectGroup, sourceUnit) {}
 
 protected:
-    const Subject<AttackInfoPtr>& Stream() const override;
     UnitLogic* OtherUnit(const AttackInfo& attack) const override;
+    Disposable Listen(std::function<bool(const AttackInfo&)> passes) override;
     std::shared_ptr<Effect> OnClone() override;
     void OnUpdate(const std::shared_ptr<Effect>& other) override;
+
+private:
+    void OnTakeAttack(AttackInfo& attack) const { Modify(attack); }
 };
 
 } // namespace zorvan

@@ -107,8 +107,7 @@ SkillAttributeEffect::SkillAttributeEffect(zorvan::SkillEnum skillEnum, SkillAtt
                                            zorvan::EffectGroup effectGroup, UnitLogic* sourceUnit)
     : StackableEffect(maxStack, stack, stackOnUpdate, duration, refreshOnUpdate, effectGroup, sourceUnit),
       skillEnum(skillEnum), attrType(attrType), attrValue(attrValue) {
-    // No skill attribute is better smaller.
-    EffectType = TypeOf(attrValue, false);
+    EffectType = TypeOf(attrValue, SkillAttrClass::SmallerIsBetter(attrType));
 }
 
 void SkillAttributeEffect::SetAttrValue(FixedPoint value, bool apply) {

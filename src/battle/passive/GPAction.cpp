@@ -74,16 +74,25 @@ void GPAction::Apply(const GPParam& param) {
                    Trigger ? Trigger->Index : 0, Index);
         return;
     }
-    applying = true;
-    // The flag comes down also when an application fails, so that the action stays usable.
+    // What was applied before is set aside while this application runs, so that a cancellation reached from inside
+    // it (an effect whose start raises an event that cancels this rule) finds nothing to undo. Both lists are put
+    // back together, and the flag comes down, also when an application fails.
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{applying};
+        GPAction& action;
+        std::vector<Disposable> previous;
+        std::vector<Disposable> added;
+        ~Done() {
+            previous.insert(previous.end(), added.begin(), added.end());
+            *action.cancel = std::move(previous);
+            action.applying = false;
+        }
+    } done{*this, std::move(*cancel), {}};
+    cancel->clear();
+    applying = true;
     if (IgnoreTargetType()) {
         Disposable handle = Apply(param, nullptr);
         if (!handle.IsEmpty()) {
-            cancel->push_back(handle);
+            done.added.push_back(handle);
         }
         return;
     }
@@ -92,7 +101,7 @@ void GPAction::Apply(const GPParam& param) {
     for (UnitLogic* target : targets) {
         Disposable handle = Apply(param, target);
         if (!handle.IsEmpty()) {
-            cancel->push_back(handle);
+            done.added.push_back(handle);
         }
     }
 }
@@ -356,25 +365,6 @@ std::optional<FixedPoint> DurationOf(const GPAction& a) {
     return a.HasDuration ? std::optional<FixedPoint>(a.Duration.GetValue()) : std::nullopt;
 }
 
-std::shared_ptr<Effect> UnitAttrEffect(GPAction& a, const GPParam&, UnitLogic* t) {
-    UnitLogic* owner = a.Owner();
-    return a.ApplyEffectTo(t, [&] {
-        return std::make_shared<AttributeEffect>(a.UnitAttr, a.AttrValue.GetValue(), a.Stackable ? a.MaxStack : 1,
-                                                 a.Stackable ? a.InitStack : 1, a.Stackable, DurationOf(a),
-                                                 a.HasDuration && a.Refreshable, EffectGroup::None, owner);
-    });
-}
-
-std::shared_ptr<Effect> SkillAttrEffect(GPAction& a, const GPParam&, UnitLogic* t) {
-    UnitLogic* owner = a.Owner();
-    return a.ApplyEffectTo(t, [&] {
-        return std::make_shared<SkillAttributeEffect>(a.SkillEnum, a.SkillAttr, a.AttrValue.GetValue(),
-                                                      a.Stackable ? a.MaxStack : 1, a.Stackable ? a.InitStack : 1,
-                                                      a.Stackable, DurationOf(a), a.HasDuration && a.Refreshable,
-                                                      EffectGroup::None, owner);
-    });
-}
-
 template <typename E>
 std::shared_ptr<Effect> ModifierEffect(GPAction& a, UnitLogic* t) {
     UnitLogic* owner = a.Owner();
@@ -411,122 +401,6 @@ std::shared_ptr<Effect> ModifierEffect(GPAction& a, UnitLogic* t) {
     });
 }
 
-std::shared_ptr<Effect> CauseModifier(GPAction& a, const GPParam&, UnitLogic* t) {
-    return ModifierEffect<CauseAttackModifierEffect>(a, t);
-}
-
-std::shared_ptr<Effect> TakeModifier(GPAction& a, const GPParam&, UnitLogic* t) {
-    return ModifierEffect<TakeAttackModifierEffect>(a, t);
-}
-
-std::shared_ptr<Effect> BurningEffect(GPAction& a, const GPParam& p, UnitLogic* t) {
-    FixedPoint base = DamageBaseTypeClass::GetDamage(a.DamageBaseType, p.DamageInfo.get());
-    FixedPoint duration = a.Duration.GetValue();
-    // A duration of 0 (kept out of the assets by the authoring check) burns for nothing rather than dividing by 0.
-    FixedPoint tick = duration > FixedPoint::Zero
-                          ? base * a.DamageFactor.GetValue() * Define::BurningTickInterval / duration
-                          : FixedPoint::Zero;
-    UnitLogic* owner = a.Owner();
-    return a.ApplyEffectTo(t, [&] { return std::make_shared<Burning>(tick, duration, owner); });
-}
-
-std::shared_ptr<Effect> BoostAttackCooldown(GPAction& a, const GPParam&, UnitLogic* t) {
-    WeaponLogic* weapon = t ? t->DefaultWeapon : nullptr;
-    if (weapon) {
-        FixedPoint left = weapon->CurrentCooldown() - a.PercentageValue.GetValue() * weapon->FinalCooldown.Value();
-        weapon->SetCooldown(FixedPoint::Max(left, FixedPoint::Zero), true);
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> BoostSkillCooldown(GPAction& a, const GPParam&, UnitLogic* t) {
-    auto* skill = t ? dynamic_cast<ActiveSkill*>(SkillEnumClass::GetSkill(*t, a.SkillEnum)) : nullptr;
-    if (skill) {
-        FixedPoint base = a.BaseOnInitialCooldown ? skill->InitialCooldown : skill->FinalCooldown();
-        skill->SetCooldown(skill->CurrentCooldown(true) - a.PercentageValue.GetValue() * base, true);
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> ModifyAttackInfo(GPAction& a, const GPParam& p, UnitLogic*) {
-    AttackInfo* attack = p.AttackInfo.get();
-    if (!attack) {
-        return nullptr;
-    }
-    if (a.ModifyPower) {
-        attack->Power = attack->Power * (FixedPoint::One + a.PowerModifier.GetValue());
-    }
-    if (a.ModifyHitRate) {
-        attack->RollHit(attack->HitRate + a.HitRateModifier.GetValue());
-    }
-    if (a.ModifyCritRate) {
-        attack->CritRate += a.CritRateModifier.GetValue();
-    }
-    if (a.ModifyCritMultiplier) {
-        attack->CritMultiplier += a.CritMultiplierModifier.GetValue();
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> ModifyTorpedo(GPAction& a, const GPParam& p, UnitLogic*) {
-    TorpedoLogic* torpedo = p.Torpedo.get();
-    if (!torpedo) {
-        return nullptr;
-    }
-    if (a.ModifyPower) {
-        torpedo->SetPower(torpedo->Procedure->Power() * (FixedPoint::One + a.PowerModifier.GetValue()));
-    }
-    if (a.ModifySpeed) {
-        torpedo->SetSpeed(torpedo->Speed * (FixedPoint::One + a.SpeedModifier.GetValue()));
-    }
-    if (a.ModifyFloodingRate) {
-        torpedo->SetFloodRateDelta(a.FloodingRateModifier.GetValue());
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> ModifyAircraft(GPAction& a, const GPParam& p, UnitLogic*) {
-    AircraftLogic* group = p.Aircraft;
-    if (!group) {
-        return nullptr;
-    }
-    if (a.ModifyMaxHp) {
-        group->SetMaxHp(group->MaxHp * (FixedPoint::One + a.MaxHpModifier.GetValue()));
-    }
-    if (a.ModifySpeed) {
-        group->SetSpeed(group->Speed * (FixedPoint::One + a.SpeedModifier.GetValue()));
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> HealHp(GPAction& a, const GPParam& p, UnitLogic* t) {
-    auto heal = std::make_shared<HealInfo>();
-    heal->Source = a.Owner();
-    heal->Target = t;
-    heal->Value = a.BaseValue.GetValue(a.Owner(), t, p) * a.PercentageValue.GetValue();
-    heal->Apply();
-    return nullptr;
-}
-
-std::shared_ptr<Effect> SetHp(GPAction& a, const GPParam& p, UnitLogic* t) {
-    if (!t || !t->Status) {
-        return nullptr;
-    }
-    auto heal = std::make_shared<HealInfo>();
-    heal->Source = a.Owner();
-    heal->Target = t;
-    heal->Value = a.BaseValue.GetValue(a.Owner(), t, p) * a.PercentageValue.GetValue() - t->Status->Hp.Value();
-    heal->Apply();
-    return nullptr;
-}
-
-std::shared_ptr<Effect> ModifySurpriseAttackDuration(GPAction& a, const GPParam&, UnitLogic*) {
-    if (GameManagerInstance* manager = GameManager::Instance()) {
-        manager->SurpriseAttackDuration += a.Value.GetValue();
-    }
-    return nullptr;
-}
-
 GPTrigger* RuleAt(GPAction& a) {
     GeneralPassive* skill = a.Skill();
     if (!skill || a.TriggerIndex < 0 || static_cast<size_t>(a.TriggerIndex) >= skill->TriggerList.size()) {
@@ -537,34 +411,6 @@ GPTrigger* RuleAt(GPAction& a) {
 
 bool IsOwnRule(const GPAction& a) {
     return a.Trigger && a.TriggerIndex == a.Trigger->Index;
-}
-
-std::shared_ptr<Effect> SubscribeTrigger(GPAction& a, const GPParam&, UnitLogic*) {
-    if (GPTrigger* rule = RuleAt(a); rule && !IsOwnRule(a)) {
-        rule->SubscribeTrigger();
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> DisposeTrigger(GPAction& a, const GPParam&, UnitLogic*) {
-    if (GPTrigger* rule = RuleAt(a)) {
-        rule->DisposeTrigger();
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> ApplyActions(GPAction& a, const GPParam&, UnitLogic*) {
-    if (GPTrigger* rule = RuleAt(a); rule && !IsOwnRule(a)) {
-        rule->ApplyActions(nullptr);
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Effect> CancelActions(GPAction& a, const GPParam&, UnitLogic*) {
-    if (GPTrigger* rule = RuleAt(a)) {
-        rule->CancelActions();
-    }
-    return nullptr;
 }
 
 bool PassesTargetFilters(const GPAction& a, const UnitLogic& unit) {
@@ -586,12 +432,177 @@ bool PassesTargetFilters(const GPAction& a, const UnitLogic& unit) {
     return true;
 }
 
-std::vector<UnitLogic*> SelfTarget(const GPAction& a, const GPParam&) {
+} // namespace
+
+std::shared_ptr<Effect> ActionTypeClass::UnitAttrEffect(GPAction& a, const GPParam&, UnitLogic* t) {
+    UnitLogic* owner = a.Owner();
+    return a.ApplyEffectTo(t, [&] {
+        return std::make_shared<AttributeEffect>(a.UnitAttr, a.AttrValue.GetValue(), a.Stackable ? a.MaxStack : 1,
+                                                 a.Stackable ? a.InitStack : 1, a.Stackable, DurationOf(a),
+                                                 a.HasDuration && a.Refreshable, EffectGroup::None, owner);
+    });
+}
+
+std::shared_ptr<Effect> ActionTypeClass::SkillAttrEffect(GPAction& a, const GPParam&, UnitLogic* t) {
+    UnitLogic* owner = a.Owner();
+    return a.ApplyEffectTo(t, [&] {
+        return std::make_shared<SkillAttributeEffect>(a.SkillEnum, a.SkillAttr, a.AttrValue.GetValue(),
+                                                      a.Stackable ? a.MaxStack : 1, a.Stackable ? a.InitStack : 1,
+                                                      a.Stackable, DurationOf(a), a.HasDuration && a.Refreshable,
+                                                      EffectGroup::None, owner);
+    });
+}
+
+std::shared_ptr<Effect> ActionTypeClass::CauseAttackModifierEffect(GPAction& a, const GPParam&, UnitLogic* t) {
+    return ModifierEffect<zorvan::CauseAttackModifierEffect>(a, t);
+}
+
+std::shared_ptr<Effect> ActionTypeClass::TakeAttackModifierEffect(GPAction& a, const GPParam&, UnitLogic* t) {
+    return ModifierEffect<zorvan::TakeAttackModifierEffect>(a, t);
+}
+
+std::shared_ptr<Effect> ActionTypeClass::BurningEffect(GPAction& a, const GPParam& p, UnitLogic* t) {
+    FixedPoint base = DamageBaseTypeClass::GetDamage(a.DamageBaseType, p.DamageInfo.get());
+    FixedPoint duration = a.Duration.GetValue();
+    // A duration of 0 (kept out of the assets by the authoring check) burns for nothing rather than dividing by 0.
+    FixedPoint tick = duration > FixedPoint::Zero
+                          ? base * a.DamageFactor.GetValue() * Define::BurningTickInterval / duration
+                          : FixedPoint::Zero;
+    UnitLogic* owner = a.Owner();
+    return a.ApplyEffectTo(t, [&] { return std::make_shared<Burning>(tick, duration, owner); });
+}
+
+std::shared_ptr<Effect> ActionTypeClass::BoostAttackCooldown(GPAction& a, const GPParam&, UnitLogic* t) {
+    WeaponLogic* weapon = t ? t->DefaultWeapon : nullptr;
+    if (weapon) {
+        FixedPoint left = weapon->CurrentCooldown() - a.PercentageValue.GetValue() * weapon->FinalCooldown.Value();
+        weapon->SetCooldown(FixedPoint::Max(left, FixedPoint::Zero), true);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::BoostSkillCooldown(GPAction& a, const GPParam&, UnitLogic* t) {
+    auto* skill = t ? dynamic_cast<ActiveSkill*>(SkillEnumClass::GetSkill(*t, a.SkillEnum)) : nullptr;
+    if (skill) {
+        FixedPoint base = a.BaseOnInitialCooldown ? skill->InitialCooldown : skill->FinalCooldown();
+        skill->SetCooldown(skill->CurrentCooldown(true) - a.PercentageValue.GetValue() * base, true);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::ModifyAttackInfo(GPAction& a, const GPParam& p, UnitLogic*) {
+    AttackInfo* attack = p.AttackInfo.get();
+    if (!attack) {
+        return nullptr;
+    }
+    if (a.ModifyPower) {
+        attack->Power = attack->Power * (FixedPoint::One + a.PowerModifier.GetValue());
+    }
+    if (a.ModifyHitRate) {
+        attack->RollHit(attack->HitRate + a.HitRateModifier.GetValue());
+    }
+    if (a.ModifyCritRate) {
+        attack->CritRate += a.CritRateModifier.GetValue();
+    }
+    if (a.ModifyCritMultiplier) {
+        attack->CritMultiplier += a.CritMultiplierModifier.GetValue();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::ModifyTorpedo(GPAction& a, const GPParam& p, UnitLogic*) {
+    TorpedoLogic* torpedo = p.Torpedo.get();
+    if (!torpedo) {
+        return nullptr;
+    }
+    if (a.ModifyPower) {
+        torpedo->SetPower(torpedo->Procedure->Power() * (FixedPoint::One + a.PowerModifier.GetValue()));
+    }
+    if (a.ModifySpeed) {
+        torpedo->SetSpeed(torpedo->Speed * (FixedPoint::One + a.SpeedModifier.GetValue()));
+    }
+    if (a.ModifyFloodingRate) {
+        torpedo->SetFloodRateDelta(a.FloodingRateModifier.GetValue());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::ModifyAircraft(GPAction& a, const GPParam& p, UnitLogic*) {
+    AircraftLogic* group = p.Aircraft;
+    if (!group) {
+        return nullptr;
+    }
+    if (a.ModifyMaxHp) {
+        group->SetMaxHp(group->MaxHp * (FixedPoint::One + a.MaxHpModifier.GetValue()));
+    }
+    if (a.ModifySpeed) {
+        group->SetSpeed(group->Speed * (FixedPoint::One + a.SpeedModifier.GetValue()));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::HealHp(GPAction& a, const GPParam& p, UnitLogic* t) {
+    auto heal = std::make_shared<HealInfo>();
+    heal->Source = a.Owner();
+    heal->Target = t;
+    heal->Value = a.BaseValue.GetValue(a.Owner(), t, p) * a.PercentageValue.GetValue();
+    heal->Apply();
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::SetHp(GPAction& a, const GPParam& p, UnitLogic* t) {
+    if (!t || !t->Status) {
+        return nullptr;
+    }
+    auto heal = std::make_shared<HealInfo>();
+    heal->Source = a.Owner();
+    heal->Target = t;
+    heal->Value = a.BaseValue.GetValue(a.Owner(), t, p) * a.PercentageValue.GetValue() - t->Status->Hp.Value();
+    heal->Apply();
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::ModifySurpriseAttackDuration(GPAction& a, const GPParam&, UnitLogic*) {
+    if (GameManagerInstance* manager = GameManager::Instance()) {
+        manager->SurpriseAttackDuration += a.Value.GetValue();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::SubscribeTrigger(GPAction& a, const GPParam&, UnitLogic*) {
+    if (GPTrigger* rule = RuleAt(a); rule && !IsOwnRule(a)) {
+        rule->SubscribeTrigger();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::DisposeTrigger(GPAction& a, const GPParam&, UnitLogic*) {
+    if (GPTrigger* rule = RuleAt(a)) {
+        rule->DisposeTrigger();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::ApplyActions(GPAction& a, const GPParam&, UnitLogic*) {
+    if (GPTrigger* rule = RuleAt(a); rule && !IsOwnRule(a)) {
+        rule->ApplyActions(nullptr);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Effect> ActionTypeClass::CancelActions(GPAction& a, const GPParam&, UnitLogic*) {
+    if (GPTrigger* rule = RuleAt(a)) {
+        rule->CancelActions();
+    }
+    return nullptr;
+}
+
+std::vector<UnitLogic*> ActionTargetTypeClass::Self(const GPAction& a, const GPParam&) {
     UnitLogic* owner = a.Owner();
     return owner ? std::vector<UnitLogic*>{owner} : std::vector<UnitLogic*>{};
 }
 
-std::vector<UnitLogic*> EventTarget(const GPAction& a, const GPParam& p) {
+std::vector<UnitLogic*> ActionTargetTypeClass::Target(const GPAction& a, const GPParam& p) {
     UnitLogic* unit = p.Target;
     if (!IsAlive(unit) || !PassesTargetFilters(a, *unit)) {
         return {};
@@ -599,7 +610,7 @@ std::vector<UnitLogic*> EventTarget(const GPAction& a, const GPParam& p) {
     return {unit};
 }
 
-std::vector<UnitLogic*> AllThisSide(const GPAction& a, const GPParam&) {
+std::vector<UnitLogic*> ActionTargetTypeClass::AllThisSide(const GPAction& a, const GPParam&) {
     UnitLogic* owner = a.Owner();
     std::vector<UnitLogic*> units;
     if (!owner || !GameManager::Instance()) {
@@ -614,7 +625,7 @@ std::vector<UnitLogic*> AllThisSide(const GPAction& a, const GPParam&) {
     return units;
 }
 
-std::vector<UnitLogic*> LowestHpRatio(const GPAction& a, const GPParam& p) {
+std::vector<UnitLogic*> ActionTargetTypeClass::LowestHpRatioThisSide(const GPAction& a, const GPParam& p) {
     UnitLogic* best = nullptr;
     for (UnitLogic* unit : AllThisSide(a, p)) {
         if (!best || (best->Status && unit->Status && best->Status->HpRatio() > unit->Status->HpRatio())) {
@@ -624,7 +635,7 @@ std::vector<UnitLogic*> LowestHpRatio(const GPAction& a, const GPParam& p) {
     return best ? std::vector<UnitLogic*>{best} : std::vector<UnitLogic*>{};
 }
 
-std::vector<UnitLogic*> AroundSelf(const GPAction& a, const GPParam& p) {
+std::vector<UnitLogic*> ActionTargetTypeClass::AroundSelf(const GPAction& a, const GPParam& p) {
     UnitLogic* owner = a.Owner();
     std::vector<UnitLogic*> units;
     for (UnitLogic* unit : AllThisSide(a, p)) {
@@ -634,8 +645,6 @@ std::vector<UnitLogic*> AroundSelf(const GPAction& a, const GPParam& p) {
     }
     return units;
 }
-
-} // namespace
 
 GPAction::Func ActionTypeClass::ToFunc(ActionType type) {
     switch (type) {
@@ -654,9 +663,9 @@ GPAction::Func ActionTypeClass::ToFunc(ActionType type) {
     case ActionType::ModifyAircraft:
         return &ModifyAircraft;
     case ActionType::CauseAttackModifierEffect:
-        return &CauseModifier;
+        return &CauseAttackModifierEffect;
     case ActionType::TakeAttackModifierEffect:
-        return &TakeModifier;
+        return &TakeAttackModifierEffect;
     case ActionType::BurningEffect:
         return &BurningEffect;
     case ActionType::HealHp:
@@ -693,13 +702,13 @@ bool ActionTypeClass::IsCancelable(ActionType type) {
 ActionTargetTypeClass::Func ActionTargetTypeClass::ToFunc(ActionTargetType type) {
     switch (type) {
     case ActionTargetType::Self:
-        return &SelfTarget;
+        return &Self;
     case ActionTargetType::Target:
-        return &EventTarget;
+        return &Target;
     case ActionTargetType::AllThisSide:
         return &AllThisSide;
     case ActionTargetType::LowestHpRatioThisSide:
-        return &LowestHpRatio;
+        return &LowestHpRatioThisSide;
     case ActionTargetType::AroundSelf:
         return &AroundSelf;
     }

@@ -111,6 +111,8 @@ public:
     size_t PendingCancels() const { return cancel->size(); }
     /// The first authoring problem, or none.
     std::optional<std::string> CheckError(Requirement supplied, size_t ruleCount, int ruleIndex) const;
+    /// How the authoring checks name the action: "Action #" and its index.
+    std::string Title() const { return "Action #" + std::to_string(Index); }
 
     static void Reflect(TypeBuilder<GPAction>& type);
 
@@ -127,6 +129,25 @@ public:
     /// Throws `NotSupportedError` for a type outside the table.
     static GPAction::Func ToFunc(ActionType type);
     static bool IsCancelable(ActionType type);
+
+    // The implementation of each type, named after it; the types without targets are given none.
+    static std::shared_ptr<Effect> UnitAttrEffect(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> SkillAttrEffect(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> BoostAttackCooldown(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> BoostSkillCooldown(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> ModifyAttackInfo(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> ModifyTorpedo(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> ModifyAircraft(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> CauseAttackModifierEffect(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> TakeAttackModifierEffect(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> BurningEffect(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> HealHp(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> SetHp(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> ModifySurpriseAttackDuration(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> SubscribeTrigger(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> DisposeTrigger(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> ApplyActions(GPAction& a, const GPParam& p, UnitLogic* t);
+    static std::shared_ptr<Effect> CancelActions(GPAction& a, const GPParam& p, UnitLogic* t);
 };
 
 class ActionTargetTypeClass {
@@ -136,6 +157,13 @@ public:
     /// Throws `NotSupportedError` for a type outside the table.
     static Func ToFunc(ActionTargetType type);
     static bool IsEnumerable(ActionTargetType type);
+
+    // The units of each target type, named after it, in the order the action applies to them.
+    static std::vector<UnitLogic*> Self(const GPAction& a, const GPParam& p);
+    static std::vector<UnitLogic*> Target(const GPAction& a, const GPParam& p);
+    static std::vector<UnitLogic*> AllThisSide(const GPAction& a, const GPParam& p);
+    static std::vector<UnitLogic*> LowestHpRatioThisSide(const GPAction& a, const GPParam& p);
+    static std::vector<UnitLogic*> AroundSelf(const GPAction& a, const GPParam& p);
 };
 
 class DamageBaseTypeClass {

@@ -70,6 +70,8 @@ public:
     FixedPoint RunCalculations(FixedPoint value) const;
     /// The first authoring problem, or none.
     std::optional<std::string> CheckError(Requirement supplied) const;
+    /// How the authoring checks name the condition: "Condition #" and its index.
+    std::string ConditionTitle() const { return "Condition #" + std::to_string(Index); }
     /// Authoring: the calculation chain over the range of the measured value, "0 ~ 5 => 0 ~ 0.3", or "Not Defined".
     std::string CalculationResult() const;
 

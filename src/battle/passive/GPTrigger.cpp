@@ -128,7 +128,7 @@ std::optional<std::string> GPTrigger::CheckError() const {
     }
     for (size_t i = 0; i < ConditionList.size(); ++i) {
         if (auto error = ConditionList[i].CheckError(Supply())) {
-            return fmt::format("Condition #{}: {}", i, *error);
+            return fmt::format("{}: {}", ConditionList[i].ConditionTitle(), *error);
         }
     }
     size_t rules = 0;
@@ -137,7 +137,7 @@ std::optional<std::string> GPTrigger::CheckError() const {
     }
     for (size_t i = 0; i < ActionList.size(); ++i) {
         if (auto error = ActionList[i].CheckError(Supply(), rules, Index)) {
-            return fmt::format("Action #{}: {}", i, *error);
+            return fmt::format("{}: {}", ActionList[i].Title(), *error);
         }
     }
     return std::nullopt;

@@ -53,6 +53,8 @@ public:
     FixedPoint InternalCooldownReadyTime() const { return internalCooldownReadyTime; }
     /// The first authoring problem of the rule or of one of its parts, or none.
     std::optional<std::string> CheckError() const;
+    /// How the authoring checks name the rule: "Trigger #" and its index.
+    std::string Title() const { return "Trigger #" + std::to_string(Index); }
 
     static void Reflect(TypeBuilder<GPTrigger>& type);
 

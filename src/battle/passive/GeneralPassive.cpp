@@ -73,7 +73,7 @@ void GeneralPassive::OnBeforeSerialize() {
 std::optional<std::string> GeneralPassive::CheckError() const {
     for (size_t i = 0; i < TriggerList.size(); ++i) {
         if (auto error = TriggerList[i].CheckError()) {
-            return fmt::format("Trigger #{}: {}", i, *error);
+            return fmt::format("{}: {}", TriggerList[i].Title(), *error);
         }
     }
     return std::nullopt;

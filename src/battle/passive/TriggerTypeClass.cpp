@@ -18,54 +18,8 @@ namespace zorvan {
 
 namespace {
 
-// The rule's filters in their fixed order: the cooldown on the raw event, the event record, the conditions, the
-// chance last.
-template <typename E>
-Observable<E> UseInternalCooldown(const Observable<E>& source, GPTrigger* rule) {
-    if (!rule->HasInternalCooldown || rule->TriggerType == TriggerType::Instant) {
-        return source;
-    }
-    return source.Where([rule](const E&) { return rule->CheckInternalCooldown(); });
-}
-
-Observable<GPParamPtr> PassCondition(const Observable<GPParamPtr>& source, GPTrigger* rule) {
-    if (rule->ConditionList.empty()) {
-        return source;
-    }
-    return source.Where([rule](const GPParamPtr& param) { return rule->PassCondition(*param); });
-}
-
-Observable<GPParamPtr> UseProbability(const Observable<GPParamPtr>& source, GPTrigger* rule) {
-    if (!rule->ProbabilityTrigger || rule->TriggerType == TriggerType::Instant) {
-        return source;
-    }
-    return source.Where([rule](const GPParamPtr&) { return rule->RollProbability(); });
-}
-
-template <typename E, typename F>
-Disposable BindTo(const Observable<E>& source, GPTrigger& rule, F paramSelector) {
-    GPTrigger* self = &rule;
-    Observable<GPParamPtr> params = UseInternalCooldown(Safely(source), self).Select(paramSelector);
-    return UseProbability(PassCondition(params, self), self).Subscribe([self](const GPParamPtr& param) {
-        self->ApplyActions(param);
-    });
-}
-
 GPParamPtr Empty() {
     return GPParam::Default();
-}
-
-Disposable Instant(GPTrigger& rule) {
-    Observable<GPParamPtr> once([](const SubscriberPtr<GPParamPtr>& down) {
-        down->OnNext(GPParam::Default());
-        down->OnCompleted();
-    });
-    BindTo(once, rule, [](const GPParamPtr& param) { return param; });
-    return {};
-}
-
-Disposable TimeInterval(GPTrigger& rule) {
-    return BindTo(LsObservable::Interval(rule.TimeInterval), rule, [](int32_t) { return Empty(); });
 }
 
 template <typename E>
@@ -74,7 +28,62 @@ Observable<E> OwnerStream(GPTrigger& rule, Subject<E> UnitLogic::*stream) {
     return owner ? (owner->*stream).AsObservable() : Observable<E>();
 }
 
-Disposable CauseAttack(GPTrigger& rule) {
+} // namespace
+
+// The rule's filters in their fixed order: the cooldown on the raw event, the event record, the conditions, the
+// chance last.
+template <typename E>
+Observable<E> TriggerTypeClass::UseInternalCooldown(const Observable<E>& source, GPTrigger& rule) {
+    GPTrigger* self = &rule;
+    if (!rule.HasInternalCooldown || rule.TriggerType == TriggerType::Instant) {
+        return source;
+    }
+    return source.Where([self](const E&) { return self->CheckInternalCooldown(); });
+}
+
+Observable<GPParamPtr> TriggerTypeClass::PassCondition(const Observable<GPParamPtr>& source, GPTrigger& rule) {
+    GPTrigger* self = &rule;
+    if (rule.ConditionList.empty()) {
+        return source;
+    }
+    return source.Where([self](const GPParamPtr& param) { return self->PassCondition(*param); });
+}
+
+Observable<GPParamPtr> TriggerTypeClass::UseProbability(const Observable<GPParamPtr>& source, GPTrigger& rule) {
+    GPTrigger* self = &rule;
+    if (!rule.ProbabilityTrigger || rule.TriggerType == TriggerType::Instant) {
+        return source;
+    }
+    return source.Where([self](const GPParamPtr&) { return self->RollProbability(); });
+}
+
+template <typename E, typename F>
+Disposable TriggerTypeClass::BindTo(const Observable<E>& source, GPTrigger& rule, F paramSelector) {
+    GPTrigger* self = &rule;
+    Observable<GPParamPtr> params = UseInternalCooldown(Safely(source), rule).Select(paramSelector);
+    return UseProbability(PassCondition(params, rule), rule).Subscribe([self](const GPParamPtr& param) {
+        self->ApplyActions(param);
+    });
+}
+
+Disposable TriggerTypeClass::BindTo(const Observable<GPParamPtr>& source, GPTrigger& rule) {
+    return BindTo(source, rule, [](const GPParamPtr& param) { return param; });
+}
+
+Disposable TriggerTypeClass::Instant(GPTrigger& rule) {
+    Observable<GPParamPtr> once([](const SubscriberPtr<GPParamPtr>& down) {
+        down->OnNext(GPParam::Default());
+        down->OnCompleted();
+    });
+    BindTo(once, rule);
+    return {};
+}
+
+Disposable TriggerTypeClass::TimeInterval(GPTrigger& rule) {
+    return BindTo(LsObservable::Interval(rule.TimeInterval), rule, [](int32_t) { return Empty(); });
+}
+
+Disposable TriggerTypeClass::CauseAttack(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::CauseAttackSubject), rule, [](const AttackInfoPtr& attack) {
         auto param = std::make_shared<GPParam>();
         param->Target = attack->Target;
@@ -83,7 +92,7 @@ Disposable CauseAttack(GPTrigger& rule) {
     });
 }
 
-Disposable TakeAttack(GPTrigger& rule) {
+Disposable TriggerTypeClass::TakeAttack(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::TakeAttackSubject), rule, [](const AttackInfoPtr& attack) {
         auto param = std::make_shared<GPParam>();
         param->Target = attack->Source;
@@ -92,7 +101,7 @@ Disposable TakeAttack(GPTrigger& rule) {
     });
 }
 
-Disposable CauseDamage(GPTrigger& rule) {
+Disposable TriggerTypeClass::CauseDamage(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::CauseDamageSubject), rule, [](const DamageInfoPtr& damage) {
         auto param = std::make_shared<GPParam>();
         param->Target = damage->Target();
@@ -101,7 +110,7 @@ Disposable CauseDamage(GPTrigger& rule) {
     });
 }
 
-Disposable TakeDamage(GPTrigger& rule) {
+Disposable TriggerTypeClass::TakeDamage(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::TakeDamageSubject), rule, [](const DamageInfoPtr& damage) {
         auto param = std::make_shared<GPParam>();
         param->Target = damage->Source();
@@ -110,11 +119,11 @@ Disposable TakeDamage(GPTrigger& rule) {
     });
 }
 
-Disposable CastSkill(GPTrigger& rule) {
+Disposable TriggerTypeClass::CastSkill(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::CastSubject), rule, [](ActiveSkill*) { return Empty(); });
 }
 
-Disposable UnitDie(GPTrigger& rule) {
+Disposable TriggerTypeClass::UnitDie(GPTrigger& rule) {
     return BindTo(GameManager::ObserveLastHit(), rule, [](const DamageInfoPtr& damage) {
         auto param = std::make_shared<GPParam>();
         param->Target = damage->Target();
@@ -123,7 +132,7 @@ Disposable UnitDie(GPTrigger& rule) {
     });
 }
 
-Disposable AircraftDie(GPTrigger& rule) {
+Disposable TriggerTypeClass::AircraftDie(GPTrigger& rule) {
     Observable<AircraftLogic*> source = GameManager::ObserveAircraftDie();
     if (rule.InAntiAirRange) {
         GPTrigger* self = &rule;
@@ -140,7 +149,7 @@ Disposable AircraftDie(GPTrigger& rule) {
     });
 }
 
-Disposable LaunchTorpedo(GPTrigger& rule) {
+Disposable TriggerTypeClass::LaunchTorpedo(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::TorpedoSubject), rule,
                   [](const std::shared_ptr<TorpedoLogic>& torpedo) {
                       auto param = std::make_shared<GPParam>();
@@ -149,7 +158,7 @@ Disposable LaunchTorpedo(GPTrigger& rule) {
                   });
 }
 
-Disposable LaunchAircraft(GPTrigger& rule) {
+Disposable TriggerTypeClass::LaunchAircraft(GPTrigger& rule) {
     return BindTo(OwnerStream(rule, &UnitLogic::AircraftSubject), rule,
                   [](const std::shared_ptr<AircraftLogic>& group) {
                       auto param = std::make_shared<GPParam>();
@@ -158,7 +167,7 @@ Disposable LaunchAircraft(GPTrigger& rule) {
                   });
 }
 
-Disposable EnemySpawn(GPTrigger& rule) {
+Disposable TriggerTypeClass::EnemySpawn(GPTrigger& rule) {
     Observable<UnitLogic*> enemies =
         GameManager::ObserveRegisterUnit().Where([](UnitLogic* unit) { return unit->Side() == UnitSide::Enemy; });
     return BindTo(enemies, rule, [](UnitLogic* unit) {
@@ -167,8 +176,6 @@ Disposable EnemySpawn(GPTrigger& rule) {
         return GPParamPtr(param);
     });
 }
-
-} // namespace
 
 TriggerTypeClass::Func TriggerTypeClass::ToFunc(TriggerType type) {
     switch (type) {

@@ -1,6 +1,7 @@
 #include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
+#include "protocol/OrderedEntries.h"
 
 #include <algorithm>
 
@@ -21,15 +22,16 @@ proto::BattleDetail GameManagerInstance::GenerateDetail(int stageId) const {
         int key = IsFriend(ship) ? -1 : ship->Status->ShipId;
         int id = ship->UnitId;
         int hp = (ship->Status->HpRatio() * FixedPoint(1000000)).CeilToInt();
-        (*detail.mutable_shiphpmap())[key] = std::clamp(hp, 0, 1000000);
-        (*detail.mutable_shipdamage())[key] = value(Stats.DamageDoneDict, id).ToInt();
-        (*detail.mutable_shipheal())[key] = value(Stats.HealDoneDict, id).CeilToInt();
-        (*detail.mutable_shipdamagetaken())[key] = value(Stats.DamageTakenDict, id).ToInt();
+        SetEntry(*detail.mutable_shiphpmap(), key, std::clamp(hp, 0, 1000000));
+        SetEntry(*detail.mutable_shipdamage(), key, value(Stats.DamageDoneDict, id).ToInt());
+        SetEntry(*detail.mutable_shipheal(), key, value(Stats.HealDoneDict, id).CeilToInt());
+        SetEntry(*detail.mutable_shipdamagetaken(), key, value(Stats.DamageTakenDict, id).ToInt());
         auto casts = Stats.SkillUsed.find(id);
-        (*detail.mutable_shipskillmap())[key] = casts == Stats.SkillUsed.end() ? 0 : casts->second;
+        SetEntry(*detail.mutable_shipskillmap(), key, casts == Stats.SkillUsed.end() ? 0 : casts->second);
     }
+    // The kinds in the order of each one's first kill.
     for (const auto& [type, count] : Stats.KillDict) {
-        (*detail.mutable_shipkilled())[static_cast<int32_t>(type)] = count;
+        SetEntry(*detail.mutable_shipkilled(), static_cast<int32_t>(type), count);
     }
     return detail;
 }

@@ -115,9 +115,10 @@ void GameManagerInstance::Finish(zorvan::GameResult result) {
     }
 }
 
-void GameManagerInstance::DoSpawnAnimAndRegister(UnitLogic& unit, std::optional<FixedPoint> duration) {
+void GameManagerInstance::DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn,
+                                                 std::optional<FixedPoint> duration) {
     if (Views) {
-        Views->PlaySpawnAnim(unit);
+        Views->PlaySpawnAnim(unit, forceSlipIn, duration);
     }
     FixedPoint delay =
         duration.value_or(unit.Side() == UnitSide::Player ? Define::PlayerSpawnDelay : Define::EnemySpawnDelay);

@@ -2,8 +2,10 @@
 
 #include "battle/units/BattleTypes.h"
 #include "battle/units/SkillLogic.h"
+#include "core/FixedPoint.h"
 
 #include <functional>
+#include <optional>
 
 namespace zorvan {
 
@@ -14,8 +16,9 @@ public:
     virtual ~BattleViews() = default;
     /// A unit's view was asked for.
     virtual void CreateUnitVisual(UnitLogic&, bool isFriend) {}
-    /// The entrance of a unit (the player's fleet together, or one enemy).
-    virtual void PlaySpawnAnim(UnitLogic&) {}
+    /// The entrance of a unit (the player's fleet together, or one enemy); without `duration` it lasts the spawn
+    /// delay of the unit's side.
+    virtual void PlaySpawnAnim(UnitLogic&, bool forceSlipIn = false, std::optional<FixedPoint> duration = {}) {}
     /// Switches the trail the unit's figure leaves while it dashes, where the figure has one.
     virtual void SetDashTrail(UnitLogic&, bool enabled) {}
     /// A killing blow struck the unit.

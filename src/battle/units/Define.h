@@ -63,8 +63,12 @@ public:
     static constexpr FixedPoint SurpriseAttackBurnRateMultiplier = FixedPoint(130) / H;
     static constexpr FixedPoint WeaponBaseCooldown = 5;
     static constexpr FixedPoint AirResist = FixedPoint(15) / H;
+    /// `AirResist` for the views, which fly shells in floating point.
+    static inline const float FloatAirResist = AirResist.ToFloat();
     static constexpr FixedPoint Gravity = 8;
     static constexpr FixedPoint HalfGravity = FixedPoint::Half * Gravity;
+    /// `HalfGravity` for the views.
+    static inline const float FloatHalfGravity = HalfGravity.ToFloat();
     static constexpr FixedPoint PlayerSpawnDelay = 2;
     static constexpr FixedPoint EnemySpawnDelay = 2;
     static constexpr FixedPoint DefaultWeaponOnShip = FixedPoint(10) / H;

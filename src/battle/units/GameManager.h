@@ -151,8 +151,9 @@ public:
     UnitLogic* CreateEnemyUnit(CreateEnemyInfo& info, bool appendAI, bool spawnAnim, bool registerUnit);
     UnitLogic* CreateEnemyUnit(const BattleConfig::Command& command);
     /// The unit's entrance, shown by the views, and its registration once the spawn delay of its side has passed
-    /// in battle time (or `duration`).
-    void DoSpawnAnimAndRegister(UnitLogic& unit, std::optional<FixedPoint> duration = std::nullopt);
+    /// in battle time (or `duration`, which the entrance then lasts too).
+    void DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn = false,
+                                std::optional<FixedPoint> duration = std::nullopt);
 
     /// The record of the battle that has just finished.
     proto::BattleDetail GenerateDetail(int stageId) const;

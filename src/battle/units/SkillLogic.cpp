@@ -34,6 +34,12 @@ SkillStatus::SkillStatus() {
     Modifier<SkillAttr>::SetPercentage(&SkillPercentages());
 }
 
+bool SkillAttrClass::SmallerIsBetter(SkillAttr attr) {
+    static const std::map<SkillAttr, bool> table;
+    auto found = table.find(attr);
+    return found != table.end() && found->second;
+}
+
 SkillLogic::SkillLogic(const SkillLogic& other)
     : DataObject(other), IParamHolder(other), Name(other.Name), Visual(other.Visual), PreviewLevel(other.PreviewLevel),
       Description(other.Description) {

@@ -52,6 +52,12 @@ public:
     SkillStatus();
 };
 
+class SkillAttrClass {
+public:
+    /// Whether the lower value of the attribute is the better one; the table is empty, so no skill attribute is.
+    static bool SmallerIsBetter(SkillAttr attr);
+};
+
 /// The base of every battle skill. A skill is a data asset; each unit gets its own copy (made by `CloneData`, which
 /// copies the parameters anew), awakes it, initialises it once and disposes it once.
 class SkillLogic : public DataObject, public IParamHolder {

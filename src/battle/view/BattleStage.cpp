@@ -128,9 +128,13 @@ void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {
     made->GetOrAddComponent<UnitVisual>().Init(logic, isFriend);
 }
 
-void BattleStage::PlaySpawnAnim(UnitLogic& logic) {
+void BattleStage::PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn, std::optional<FixedPoint> duration) {
     if (UnitVisual* view = UnitVisual::Get(&logic)) {
-        TweenPauseSync::LsSync(view->DoSpawnAnim(false));
+        std::optional<float> seconds;
+        if (duration) {
+            seconds = duration->ToFloat();
+        }
+        TweenPauseSync::LsSync(view->DoSpawnAnim(forceSlipIn, seconds));
     }
 }
 

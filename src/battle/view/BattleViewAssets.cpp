@@ -57,7 +57,7 @@ const std::vector<BattleViewAssets::PoolItem>& BattleViewAssets::EffectItems() {
 }
 
 const std::vector<std::string>& BattleViewAssets::VideoItems() {
-    static const std::vector<std::string> items = {"WinIn", "WinOut", "LoseIn", "LoseOut", "TutorialAirStrike"};
+    static const std::vector<std::string> items = {"WinIn", "WinOut", "LoseIn", "LoseOut"};
     return items;
 }
 

@@ -34,6 +34,7 @@ public:
     static const std::vector<PoolItem>& CoreItems();
     /// The effects with their pool sizes; each may be missing.
     static const std::vector<PoolItem>& EffectItems();
+    /// The clips every battle has; a script asks for its own besides.
     static const std::vector<std::string>& VideoItems();
 
     BattleViewAssets(World& world, TemplateLibrary& templates);

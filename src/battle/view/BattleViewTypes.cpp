@@ -18,6 +18,7 @@
 #include "battle/view/SpawnerHelper.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitCollider.h"
+#include "battle/view/UnitDebugger.h"
 #include "battle/view/UnitPlate.h"
 #include "battle/view/UnitSwap.h"
 #include "battle/view/UnitTapSender.h"
@@ -51,6 +52,7 @@ void RegisterBattleViewTypes(TypeRegistry& registry) {
     registry.RegisterOnce<GridBoundRenderer>("GridBoundRenderer");
     registry.RegisterOnce<UnitVisual>("UnitVisual");
     registry.RegisterOnce<UnitCollider>("UnitCollider");
+    registry.RegisterOnce<UnitDebugger>("UnitDebugger");
     registry.RegisterOnce<UnitTapSender>("UnitTapSender");
     registry.RegisterOnce<UnitVisualFollower>("UnitVisualFollower");
     registry.RegisterOnce<WaterEffectMover>("WaterEffectMover");

@@ -7,6 +7,7 @@
 #include "data/state/map/MapInfo.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
+#include "data/state/story/StoryReading.h"
 #include "data/state/story/StoryWorkData.h"
 #include "framework/Utility.h"
 #include "framework/rpc/RpcManager.h"
@@ -98,20 +99,7 @@ void PortScreen::OfferStory() {
                                          true)
                             .Subscribe(
                                 [offer](const proto::ItemEntity& item) {
-                                    WorkDataManager* data = WorkDataManager::instance();
-                                    TempDataManager* temp = TempDataManager::instance();
-                                    if (item.num() > 0 && data) {
-                                        google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-                                        *items.Add() = item;
-                                        data->OnRecieveItemEntities(items);
-                                        if (temp && temp->commonTempData) {
-                                            temp->commonTempData->recievedStoryItems.clear();
-                                            temp->commonTempData->recievedStoryItems.push_back(item);
-                                        }
-                                    }
-                                    if (data && data->storyWorkData) {
-                                        data->storyWorkData->AddReadStory(offer->Id);
-                                    }
+                                    ApplyStoryReading(item, offer->Id);
                                     ChangeScreen(eScreenId::Story);
                                 },
                                 // The call has shown its own error; the offer ends on the port.

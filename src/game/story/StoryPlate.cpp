@@ -3,6 +3,7 @@
 #include "data/model/CommonTempData.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/story/StoryReading.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "shell/NavigationCalls.h"
@@ -55,17 +56,7 @@ void StoryPlate::OnClick() {
         .addReadStory(request)
         .Subscribe(
             [id](const proto::ItemEntity& reply) {
-                WorkDataManager* work = WorkDataManager::instance();
-                TempDataManager* later = TempDataManager::instance();
-                if (reply.num() > 0 && work && later && later->commonTempData) {
-                    google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-                    *items.Add() = reply;
-                    work->OnRecieveItemEntities(items);
-                    later->commonTempData->recievedStoryItems = {reply};
-                }
-                if (work && work->storyWorkData) {
-                    work->storyWorkData->AddReadStory(id);
-                }
+                ApplyStoryReading(reply, id);
                 if (SceneManager* manager = SceneManager::instance()) {
                     manager->ChangeScreen(ScreenDefine::eScreenId::Story);
                 }

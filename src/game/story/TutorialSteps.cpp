@@ -594,17 +594,19 @@ void TutorialNamePopup::Submit() {
                 }
                 auto afterClose = [self] {
                     SaveTutorialPhase(eTutorialPhase::phase5);
+                    auto finish = [self] {
+                        if (self) {
+                            self->Finish();
+                        }
+                    };
+                    // The phase is stored already, so the tutorial goes on however the call ends: a failure has
+                    // shown its popup, and with the name popup closed nothing else would go on from here.
                     RpcManager::Send(
                         RpcManager::Factory(&proto::Profile::Stub::PrepareAsyncClearTutorial, proto::EmptyMessage()),
                         true)
-                        .Subscribe(
-                            [self](const proto::EmptyMessage&) {
-                                if (self) {
-                                    self->Finish();
-                                }
-                            },
-                            // The failure was shown; the step waits for the next try.
-                            [](std::exception_ptr) {});
+                        .LastOrNone()
+                        .Subscribe([finish](const std::optional<proto::EmptyMessage>&) { finish(); },
+                                   [finish](std::exception_ptr) { finish(); });
                 };
                 if (TutorialPlayerNamePopupComponent* shown = popup.Get()) {
                     shown->Close(afterClose);

@@ -110,6 +110,8 @@ TEST_F(TutorialStepTest, TheSevenStepAssetsReadWholeAndBringInTheFirstBattleShip
     const std::set<int> ships(std::begin(TutorialPersistentData::FirstBattleShips),
                               std::end(TutorialPersistentData::FirstBattleShips));
     EXPECT_EQ(preload.PlayerShipIds(), ships);
+    // The clip of the strike is the tutorial's own: the steps ask for it, as no other battle does.
+    EXPECT_TRUE(preload.RequestedVisuals().contains("Videos/Battle/TutorialAirStrike"));
 
     // A step that is not there stops the tutorial before it starts, naming the step.
     auto partial = [](const std::string& path) { return path.ends_with("Step4") ? std::nullopt : Content()(path); };

@@ -2,6 +2,7 @@
 #include "battle/units/AttackInfo.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/CommandCenter.h"
+#include "protocol/OrderedEntries.h"
 
 #include <vector>
 
@@ -249,12 +250,21 @@ TEST_F(Flow, TheBossWarningHoldsTheClockAndSinkingTheBossWinsWithEscortsAfloat) 
     EXPECT_EQ(detail.stageid(), 7);
     EXPECT_TRUE(detail.isclear());
     EXPECT_FALSE(detail.isretreat());
-    EXPECT_EQ(detail.shipkilled().at(static_cast<int32_t>(ShipType::BB)), 1);
-    EXPECT_EQ(detail.shipdamage().at(1), 5000);
-    EXPECT_EQ(detail.shiphpmap().at(1), 333334);
-    ASSERT_EQ(detail.shiphpmap().count(-1), 1u) << "the support ship is keyed -1";
-    EXPECT_EQ(detail.shiphpmap().count(4), 0u);
-    EXPECT_EQ(detail.shiphpmap().at(-1), 1000000);
+    EXPECT_EQ(EntryValue(detail.shipkilled(), static_cast<int32_t>(ShipType::BB)), 1);
+    EXPECT_EQ(EntryValue(detail.shipdamage(), 1), 5000);
+    EXPECT_EQ(EntryValue(detail.shiphpmap(), 1), 333334);
+    ASSERT_TRUE(EntryValue(detail.shiphpmap(), -1)) << "the support ship is keyed -1";
+    EXPECT_FALSE(EntryValue(detail.shiphpmap(), 4));
+    EXPECT_EQ(EntryValue(detail.shiphpmap(), -1), 1000000);
+    // Every table lists the ships in the order the battle holds them, so that they go out in that order.
+    for (const auto* table : {&detail.shiphpmap(), &detail.shipskillmap(), &detail.shipdamage(), &detail.shipheal(),
+                              &detail.shipdamagetaken()}) {
+        std::vector<int32_t> keys;
+        for (const proto::BattleDetail::Entry& entry : *table) {
+            keys.push_back(entry.key());
+        }
+        EXPECT_EQ(keys, (std::vector<int32_t>{1, -1}));
+    }
 }
 
 TEST_F(Flow, ASunkShipHoldsTheClockForHerBrokenPictureAFifthOfASecondLater) {

@@ -161,6 +161,7 @@ Task<void> BattleScene::Download(Ref<BattleScene> self) {
         BattleViewPackages packages = BattleViewPackages::Of(*setup.game, found.BattleConfig.get(), setup.bodies,
                                                              &found.EnemyShipIds, &preload.PlayerShipIds());
         packages.aircraft = BattleViewPackages::Aircraft(preload.RequestedVisuals());
+        packages.videos = BattleViewPackages::Videos(preload.RequestedVisuals());
         names = packages.Names();
     }
     for (const std::string& name : names) {

@@ -9,6 +9,7 @@
 #include "battle/lockstep/LsRand.h"
 #include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/BattleMaster.h"
+#include "battle/units/Define.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/view/BattleGridView.h"
 #include "battle/view/BattleStage.h"
@@ -30,6 +31,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
 #include "framework/AudioManager.h"
@@ -45,6 +47,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -187,14 +190,16 @@ bool BattleScreen::Load() {
     for (const std::string& name : BattleViewPackages::Aircraft(preload.RequestedVisuals())) {
         viewAssets->AircraftSkeleton[name] = nullptr;
     }
-    LoadViewAssets();
+    LoadViewAssets(BattleViewPackages::Videos(preload.RequestedVisuals()));
     if (BattleGridView* grid = GetObject().GetComponentInChildren<BattleGridView>(true)) {
         grid->Attach(session->Grid);
     }
-    stage->SetBackground(setup.game->Background.empty() ? "Battle/Background/Default"
-                                                        : "Battle/Background/" + setup.game->Background);
+    // A stage names its background or leaves it blank for the default one.
+    const std::string& background = setup.game->Background;
+    const bool blank = background.find_first_not_of(" \t\r\n") == std::string::npos;
+    stage->SetBackground(Define::BackgroundPath(blank ? "Default" : background));
     if (!stage->Background) {
-        stage->SetBackground("Battle/Background/Default");
+        stage->SetBackground(Define::BackgroundPath("Default"));
     }
     session->Manager.Views = stage;
     // What the effect views see of the scene.
@@ -346,6 +351,27 @@ std::set<std::string> BattleViewPackages::Aircraft(const std::set<std::string>& 
     return names;
 }
 
+std::set<std::string> BattleViewPackages::Videos(const std::set<std::string>& requestedVisuals) {
+    const std::string prefix = Define::VideoPath("");
+    std::set<std::string> names;
+    for (const std::string& visual : requestedVisuals) {
+        if (visual.starts_with(prefix)) {
+            names.insert(visual.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> BattleViewPackages::Clips() const {
+    std::vector<std::string> clips = BattleViewAssets::VideoItems();
+    for (const std::string& video : videos) {
+        if (std::find(clips.begin(), clips.end(), video) == clips.end()) {
+            clips.push_back(video);
+        }
+    }
+    return clips;
+}
+
 std::string BattleViewPackages::Figure(int art) {
     return fmt::format("Ship/{0}/OssaUnits_{0}", art);
 }
@@ -358,6 +384,15 @@ std::string BattleViewPackages::Picture(int art, const std::string& file) {
     return fmt::format("Ship/{}/{}", art, file);
 }
 
+std::string BattleViewPackages::CutIn(int shipId) {
+    return Define::CutInPath(shipId);
+}
+
+bool BattleViewPackages::HasOwnCutIn(int shipId) {
+    TemplateLibrary* templates = GameTemplates::Library();
+    return templates && templates->Has(CutIn(shipId));
+}
+
 std::vector<std::string> BattleViewPackages::Names() const {
     std::vector<std::string> names;
     for (const auto& [shipId, art] : this->art) {
@@ -367,13 +402,16 @@ std::vector<std::string> BattleViewPackages::Names() const {
                 names.push_back(Picture(art, file));
             }
             names.push_back(Lines(shipId));
+            if (HasOwnCutIn(shipId)) {
+                names.push_back(CutIn(shipId));
+            }
         }
     }
     for (const std::string& name : aircraft) {
         names.push_back(BattleViewAssets::AircraftPath(name));
     }
-    for (const std::string& video : BattleViewAssets::VideoItems()) {
-        names.push_back("Videos/Battle/" + video);
+    for (const std::string& video : Clips()) {
+        names.push_back(Define::VideoPath(video));
     }
     for (const char* shared : Shared) {
         names.push_back(shared);
@@ -397,18 +435,23 @@ BattleVoiceManager::SerifAssets BattleScreen::LoadLines() {
     return lines;
 }
 
-void BattleScreen::LoadViewAssets() {
+void BattleScreen::LoadViewAssets(const std::set<std::string>& videos) {
     BattleSetup& setup = BattleSetup::Next();
     AssetCatalog* catalog = J::LoaderServices::Catalog();
     BattleViewPackages packages =
         BattleViewPackages::Of(*setup.game, session->Assets.BattleConfig.get(), setup.bodies,
                                &session->Assets.EnemyShipIds, &session->Assets.ScriptedShipIds);
+    packages.videos = videos;
     for (const auto& [shipId, art] : packages.art) {
         if (auto package = Mount(BattleViewPackages::Figure(art)); package && catalog) {
             if (auto skeleton = catalog->Load<SkeletonData>(*package, fmt::format("OssaUnits_{}", art))) {
                 viewAssets->SkeletonUnits[shipId] = skeleton;
             }
         }
+        // Every ship is entered once; one without a cut-in of her own keeps an empty entry.
+        const bool ownCutIn = packages.fleet.count(shipId) && BattleViewPackages::HasOwnCutIn(shipId) &&
+                              Mount(BattleViewPackages::CutIn(shipId));
+        viewAssets->CutIns.insert_or_assign(shipId, ownCutIn ? BattleViewPackages::CutIn(shipId) : std::string());
         if (!packages.fleet.count(shipId)) {
             continue;
         }
@@ -434,8 +477,8 @@ void BattleScreen::LoadViewAssets() {
             Log::Error("[BattleScreen] the aircraft skeleton {} cannot be read", name);
         }
     }
-    for (const std::string& video : BattleViewAssets::VideoItems()) {
-        if (auto package = Mount("Videos/Battle/" + video); package && catalog) {
+    for (const std::string& video : packages.Clips()) {
+        if (auto package = Mount(Define::VideoPath(video)); package && catalog) {
             viewAssets->Videos[video] = catalog->Load<VideoClip>(*package, video);
         }
     }

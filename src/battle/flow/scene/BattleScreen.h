@@ -35,6 +35,8 @@ struct BattleViewPackages {
     std::map<int, int> art;
     /// The skeletons of the aircraft that the battle can launch, by name.
     std::set<std::string> aircraft;
+    /// The clips a script plays besides the ones every battle has.
+    std::set<std::string> videos;
 
     /// `brought`: the figures of enemies that others bring along (summons, new bodies, parts), once known;
     /// `scripted`: player ships that come beside the fleet.
@@ -42,10 +44,18 @@ struct BattleViewPackages {
                                  const std::set<int>* brought = nullptr, const std::set<int>* scripted = nullptr);
     /// The aircraft skeleton names among the view assets that the battle's loader asked for.
     static std::set<std::string> Aircraft(const std::set<std::string>& requestedVisuals);
+    /// The clips among them.
+    static std::set<std::string> Videos(const std::set<std::string>& requestedVisuals);
+    /// Every clip of the battle: the fixed ones, then the script's.
+    std::vector<std::string> Clips() const;
     static std::string Figure(int art);
     static std::string Picture(int art, const std::string& file);
     /// The lines a fleet ship speaks.
     static std::string Lines(int shipId);
+    /// A ship's own skill cut-in: a template of that name, whose pictures are in the package of the same name.
+    static std::string CutIn(int shipId);
+    /// Whether the ship has a cut-in of her own; the others play the common one of their type.
+    static bool HasOwnCutIn(int shipId);
     std::vector<std::string> Names() const;
 };
 
@@ -103,7 +113,8 @@ private:
     bool Load();
     /// The tutorial's steps and overlay in place of a stage; false when either cannot be had.
     bool LoadTutorial(PreloadManager& preload);
-    void LoadViewAssets();
+    /// `videos`: the clips the battle's script asked for.
+    void LoadViewAssets(const std::set<std::string>& videos);
     /// The fleet's lines for the battle's voices; a ship without them is listed with none.
     BattleVoiceManager::SerifAssets LoadLines();
     std::shared_ptr<AssetPackage> Mount(const std::string& name);

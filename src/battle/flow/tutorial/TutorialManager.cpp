@@ -59,6 +59,9 @@ std::vector<std::shared_ptr<TutorialStep>> TutorialManager::LoadSteps(PreloadMan
             return {};
         }
         step->OnPreload(preload);
+        for (const Scenario& page : step->Scenarios) {
+            preload.LoadVideo(page.Video);
+        }
         steps.push_back(std::move(step));
     }
     return steps;

@@ -91,7 +91,7 @@ void TutorialStep::BringIn(UnitLogic* unit, bool forceSlipIn) {
     }
     UnitVisual* view = UnitVisual::Get(unit);
     if (!view) {
-        GameManager::Live().DoSpawnAnimAndRegister(*unit);
+        GameManager::Live().DoSpawnAnimAndRegister(*unit, forceSlipIn);
         return;
     }
     Tween entrance = view->DoSpawnAnim(forceSlipIn);

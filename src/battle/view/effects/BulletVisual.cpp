@@ -20,9 +20,6 @@
 namespace zorvan {
 namespace {
 
-constexpr float airResist = 0.15f;
-constexpr float halfGravity = 4.0f;
-
 float CameraAngle() {
     return BattleViewContext::Current().MainCameraAngle;
 }
@@ -101,7 +98,7 @@ void BulletVisual::Init(const BulletInfoPtr& bullet, const ShotPoints& points) {
 
 glm::vec3 BulletVisual::Arc(float t) const {
     float dir = leftToRight ? 1.0f : -1.0f;
-    return {(vx * t - airResist * t * t) * dir, vy * t - halfGravity * t * t, 0};
+    return {(vx * t - Define::FloatAirResist * t * t) * dir, vy * t - Define::FloatHalfGravity * t * t, 0};
 }
 
 void BulletVisual::SetRoll(float roll) {

@@ -10,6 +10,7 @@
 #include "data/state/map/MapMasterData.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
+#include "data/state/story/StoryReading.h"
 #include "data/state/story/StoryWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/animation/Tweens.h"
@@ -566,19 +567,7 @@ void OperationScreen::AccessToHarbor(int32_t mapId) {
     RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddReadStory, request), true)
         .Subscribe(
             [story](const proto::ItemEntity& item) {
-                WorkDataManager* work = WorkDataManager::instance();
-                if (work) {
-                    google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-                    *items.Add() = item;
-                    work->OnRecieveItemEntities(items);
-                }
-                if (CommonTempData* common = Common()) {
-                    common->recievedStoryItems.clear();
-                    common->recievedStoryItems.push_back(item);
-                }
-                if (work && work->storyWorkData) {
-                    work->storyWorkData->AddReadStory(story->Id);
-                }
+                ApplyStoryReading(item, story->Id);
                 ChangeScreen(eScreenId::Story);
             },
             // The call has shown its own error; the player stays on the globe.

@@ -8,6 +8,7 @@
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
 #include "data/state/port/MessageWorkData.h"
+#include "data/state/story/StoryReading.h"
 #include "data/state/story/StoryWorkData.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/AudioManager.h"
@@ -228,20 +229,7 @@ void BattleResultScreen::ReadStory(std::shared_ptr<const Story> story) {
     Always<proto::ItemEntity>(
         NavigationCalls::Current().addReadStory(request),
         [story, toStory](const proto::ItemEntity& reply) {
-            WorkDataManager* work = WorkDataManager::instance();
-            TempDataManager* temp = TempDataManager::instance();
-            if (reply.num() > 0 && work) {
-                google::protobuf::RepeatedPtrField<proto::ItemEntity> items;
-                *items.Add() = reply;
-                work->OnRecieveItemEntities(items);
-                if (temp && temp->commonTempData) {
-                    temp->commonTempData->recievedStoryItems.clear();
-                    temp->commonTempData->recievedStoryItems.push_back(reply);
-                }
-            }
-            if (work && work->storyWorkData) {
-                work->storyWorkData->AddReadStory(story->Id);
-            }
+            ApplyStoryReading(reply, story->Id);
             toStory();
         },
         toStory)

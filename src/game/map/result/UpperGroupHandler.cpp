@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
+#include "protocol/OrderedEntries.h"
 #include "ui/animation/EnergyBarAnimation.h"
 #include "ui/animation/ExpBarAnimation.h"
 
@@ -76,12 +77,13 @@ UpperGroupHandler::LevelRun UpperGroupHandler::PlanLevels(int l0, int e0, int l1
 
 std::array<int, 3> UpperGroupHandler::ConditionValues(const proto::BattleDetail& detail) {
     int afloat = 0;
-    for (const auto& [ship, hp] : detail.shiphpmap()) {
+    std::vector<std::pair<int32_t, int32_t>> table = OrderedEntries(detail.shiphpmap());
+    for (const auto& [ship, hp] : table) {
         if (hp > 0) {
             ++afloat;
         }
     }
-    int ships = detail.shiphpmap_size();
+    int ships = static_cast<int>(table.size());
     if (ships == 0) {
         Log::Warning("[BattleResult] the battle record lists no ships");
     }
