@@ -108,9 +108,18 @@ std::optional<Item> ParseItem(std::string_view body) {
 } // namespace
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
+    std::string problem;
+    std::string out = FormatList(format, args, problem);
+    if (!problem.empty()) {
+        Log::Warning("[Format] \"{}\": {}", format, problem);
+    }
+    return out;
+}
+
+std::string FormatList(std::string_view format, std::span<const FormatArg> args, std::string& problem) {
+    problem.clear();
     std::string out;
     out.reserve(format.size() + 16 * args.size());
-    std::string problem;
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
@@ -165,9 +174,6 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         std::string text = WriteOrDefault(args[item->index].Get(), item->format, problem);
         Pad(text, item->alignment);
         out += text;
-    }
-    if (!problem.empty()) {
-        Log::Warning("[Format] \"{}\": {}", format, problem);
     }
     return out;
 }

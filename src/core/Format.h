@@ -63,6 +63,8 @@ private:
 /// brace, an index past the arguments, a malformed format) never throws: the broken item is written as it stands,
 /// or with the argument's default format, and one warning is logged.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
+/// The same, but what is broken goes to `problem` (empty when nothing is) instead of the log.
+std::string FormatList(std::string_view format, std::span<const FormatArg> args, std::string& problem);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -11,6 +11,8 @@ class Templates : public EffectsFixture {};
 
 TEST_F(Templates, EveryShippedEffectBuildsAndEveryShotAircraftAndTorpedoEffectIsThere) {
     UseContentTemplates();
+    // The player skills' views and their own effects too.
+    ASSERT_TRUE(templates.AddFile(std::string(ZORVAN_EFFECTS_SOURCE) + "/content/scenes/BattleSkills.xml"));
     for (const std::string& name : templates.Names()) {
         for (const Diagnostic& problem : templates.Check(world, name)) {
             ADD_FAILURE() << name << ": " << problem.Text();

@@ -113,6 +113,11 @@ TEST_F(ActiveSkills, OmittedFieldsTakeTheAuthoringDefaults) {
     // The description at level 10, with the level-scaled value coloured.
     auto penetration = Read<ActiveSkill>(R"(<PenetrationAP/>)");
     EXPECT_NE(penetration->GetDescription(10).find("<color=#FF8000>375%</color>"), std::string::npos);
+    // The authoring preview shows the same text at its preview level and finds nothing wrong with it.
+    penetration->PreviewLevel = 10;
+    penetration->OnBeforeSerialize();
+    EXPECT_EQ(penetration->PreviewDescription, penetration->GetDescription(10));
+    EXPECT_FALSE(penetration->HasPreviewError());
 }
 
 } // namespace

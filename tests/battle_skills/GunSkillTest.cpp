@@ -134,9 +134,9 @@ TEST_F(GunSkills, PenetrationAPWeakensAlongTheRowOneTenthApart) {
         EXPECT_NEAR(attack.Power.ToDouble(), gun.ToDouble() * share[i], 1e-6);
         EXPECT_EQ(attack.Delay, PenetrationAP::BaseDelay + FixedPoint(static_cast<int>(i)) * FixedPoint::Tenth);
     }
-    // The first damage lands on the third frame: 0.3 truncated lies below three frame steps.
+    // The first damage lands on the fourth frame: the delay lies one raw unit past three frame steps.
     FixedPoint before = near->Status->Hp.Value();
-    Frames(2);
+    Frames(3);
     EXPECT_EQ(near->Status->Hp.Value(), before);
     Frames(1);
     EXPECT_LT(near->Status->Hp.Value(), before);

@@ -219,5 +219,24 @@ TEST_F(ShotSkills, AComboSkipsAnItemThatCannotCastWithoutWaitingForIt) {
     EXPECT_EQ(casts, 1);
 }
 
+TEST_F(ShotSkills, AComboCopiesItsItemsParametersForItsDescription) {
+    auto combo = Read<ComboActiveSkill>(R"(<ComboActiveSkill><Items>
+        <Item><Skill><FocusHE/></Skill></Item>
+        <Item/>
+        <Item><Skill><SpreadTorpedo/></Skill></Item>
+      </Items></ComboActiveSkill>)");
+    ASSERT_TRUE(combo);
+    combo->CopyParamListFromItems();
+    const auto& params = combo->ParamList();
+    ASSERT_EQ(params.size(), 9u);
+    EXPECT_EQ(params[0]->Info, "0-0-PowerFactor");
+    EXPECT_EQ(params[2]->Info, "0-2-HitRateUp");
+    EXPECT_EQ(params[4]->Info, "2-1-TorpedoCount");
+    EXPECT_EQ(params[4]->Value, FixedPoint(3));
+    EXPECT_TRUE(params[3]->UpgradeByLevel);
+    // Copies: the items' own parameters keep their labels.
+    EXPECT_EQ(combo->Items[0].Skill->ParamList()[0]->Info, "PowerFactor");
+}
+
 } // namespace
 } // namespace zorvan

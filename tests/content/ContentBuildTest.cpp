@@ -412,14 +412,30 @@ TEST(SkillChecks, EverySkillIsReadAndItsAuthoringChecksRun) {
         battle / "Battle/Skill/Player/3.xml",
         R"(<GeneralPassive><TriggerList><GPTrigger TriggerType="TimeInterval" TimeInterval="0"/></TriggerList></GeneralPassive>)");
     Write(battle / "Battle/Skill/Player/4.xml", R"(<FocusAP Unknown="1"/>)");
+    Write(battle / "Battle/Skill/Player/5.xml", R"(<FocusAP Description="{0}発 {1"/>)");
     std::vector<Diagnostic> errors;
     CheckSkillAssets(battle, "battle", nullptr, errors);
     std::string text = All(errors);
-    EXPECT_EQ(errors.size(), 3u) << text;
+    EXPECT_EQ(errors.size(), 4u) << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/2.xml:1: the description does not format"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("battle/Battle/Skill/Player/5.xml:1: the description does not format"), std::string::npos)
         << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/3.xml:1: Trigger #0: Interval < 0.1"), std::string::npos) << text;
     EXPECT_NE(text.find("battle/Battle/Skill/Player/4.xml"), std::string::npos) << text;
+
+    // A view that restyles shots must listen to shots or attacks.
+    Write(folder / "scenes/Skills.xml", R"(<Templates><Template name="Battle/Skill/Visual/A"><Object name="A">
+  <SpawnBulletVisual Hit="Hit_SmallAP"><Trigger Type="AttackInfo"/></SpawnBulletVisual>
+  <SpawnBulletVisual Hit="Hit_SmallAP"><Trigger Type="ActiveSkillCast"/></SpawnBulletVisual>
+  <SpawnBulletVisual Hit="Hit_SmallAP"/>
+</Object></Template></Templates>)");
+    errors.clear();
+    CheckSkillVisuals(folder / "scenes", "scenes", errors);
+    text = All(errors);
+    EXPECT_EQ(errors.size(), 2u) << text;
+    EXPECT_NE(text.find("scenes/Skills.xml:3: a SpawnBulletVisual restyles shots"), std::string::npos) << text;
+    EXPECT_NE(text.find("scenes/Skills.xml:4:"), std::string::npos) << text;
 }
 
 } // namespace

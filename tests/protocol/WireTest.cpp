@@ -155,6 +155,12 @@ const WireCase kCases[] = {
         "LoginBonusMap { key: 9 value: 30 } LoginBonusMap { key: 1 value: 10 } LoginBonusMap { key: 4 }",
         "52 04 08 09 10 1e 52 04 08 01 10 0a 52 02 08 04"),
     Wire<proto::StoreDetail>("BoughtItems { key: 5 }", "22 02 08 05"),
+    // A run's tables go out as they were filled, not by key; an attribute entry keeps its value, though empty.
+    Wire<proto::BossRushDetail>("ShipHpMap { key: 203 value: 1000000 } ShipHpMap { key: 1 } "
+                                "ShipKilled { key: 5 value: 1 } ShipKilled { key: 1 value: 2 } "
+                                "ShipInfo { key: 203 value { ShipId: 203 } } ShipInfo { key: 1 value {} }",
+                                "12 07 08 cb 01 10 c0 84 3d 12 02 08 01 2a 04 08 05 10 01 2a 04 08 01 10 02 "
+                                "4a 08 08 cb 01 12 03 08 cb 01 4a 04 08 01 12 00"),
     Wire<proto::ShipStatus>("AttrLevel { key: 30 value: 2 } AttrLevel { key: 10 value: 1 }",
                             "42 04 08 1e 10 02 42 04 08 0a 10 01"),
     // The room commands and the lockstep frames.

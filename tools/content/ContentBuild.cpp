@@ -263,6 +263,7 @@ ContentBuild::Report ContentBuild::Run() {
 
     // The battle's skills, with the checks of their authoring.
     CheckSkillAssets(options.source / "battle", sourceName + "/battle", tables ? &*tables : nullptr, errors);
+    CheckSkillVisuals(options.source / "scenes", sourceName + "/scenes", errors);
     CheckEnemyAssets(options.source / "battle", sourceName + "/battle", errors);
     CheckMotionTimings(options.source / "battle", sourceName + "/battle", artFolder, errors);
     if (packed) {

@@ -5,6 +5,9 @@
 #include "battle/passive/GeneralPassive.h"
 #include "battle/passive/PassiveTypes.h"
 #include "battle/skills/ComboActiveSkill.h"
+#include "battle/view/SkillVisuals.h"
+#include "core/AtomicFile.h"
+#include "core/EnumNames.h"
 #include "engine/scene/DataAsset.h"
 
 #include <fmt/format.h>
@@ -19,27 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The first placeholder {n} of the description with no parameter n, or -1.
-int MissingPlaceholder(const std::string& text, size_t params) {
-    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        size_t close = text.find_first_of("}:,", open + 1);
-        if (close == std::string::npos || close == open + 1 || close - open > 6) {
-            continue;
-        }
-        std::string digits = text.substr(open + 1, close - open - 1);
-        if (digits.find_first_not_of("0123456789") == std::string::npos && std::stoul(digits) >= params) {
-            return std::stoi(digits);
-        }
-    }
-    return -1;
-}
-
 void CheckSkill(SkillLogic& skill, const std::string& file, std::vector<Diagnostic>& errors) {
-    if (int missing = MissingPlaceholder(skill.Description, skill.ParamList().size()); missing >= 0) {
-        errors.push_back({file, 1, fmt::format("the description does not format: {{{}}} names no parameter", missing)});
+    skill.OnBeforeSerialize();
+    if (skill.HasPreviewError()) {
+        errors.push_back({file, 1, fmt::format("the description does not format: {}", skill.PreviewErrorDetail)});
     }
     if (auto* passive = dynamic_cast<GeneralPassive*>(&skill)) {
-        passive->OnBeforeSerialize();
         if (auto error = passive->CheckError()) {
             errors.push_back({file, 1, *error});
         }
@@ -102,6 +90,46 @@ void CheckSkillAssets(const fs::path& battleFolder, const std::string& shownFold
             if (id != 0 && !fs::is_regular_file(root / "Player" / fmt::format("{}.xml", id), code)) {
                 errors.push_back(
                     {table->file, row.line, fmt::format("the battle skill Battle/Skill/Player/{} is missing", id)});
+            }
+        }
+    }
+}
+
+void CheckSkillVisuals(const fs::path& scenesFolder, const std::string& shownFolder, std::vector<Diagnostic>& errors) {
+    std::vector<fs::path> files;
+    std::error_code code;
+    if (fs::is_directory(scenesFolder, code)) {
+        for (const auto& entry : fs::directory_iterator(scenesFolder, code)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string shown = shownFolder + "/" + file.filename().string();
+        std::optional<std::string> text = ReadFile(file, code);
+        std::unique_ptr<XmlText> xml = text ? XmlText::Parse(*text, shown, errors) : nullptr;
+        if (!xml) {
+            continue;
+        }
+        for (const pugi::xpath_node& found : xml->Root().select_nodes("//SpawnBulletVisual")) {
+            pugi::xml_node node = found.node();
+            SpawnBulletVisual view;
+            // A trigger left out keeps the class's own, as the template loader builds it.
+            if (pugi::xml_attribute type = node.child("Trigger").attribute("Type")) {
+                std::optional<SkillEventTriggerType> read = EnumFromName<SkillEventTriggerType>(type.value());
+                if (!read) {
+                    // A number, or a name the template build itself refuses.
+                    read = static_cast<SkillEventTriggerType>(type.as_int());
+                }
+                view.Trigger.Type = *read;
+            }
+            if (!view.ValidateTrigger()) {
+                errors.push_back({shown, xml->LineOf(node),
+                                  fmt::format("a SpawnBulletVisual restyles shots, so it listens to BulletInfo or "
+                                              "AttackInfo, not {}",
+                                              EnumToString(view.Trigger.Type))});
             }
         }
     }

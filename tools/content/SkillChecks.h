@@ -15,4 +15,9 @@ namespace zorvan::content {
 void CheckSkillAssets(const std::filesystem::path& battleFolder, const std::string& shownFolder,
                       const MasterTables* tables, std::vector<Diagnostic>& errors);
 
+/// Reads the skill view templates of the scenes under `scenesFolder` and runs the authoring checks of their view
+/// components: a view that restyles shots listens to shots or attacks. Errors name the file and line.
+void CheckSkillVisuals(const std::filesystem::path& scenesFolder, const std::string& shownFolder,
+                       std::vector<Diagnostic>& errors);
+
 } // namespace zorvan::content

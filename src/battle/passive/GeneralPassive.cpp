@@ -62,12 +62,11 @@ void GeneralPassive::OnDispose() {
     PassiveSkill::OnDispose();
 }
 
-void GeneralPassive::OnBeforeSerialize() {
+void GeneralPassive::OnBeforeSerialize(int64_t editorTime) {
     for (size_t i = 0; i < TriggerList.size(); ++i) {
         TriggerList[i].OnAwake(this, static_cast<int>(i));
     }
-    InitParamList();
-    InitSelector();
+    SkillLogic::OnBeforeSerialize(editorTime);
 }
 
 std::optional<std::string> GeneralPassive::CheckError() const {

@@ -29,7 +29,7 @@ public:
     bool IsLeaderSkill() const override;
     /// Authoring, outside a battle: wires the rules to the skill and binds their selectors to the parameters, as a
     /// battle copy is wired, so that the checks can read values.
-    void OnBeforeSerialize();
+    void OnBeforeSerialize(int64_t editorTime = 0) override;
     /// The first authoring problem of the rules, with the rule and part it is in; none when there is none.
     std::optional<std::string> CheckError() const;
 

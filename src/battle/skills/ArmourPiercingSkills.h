@@ -13,9 +13,9 @@ namespace zorvan {
 /// later and weaker by `Diminish`.
 class PenetrationAP final : public CloneableData<PenetrationAP, ActiveSkill>, public IObserveAttackInfo {
 public:
-    /// 0.3 from the double, truncated: two raw units below three frame steps, so the first damage falls on the
-    /// third frame after the cast.
-    static constexpr FixedPoint BaseDelay = FixedPoint::FromRaw(1288490188);
+    /// 0.3 s, one raw unit past three frame steps, so that the first damage falls on the fourth frame after the
+    /// cast, as 0.3 truncated from the double lies past three truncated tenths.
+    static constexpr FixedPoint BaseDelay = FixedPoint::FromRaw(3 * FixedPoint::Tenth.raw + 1);
 
     FixedPoint Length() const { return 10; }
     FixedPoint Width() const { return 1; }

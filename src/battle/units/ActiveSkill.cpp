@@ -138,6 +138,10 @@ void ActiveSkill::PlayCutIn() {
     }
     auto after = [this, motion] {
         if (!motion.empty() && Owner) {
+            // The battle may still hold for the motion's event: the owner alone moves meanwhile.
+            if (GameManagerInstance* live = GameManager::Instance(); live && live->Views) {
+                live->Views->ResumeUnitAnim(*Owner);
+            }
             Owner->PlaySpecialMotion(motion, SkillMotionPriority, false);
         }
         afterCutInSubject->OnNext(this);

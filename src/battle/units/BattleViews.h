@@ -34,6 +34,8 @@ public:
     /// A skill's cut-in; `done` runs once when it has ended (at once when there is nothing to show). The battle has
     /// held its clock for the cut-in's length already.
     virtual void PlaySkillCutIn(ActiveSkill&, const SkillCutIn&, std::function<void()> done) { done(); }
+    /// Lets the unit's figure move while the battle still holds, so that it plays its skill's motion.
+    virtual void ResumeUnitAnim(UnitLogic&) {}
 };
 
 } // namespace zorvan

@@ -129,18 +129,59 @@ FixedPoint SkillLogic::GetParamValue(int index, std::optional<int> at) {
     return ParamList()[static_cast<size_t>(index)]->GetFinalValue(at);
 }
 
-std::string SkillLogic::GetDescription(std::optional<int> at) {
-    bool blank = std::all_of(Description.begin(), Description.end(),
-                             [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    if (blank) {
-        return {};
-    }
+namespace {
+
+bool IsBlankText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+std::vector<FormatArg> SkillLogic::DescriptionArgs(std::optional<int> at) {
     InitParamList();
     std::vector<FormatArg> args;
     for (const auto& param : ParamList()) {
         args.emplace_back(param ? param->GetFinalString(at, true, true) : std::string());
     }
-    return FormatList(Description, args);
+    return args;
+}
+
+std::string SkillLogic::GetDescription(std::optional<int> at) {
+    if (IsBlankText(Description)) {
+        return {};
+    }
+    // A broken text is shown as it stands, with a warning: a screen never fails on a description. The content
+    // build refuses such a text (`Preview`).
+    return FormatList(Description, DescriptionArgs(at));
+}
+
+void SkillLogic::Preview(int64_t editorTime) {
+    if (editorTime == PreviewTime) {
+        return;
+    }
+    PreviewTime = editorTime;
+    PreviewError.clear();
+    PreviewErrorDetail.clear();
+    if (IsBlankText(Description)) {
+        PreviewDescription.clear();
+        return;
+    }
+    std::string problem;
+    PreviewDescription = FormatList(Description, DescriptionArgs(PreviewLevel), problem);
+    if (!problem.empty()) {
+        PreviewError = "FormatError";
+        PreviewErrorDetail = problem;
+    }
+}
+
+bool SkillLogic::HasPreviewDescription() const {
+    return !IsBlankText(PreviewDescription);
+}
+
+void SkillLogic::OnBeforeSerialize(int64_t editorTime) {
+    InitParamList();
+    InitSelector();
+    Preview(editorTime);
 }
 
 ParamChain SkillLogic::AddParam() {

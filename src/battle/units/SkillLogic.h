@@ -24,6 +24,7 @@
 namespace zorvan {
 
 class AssetRequests;
+class FormatArg;
 class StateWriter;
 class UnitLogic;
 
@@ -78,6 +79,12 @@ public:
 
     bool IsInitialized = false;
     bool IsDisposed = false;
+    /// Authoring: the description at `PreviewLevel`, and the fault of its text when it does not format.
+    std::string PreviewDescription;
+    std::string PreviewError;
+    std::string PreviewErrorDetail;
+    /// Authoring: the tool's time stamp of the last preview; -1 before the first.
+    int64_t PreviewTime = -1;
     UnitLogic* Owner = nullptr;
     bool IsPrimary = false;
     std::unique_ptr<SkillStatus> Status;
@@ -105,6 +112,15 @@ public:
     /// The parameter at `index`, or a new one that is not added.
     ParamChain ChangeParam(int index);
 
+    /// Authoring: `PreviewDescription` at `PreviewLevel` and the fault of the text, once per time stamp of the tool.
+    void Preview(int64_t editorTime = 0);
+    bool HasPreviewDescription() const;
+    bool HasPreviewError() const { return !PreviewError.empty(); }
+    bool HasPreviewErrorDetail() const { return !PreviewErrorDetail.empty(); }
+    /// Authoring: indexes the parameters, binds the selectors and previews the description, before the asset is
+    /// written or checked.
+    virtual void OnBeforeSerialize(int64_t editorTime = 0);
+
     virtual bool IsLeaderSkill() const { return false; }
     /// The run-time state of the copy, for the battle's state walk; the asset's own fields are not written.
     virtual void WriteState(StateWriter& out) const {}
@@ -126,6 +142,9 @@ protected:
     static FixedPoint Scale(const Param& param, int level, const std::array<FixedPoint, 11>& table);
 
 private:
+    /// Each parameter's shown value at `level`, for the description's placeholders.
+    std::vector<FormatArg> DescriptionArgs(std::optional<int> level);
+
     int level = 0;
 };
 

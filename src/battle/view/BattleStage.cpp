@@ -138,6 +138,12 @@ void BattleStage::PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn, std::optiona
     }
 }
 
+void BattleStage::ResumeUnitAnim(UnitLogic& logic) {
+    if (UnitVisual* view = UnitVisual::Get(&logic); view && view->Anim) {
+        view->Anim->SetEnabled(true);
+    }
+}
+
 void BattleStage::SetDashTrail(UnitLogic& logic, bool enabled) {
     UnitVisual* view = UnitVisual::Get(&logic);
     if (auto* ghost = view ? view->GetObject().GetComponentInChildren<SkeletonGhost>(true) : nullptr) {

@@ -54,6 +54,7 @@ public:
     // What the simulation asks of its presentation.
     void CreateUnitVisual(UnitLogic& logic, bool isFriend) override;
     void PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn, std::optional<FixedPoint> duration) override;
+    void ResumeUnitAnim(UnitLogic& logic) override;
     void SetDashTrail(UnitLogic& logic, bool enabled) override;
     void PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) override;
     void PlayerDie(UnitLogic& logic, bool broken) override;

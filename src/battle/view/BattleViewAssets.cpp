@@ -1,6 +1,10 @@
 #include "battle/view/BattleViewAssets.h"
 
+#include "battle/units/AssetRequests.h"
+#include "battle/view/SkillVisual.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 
 namespace zorvan {
 
@@ -124,9 +128,49 @@ std::string BattleViewAssets::SkillVisual(const std::string& name) const {
     return skillVisuals.count(name) ? SkillVisualPath(name) : std::string();
 }
 
+namespace {
+
+/// What a skill view's components ask for, as the view half of the loader answers it.
+class SkillVisualRequests : public AssetRequests {
+public:
+    explicit SkillVisualRequests(BattleViewAssets& assets) : assets(assets) {}
+
+    void LoadSkillVisual(const std::string& name) override { assets.AddSkillVisual(name); }
+    void LoadEffect(const std::string& name, int poolCount) override { assets.PreloadEffect(name, poolCount); }
+    void LoadEnemyUnit(int) override {}
+    void LoadAircraftSkeleton(const std::string&) override {}
+
+private:
+    BattleViewAssets& assets;
+};
+
+} // namespace
+
 void BattleViewAssets::AddSkillVisual(const std::string& name) {
-    if (templates.Has(SkillVisualPath(name))) {
-        skillVisuals.insert(name);
+    std::string path = SkillVisualPath(name);
+    if (!templates.Has(path) || !skillVisuals.insert(name).second) {
+        return;
+    }
+    // Built once under a switched-off holder, so that its components are read and never wake.
+    Object& holder = world.CreateObject("SkillVisualPreload");
+    holder.SetActive(false);
+    if (Object* made = templates.Instantiate(world, path, &holder)) {
+        SkillVisualRequests requests(*this);
+        for (zorvan::SkillVisual* visual : made->GetComponentsInChildren<zorvan::SkillVisual>(true)) {
+            visual->OnPreload(requests);
+        }
+    }
+    world.Destroy(holder);
+}
+
+void BattleViewAssets::PreloadEffect(const std::string& name, int poolCount) {
+    std::string path = EffectPath(name);
+    if (name.empty() || !templates.Has(path)) {
+        return;
+    }
+    effects.insert(name);
+    if (poolCount >= 1 && !poolOfTemplate.count(path)) {
+        CreatePool(path, poolCount);
     }
 }
 

@@ -62,7 +62,10 @@ public:
     bool HasEffect(const std::string& name) const { return !Effect(name).empty(); }
     /// The template of a skill view, empty when it was not loaded.
     std::string SkillVisual(const std::string& name) const;
+    /// Enters a skill view, once, and lets each of its view components ask for what it shows.
     void AddSkillVisual(const std::string& name);
+    /// Enters an effect that a skill view shows; with `poolCount` 1 or more it gets a pool of its own made ahead.
+    void PreloadEffect(const std::string& name, int poolCount);
 
     /// The pool of a template, else the default pool.
     Pool& PoolOf(const std::string& templateName);

@@ -21,6 +21,10 @@ public:
     UnitVisual* Unit = nullptr;
 
     void Init(SkillLogic* skill, UnitVisual& unit);
+    /// Authoring defaults.
+    virtual void Reset() {}
+    /// Asks the battle's loader for what this view shows, before the battle starts.
+    virtual void OnPreload(AssetRequests& queue) {}
 
 protected:
     virtual void OnInit() {}

@@ -2,6 +2,7 @@
 
 #include "battle/lockstep/LsManager.h"
 #include "battle/skills/ComboActiveSkill.h"
+#include "battle/units/AssetRequests.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/BulletInfo.h"
 #include "battle/units/FixedPointField.h"
@@ -115,6 +116,14 @@ bool SpawnBulletVisual::ValidateTrigger() const {
     return Trigger.Type == SkillEventTriggerType::BulletInfo || Trigger.Type == SkillEventTriggerType::AttackInfo;
 }
 
+void SpawnBulletVisual::OnPreload(AssetRequests& queue) {
+    for (const std::string* effect : {&OpenFire, &Projectile, &Hit, &Graze, &MinusCrit, &Miss}) {
+        if (!effect->empty()) {
+            queue.LoadEffect(*effect, 0);
+        }
+    }
+}
+
 void SpawnBulletVisual::OnEvent(const SkillEventData& data) {
     BulletInfoPtr shell = data.BulletInfo ? data.BulletInfo : ToBulletInfo(data.AttackInfo, true);
     if (!shell) {
@@ -150,6 +159,12 @@ void SpawnBulletVisual::Reflect(TypeBuilder<SpawnBulletVisual>& type) {
         .Field("MinusCrit", &SpawnBulletVisual::MinusCrit)
         .Field("Miss", &SpawnBulletVisual::Miss)
         .Field("StraightMode", &SpawnBulletVisual::StraightMode);
+}
+
+void SpawnEffectVisual::OnPreload(AssetRequests& queue) {
+    if (!EffectName.empty()) {
+        queue.LoadEffect(EffectName, PoolCount);
+    }
 }
 
 void SpawnEffectVisual::OnInit() {

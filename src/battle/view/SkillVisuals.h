@@ -110,6 +110,14 @@ public:
 
     /// Only shot and attack events carry what this view needs.
     bool ValidateTrigger() const;
+    bool HasOpenFire() const { return !OpenFire.empty(); }
+    bool HasProjectile() const { return !Projectile.empty(); }
+    bool HasHit() const { return !Hit.empty(); }
+    bool HasGraze() const { return !Graze.empty(); }
+    bool HasMinusCrit() const { return !MinusCrit.empty(); }
+    bool HasMiss() const { return !Miss.empty(); }
+    /// Each effect it names, without a pool of its own.
+    void OnPreload(AssetRequests& queue) override;
     static void Reflect(TypeBuilder<SpawnBulletVisual>& type);
 
 protected:
@@ -137,6 +145,8 @@ public:
 
     bool SpawnAtIsUnit() const { return SkillEventTargetTypeClass::IsUnit(SpawnAt); }
     bool ShowRandomRange() const { return RandomAxis != AxisMask::None; }
+    /// The effect, with a pool of `PoolCount` made ahead when that is 1 or more.
+    void OnPreload(AssetRequests& queue) override;
     static void Reflect(TypeBuilder<SpawnEffectVisual>& type);
 
 protected:

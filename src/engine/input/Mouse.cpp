@@ -14,6 +14,7 @@ void Mouse::Move(glm::vec2 pixels) {
 void Mouse::EndFrame() {
     movement = glm::vec2(0);
     wheel = 0;
+    pressed = {};
 }
 
 void Mouse::Reset() {

@@ -1,7 +1,9 @@
 #include "framework/util/ScreenLogger.h"
 
+#include "core/Log.h"
 #include "core/LogListeners.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/input/Mouse.h"
 #include "engine/text/Label.h"
 
 #include <fmt/format.h>
@@ -82,6 +84,17 @@ std::vector<const ScreenLogger::Entry*> ScreenLogger::Visible() {
 }
 
 void ScreenLogger::Update() {
+    // The three buttons try the column out, one severity each.
+    const Mouse& mouse = Mouse::Instance();
+    if (mouse.WasPressed(MouseButton::Primary)) {
+        Log::Info("This is a log message.");
+    }
+    if (mouse.WasPressed(MouseButton::Secondary)) {
+        Log::Warning("This is a warning message.");
+    }
+    if (mouse.WasPressed(MouseButton::Middle)) {
+        Log::Error("This is an error message.");
+    }
     std::vector<std::pair<std::string, LogLevel>> arrived;
     {
         std::lock_guard lock(pendingMutex);

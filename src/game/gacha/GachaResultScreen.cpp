@@ -2,17 +2,15 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
-#include "data/model/ZorvanUtility.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/ZorvanUtilityMusic.h"
 #include "data/state/shop/GachaTempData.h"
 #include "data/state/shop/ItemWorkData.h"
-#include "data/state/story/StoryWorkData.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
-#include "framework/AudioManager.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/gacha/GachaResultPlates.h"
 #include "game/gacha/GachaResultPopupManager.h"
@@ -82,12 +80,7 @@ void GachaResultScreen::AddLoadTask() {
 }
 
 void GachaResultScreen::OnFinishLoadProcess() {
-    WorkDataManager* work = WorkDataManager::instance();
-    int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string music = ZorvanUtility::GetBGMFileName(0, progress);
-    if (AudioManager* audio = AudioManager::instance(); audio && !music.empty()) {
-        audio->PlayBGM(music);
-    }
+    ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Defualt);
     if (Label* before = ownExchangeItemBefore.Get(); before && before->GetObject().Parent()) {
         before->GetObject().Parent()->SetActive(false);
     }

@@ -5,8 +5,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Rx.h"
-#include "data/model/ZorvanUtility.h"
-#include "data/state/WorkDataManager.h"
+#include "data/state/ZorvanUtilityMusic.h"
 #include "data/state/map/MapWorkData.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/assets/AssetPackage.h"
@@ -16,7 +15,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Object.h"
-#include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/loader/AssetLoader.h"
 #include "game/map/LaneMapRules.h"
@@ -53,12 +51,7 @@ Observable<Signal> Into(Observable<std::shared_ptr<T>> load, std::function<void(
 } // namespace
 
 void MapScreen::AddLoadTask() {
-    WorkDataManager* work = WorkDataManager::instance();
-    int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string music = ZorvanUtility::GetBGMFileName(static_cast<int32_t>(SoundDefine::eBGMType::Map), progress);
-    if (AudioManager* audio = AudioManager::instance(); audio && !music.empty()) {
-        audio->PlayBGM(music);
-    }
+    ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Map);
     tutorialPlayer.clear();
     MapWorkData* data = WorkData();
     auto current = data ? data->currentMapInfo : nullptr;

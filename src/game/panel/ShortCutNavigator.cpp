@@ -1,10 +1,10 @@
 #include "game/panel/ShortCutNavigator.h"
 
 #include "data/model/CommonTempData.h"
-#include "data/model/ZorvanUtility.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/ZorvanUtilityMusic.h"
 #include "framework/AudioManager.h"
 #include "game/panel/ShortCutIcon.h"
 #include "game/port/ZazudavController.h"
@@ -24,16 +24,6 @@ using eScreenId = ScreenDefine::eScreenId;
 void PlaySE(SoundDefine::eSE se) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(se);
-    }
-}
-
-void PlayBGMByType(SoundDefine::eBGMType type) {
-    WorkDataManager* work = WorkDataManager::instance();
-    int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string name = ZorvanUtility::GetBGMFileName(static_cast<int32_t>(type), progress);
-    AudioManager* audio = AudioManager::instance();
-    if (audio && !name.empty()) {
-        audio->PlayBGM(name);
     }
 }
 
@@ -169,10 +159,10 @@ void ShortCutNavigator::Jump(int32_t screenId) {
     case eScreenId::EquipmentList:
     case eScreenId::CommunicationRoomMenu:
     case eScreenId::OperationMenu:
-        PlayBGMByType(SoundDefine::eBGMType::Defualt);
+        ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Defualt);
         break;
     case eScreenId::AdmiralRoom:
-        PlayBGMByType(SoundDefine::eBGMType::AdmiralRoom);
+        ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::AdmiralRoom);
         break;
     case eScreenId::Expedition: {
         WorkDataManager* work = WorkDataManager::instance();
@@ -181,7 +171,7 @@ void ShortCutNavigator::Jump(int32_t screenId) {
             Dialogs::Message(refused);
             return;
         }
-        PlayBGMByType(SoundDefine::eBGMType::Defualt);
+        ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Defualt);
         break;
     }
     default:

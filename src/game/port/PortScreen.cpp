@@ -4,11 +4,9 @@
 #include "data/master/Event.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/CommonTempData.h"
-#include "data/model/ZorvanUtility.h"
 #include "data/state/PersistentDataManager.h"
 #include "data/state/TempDataManager.h"
-#include "data/state/WorkDataManager.h"
-#include "data/state/story/StoryWorkData.h"
+#include "data/state/ZorvanUtilityMusic.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/EventSystem.h"
@@ -41,16 +39,6 @@ void PortScreen::Reflect(TypeBuilder<PortScreen>& type) {
 
 namespace {
 
-void PlayBGMByType(int32_t type) {
-    WorkDataManager* work = WorkDataManager::instance();
-    int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-    std::string name = ZorvanUtility::GetBGMFileName(type, progress);
-    AudioManager* audio = AudioManager::instance();
-    if (audio && !name.empty()) {
-        audio->PlayBGM(name);
-    }
-}
-
 void PlaySE(SoundDefine::eSE se) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(se);
@@ -69,7 +57,7 @@ void PortScreen::InitScreen() {
     if (EventSystem* events = EventSystem::Current()) {
         events->multiTouchEnabled = false;
     }
-    PlayBGMByType(0);
+    ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Defualt);
     if (KerzoRoot* root = KerzoRoot::instance()) {
         root->InitIAPController();
     }

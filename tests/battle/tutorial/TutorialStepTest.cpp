@@ -9,8 +9,11 @@
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/BattleFixture.h"
 #include "battle/units/DamageInfo.h"
+#include "battle/units/Define.h"
 #include "battle/units/SkillLogic.h"
+#include "battle/view/BattleStage.h"
 #include "battle/view/UIManager.h"
+#include "battle/view/UnitVisual.h"
 #include "data/master/MasterDataManager.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/scene/Clock.h"
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -167,6 +171,65 @@ TEST_F(TutorialStepTest, TheFirstStepHoldsTheBaseAndTheDestroyerAboveTheirFloors
     EXPECT_EQ(dd->Status->Hp.Value(), max * FixedPoint(3) / FixedPoint(10));
     EXPECT_FALSE(Manager().IsFinished.Value());
     running.Dispose();
+}
+
+// A ship brought in joins the battle once her side's spawn delay has passed in battle time, in the same frame
+// whether no view is drawn or her view's entrance plays slower or faster than the battle; the view still comes in
+// from the left to her tile.
+TEST_F(TutorialStepTest, ABroughtInShipJoinsOnBattleTimeHoweverHerViewPlays) {
+    struct Case {
+        bool view;
+        double drawnSecondsPerFrame;
+    };
+    std::optional<FixedPoint> headless;
+    for (Case c : {Case{false, 0.1}, Case{true, 0.05}, Case{true, 0.4}}) {
+        SCOPED_TRACE(c.view ? c.drawnSecondsPerFrame : 0.0);
+        session.reset();
+        Session().Start();
+        PlayerLogic* ship = Manager().CreatePlayerUnit(Unit(1, 1, 1), false);
+        Object& stageObject = world.CreateObject("Stage");
+        Object& viewObject = world.CreateObject("Ship");
+        UnitVisual* view = nullptr;
+        if (c.view) {
+            BattleStage& stage = stageObject.AddComponent<BattleStage>();
+            view = &viewObject.AddComponent<UnitVisual>();
+            view->unitLogic = ship;
+            viewObject.transform.SetLocalPosition({1, 0, 1});
+            stage.UnitVisuals[ship->UnitId] = Ref<UnitVisual>(view);
+            Manager().Views = &stage;
+        }
+        TutorialStep::BringIn(ship, false);
+        if (view) {
+            EXPECT_EQ(viewObject.transform.LocalPosition(), glm::vec3(-3, 0, 1)) << "the entrance starts off her tile";
+        }
+        std::optional<FixedPoint> joined;
+        for (int frame = 0; frame < 80 && !joined; ++frame) {
+            Frames(1);
+            clock.Advance(c.drawnSecondsPerFrame);
+            world.RunFrame();
+            if (ship->IsRegistered()) {
+                joined = LsManager::FrameTime();
+            }
+        }
+        ASSERT_TRUE(joined);
+        EXPECT_GE(*joined, Define::PlayerSpawnDelay);
+        EXPECT_LT(*joined, Define::PlayerSpawnDelay + FixedPoint(1) / FixedPoint(2));
+        if (!headless) {
+            headless = joined;
+        }
+        EXPECT_EQ(*joined, *headless) << "the same frame as with no view";
+        for (int frame = 0; frame < 40; ++frame) {
+            clock.Advance(0.1);
+            world.RunFrame();
+        }
+        if (view) {
+            EXPECT_EQ(viewObject.transform.LocalPosition(), glm::vec3(1, 0, 1)) << "the entrance ends on her tile";
+        }
+        Manager().Views = nullptr;
+        world.Destroy(stageObject);
+        world.Destroy(viewObject);
+        world.RunFrame();
+    }
 }
 
 // A page on screen holds the battle still, also when the pause popup lets it run as it closes; the battle runs

@@ -65,6 +65,19 @@ TEST_F(DevelopmentTools, TheScreenLogKeepsTheLatestAndPassesExpiredEntriesForGoo
     Log::Info("from the log");
     Frames();
     EXPECT_EQ(logger.Entries().back().Message, "<205> from the log");
+
+    // A mouse button going down writes one line of its severity; held on, it writes no more.
+    Mouse::Instance().Press(MouseButton::Secondary);
+    Mouse::Instance().Press(MouseButton::Middle);
+    Frames();
+    Mouse::Instance().EndFrame();
+    Frames(2);
+    Mouse::Instance().Reset();
+    ASSERT_EQ(logger.Entries().size(), 6u);
+    EXPECT_EQ(logger.Entries().back().Message, "<207> This is an error message.");
+    EXPECT_EQ(logger.Entries().back().Type, LogLevel::Error);
+    EXPECT_EQ(std::prev(logger.Entries().end(), 2)->Message, "<206> This is a warning message.");
+    Log::ResetErrorCount();
 }
 
 TEST(GUIDrag, ADragIsHeldOnTheScreenAndIsNoClick) {

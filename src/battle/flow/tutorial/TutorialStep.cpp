@@ -3,13 +3,11 @@
 #include "battle/flow/tutorial/CreatePlayerInfo.h"
 #include "battle/flow/tutorial/TutorialUI.h"
 #include "battle/lockstep/LsObservable.h"
-#include "battle/lockstep/engine/TweenPauseSync.h"
 #include "battle/units/FixedPointField.h"
 #include "battle/units/SkillLogic.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
 #include "battle/units/Util.h"
-#include "battle/view/UnitVisual.h"
 #include "core/Rx.h"
 
 #include <algorithm>
@@ -86,21 +84,9 @@ void TutorialStep::Protect(UnitLogic* unit) {
 }
 
 void TutorialStep::BringIn(UnitLogic* unit, bool forceSlipIn) {
-    if (!unit) {
-        return;
-    }
-    UnitVisual* view = UnitVisual::Get(unit);
-    if (!view) {
+    if (unit) {
         GameManager::Live().DoSpawnAnimAndRegister(*unit, forceSlipIn);
-        return;
     }
-    Tween entrance = view->DoSpawnAnim(forceSlipIn);
-    entrance.OnComplete([unit] {
-        if (GameManager::Instance() && !GameManager::IsFinished() && !unit->IsRegistered()) {
-            unit->Register();
-        }
-    });
-    TweenPauseSync::LsSync(entrance);
 }
 
 void TutorialStep::Send(UnitLogic* unit, int x, int z) {

@@ -61,7 +61,8 @@ public:
     /// From now on, a hit that would take the unit below 30 % of its maximum HP leaves it there.
     static void Protect(UnitLogic* unit);
     /// The unit's entrance (from beyond the field with `forceSlipIn`), held while the battle is paused, and its
-    /// entry into the battle once the entrance is over.
+    /// entry into the battle once its side's spawn delay has passed in battle time, which the entrance lasts too: the
+    /// battle, not the view, decides the frame.
     static void BringIn(UnitLogic* unit, bool forceSlipIn);
     /// Sends a ship to a tile.
     static void Send(UnitLogic* unit, int x, int z);

@@ -13,10 +13,10 @@
 #include "data/state/StateAccess.h"
 #include "data/state/TempDataManager.h"
 #include "data/state/WorkDataManager.h"
+#include "data/state/ZorvanUtilityMusic.h"
 #include "data/state/fleet/ExpeditionWorkData.h"
 #include "data/state/map/MapTempData.h"
 #include "data/state/map/MapWorkData.h"
-#include "data/state/story/StoryWorkData.h"
 #include "data/state/story/TutorialPersistentData.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/canvas/Canvas.h"
@@ -120,14 +120,7 @@ void OperationMenuScreen::OnFinishLoadProcess() {
     if (Canvas* canvas = GetObject().GetComponent<Canvas>()) {
         canvas->SetEnabled(false);
     }
-    if (AudioManager* audio = AudioManager::instance()) {
-        WorkDataManager* work = WorkDataManager::instance();
-        int progress = work && work->storyWorkData ? work->storyWorkData->mainStoryProgress : 0;
-        std::string bgm = ZorvanUtility::GetBGMFileName(1, progress);
-        if (!bgm.empty()) {
-            audio->PlayBGM(bgm);
-        }
-    }
+    ZorvanUtility::PlayBGMByType(SoundDefine::eBGMType::Map);
     _earth = EarthHandler::Find(GetWorld());
     if (EarthHandler* earth = _earth.Get()) {
         earth->HideHarbors();
