@@ -2,6 +2,7 @@
 
 #include "data/Tips.h"
 #include "data/UILanguage.h"
+#include "data/UILanguageHelper.h"
 #include "engine/scene/Reflection.h"
 
 namespace zorvan {
@@ -14,6 +15,7 @@ void RegisterDataTypes(TypeRegistry& registry) {
     registry.Register<UILanguageContainer>("UILanguageContainer");
     registry.Register<Tip>("Tip");
     registry.Register<Tips>("Tips");
+    registry.Register<UILanguageHelper>("UILanguageHelper");
 }
 
 } // namespace zorvan

@@ -1,5 +1,8 @@
 #include "data/UILanguage.h"
 
+#include "data/UILanguageHelper.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,22 @@ TEST_F(UILanguageTest, ParsesTextIdNames) {
     EXPECT_EQ(UILanguage::ParseTextId("154"), TextId::error0001);
     EXPECT_EQ(UILanguage::ParseTextId("Menu0024"), TextId::common0001);
     EXPECT_EQ(UILanguage::ParseTextId("commmon0002"), TextId::common0001);
+}
+
+// A caption named in a template is filled when its component starts and again on `Set`; a misspelled name shows
+// the first text.
+TEST_F(UILanguageTest, AHelperFillsItsLabel) {
+    ManualClock clock;
+    World world{clock};
+    Object& object = world.CreateObject("Caption");
+    Label& label = object.AddComponent<Label>();
+    UILanguageHelper& helper = object.AddComponent<UILanguageHelper>();
+    helper.textId = "common0006";
+    world.RunFrame();
+    EXPECT_EQ(label.text, "戻る");
+    helper.textId = "common0O03";
+    helper.Set();
+    EXPECT_EQ(label.text, "はい");
 }
 
 } // namespace

@@ -108,6 +108,9 @@ const char* library = R"(<Templates>
       <NeedsName/>
     </Object>
   </Template>
+  <Template name="Twice">
+    <Object name="Twice"><Widget text="one"/><Widget text="two"/></Object>
+  </Template>
   <Template name="LoudScreen">
     <Include template="Screen" name="Loud">
       <Override path="."><LoudScreen volume="11"/></Override>
@@ -182,6 +185,19 @@ TEST_F(TemplateTest, AVariantOfATemplateBuildsItsRootAsTheDerivedComponent) {
     EXPECT_EQ(widget.screen.Get(), loud) << "the tree's references reach the variant";
     widget.onClick.Invoke();
     EXPECT_EQ(loud->clicked, (std::vector<int>{4301, -1}));
+}
+
+// Two views of one kind on an object (a flare and a muzzle flash, say) are two components, not one.
+TEST_F(TemplateTest, TwoElementsOfOneKindMakeTwoComponents) {
+    Object* twice = templates.Instantiate(world, "Twice");
+    ASSERT_NE(twice, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& component : twice->Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+            texts.push_back(widget->text);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(TemplateTest, BrokenTemplateNamesFileAndLineAndBuildsNothing) {

@@ -2,48 +2,21 @@
 
 #include "core/Log.h"
 #include "engine/scene/World.h"
+#include "support/TinyClip.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
-extern char** environ;
-
 namespace zorvan {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The tiny clip of this folder's recipe, made once by the clip tool: 10 frames at 10 fps of an orange square
-/// sliding from the left edge to the right.
-fs::path TestDir() {
-    return fs::temp_directory_path() / fmt::format("zorvan-video-test-{}", getpid());
-}
-
-const std::string& TinyClip() {
-    static std::string path = [] {
-        fs::path dir = TestDir();
-        fs::create_directories(dir);
-        std::atexit([] { fs::remove_all(TestDir()); });
-        std::string out = (dir / "Tiny.webm").string();
-        std::string tool = std::string(std::getenv("ZORVAN_BINARY_DIR")) + "/bin/zorvan-clip";
-        std::string recipe = std::string(std::getenv("ZORVAN_SOURCE_DIR")) + "/tests/engine_video/Tiny.xml";
-        std::vector<char*> argv = {tool.data(), const_cast<char*>("--quiet"), recipe.data(), out.data(), nullptr};
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
-            waitpid(pid, &status, 0);
-        }
-        return status == 0 ? out : std::string();
-    }();
-    return path;
-}
+using testing::TinyClip;
 
 struct Journal {
     int prepared = 0, started = 0, ready = 0, dropped = 0, loops = 0, seeks = 0, errors = 0;
@@ -172,7 +145,7 @@ TEST_F(VideoPlayerTest, LoopsPausesAndSeeks) {
 }
 
 TEST_F(VideoPlayerTest, BrokenOrMissingClipReportsAnErrorNamingIt) {
-    fs::path dir = TestDir();
+    fs::path dir = testing::ClipDir();
     std::string bytes;
     {
         std::ifstream in(TinyClip(), std::ios::binary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Subject.h"
+#include "data/DataTypes.h"
 #include "data/state/StateFixture.h"
 #include "data/state/StateTypes.h"
 #include "data/state/story/TutorialPersistentData.h"
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         TypeRegistry& registry = TypeRegistry::Instance();
+        RegisterDataTypes(registry);
         RegisterInterfaceTypes(registry);
         RegisterShellTypes(registry);
         RegisterStateTypes(registry);

@@ -1,6 +1,7 @@
 #include "ui/animation/TypeWriterEffect.h"
 
 #include "engine/text/Label.h"
+#include "ui/animation/TypeWriterEffectExtensions.h"
 #include "ui_animation/UIAnimationFixture.h"
 
 namespace zorvan {
@@ -92,7 +93,9 @@ TEST_F(TypeWriterEffectTest, PlayAppendTypesOnAfterALineBreak) {
 
 TEST_F(TypeWriterEffectTest, SettingTheTextShowsItOnlyWhileIdle) {
     TypeWriterEffect& typing = Effect("", 10);
-    typing.text("提督");
+    Kerzo::ExtensionMethods::SetText(typing, -120);
+    EXPECT_EQ(label.text, "-120") << "a number goes in as its decimal text";
+    Kerzo::ExtensionMethods::SetText(typing, std::string("提督"));
     EXPECT_EQ(label.text, "提督");
     typing.StartEffect(0.5f);
     EXPECT_EQ(typing.state, TypeWriterEffect::eState::WaitingToPlay);

@@ -5,6 +5,7 @@
 #include "data/state/shop/ItemWorkData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/text/Label.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
@@ -15,6 +16,7 @@
 #include "ui/items/FilterPopupManager.h"
 #include "ui/items/ItemDetailPopup.h"
 #include "ui/items/ShipFilterPopup.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/items/TutorialPaginationPopup.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/FilterToggles.h"
@@ -51,6 +53,9 @@ struct ItemsTest : testing::WidgetFixture {
             CREATE TABLE ItemPackage (Id INTEGER PRIMARY KEY, PackageId INTEGER, Rarity INTEGER, Icon INTEGER,
                 Title TEXT, Desc TEXT);
             INSERT INTO ItemPackage VALUES (1, 70, 3, 5, '補給箱', '中身いろいろ');
+            CREATE TABLE ShipExtra (Id INTEGER PRIMARY KEY, PosX REAL, PosY REAL, Scale REAL, PosX1 REAL, PosY1 REAL,
+                Scale1 REAL);
+            INSERT INTO ShipExtra VALUES (1, 10, 20, 0, -30, 40, 1.5);
         )");
     }
     void SetUp() override {
@@ -114,6 +119,31 @@ TEST_F(ItemsTest, ARecycledPlateDropsTheSwitchOfTheDuplicateItShowed) {
     Hold(4.5);
     EXPECT_FALSE(second.ActiveSelf());
     EXPECT_FLOAT_EQ(face.color.a, 1) << "nothing fades the new ship's face";
+}
+
+// A ship picture takes its native size and then its layout; a missing picture hides it and keeps the old one.
+TEST_F(ItemsTest, AShipPictureIsSizedThenPlacedByItsLayout) {
+    Object& object = AddBox("Chara", {0, 0}, {10, 10});
+    Image* image = object.GetComponent<Image>();
+    image->Rect().SetPivot({0.5f, 0.0f});
+    auto picture = std::make_shared<SpriteAsset>();
+    picture->pixelSize = {400, 600};
+    ZorvanUtility::SetShipImage(image, picture);
+    EXPECT_EQ(image->Rect().Size(), glm::vec2(400, 600));
+    EXPECT_EQ(image->color.a, 1.0f);
+
+    ZorvanUtility::SetShipImagePos(1, image, ZorvanUtility::eShipImagePosType::Normal);
+    EXPECT_EQ(image->Rect().anchoredPosition, glm::vec2(10, 20 - 300)) << "a bottom pivot lifts by half the height";
+    EXPECT_EQ(object.transform.LocalScale(), glm::vec3(1, 1, 1)) << "a scale of 0 shows the picture at 1";
+    ZorvanUtility::SetShipImagePos(1, image, ZorvanUtility::eShipImagePosType::AdmiralSupport);
+    EXPECT_EQ(image->Rect().anchoredPosition, glm::vec2(-30, 40));
+    EXPECT_EQ(object.transform.LocalScale(), glm::vec3(1.5f, 1.5f, 1));
+    ZorvanUtility::SetShipImagePos(2, image, ZorvanUtility::eShipImagePosType::Normal);
+    EXPECT_EQ(image->Rect().anchoredPosition, glm::vec2(-30, 40)) << "no layout row, no change";
+
+    ZorvanUtility::SetShipImage(image, nullptr);
+    EXPECT_EQ(image->sprite, picture);
+    EXPECT_EQ(image->color.a, 0.0f);
 }
 
 TEST_F(ItemsTest, ItemDetailShowsEachKindAndComesBackFromAnEmblem) {

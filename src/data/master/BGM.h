@@ -2,6 +2,7 @@
 
 #include "data/master/BaseData.h"
 #include "data/master/RecordColumns.h"
+#include "framework/SoundDefine.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +10,10 @@
 
 namespace zorvan {
 
-/// One background music row: a cue by scene kind, from a main-story progress on. `Type` holds the value of
-/// the sound definitions' scene kind (0 default, 1 map, 2 battle, 3 story, 4 ship build, 5 equipment build,
-/// 6 title, 7 admiral room, 8 event map).
+/// One background music row: a cue by scene kind, from a main-story progress on.
 struct BGM : BaseData {
     std::string FileName;
-    int32_t Type = 0;
+    SoundDefine::eBGMType Type = SoundDefine::eBGMType::Defualt;
     int32_t Condition = 0;
 
     static constexpr std::string_view TableName = "BGM";

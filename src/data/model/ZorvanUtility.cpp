@@ -352,7 +352,7 @@ std::string ZorvanUtility::GetBGMFileName(int32_t type, int mainStoryProgress) {
     }
     std::shared_ptr<const BGM> chosen;
     for (const auto& row : MasterDataManager::instance().masterBGMData.Table().ToList()) {
-        if (row->Type == type && row->Condition <= mainStoryProgress &&
+        if (static_cast<int32_t>(row->Type) == type && row->Condition <= mainStoryProgress &&
             (!chosen || row->Condition > chosen->Condition)) {
             chosen = row;
         }
@@ -362,7 +362,7 @@ std::string ZorvanUtility::GetBGMFileName(int32_t type, int mainStoryProgress) {
 
 std::string ZorvanUtility::GetFirstBGMFileName(int32_t type) {
     for (const auto& row : MasterDataManager::instance().masterBGMData.Table().ToList()) {
-        if (row->Type == type) {
+        if (static_cast<int32_t>(row->Type) == type) {
             return row->FileName;
         }
     }

@@ -183,6 +183,7 @@ void TemplateLibrary::BuildObject(World& world, const pugi::xml_node& node, Obje
             context.Error("Object has no attribute '" + key + "'");
         }
     }
+    std::vector<Component*> madeHere;
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) {
             continue;
@@ -196,8 +197,8 @@ void TemplateLibrary::BuildObject(World& world, const pugi::xml_node& node, Obje
             BuildInclude(world, child, &object, context, depth);
         } else if (kind == "Transform") {
             ApplyTransform(child, object, context);
-        } else {
-            AddComponentFrom(child, object, context, retype);
+        } else if (Component* made = AddComponentFrom(child, object, context, retype, &madeHere)) {
+            madeHere.push_back(made);
         }
     }
 }
@@ -292,18 +293,21 @@ void TemplateLibrary::ApplyTransform(const pugi::xml_node& node, Object& object,
     object.transform.SetLocalScale(scale);
 }
 
-void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
-                                       const std::vector<const TypeInfo*>& retype) {
+Component* TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
+                                             const std::vector<const TypeInfo*>& retype,
+                                             const std::vector<Component*>* madeHere) {
     std::string typeName = node.name();
     const TypeInfo* type = registry.Find(typeName);
     if (!type || !type->fromComponent) {
         context.Error("unknown component '" + typeName + "'");
-        return;
+        return nullptr;
     }
-    // An Override of an existing component changes it; otherwise a new one is added.
+    // An existing component of the type is changed (one that an Override names, or one that another component
+    // brought with it); a second element of one kind on the same object makes a second component.
     Component* component = nullptr;
     for (const auto& existing : object.Components()) {
-        if (type->fromComponent(*existing)) {
+        bool mine = madeHere && std::find(madeHere->begin(), madeHere->end(), existing.get()) != madeHere->end();
+        if (!mine && type->fromComponent(*existing)) {
             component = existing.get();
             break;
         }
@@ -311,7 +315,7 @@ void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& objec
     if (!component) {
         if (!type->createComponent) {
             context.Error("component '" + typeName + "' cannot be created from a template");
-            return;
+            return nullptr;
         }
         std::unique_ptr<Component> made;
         for (const TypeInfo* derived : retype) {
@@ -334,6 +338,7 @@ void TemplateLibrary::AddComponentFrom(const pugi::xml_node& node, Object& objec
     }
     ReadFields(*type, instance, node, context, "style");
     context.object = outer;
+    return component;
 }
 
 void TemplateLibrary::ApplyStyle(const std::string& styleName, const std::string& typeName, void* instance,

@@ -12,6 +12,7 @@
 
 namespace zorvan {
 
+class Component;
 class Object;
 class World;
 class TypeRegistry;
@@ -84,8 +85,12 @@ private:
     void ApplyTransform(const pugi::xml_node& node, Object& object, BuildContext& context);
     /// Builds the template an `Include` names under `parent`, with its name, transform and overrides.
     Object* BuildInclude(World& world, const pugi::xml_node& node, Object* parent, BuildContext& context, int depth);
-    void AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
-                          const std::vector<const TypeInfo*>& retype = {});
+    /// Adds the component that `node` describes, or changes the one of its type that `object` has: an `Override`
+    /// changes it, while an object's own elements each make their own, so that one object may hold two of a kind.
+    /// `madeHere` lists the components the object's earlier elements made (none for an `Override`).
+    Component* AddComponentFrom(const pugi::xml_node& node, Object& object, BuildContext& context,
+                                const std::vector<const TypeInfo*>& retype = {},
+                                const std::vector<Component*>* madeHere = nullptr);
     void ApplyStyle(const std::string& styleName, const std::string& typeName, void* instance,
                     const struct TypeInfo& type, BuildContext& context, int depth);
     Object* Run(World& world, const std::string& name, Object* parent, std::vector<Diagnostic>& diagnostics);

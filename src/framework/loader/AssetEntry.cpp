@@ -73,12 +73,11 @@ Observable<std::shared_ptr<AssetObject>> AssetEntry::LoadFrom(std::shared_ptr<As
                 object = catalog->Load(*bundle, entry.AssetName, std::type_index(typeid(AnyAsset)));
             }
             // Asked for by its package's name, the asset is the package's file of that name. A package that holds
-            // files but none so named was built with its file named apart: say so, rather than hand on nothing.
+            // files but none so named was built with its file named apart: the caller gets nothing, as for any
+            // missing asset, and the log says what the package holds.
             if (!object && entry.AssetName == DefaultAssetName(entry.NormBundleName()) && !bundle->Entries().empty()) {
                 Log::Error("[AssetLoader] {}: the package holds {}, but no file named {}", entry.ToString(),
                            JoinNames(bundle->Entries()), entry.AssetName);
-                down->OnError(std::make_exception_ptr(AssetNotFoundException(entry)));
-                return;
             }
             down->OnNext(object);
             down->OnCompleted();

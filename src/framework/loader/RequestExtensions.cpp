@@ -1,5 +1,6 @@
 #include "framework/loader/RequestExtensions.h"
 
+#include "core/Log.h"
 #include "core/Rx.h"
 #include "engine/assets/AssetPackage.h"
 #include "framework/loader/HttpHeader.h"
@@ -121,11 +122,13 @@ Observable<std::shared_ptr<AssetPackage>> LoadParcel(const Observable<RequestPtr
                     down->OnNext(request->Parcel());
                     return;
                 }
+                // The message names the address only; why the package did not open goes to the log.
+                if (request && !request->ParcelError().empty()) {
+                    Log::Warning("[AssetLoader] {}: {}", request->Url(), request->ParcelError());
+                }
                 if (throwError) {
-                    std::string why = request && !request->ParcelError().empty() ? " (" + request->ParcelError() + ")"
-                                                                                 : std::string();
                     down->OnError(std::make_exception_ptr(
-                        InvalidDataException("Invalid Parcel. " + (request ? request->Url() : std::string()) + why)));
+                        InvalidDataException("Invalid Parcel. " + (request ? request->Url() : std::string()))));
                     return;
                 }
                 down->OnNext(nullptr);

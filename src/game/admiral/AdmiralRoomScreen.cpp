@@ -28,6 +28,7 @@
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/FilledBarHelper.h"
 
 namespace zorvan {
@@ -156,28 +157,18 @@ void AdmiralRoomScreen::FillCard() {
         if (_profileCard.supportShipId != 0) {
             Ref<Image> target(picture);
             int32_t shipId = _profileCard.supportShipId;
-            pictureLoad.Set(
-                J::AssetLoader::Load<SpriteAsset>(Format(GameDefine::SHIP_IMAGE_PATH, shipId))
-                    .Subscribe(
-                        [target, shipId](const std::shared_ptr<SpriteAsset>& sprite) {
-                            Image* image = target.Get();
-                            if (!image || !sprite) {
-                                return;
-                            }
-                            image->sprite = sprite;
-                            image->color = Color{1, 1, 1, 1};
-                            image->SetNativeSize();
-                            RectTransform& rect = image->Rect();
-                            if (auto layout = ZorvanUtility::GetShipImagePos(
-                                    shipId, ZorvanUtility::eShipImagePosType::AdmiralSupport, rect.pivot.y,
-                                    rect.Size().y)) {
-                                if (layout->position) {
-                                    rect.SetAnchoredPosition(*layout->position);
-                                }
-                                image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-                            }
-                        },
-                        [](std::exception_ptr) {}));
+            pictureLoad.Set(J::AssetLoader::Load<SpriteAsset>(Format(GameDefine::SHIP_IMAGE_PATH, shipId))
+                                .Subscribe(
+                                    [target, shipId](const std::shared_ptr<SpriteAsset>& sprite) {
+                                        Image* image = target.Get();
+                                        if (!image || !sprite) {
+                                            return;
+                                        }
+                                        ZorvanUtility::SetShipImage(image, sprite);
+                                        ZorvanUtility::SetShipImagePos(
+                                            shipId, image, ZorvanUtility::eShipImagePosType::AdmiralSupport);
+                                    },
+                                    [](std::exception_ptr) {}));
         }
     }
     SetText(_playerName, _profileCard.name);

@@ -14,7 +14,7 @@ namespace zorvan::GachaPresentation {
 
 void PlayMusic(int type) {
     for (const auto& row : MasterDataManager::instance().masterBGMData.GetAll()) {
-        if (row && row->Type == type) {
+        if (row && static_cast<int>(row->Type) == type) {
             if (AudioManager* audio = AudioManager::instance()) {
                 audio->PlayBGM(row->FileName);
             }

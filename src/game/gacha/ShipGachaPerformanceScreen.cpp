@@ -20,9 +20,9 @@
 #include "game/gacha/GachaPresentation.h"
 #include "game/port/RoomScenes.h"
 #include "shell/SceneManager.h"
-#include "ui/BaseUI.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/RarityController.h"
 
 #include <chrono>
@@ -293,14 +293,7 @@ void ShipGachaPerformanceScreen::ShowChara() {
         picture->color = {1, 1, 1, picture->sprite ? 1.0f : 0.0f};
         if (picture->sprite) {
             picture->SetNativeSize();
-            RectTransform& rect = picture->Rect();
-            if (auto layout = ZorvanUtility::GetShipImagePos(ship.Id, ZorvanUtility::eShipImagePosType::Gacha,
-                                                             rect.pivot.y, rect.Size().y)) {
-                if (layout->position) {
-                    rect.SetAnchoredPosition(*layout->position);
-                }
-                picture->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-            }
+            ZorvanUtility::SetShipImagePos(ship.Id, picture, ZorvanUtility::eShipImagePosType::Gacha);
             if (RectTransform* docker = shipDocker.Get()) {
                 docker->GetObject().transform.SetLocalScale({0.9f, 0.9f, 0.9f});
             }
@@ -317,11 +310,7 @@ void ShipGachaPerformanceScreen::ShowChara() {
         fleet->sprite = index < fleetIconSprites.size() ? fleetIconSprites[index] : nullptr;
         fleet->color = {1, 1, 1, fleet->sprite ? 1.0f : 0.0f};
     }
-    if (Image* typeIcon = shipTypeIcon.Get()) {
-        BaseUI* layer = BaseUI::instance();
-        typeIcon->sprite = layer ? layer->GetShipTypeIconUI(ship.ShipType) : nullptr;
-        typeIcon->color = {1, 1, 1, typeIcon->sprite ? 1.0f : 0.0f};
-    }
+    ZorvanUtility::SetShipTypeIconUI(shipTypeIcon.Get(), ship.ShipType);
     for (Object* part : {namePanel.Get(), shipTypeFrame.Get(), UI.Get()}) {
         if (part) {
             part->SetActive(true);

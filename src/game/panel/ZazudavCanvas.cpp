@@ -29,6 +29,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/FilledBarHelper.h"
 
 #include <algorithm>
@@ -289,14 +290,7 @@ void ZazudavCanvas::ShowPicture(int32_t shipId, const std::shared_ptr<SpriteAsse
     }
     image->sprite = picture;
     image->SetNativeSize();
-    RectTransform& rect = image->Rect();
-    if (auto layout = ZorvanUtility::GetShipImagePos(shipId, ZorvanUtility::eShipImagePosType::Zazudav, rect.pivot.y,
-                                                     rect.Size().y)) {
-        if (layout->position) {
-            rect.SetAnchoredPosition(*layout->position);
-        }
-        image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-    }
+    ZorvanUtility::SetShipImagePos(shipId, image, ZorvanUtility::eShipImagePosType::Zazudav);
 }
 
 bool ZazudavCanvas::UsesModel() const {

@@ -6,6 +6,7 @@
 #include "game/port/LoginBonusGridAdapter.h"
 #include "game/port/LoginBonusPlate.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 
 namespace zorvan {
 
@@ -81,14 +82,7 @@ void LoginBonusDaily::PlayIn() {
     }
     if (Image* image = _zazudavImage.Get(); image && image->sprite) {
         image->SetNativeSize();
-        RectTransform& rect = image->Rect();
-        if (auto layout = ZorvanUtility::GetShipImagePos(_zazudavSkinId, ZorvanUtility::eShipImagePosType::Normal,
-                                                         rect.pivot.y, rect.Size().y)) {
-            if (layout->position) {
-                rect.SetAnchoredPosition(*layout->position);
-            }
-            image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-        }
+        ZorvanUtility::SetShipImagePos(_zazudavSkinId, image, ZorvanUtility::eShipImagePosType::Normal);
     }
     Ref<LoginBonusDaily> self(this);
     Play(_animationSeq, true, [self] {

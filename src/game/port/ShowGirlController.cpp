@@ -19,6 +19,7 @@
 #include "game/port/SerifAssets.h"
 #include "game/port/ZazudavController.h"
 #include "shell/SceneManager.h"
+#include "ui/items/ShipSprites.h"
 
 #include <algorithm>
 #include <chrono>
@@ -321,14 +322,7 @@ void ShowGirlController::Present(int32_t screenId, int32_t shipId, const std::sh
         icon->color = {1, 1, 1, picture ? 1.0f : 0.0f};
         if (picture) {
             icon->SetNativeSize();
-            RectTransform& rect = icon->Rect();
-            if (auto layout = ZorvanUtility::GetShipImagePos(shipId, ZorvanUtility::eShipImagePosType::Normal,
-                                                             rect.pivot.y, rect.Size().y)) {
-                if (layout->position) {
-                    rect.SetAnchoredPosition(*layout->position);
-                }
-                icon->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-            }
+            ZorvanUtility::SetShipImagePos(shipId, icon, ZorvanUtility::eShipImagePosType::Normal);
         }
     }
     std::shared_ptr<const ShipExtra> extra = MasterDataManager::instance().masterShipExtraData.Get(shipId);

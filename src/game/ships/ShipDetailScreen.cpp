@@ -38,6 +38,7 @@
 #include "shell/ScreenAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 
 #include <algorithm>
 
@@ -335,16 +336,7 @@ void ShipDetailScreen::PlaceUnitImage() {
     if (!image || !_shipData) {
         return;
     }
-    RectTransform& rect = image->Rect();
-    auto layout = ZorvanUtility::GetShipImagePos(_shipData->currentSkinId, ZorvanUtility::eShipImagePosType::Normal,
-                                                 rect.pivot.y, rect.Size().y);
-    if (!layout) {
-        return;
-    }
-    if (layout->position) {
-        rect.SetAnchoredPosition(*layout->position);
-    }
-    image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
+    ZorvanUtility::SetShipImagePos(_shipData->currentSkinId, image, ZorvanUtility::eShipImagePosType::Normal);
 }
 
 void ShipDetailScreen::OnFinishLoadProcess() {

@@ -23,6 +23,7 @@
 #include "shell/SceneManager.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/KerzoToggleGroup.h"
 
 namespace zorvan {
@@ -118,14 +119,7 @@ void ShipProfileScreen::AddLoadTask() {
                 screen->normalSprite = sprite;
                 screen->SetPicture(sprite);
                 if (Image* image = screen->unitImage.Get(); image && sprite) {
-                    RectTransform& rect = image->Rect();
-                    if (auto layout = ZorvanUtility::GetShipImagePos(skin, ZorvanUtility::eShipImagePosType::Normal,
-                                                                     rect.pivot.y, rect.Size().y)) {
-                        if (layout->position) {
-                            rect.SetAnchoredPosition(*layout->position);
-                        }
-                        image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-                    }
+                    ZorvanUtility::SetShipImagePos(skin, image, ZorvanUtility::eShipImagePosType::Normal);
                 }
             }
         }));

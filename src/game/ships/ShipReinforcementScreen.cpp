@@ -26,6 +26,7 @@
 #include "shell/ScreenAssets.h"
 #include "ui/animation/UIAnimationProcessController.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/CommonButton.h"
 
 #include <algorithm>
@@ -130,14 +131,7 @@ void ShipReinforcementScreen::AddLoadTask() {
         }));
     if (Image* image = _shipImage.Get()) {
         image->color = {1, 1, 1, 0};
-        RectTransform& rect = image->Rect();
-        if (auto layout = ZorvanUtility::GetShipImagePos(
-                _shipData->currentSkinId, ZorvanUtility::eShipImagePosType::Normal, rect.pivot.y, rect.Size().y)) {
-            if (layout->position) {
-                rect.SetAnchoredPosition(*layout->position);
-            }
-            image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-        }
+        ZorvanUtility::SetShipImagePos(_shipData->currentSkinId, image, ZorvanUtility::eShipImagePosType::Normal);
         loadList.AddObservable(J::AssetLoader::Load<SpriteAsset>(Format("Ship/{0}/Chara00", _shipData->currentSkinId))
                                    .CatchToEmpty()
                                    .Select([self](const std::shared_ptr<SpriteAsset>& sprite) {

@@ -6,9 +6,9 @@
 #include "data/state/fleet/DeckTempData.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
-#include "ui/BaseUI.h"
 #include "ui/animation/FilledBar.h"
 #include "ui/items/ItemSprites.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/RarityController.h"
 
 #include <string>
@@ -24,13 +24,6 @@ namespace {
 void SetText(Object& object, const std::string& text) {
     if (Label* label = object.GetComponent<Label>()) {
         label->text = text;
-    }
-}
-
-void SetSprite(Object& object, std::shared_ptr<const SpriteAsset> sprite) {
-    if (Image* image = object.GetComponent<Image>()) {
-        image->sprite = sprite;
-        image->color = sprite ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0};
     }
 }
 
@@ -59,20 +52,19 @@ void SetShipUIContents(const std::vector<ShipUIContent>& contents,
         }
         object->SetActive(true);
         const std::shared_ptr<const Ship>& row = shipData->masterData;
-        BaseUI* layer = BaseUI::instance();
         auto state = [&] { return work ? work->GetShipState(shipData->shipId) : WorkDataManager::eShipState::Idle; };
         switch (content.uIContents) {
         case Kind::ShipIcon:
         case Kind::ShipFaceIcon:
             break;
         case Kind::ShipTypeIcon:
-            if (row && layer) {
-                SetSprite(*object, layer->GetShipTypeIconUI(row->ShipType));
+            if (row) {
+                SetShipTypeIconUI(object->GetComponent<Image>(), row->ShipType);
             }
             break;
         case Kind::ShipTypeIconSmall:
-            if (row && layer) {
-                SetSprite(*object, layer->GetShipTypeIcon(row->ShipType));
+            if (row) {
+                SetShipTypeIcon(object->GetComponent<Image>(), row->ShipType);
             }
             break;
         case Kind::Level:

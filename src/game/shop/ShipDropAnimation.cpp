@@ -19,6 +19,7 @@
 #include "game/port/SerifAssets.h"
 #include "ui/BaseUI.h"
 #include "ui/animation/UITweenSequence.h"
+#include "ui/items/ShipSprites.h"
 #include "ui/widgets/RarityController.h"
 
 #include <fmt/format.h>
@@ -100,14 +101,7 @@ void ShipDropAnimation::LoadAndPlay(std::shared_ptr<ShipWorkData::ShipData> ship
                             image->color = {1, 1, 1, picture ? 1.0f : 0.0f};
                             if (picture) {
                                 image->SetNativeSize();
-                                RectTransform& rect = image->Rect();
-                                if (auto layout = ZorvanUtility::GetShipImagePos(
-                                        skinId, ZorvanUtility::eShipImagePosType::Gacha, rect.pivot.y, rect.Size().y)) {
-                                    if (layout->position) {
-                                        rect.SetAnchoredPosition(*layout->position);
-                                    }
-                                    image->GetObject().transform.SetLocalScale({layout->scale, layout->scale, 1});
-                                }
+                                ZorvanUtility::SetShipImagePos(skinId, image, ZorvanUtility::eShipImagePosType::Gacha);
                             }
                         }
                         return SerifAssets::Load(shipId);

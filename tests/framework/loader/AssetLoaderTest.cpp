@@ -114,12 +114,10 @@ TEST_F(AssetLoaderTest, NamesAndLookups) {
     EXPECT_EQ(AssetEntry("UI/Common", std::nullopt, typeid(TextAsset)).ToString(), "ui/common<TextAsset>common");
 }
 
-TEST_F(AssetLoaderTest, AFileNamedApartFromItsPackageIsAnError) {
+TEST_F(AssetLoaderTest, AFileNamedApartFromItsPackageIsLogged) {
     Publish({{"serif/7", "lines of another name", {}, "8.txt"}});
     LoadTheManifest();
-    std::exception_ptr misnamed;
-    Await(AssetLoader::Load<TextAsset>("Serif/7"), &misnamed);
-    EXPECT_EQ(What(misnamed), "Asset not found. serif/7<TextAsset>7") << "not an empty asset";
+    EXPECT_EQ(Text("Serif/7"), "<none>") << "the load gives one null object, as for any missing asset";
     EXPECT_EQ(Log::ErrorCount(), 1) << "the log names what the package holds";
     Log::ResetErrorCount();
     EXPECT_EQ(Text("serif/7", "8"), "lines of another name") << "asked for by its own name, the file loads";

@@ -32,7 +32,7 @@ void EventMapScreen::AddLoadTask() {
     MapScreen::AddLoadTask();
     for (const auto& row : MasterDataManager::instance().masterBGMData.Table().ToList()) {
         // The music of the event map: the first row of its kind.
-        if (row && row->Type == static_cast<int32_t>(SoundDefine::eBGMType::EventMap)) {
+        if (row && row->Type == SoundDefine::eBGMType::EventMap) {
             if (AudioManager* audio = AudioManager::instance()) {
                 audio->PlayBGM(row->FileName);
             }
