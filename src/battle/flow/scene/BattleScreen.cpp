@@ -55,7 +55,18 @@ namespace zorvan {
 
 namespace {
 BattleScreen* live = nullptr;
+
+/// The names of the requested visuals that lie under `prefix`, the prefix taken off.
+std::set<std::string> NamesUnder(const std::string& prefix, const std::set<std::string>& requestedVisuals) {
+    std::set<std::string> names;
+    for (const std::string& visual : requestedVisuals) {
+        if (visual.starts_with(prefix)) {
+            names.insert(visual.substr(prefix.size()));
+        }
+    }
+    return names;
 }
+} // namespace
 
 std::function<void(int)> BattleScreen::FrameWatch;
 std::function<void(const BattleSetup&)> BattleScreen::LoadWatch;
@@ -341,25 +352,11 @@ BattleViewPackages BattleViewPackages::Of(const GameData& game, const BattleConf
 }
 
 std::set<std::string> BattleViewPackages::Aircraft(const std::set<std::string>& requestedVisuals) {
-    const std::string prefix = BattleViewAssets::AircraftPath("");
-    std::set<std::string> names;
-    for (const std::string& visual : requestedVisuals) {
-        if (visual.starts_with(prefix)) {
-            names.insert(visual.substr(prefix.size()));
-        }
-    }
-    return names;
+    return NamesUnder(BattleViewAssets::AircraftPath(""), requestedVisuals);
 }
 
 std::set<std::string> BattleViewPackages::Videos(const std::set<std::string>& requestedVisuals) {
-    const std::string prefix = Define::VideoPath("");
-    std::set<std::string> names;
-    for (const std::string& visual : requestedVisuals) {
-        if (visual.starts_with(prefix)) {
-            names.insert(visual.substr(prefix.size()));
-        }
-    }
-    return names;
+    return NamesUnder(Define::VideoPath(""), requestedVisuals);
 }
 
 std::vector<std::string> BattleViewPackages::Clips() const {
