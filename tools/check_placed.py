@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Lists what the game can build but the running game never reaches.
 
-1. Every type registered by name (`Register<T>("Name")`, `RegisterOnce<T>("Name")`) under src/ that no content file
-   places (an element of that name in content/, the toolkit gallery left out) and no game code makes
-   (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`). A registered base of a type that is reached counts as
+1. Every type registered by name under src/ (`Register<T>("Name")`, `RegisterOnce<T>("Name")` and the helpers that
+   wrap them) that no content file places (an element of that name in content/, the toolkit gallery left out) and no
+   game code makes (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`); what the content build writes from
+   other sources (the guidance table) counts as placed. A registered base of a type that is reached counts as
    reached, and so does a registered record that a reached type holds as a field.
 2. Every member of an enumeration that a template field or a master table column holds, which no template and no
    table row uses. A template element that leaves the field out uses the field's default.
@@ -21,7 +22,7 @@ import pathlib
 import re
 import sys
 
-REGISTER = re.compile(r'Register(?:Once)?<([A-Za-z_:0-9]+)>\(\s*"([A-Za-z_0-9]+)"')
+REGISTER = re.compile(r'Register[A-Za-z]*<([A-Za-z_:0-9]+)>\(\s*(?:[A-Za-z_][A-Za-z_0-9]*\s*,\s*)?"([A-Za-z_0-9]+)"')
 MADE = re.compile(r'(?:AddComponent|make_shared|make_unique)<([A-Za-z_:0-9]+)>')
 CLASS_HEAD = re.compile(r'\b(?:class|struct)\s+([A-Za-z_0-9]+)(?:\s+final)?\s*(:[^{;]*)?\{')
 ENUM_MACRO = re.compile(r'ZORVAN_(?:NESTED_)?ENUM\(\s*([A-Za-z_0-9]+)\s*,\s*[A-Za-z_:0-9 ]+,(.*?)\);', re.S)
@@ -151,6 +152,10 @@ class Content:
         self.elements = {}  # element name -> list of attribute dicts
         self.scroll_rects = []  # (file, line) of plain ScrollRects in game templates
         self.tables = {}  # table name -> {column: set of values}
+        # Elements that the content build writes from other sources (the guidance table's rows).
+        self.generated = set()
+        for path in sorted((root / 'tools' / 'content').glob('*.cpp')):
+            self.generated.update(re.findall(r'append_child\("([A-Za-z_][A-Za-z_0-9]*)"\)', path.read_text()))
         for path in sorted((root / 'content').rglob('*.xml')):
             if 'gallery' in path.relative_to(root / 'content').parts:
                 continue
@@ -181,7 +186,7 @@ def sweep(root):
     # Types: reached when placed or made, then their bases and the records they hold.
     reached = set(source.made)
     for name, classes in source.registered.items():
-        if name in content.elements:
+        if name in content.elements or name in content.generated:
             reached |= classes
     registered_classes = {cls for classes in source.registered.values() for cls in classes}
     changed = True
