@@ -113,6 +113,10 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
             Invalid(fmt::format("the player owns no ship {}", target));
         }
         RequireAtHome(scope, target);
+        const MasterSnapshot::Ship* ship = scope.master.FindShip(target);
+        if (ship == nullptr) {
+            Invalid(fmt::format("ship {} has no row", target));
+        }
         // The map has no order: every piece taken off is taken off before any is fitted, so that a swap within
         // one request never sees two pieces in one slot.
         std::map<std::string, int32_t> changes(request->equipmentchange().begin(), request->equipmentchange().end());
@@ -124,6 +128,10 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
             }
             if (pos >= 0 && !filled.insert(pos).second) {
                 Invalid(fmt::format("two pieces for slot {} of ship {}", pos, target));
+            }
+            // Whether it comes from the store, another slot or another ship, a piece goes only where its kind fits.
+            if (pos >= 0 && !scope.master.Fits(*ship, static_cast<size_t>(pos), piece.eid())) {
+                Invalid(fmt::format("equipment {} does not fit slot {} of ship {}", piece.eid(), pos, target));
             }
             RequireAtHome(scope, piece.shipid());
             if (pos == -1) {
