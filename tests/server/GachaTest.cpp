@@ -167,12 +167,24 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004,
         return pieces;
     };
     Session guided = NewPlayer();
-    SetTutorialPhase(guided, 9);
+    SetTutorialPhase(guided, 8);
     step = "10";
     EXPECT_EQ(drawn(guided), std::set<int32_t>{5002}) << "5003 goes on carriers only, 5004 is less rare";
     EXPECT_EQ(FetchStartData(guided).reply.tutorialstep(), 10);
+    EXPECT_GT(drawn(guided).size(), 1u) << "the guided draw was made: the header alone brings no second one";
     step.reset();
     EXPECT_GT(drawn(guided).size(), 1u) << "later draws draw from the whole pool";
+
+    // The header names the guided draw, but only the stored phase just before it makes a draw the guided one.
+    for (int32_t phase : {0, 3, 7, 10, 12}) {
+        Session early = NewPlayer();
+        SetTutorialPhase(early, phase);
+        step = "10";
+        EXPECT_GT(drawn(early).size(), 1u) << "stored phase " << phase;
+    }
+    Session finished = NewPlayer();
+    EXPECT_GT(drawn(finished).size(), 1u) << "after the tutorial";
+    step.reset();
 }
 
 TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {
