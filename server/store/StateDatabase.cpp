@@ -263,7 +263,8 @@ CREATE TABLE IF NOT EXISTS call_replies (
 );
 )sql";
 
-// What version 6 added: the battles each player fought per game day, which daily and weekly missions count.
+// What version 6 added: the battles each player fought per game day, which daily and weekly missions count, and
+// the store receipts found by their transaction alone, since one order counts once whichever store call brings it.
 constexpr std::string_view SchemaBattleDays = R"sql(
 CREATE TABLE IF NOT EXISTS battle_days (
     player_id TEXT NOT NULL,
@@ -271,6 +272,7 @@ CREATE TABLE IF NOT EXISTS battle_days (
     battles INTEGER NOT NULL,
     PRIMARY KEY (player_id, day)
 );
+CREATE INDEX IF NOT EXISTS store_receipts_by_transaction ON store_receipts (transaction_id);
 )sql";
 
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
