@@ -201,6 +201,8 @@ TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {
 }
 
 TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
+    // Every story of this content opens with no condition; a player in the first-play tutorial has read none yet.
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     EXPECT_EQ(Story(session, 1, false), 0);
     EXPECT_EQ(Story(session, 2, true), 0) << "read without a separate unlock";
@@ -224,6 +226,7 @@ TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
 }
 
 TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     const int32_t before = ItemAmount(session, 1801);
     proto::ItemEntity reward;
@@ -241,6 +244,7 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
 }
 
 TEST_F(Social, AFirstReadingRepeatedAfterItsAnswerWasLostIsAnsweredWithItsRewardAgain) {
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     const int32_t before = ItemAmount(session, 1801);
     ASSERT_EQ(Story(session, 3, false), 0);
@@ -297,6 +301,45 @@ TEST_F(Social, AMessageArrivesOnlyOnceWhatSendsItHasHappenedForThePlayer) {
     for (const proto::MessageEntity& message : data.messages()) {
         EXPECT_LE(message.senttime(), game.clock.Now()) << "message " << message.messageid() << " sent in the future";
     }
+}
+
+TEST_F(Social, AnAccountMadePastTheTutorialHasReadTheOpeningStory) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Story ADD COLUMN Trigger INT;
+ALTER TABLE Story ADD COLUMN ConditionType INT;
+UPDATE Story SET Trigger = 2 WHERE Id = 2;
+UPDATE Story SET ConditionType = 6 WHERE Id = 3;
+)sql");
+    }
+    Start();
+    auto read = [&](const Session& session) {
+        std::set<int32_t> stories;
+        const proto::InitData data = FetchStartData(session).reply;
+        for (const proto::StoryEntity& story : data.readstory()) {
+            if (story.isopen() && story.isread()) {
+                stories.insert(story.storyid());
+            }
+        }
+        return stories;
+    };
+    auto opened = [&](const Session& session) {
+        return Run<proto::ProfileData>(&session,
+                                       [&](grpc::ClientContext& context, proto::ProfileData& reply) {
+                                           return Profile()->GetProfile(&context, proto::EmptyMessage(), &reply);
+                                       })
+            .reply.playerinfo()
+            .storyopennum();
+    };
+    Session finished = NewPlayer();
+    EXPECT_EQ(read(finished), std::set<int32_t>{1}) << "not a lane's story, nor one that waits for a lane";
+    EXPECT_EQ(opened(finished), 1);
+    server->Game().options.newAccountsFinished = false;
+    Session beginner = NewPlayer();
+    EXPECT_EQ(read(beginner), std::set<int32_t>{});
+    EXPECT_EQ(opened(beginner), 0);
 }
 
 TEST_F(Social, AStoryIsOpenedAndPaidOnlyOnceItsTriggerHasComeForThePlayer) {
