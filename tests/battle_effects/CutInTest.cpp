@@ -1,10 +1,10 @@
 #include "battle/view/effects/CutIn.h"
 
 #include "EffectsFixture.h"
+#include "battle/lockstep/LsManager.h"
 #include "battle/view/effects/CutInReplacer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviour.h"
-#include "battle/lockstep/LsManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/components/SpriteRenderer.h"
 
