@@ -1,6 +1,7 @@
 #include "server/game/Calls.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
 #include "platform/Database.h"
 #include "protocol/StatusCode.h"
 #include "server/base/Faults.h"
@@ -48,6 +49,11 @@ std::optional<int32_t> Number(const std::optional<std::string>& text) {
     }
     return value;
 }
+
+// A refusal's detail often names what the caller sent (an id, a name); it goes into the log and the answer's
+// trailers, so a newline or a terminal escape in it must not start a log line of its own, and a long one must not
+// pass the transport's limit on metadata, which would turn the game's refusal into a transport error.
+constexpr size_t LongestDetail = 200;
 
 } // namespace
 
@@ -112,9 +118,10 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             }
         });
     } catch (const GameError& refused) {
-        status = StatusWithCode(refused.code, refused.what());
+        std::string detail = PrintableText(refused.what(), LongestDetail);
+        status = StatusWithCode(refused.code, detail);
         headers = refused.headers;
-        Log::Info("[Game] {} refused with {}: {}", method, refused.code, refused.what());
+        Log::Info("[Game] {} refused with {}: {}", method, refused.code, detail);
         if (refused.keep) {
             try {
                 game.state.Transaction([&](Database& db) { refused.keep(db); });
@@ -134,7 +141,7 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             }
         }
     } catch (const std::exception& error) {
-        Log::Error("[Game] {} failed: {}", method, error.what());
+        Log::Error("[Game] {} failed: {}", method, PrintableText(error.what(), LongestDetail));
         status = grpc::Status(grpc::StatusCode::INTERNAL, "the server failed");
         headers.clear();
     }
