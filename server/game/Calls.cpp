@@ -91,6 +91,16 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     Headers headers;
     std::string player;
     grpc::Status status;
+    // A player's calls run one at a time, from the slow work before the transaction to the answer after it, and
+    // other players' calls go on meanwhile. The id is the one the caller claims: the session is checked inside.
+    std::unique_ptr<PlayerLocks::Hold> hold;
+    if (access == Access::Session) {
+        auto claimed = context->client_metadata().find("playerid");
+        hold = game.state.LockPlayer(claimed == context->client_metadata().end()
+                                         ? std::string()
+                                         : std::string(claimed->second.data(), claimed->second.size()));
+    }
+    std::function<void(Database&)> reply;
     try {
         if (prepare) {
             prepare();
@@ -116,7 +126,11 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             if (scope.missionCompleted) {
                 headers.emplace_back("quest", "1");
             }
+            reply = std::move(scope.reply);
         });
+        if (reply) {
+            game.state.Read(reply);
+        }
     } catch (const GameError& refused) {
         std::string detail = PrintableText(refused.what(), LongestDetail);
         status = StatusWithCode(refused.code, detail);
@@ -151,6 +165,8 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     for (const auto& [key, value] : headers) {
         context->AddInitialMetadata(key, value);
     }
+    // The work is done: an answer that a test holds back holds up none of the player's next calls.
+    hold.reset();
     if (fault && fault->kind == Fault::Kind::Hold) {
         Log::Info("[Game] {} held as a test asked", method);
         game.faults.Hold(fault->stallMilliseconds);
