@@ -37,17 +37,15 @@ int Rooms::OpenCommandStream(CommandSink sink, std::string connection) {
 
 std::optional<std::string> Rooms::Claim(int stream, const std::string& named) {
     Caller& caller = callers[stream];
-    if (!caller.pid.empty()) {
-        if (named != caller.pid) {
-            Log::Warning("[Room] The stream of {} named {}", Shown(caller.pid), Shown(named));
-            return std::nullopt;
-        }
-        return caller.pid;
-    }
     bool taken = std::any_of(callers.begin(), callers.end(),
                              [&](const auto& entry) { return entry.first != stream && entry.second.pid == named; });
     if (named.empty() || taken) {
         Log::Warning("[Room] A stream named {}, which another stream holds or is no player", Shown(named));
+        return std::nullopt;
+    }
+    // The lobby lets a player type another id; in a room they stay who they were there.
+    if (named != caller.pid && !caller.pid.empty() && RoomOf(stream) != nullptr) {
+        Log::Warning("[Room] The stream of {} in a room named {}", Shown(caller.pid), Shown(named));
         return std::nullopt;
     }
     caller.pid = named;

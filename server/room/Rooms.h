@@ -20,10 +20,10 @@ namespace zorvan {
 /// message for their stream; they are called with the rooms locked, so each stream gets its messages in order.
 /// Thread-safe.
 ///
-/// The streams carry no credentials, so a player is who their connection says it is: the first room command of a
-/// command stream claims the player id it names, which no other open command stream may then claim, and every later
-/// command of that stream is that player's (one naming another id is refused). A frame stream belongs to a player
-/// of the room only when it comes over the same connection as that player's command stream.
+/// The streams carry no credentials, so a player is who their connection says it is: a room command of a command
+/// stream claims the player id it names, which no other open command stream may then claim, and the stream stays
+/// that player while in a room (a command naming another id is refused). A frame stream belongs to a player of the
+/// room only when it comes over the same connection as that player's command stream.
 class Rooms {
 public:
     using CommandSink = std::function<void(const proto::ServerCmd&)>;
@@ -82,8 +82,8 @@ private:
     };
 
     Room* RoomOf(int commandStream, Player** player = nullptr);
-    /// The player id a create or join command of `stream` acts for, claiming `named` on the stream's first one;
-    /// nothing when the stream is another player's or `named` belongs to another open stream.
+    /// The player id a create or join command of `stream` acts for, claiming `named`; nothing when `named` belongs
+    /// to another open stream, or the stream is another player in a room.
     std::optional<std::string> Claim(int stream, const std::string& named);
     /// Ties a frame stream to the player and room its marker names, and marks the player ready.
     bool Bind(int stream, const proto::UserInput& marker);

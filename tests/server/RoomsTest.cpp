@@ -196,8 +196,8 @@ TEST_F(RoomsTest, APlayerIdBelongsToTheConnectionThatClaimedIt) {
     EXPECT_EQ(intruder.frameStream, 0) << "nor take the host's frames";
     Join(intruder, "i");
     EXPECT_EQ(LastStatus(intruder).roomid(), room) << "under an id of its own it joins";
-    Create(intruder, "h");
-    EXPECT_EQ(LastStatus(host).players_size(), 2) << "a stream stays the player it first claimed";
+    Create(intruder, "j");
+    EXPECT_EQ(LastStatus(host).players_size(), 2) << "in a room a stream stays the player it claimed";
 
     Ready(host, "h", room);
     EXPECT_NE(host.frameStream, 0) << "the host's own connection readies the host";

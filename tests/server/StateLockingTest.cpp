@@ -2,6 +2,7 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "protocol/player/equipment.grpc.pb.h"
 #include "server/store/StateDatabase.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ protected:
             DatabaseStatement insert =
                 db.Prepare("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
                            "INSERT INTO equipment (uuid, player_id, eid, level, exp, pos, ship_id, gain_time, locked) "
-                           "SELECT printf('hoard-%06d', i), ?1, 5001, 0, 0, 0, 0, i, 0 FROM n");
+                           "SELECT printf('%s-%06d', ?1, i), ?1, 5001, 0, 0, 0, 0, i, 0 FROM n");
             insert.Bind(1, session.playerId).Bind(2, int64_t{count});
             insert.Step();
         });
@@ -86,6 +87,35 @@ TEST_F(StateLocking, OnePlayersHeavyFetchesHoldUpNoOtherPlayersCalls) {
     EXPECT_GT(heavyCalls.load(), 0);
     // Each call of the other player would wait for about half a heavy fetch if they took the state in turns.
     EXPECT_LT(loaded, alone + heavy / 2);
+}
+
+TEST_F(StateLocking, ACallAboutOnePieceTakesAsLongHoweverManyThePlayerOwns) {
+    Session few = NewPlayer("身軽");
+    Session many = NewPlayer("倉庫番");
+    Hoard(few, 1);
+    Hoard(many, 12500);
+    auto lockTimes = [&](const Session& session) {
+        proto::LockEquipmentReq request;
+        request.set_uuid(session.playerId + "-000001");
+        request.set_islocked(true);
+        std::vector<double> times;
+        for (int i = 0; i < 15; ++i) {
+            Clock::time_point start = Clock::now();
+            EXPECT_EQ(Run<proto::EmptyMessage>(&session,
+                                               [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                                   return proto::Equipment::NewStub(channel)->LockEquipment(
+                                                       &context, request, &reply);
+                                               })
+                          .code,
+                      0);
+            times.push_back(Milliseconds(Clock::now() - start));
+        }
+        return Median(times);
+    };
+    double small = lockTimes(few);
+    double large = lockTimes(many);
+    std::printf("locking one piece: %.1f ms among 1, %.1f ms among 12,500\n", small, large);
+    EXPECT_LT(large, small * 2 + 10);
 }
 
 } // namespace
