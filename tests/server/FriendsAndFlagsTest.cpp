@@ -6,6 +6,7 @@
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
 #include "server/content/MasterData.h"
+#include "server/game/Grants.h"
 #include "server/game/Inventory.h"
 #include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
@@ -91,6 +92,9 @@ protected:
         if (read) {
             Answer<proto::ItemEntity> answer =
                 Run<proto::ItemEntity>(&session, [&](grpc::ClientContext& context, proto::ItemEntity& reply) {
+                    if (!requestId.empty()) {
+                        context.AddMetadata("requestid", requestId);
+                    }
                     return stub->AddReadStory(&context, request, &reply);
                 });
             if (reward) {
@@ -106,6 +110,9 @@ protected:
                                         })
             .code;
     }
+
+    /// The readings' "requestid" header; none when empty.
+    std::string requestId;
 };
 
 TEST_F(Social, RequestsAreAnsweredAndFriendshipsKeptFromBothSides) {
@@ -233,6 +240,8 @@ TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {
 }
 
 TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
+    // Every story of this content opens with no condition; a player in the first-play tutorial has read none yet.
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     EXPECT_EQ(Story(session, 1, false), 0);
     EXPECT_EQ(Story(session, 2, true), 0) << "read without a separate unlock";
@@ -256,6 +265,7 @@ TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
 }
 
 TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     const int32_t before = ItemAmount(session, 1801);
     proto::ItemEntity reward;
@@ -270,6 +280,105 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
     ASSERT_EQ(Story(session, 3, true, &reward), 0);
     EXPECT_EQ(reward.num(), 0) << "read again after a restart";
     EXPECT_EQ(ItemAmount(session, 1801), before + 50);
+}
+
+TEST_F(Social, AFirstReadingRepeatedAfterItsAnswerWasLostIsAnsweredWithItsRewardAgain) {
+    server->Game().options.newAccountsFinished = false;
+    Session session = NewPlayer();
+    const int32_t before = ItemAmount(session, 1801);
+    ASSERT_EQ(Story(session, 3, false), 0);
+    requestId = "reading-1";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        proto::ItemEntity reward;
+        ASSERT_EQ(Story(session, 3, true, &reward), 0);
+        EXPECT_EQ(reward.num(), 50) << "attempt " << attempt << " is told of the reward it brought";
+    }
+    EXPECT_EQ(ItemAmount(session, 1801), before + 50) << "paid once";
+    requestId = "reading-2";
+    proto::ItemEntity reward;
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.num(), 0) << "a new reading pays nothing";
+}
+
+TEST_F(Social, AMessageArrivesOnlyOnceWhatSendsItHasHappenedForThePlayer) {
+    Session session = NewPlayer();
+    GameContext& game = server->Game();
+    auto deliver = [&](int32_t id, int64_t sent = 1000) {
+        proto::MessageList messages;
+        proto::MessageEntity* message = messages.add_messages();
+        message->set_messageid(id);
+        message->set_senttime(sent);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Flag::NewStub(channel)->AddMessage(&context, messages,
+                                                                                             &reply);
+                                        })
+            .code;
+    };
+    auto change = [&](const std::string& sql) {
+        game.state.Transaction([&](Database& db) {
+            DatabaseStatement statement = db.Prepare(sql);
+            statement.Bind(1, session.playerId);
+            statement.Step();
+        });
+    };
+    const int refused = static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION);
+    EXPECT_EQ(deliver(4), refused) << "ship 7 is not the player's";
+    EXPECT_EQ(deliver(5), refused) << "ship 1 has not reached love 30";
+    EXPECT_EQ(deliver(6), refused) << "lane 1001 is not cleared";
+    auto master = game.master.Current();
+    game.state.Transaction(
+        [&](Database& db) { Grants::Give(db, *master, session.playerId, Grants::Ship, 7, 1, game.clock.Now()); });
+    change("UPDATE ships SET love = 30 WHERE player_id = ? AND ship_id = 1");
+    change("INSERT INTO maps (player_id, map_id, harbor_type, is_clear) VALUES (?, 1001, 1, 1)");
+    EXPECT_EQ(deliver(4), 0);
+    EXPECT_EQ(deliver(5), 0);
+    const int64_t later = game.clock.Now() + 86400;
+    EXPECT_EQ(deliver(6, later), 0);
+    proto::InitData data = FetchStartData(session).reply;
+    ASSERT_EQ(data.messages_size(), 3);
+    for (const proto::MessageEntity& message : data.messages()) {
+        EXPECT_LE(message.senttime(), game.clock.Now()) << "message " << message.messageid() << " sent in the future";
+    }
+}
+
+TEST_F(Social, AnAccountMadePastTheTutorialHasReadTheOpeningStory) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Story ADD COLUMN Trigger INT;
+ALTER TABLE Story ADD COLUMN ConditionType INT;
+UPDATE Story SET Trigger = 2 WHERE Id = 2;
+UPDATE Story SET ConditionType = 6 WHERE Id = 3;
+)sql");
+    }
+    Start();
+    auto read = [&](const Session& session) {
+        std::set<int32_t> stories;
+        const proto::InitData data = FetchStartData(session).reply;
+        for (const proto::StoryEntity& story : data.readstory()) {
+            if (story.isopen() && story.isread()) {
+                stories.insert(story.storyid());
+            }
+        }
+        return stories;
+    };
+    auto opened = [&](const Session& session) {
+        return Run<proto::ProfileData>(&session,
+                                       [&](grpc::ClientContext& context, proto::ProfileData& reply) {
+                                           return Profile()->GetProfile(&context, proto::EmptyMessage(), &reply);
+                                       })
+            .reply.playerinfo()
+            .storyopennum();
+    };
+    Session finished = NewPlayer();
+    EXPECT_EQ(read(finished), std::set<int32_t>{1}) << "not a lane's story, nor one that waits for a lane";
+    EXPECT_EQ(opened(finished), 1);
+    server->Game().options.newAccountsFinished = false;
+    Session beginner = NewPlayer();
+    EXPECT_EQ(read(beginner), std::set<int32_t>{});
+    EXPECT_EQ(opened(beginner), 0);
 }
 
 TEST_F(Social, AStoryIsOpenedAndPaidOnlyOnceItsTriggerHasComeForThePlayer) {
