@@ -8,6 +8,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 #include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
@@ -252,6 +253,9 @@ grpc::Status BattleService::UpdateDeckPos(grpc::ServerContext* context, const pr
 grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const proto::EnterBattleReq* request,
                                         proto::BattleStartResp* response) {
     return calls.Run(context, "Battle.EnterBattle", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Battle.EnterBattle", *response)) {
+            return;
+        }
         Database& db = scope.db;
         Sorties::Sortie sortie = Sorties::Require(db, scope.player, request->mapid(), scope.now);
         const Point& stage = StageOf(scope.master, sortie.mapId, request->stageid());
@@ -315,12 +319,16 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
         Sorties::Save(db, scope.player, sortie);
         response->set_key(key);
         *response->mutable_playerstatus() = Players::Status(db, scope.master, scope.player, scope.now);
+        Replies::Keep(scope, "Battle.EnterBattle", *response);
     });
 }
 
 grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto::ReviveShipReq* request,
                                        proto::ShipStatus* response) {
     return calls.Run(context, "Battle.ReviveShip", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Battle.ReviveShip", *response)) {
+            return;
+        }
         Sorties::Sortie sortie = Sorties::Require(scope.db, scope.player, request->mapid(), scope.now);
         int32_t shipId = request->shipid();
         if (shipId == 0 || std::find(sortie.members.begin(), sortie.members.end(), shipId) == sortie.members.end()) {
@@ -346,6 +354,7 @@ grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto
         Sorties::Save(scope.db, scope.player, sortie);
         ship->set_hp(SortieRules::FullHp);
         *response = std::move(*ship);
+        Replies::Keep(scope, "Battle.ReviveShip", *response);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Replies.h"
 #include "server/game/StoryRules.h"
 
 #include <fmt/format.h>
@@ -29,6 +30,10 @@ void RequireStory(CallScope& scope, int32_t storyId) {
 grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto::StoryReq* request,
                                        proto::ItemEntity* response) {
     return calls.Run(context, "Flag.AddReadStory", Calls::Access::Session, [&](CallScope& scope) {
+        // A reading repeated after its answer was lost is answered with the reward it gave.
+        if (Replies::Find(scope, "Flag.AddReadStory", *response)) {
+            return;
+        }
         RequireStory(scope, request->storyid());
         DatabaseStatement was = scope.db.Prepare("SELECT is_read FROM stories WHERE player_id = ? AND story_id = ?");
         was.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
@@ -41,15 +46,15 @@ grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto
         read.Step();
         // The reward comes with the first reading only; a later one answers with nothing.
         auto reward = scope.master.storyRewards.find(request->storyid());
-        if (readBefore || reward == scope.master.storyRewards.end()) {
-            return;
+        if (!readBefore && reward != scope.master.storyRewards.end()) {
+            const auto [item, num] = reward->second;
+            std::vector<proto::ItemEntity> given =
+                Grants::Give(scope.db, scope.master, scope.player, Grants::Item, item, num, scope.now);
+            if (!given.empty()) {
+                *response = given.front();
+            }
         }
-        const auto [item, num] = reward->second;
-        std::vector<proto::ItemEntity> given =
-            Grants::Give(scope.db, scope.master, scope.player, Grants::Item, item, num, scope.now);
-        if (!given.empty()) {
-            *response = given.front();
-        }
+        Replies::Keep(scope, "Flag.AddReadStory", *response);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 #include "server/game/Sorties.h"
 
@@ -101,8 +102,11 @@ void UnlockSkills(CallScope& scope, const OwnedShip& ship, int32_t points) {
 } // namespace
 
 grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto::UpgradeReq* request,
-                                      proto::EmptyMessage*) {
+                                      proto::EmptyMessage* response) {
     return calls.Run(context, "Ship.UpgradeAttr", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Ship.UpgradeAttr", *response)) {
+            return;
+        }
         OwnedShip ship = RequireShip(scope, request->shipid());
         RequireIdle(scope, request->shipid());
         auto placed = ship.row->nodes.find(request->pos());
@@ -160,12 +164,16 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
         raise.Bind(1, scope.player).Bind(2, int64_t{ship.row->id}).Bind(3, int64_t{request->attrid()}).Bind(4, next);
         raise.Step();
         UnlockSkills(scope, ship, Points(scope, ship));
+        Replies::Keep(scope, "Ship.UpgradeAttr", *response);
     });
 }
 
 grpc::Status ShipService::UpgradeSkill(grpc::ServerContext* context, const proto::UpgradeReq* request,
-                                       proto::EmptyMessage*) {
+                                       proto::EmptyMessage* response) {
     return calls.Run(context, "Ship.UpgradeSkill", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Ship.UpgradeSkill", *response)) {
+            return;
+        }
         OwnedShip ship = RequireShip(scope, request->shipid());
         RequireIdle(scope, request->shipid());
         auto at = std::find(ship.row->skills.begin(), ship.row->skills.end(), request->skillid());
@@ -195,6 +203,7 @@ grpc::Status ShipService::UpgradeSkill(grpc::ServerContext* context, const proto
             .Bind(3, int64_t{request->skillid()})
             .Bind(4, int64_t{level + 1});
         raise.Step();
+        Replies::Keep(scope, "Ship.UpgradeSkill", *response);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "shell/NavigationCalls.h"
 
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/flag.grpc.pb.h"
 
@@ -12,7 +13,7 @@ NavigationCalls Remote() {
         return RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddUnlockStory, request);
     };
     calls.addReadStory = [](const proto::StoryReq& request) {
-        return RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddReadStory, request);
+        return PurchaseCall(&proto::Flag::Stub::PrepareAsyncAddReadStory, request);
     };
     return calls;
 }

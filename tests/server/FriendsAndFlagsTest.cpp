@@ -221,10 +221,14 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
     const int32_t before = ItemAmount(session, 1801);
     proto::ItemEntity reward;
     ASSERT_EQ(Story(session, 3, false), 0);
+    requestId = "read-3";
     ASSERT_EQ(Story(session, 3, true, &reward), 0);
     EXPECT_EQ(reward.id(), 1801);
     EXPECT_EQ(reward.num(), 50);
     EXPECT_EQ(ItemAmount(session, 1801), before + 50);
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.num(), 50) << "the same reading, retried after its answer was lost, tells its reward again";
+    requestId.clear();
     ASSERT_EQ(Story(session, 3, true, &reward), 0);
     EXPECT_EQ(reward.num(), 0) << "read again";
     Restart();

@@ -155,6 +155,26 @@ TEST_F(ShipUpgradeTest, ADependencyOnAPositionTheLayoutLacksIsNeverMet) {
     EXPECT_EQ(left, coins);
 }
 
+TEST_F(ShipUpgradeTest, ARaiseRepeatedUnderItsRequestIdIsAnsweredAgainAndChargedOnce) {
+    SetShipLevel(20);
+    const int32_t coins = State().second;
+    requestId = "node-1";
+    ASSERT_EQ(Attr(11, 1), 0);
+    EXPECT_EQ(Attr(11, 1), 0) << "the same raise, retried";
+    EXPECT_EQ(LevelOf(State().first, 11), 1);
+    EXPECT_EQ(State().second, coins - 100);
+    requestId = "node-2";
+    ASSERT_EQ(Attr(11, 1), 0);
+    EXPECT_EQ(LevelOf(State().first, 11), 2) << "a new raise";
+    EXPECT_EQ(State().second, coins - 300);
+
+    requestId = "skill-1";
+    ASSERT_EQ(Skill(101), 0);
+    EXPECT_EQ(Skill(101), 0) << "the same raise, retried, though the skill is at its top now";
+    EXPECT_EQ(State().second, coins - 350);
+    EXPECT_EQ(Attr(12, 2), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
+}
+
 TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {
     // Locked until the points reach it.
     EXPECT_EQ(Skill(104), ResultCode::Ship_Attr_Level_Not_Enough);

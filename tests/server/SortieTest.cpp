@@ -258,6 +258,27 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
 }
 
+TEST_F(Sortie, AnEntryRepeatedUnderItsRequestIdIsAnsweredWithItsKeyAndChargedOnce) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    const int32_t coins = Held(1201);
+    requestId = "enter-1";
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    ASSERT_EQ(entered.code, 0);
+    Answer<proto::BattleStartResp> again = Enter(Red);
+    ASSERT_EQ(again.code, 0) << "the same entry, retried";
+    EXPECT_EQ(again.reply.key(), entered.reply.key());
+    EXPECT_EQ(Held(1201), coins - 2);
+    requestId.clear();
+    ASSERT_EQ(
+        Report(Result(again.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}))
+            .code,
+        0)
+        << "the key still opens the battle";
+    requestId = "enter-2";
+    ASSERT_EQ(Enter(Red).code, 0);
+    EXPECT_EQ(Held(1201), coins - 10 + 100 - 2) << "a new entry pays its quarter";
+}
+
 TEST_F(Sortie, RefusesBattlesTheFleetCannotFight) {
     ASSERT_EQ(Begin(Lane, Home).code, 0);
     EXPECT_EQ(Enter(Boss).code, 2001) << "not reachable from the start";
@@ -341,13 +362,18 @@ TEST_F(Sortie, RevivesBadlyDamagedShipsWhileRevivesAndItemsLast) {
         int code;
     };
     for (Case c : std::vector<Case>{{96, 2001}, {7, 3}, {-1, 3}, {1, 0}, {165, 0}, {1, 2001}}) {
+        requestId = c.ship == 165 ? "revive-165" : "";
         Answer<proto::ShipStatus> answer = revive(c.ship);
         EXPECT_EQ(answer.code, c.code) << c.ship;
         if (c.code == 0) {
             EXPECT_EQ(answer.reply.hp(), 1000000);
             EXPECT_EQ(answer.reply.shipid(), c.ship);
         }
+        if (!requestId.empty()) {
+            EXPECT_EQ(revive(c.ship).code, 0) << "the same revive of " << c.ship << ", retried";
+        }
     }
+    requestId.clear();
     EXPECT_EQ(Held(1601), 3);
     ASSERT_EQ(Fight(Red, false, {{203, 0}}).code, 0);
     EXPECT_EQ(revive(203).code, 2006) << "two revives per sortie on this lane";

@@ -18,6 +18,7 @@
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcException.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/fleet/ShipBattleFormationPlateHandler.h"
@@ -221,7 +222,7 @@ void MapScreen::BattleStart() {
         request.add_shipdeck(id);
         *request.add_shipattributes() = ZorvanUtility::GetShipAttribute(GetShipData(id));
     }
-    RpcManager::Send(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncEnterBattle, request), true)
+    PurchaseCall(&proto::Battle::Stub::PrepareAsyncEnterBattle, request)
         .Subscribe(
             [](const proto::BattleStartResp& reply) {
                 TempDataManager* temps = TempDataManager::instance();

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/ships/ReinforcementRules.h"
 #include "game/ships/ShipReinforcementParts.h"
@@ -135,7 +136,7 @@ void ShipReinforcementScreen::OnClickUpgradeButton() {
         request.set_attrid(_info.id);
         request.set_pos(_currentStrengthMapData->Position);
         const int32_t attrId = _currentAttrData->Id;
-        RpcManager::Send(RpcManager::Factory(&proto::Ship::Stub::PrepareAsyncUpgradeAttr, request), true)
+        PurchaseCall(&proto::Ship::Stub::PrepareAsyncUpgradeAttr, request)
             .Catch(
                 [](std::exception_ptr failure) { return Error::ShowCustomErrorByPopup<proto::EmptyMessage>(failure); })
             .Subscribe(
@@ -150,7 +151,7 @@ void ShipReinforcementScreen::OnClickUpgradeButton() {
     request.set_skillid(_info.id);
     const int32_t skillId = _info.id;
     // A failure has its popup from the call layer; levels and items stay as they were.
-    RpcManager::Send(RpcManager::Factory(&proto::Ship::Stub::PrepareAsyncUpgradeSkill, request), true)
+    PurchaseCall(&proto::Ship::Stub::PrepareAsyncUpgradeSkill, request)
         .Subscribe(
             [self, skillId](const proto::EmptyMessage&) {
                 if (self) {
