@@ -76,8 +76,7 @@ TEST_F(UtilityTest, TheDevicesClockMovedAfterTheLastCallMovesNoCountdown) {
     Utility::SetServerOffset(Utility::CalTimeOffset(server));
     Frames();
     std::vector<std::int64_t> updates;
-    Disposable countdown =
-        Utility::CountDown(server + 5400, [&](std::int64_t left) { updates.push_back(left); }, {});
+    Disposable countdown = Utility::CountDown(server + 5400, [&](std::int64_t left) { updates.push_back(left); }, {});
     Step(1);
     // The player sets the device 5396 s ahead, then two hours behind: the countdown runs on by elapsed time.
     Utility::SetDeviceClockShift(5396);

@@ -164,15 +164,15 @@ TEST_F(ShipUpgradeTest, ARaiseRepeatedUnderItsRequestIdIsAnsweredAgainAndCharged
     EXPECT_EQ(LevelOf(State().first, 11), 1);
     EXPECT_EQ(State().second, coins - 100);
     requestId = "node-2";
-    ASSERT_EQ(Attr(11, 1), 0);
-    EXPECT_EQ(LevelOf(State().first, 11), 2) << "a new raise";
-    EXPECT_EQ(State().second, coins - 300);
+    ASSERT_EQ(Attr(12, 2), 0);
+    EXPECT_EQ(LevelOf(State().first, 12), 1) << "a new raise";
+    EXPECT_EQ(State().second, coins - 200);
 
     requestId = "skill-1";
     ASSERT_EQ(Skill(101), 0);
     EXPECT_EQ(Skill(101), 0) << "the same raise, retried, though the skill is at its top now";
-    EXPECT_EQ(State().second, coins - 350);
-    EXPECT_EQ(Attr(12, 2), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
+    EXPECT_EQ(State().second, coins - 250);
+    EXPECT_EQ(Attr(14, 4), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
 }
 
 TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {
