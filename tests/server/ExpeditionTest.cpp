@@ -7,6 +7,7 @@
 #include "protocol/player/ship.grpc.pb.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/util/message_differencer.h>
 
 namespace zorvan::testing_server {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(Expeditions, ACallBackOrACollectionRepeatedAfterItsAnswerWasLostIsAnswere
     ASSERT_EQ(Call(session, Open, 0, {}, Complete, &paid), 0);
     proto::ExpeditionCompleteResp again;
     ASSERT_EQ(Call(session, Open, 0, {}, Complete, &again), 0) << "the same collection, retried";
-    EXPECT_EQ(again.SerializeAsString(), paid.SerializeAsString());
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(again, paid));
     EXPECT_EQ(Coins(FetchStartData(session).reply), coins + 300) << "paid once";
     requestId = "complete-2";
     EXPECT_EQ(Call(session, Open, 0, {}, Complete), 9002) << "another collection finds nothing";
