@@ -217,7 +217,9 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             {{row.Int("SlotType1"), row.Int("ShipType1")}, {row.Int("SlotType2"), row.Int("ShipType2")}}};
     });
     ForEachRow(database, "EquipmentExp", [&](const Row& row) { master.equipmentExp[row.Int("Id")] = row.Int("Exp"); });
-    ForEachRow(database, "ShortMessage", [&](const Row& row) { master.shortMessages.insert(row.Int("Id")); });
+    ForEachRow(database, "ShortMessage", [&](const Row& row) {
+        master.shortMessages[row.Int("Id")] = {row.Int("ShipId"), row.Int("TriggerLp"), row.Int("TriggerMapId")};
+    });
     ForEachRow(database, "Story", [&](const Row& row) {
         master.stories.insert(row.Int("Id"));
         master.storyTriggers[row.Int("Id")] = {row.Int("Trigger"), row.Int("TriggerDetail"), row.Int("ConditionType"),

@@ -220,7 +220,14 @@ struct MasterSnapshot {
     std::map<int32_t, std::array<std::pair<int32_t, int32_t>, 2>> equipmentPlaces;
     /// `EquipmentExp` id (rarity x 1000 + level) to the experience a piece needs for that level.
     std::map<int32_t, int32_t> equipmentExp;
-    std::set<int32_t> shortMessages;
+    /// A ship's short message and what sends it: the love index its ship must have reached and the map whose
+    /// clearing sends it (0 for none); a sender that is no ship row is a special character.
+    struct ShortMessage {
+        int32_t shipId = 0;
+        int32_t triggerLp = 0;
+        int32_t triggerMapId = 0;
+    };
+    std::map<int32_t, ShortMessage> shortMessages;
     std::set<int32_t> stories; ///< `Story` row ids
     /// What offers a story: the game event (`trigger`: 0 a sortie, 1 entering a lane, 2 clearing one, 3 an event
     /// operation), its target (`triggerDetail`: a lane or event id) and, for a sortie, the extra condition

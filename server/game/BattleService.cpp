@@ -326,6 +326,7 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
 grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto::ReviveShipReq* request,
                                        proto::ShipStatus* response) {
     return calls.Run(context, "Battle.ReviveShip", Calls::Access::Session, [&](CallScope& scope) {
+        // A revive repeated after its answer was lost is answered again: the item was spent once.
         if (Replies::Find(scope, "Battle.ReviveShip", *response)) {
             return;
         }

@@ -171,6 +171,7 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
 grpc::Status ShipService::UpgradeSkill(grpc::ServerContext* context, const proto::UpgradeReq* request,
                                        proto::EmptyMessage* response) {
     return calls.Run(context, "Ship.UpgradeSkill", Calls::Access::Session, [&](CallScope& scope) {
+        // A raise repeated after its answer was lost is answered again: it was made and paid for once.
         if (Replies::Find(scope, "Ship.UpgradeSkill", *response)) {
             return;
         }

@@ -13,6 +13,7 @@ NavigationCalls Remote() {
         return RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddUnlockStory, request);
     };
     calls.addReadStory = [](const proto::StoryReq& request) {
+        // A first reading pays its reward: every retry carries the same id, so that a lost answer is given again.
         return PurchaseCall(&proto::Flag::Stub::PrepareAsyncAddReadStory, request);
     };
     return calls;

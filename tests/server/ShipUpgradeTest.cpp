@@ -168,11 +168,7 @@ TEST_F(ShipUpgradeTest, ARaiseRepeatedUnderItsRequestIdIsAnsweredAgainAndCharged
     EXPECT_EQ(LevelOf(State().first, 12), 1) << "a new raise";
     EXPECT_EQ(State().second, coins - 200);
 
-    requestId = "skill-1";
-    ASSERT_EQ(Skill(101), 0);
-    EXPECT_EQ(Skill(101), 0) << "the same raise, retried, though the skill is at its top now";
-    EXPECT_EQ(State().second, coins - 250);
-    EXPECT_EQ(Attr(14, 4), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
+    EXPECT_EQ(Skill(101), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
 }
 
 TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {
@@ -185,6 +181,17 @@ TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {
     EXPECT_EQ(State().second, coins - 50);
     EXPECT_EQ(Skill(101), ResultCode::Ship_Skill_Level_Max);
     EXPECT_EQ(State().second, coins - 50);
+}
+
+TEST_F(ShipUpgradeTest, ASkillRaiseRepeatedAfterItsAnswerWasLostIsAnsweredAgainAndPaidOnce) {
+    int32_t coins = State().second;
+    requestId = "raise-1";
+    EXPECT_EQ(Skill(101), 0);
+    EXPECT_EQ(Skill(101), 0) << "the repeat is answered as the raise was";
+    EXPECT_EQ(State().first.skilllevel().at(101), 2);
+    EXPECT_EQ(State().second, coins - 50);
+    requestId = "raise-2";
+    EXPECT_EQ(Skill(101), ResultCode::Ship_Skill_Level_Max) << "a new raise is a raise of its own";
 }
 
 } // namespace zorvan::testing_server

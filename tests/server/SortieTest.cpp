@@ -362,18 +362,13 @@ TEST_F(Sortie, RevivesBadlyDamagedShipsWhileRevivesAndItemsLast) {
         int code;
     };
     for (Case c : std::vector<Case>{{96, 2001}, {7, 3}, {-1, 3}, {1, 0}, {165, 0}, {1, 2001}}) {
-        requestId = c.ship == 165 ? "revive-165" : "";
         Answer<proto::ShipStatus> answer = revive(c.ship);
         EXPECT_EQ(answer.code, c.code) << c.ship;
         if (c.code == 0) {
             EXPECT_EQ(answer.reply.hp(), 1000000);
             EXPECT_EQ(answer.reply.shipid(), c.ship);
         }
-        if (!requestId.empty()) {
-            EXPECT_EQ(revive(c.ship).code, 0) << "the same revive of " << c.ship << ", retried";
-        }
     }
-    requestId.clear();
     EXPECT_EQ(Held(1601), 3);
     ASSERT_EQ(Fight(Red, false, {{203, 0}}).code, 0);
     EXPECT_EQ(revive(203).code, 2006) << "two revives per sortie on this lane";
@@ -382,6 +377,33 @@ TEST_F(Sortie, RevivesBadlyDamagedShipsWhileRevivesAndItemsLast) {
     EXPECT_EQ(left.reply.currentstage(), 0);
     EXPECT_EQ(HpOf(left.reply, 203), 1000000) << "leaving brings the ships home whole";
     EXPECT_EQ(Leave().code, 0) << "a repeated leave";
+}
+
+TEST_F(Sortie, AReviveRepeatedAfterItsAnswerWasLostIsAnsweredAgainAndSpendsOnce) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    ASSERT_EQ(Fight(Red, false, {{1, 199999}, {96, 199999}, {165, 0}}).code, 0);
+    server->Game().state.Transaction([&](Database& db) {
+        db.Execute("INSERT INTO items (player_id, item_id, amount) VALUES ('" + session.playerId + "', 1601, 5)");
+    });
+    auto revive = [&](int32_t ship, const std::string& id) {
+        proto::ReviveShipReq request;
+        request.set_mapid(Lane);
+        request.set_shipid(ship);
+        return Run<proto::ShipStatus>(&session, [&](grpc::ClientContext& context, proto::ShipStatus& reply) {
+            context.AddMetadata("requestid", id);
+            return proto::Battle::NewStub(channel)->ReviveShip(&context, request, &reply);
+        });
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Answer<proto::ShipStatus> answer = revive(1, "revive-1");
+        EXPECT_EQ(answer.code, 0) << "attempt " << attempt;
+        EXPECT_EQ(answer.reply.shipid(), 1);
+        EXPECT_EQ(answer.reply.hp(), 1000000);
+    }
+    EXPECT_EQ(Held(1601), 4) << "one item for one revive";
+    EXPECT_EQ(revive(165, "revive-2").code, 0);
+    EXPECT_EQ(Held(1601), 3);
+    EXPECT_EQ(revive(96, "revive-3").code, 2006) << "the lane's two revives are spent, the repeat counting none";
 }
 
 TEST_F(Sortie, ASortieEndsFortyEightHoursAfterItsStart) {

@@ -36,6 +36,7 @@
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
 #include "platform/Database.h"
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
@@ -445,6 +446,9 @@ public:
         if (step.verb == "time" && step.words.size() == 1) {
             return PassTime(word(0));
         }
+        if (step.verb == "device" && word(0) == "storage" && step.words.size() == 2) {
+            return DeviceStorage(word(1));
+        }
         if (step.verb == "focus" && step.words.size() == 1 && (word(0) == "lost" || word(0) == "back")) {
             SDL_Event event{};
             event.type = SDL_WINDOWEVENT;
@@ -625,6 +629,22 @@ private:
         Utility::PassTime(*shift);
         passed += *shift;
         return Frame() ? "" : "the game ended";
+    }
+
+    /// The device's storage has `text` bytes free from now on, whatever the disk holds; `real` gives the disk's
+    /// own answer again.
+    static std::string DeviceStorage(const std::string& text) {
+        if (text == "real") {
+            Device::SetFreeStorage(std::nullopt);
+            return "";
+        }
+        uint64_t bytes = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            return "'" + text + "' is no number of bytes";
+        }
+        Device::SetFreeStorage(bytes);
+        return "";
     }
 
     /// Sets the device's clock so that its local time reads `text` ("HH:MM") now, or so that it runs `text`

@@ -188,6 +188,7 @@ void MapScreen::ReviveShip(int32_t value, std::function<void()> setUI) {
     request.set_shipid(value);
     Ref<MapScreen> self(this);
     // Not bound to the screen: once the server has spent the item and the revive, so does the client, screen or not.
+    // One id over every retry, so that a revive whose answer was lost is answered as it was, not refused.
     PurchaseCall(&proto::Battle::Stub::PrepareAsyncReviveShip, request)
         .Subscribe(
             [self, value, setUI](const proto::ShipStatus& status) {

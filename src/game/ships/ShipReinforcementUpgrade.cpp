@@ -151,6 +151,7 @@ void ShipReinforcementScreen::OnClickUpgradeButton() {
     request.set_skillid(_info.id);
     const int32_t skillId = _info.id;
     // A failure has its popup from the call layer; levels and items stay as they were.
+    // One id over every retry: a raise made but answered on a cut connection is not made and paid twice.
     PurchaseCall(&proto::Ship::Stub::PrepareAsyncUpgradeSkill, request)
         .Subscribe(
             [self, skillId](const proto::EmptyMessage&) {
