@@ -9,6 +9,7 @@
 #include "protocol/battle/battle.grpc.pb.h"
 #include "protocol/player/deck.grpc.pb.h"
 #include "protocol/player/friends.grpc.pb.h"
+#include "protocol/player/quest.grpc.pb.h"
 #include "server/base/ServerClock.h"
 #include "server/content/MasterData.h"
 #include "server/game/BattleKeys.h"
@@ -277,6 +278,37 @@ TEST_F(Sortie, AnEntryRepeatedUnderItsRequestIdIsAnsweredWithItsKeyAndChargedOnc
     requestId = "enter-2";
     ASSERT_EQ(Enter(Red).code, 0);
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2) << "a new entry pays its quarter";
+}
+
+TEST_F(Sortie, DailyAndWeeklyMissionsCountOnlyTheBattlesOfTheirOwnRound) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute("INSERT INTO Quest VALUES (5, 3, 1, 1, 0, 1201, 2, 10, '', '', 1), "
+                   "(6, 4, 1, 2, 0, 1201, 2, 10, '', '', 1), (7, 1, 1, 2, 0, 1201, 2, 10, '', '', 1)");
+    }
+    Start();
+    session = NewPlayer();
+    auto progress = [&] {
+        auto answer = Run<proto::QuestList>(&session, [&](grpc::ClientContext& context, proto::QuestList& reply) {
+            return proto::Quest::NewStub(channel)->AllQuest(&context, proto::AllQuestReq(), &reply);
+        });
+        EXPECT_EQ(answer.code, 0);
+        std::map<int32_t, int32_t> all(answer.reply.questprogress().begin(), answer.reply.questprogress().end());
+        return std::vector<int32_t>{all[5], all[6], all[7]};
+    };
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 0, 0}));
+    ASSERT_EQ(Fight(Red, false).code, 0);
+    ASSERT_EQ(Fight(Red, false).code, 0);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{2, 2, 2})) << "daily, weekly and main: two battles today";
+
+    ServerClock& clock = server->Game().clock;
+    clock.SetOffset(clock.Offset() + 86400);
+    EXPECT_EQ(progress()[0], 0) << "a new day: no battle yet";
+    EXPECT_EQ(progress()[2], 2) << "a main mission counts them all";
+    clock.SetOffset(clock.Offset() + 7 * 86400);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 0, 2})) << "a new week";
 }
 
 TEST_F(Sortie, RefusesBattlesTheFleetCannotFight) {
