@@ -40,10 +40,11 @@ constexpr int32_t RegularTutorialMapId = 30101;
 constexpr int32_t SecondSortieBase = 1010105;
 constexpr int32_t SecondSortieBattle = 1010106;
 
-/// Where the fleet of the sortie in progress stands, 0 when none is under way.
+/// Where the map shows the fleet of the sortie in progress (the state a sortie's start or a battle's result has
+/// just brought, when the screen has not taken it in yet), 0 when none is under way.
 int32_t FleetPoint() {
-    MapWorkData* data = MapScreen::WorkData();
-    return data && data->currentMapInfo ? data->currentMapInfo->currentStage : 0;
+    std::shared_ptr<MapInfo> shown = MapHandler::Shown();
+    return shown ? shown->currentStage : 0;
 }
 
 /// The players a phase loads, by key.
