@@ -197,8 +197,11 @@ TEST_F(RpcManagerTest, FailuresTakeTheirClassifiedRoad) {
         const char* message;
         bool completes;
         bool fails;
+        std::vector<int> handled = {};
     } cases[] = {
         {"friend list full reaches the caller", true, {.code = 7001}, "", "", false, true},
+        {"a plain failure shows its popup", true, {.code = 2001}, "error", "error0020", true, false},
+        {"the same failure reaches a caller that answers it", true, {.code = 2001}, "", "", false, true, {2001}},
         {"suspended account",
          true,
          {.code = 1007, .headers = {{"ban", "1546300800"}}},
@@ -236,7 +239,8 @@ TEST_F(RpcManagerTest, FailuresTakeTheirClassifiedRoad) {
         InitPhase::Set(c.inGame ? eInitPhase::Final : eInitPhase::Phase2);
         server.Queue(c.answer);
         Outcome<proto::HealthCheckResp> outcome;
-        Disposable call = outcome.Watch(Check());
+        Disposable call = outcome.Watch(RpcManager::Send(RpcManager::Handling(
+            RpcManager::Factory(&proto::HealthCheck::Stub::PrepareAsyncCheck, proto::EmptyMessage()), c.handled)));
         ASSERT_TRUE(RunUntil([&] { return outcome.Ended() || !presenter->shown.empty(); }));
         Frames(2);
         EXPECT_FALSE(RpcManager::IsConnecting());

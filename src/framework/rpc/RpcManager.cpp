@@ -14,6 +14,7 @@
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -283,7 +284,8 @@ bool RpcManager::IsRpcFailure(const std::exception_ptr& failure) {
 }
 
 RpcManager::FailureOutcome RpcManager::HandleFailure(std::exception_ptr failure, const std::optional<Metadata>& meta,
-                                                     const Disposable& release, bool retry) {
+                                                     const Disposable& release, bool retry,
+                                                     const std::vector<int>& handled) {
     int code = 0;
     try {
         std::rethrow_exception(failure);
@@ -295,6 +297,12 @@ RpcManager::FailureOutcome RpcManager::HandleFailure(std::exception_ptr failure,
     FollowServerClock(meta);
     if (code < 1000) {
         Shutdown().Forget();
+    }
+    if (code >= 1000 && std::find(handled.begin(), handled.end(), code) != handled.end()) {
+        FailureOutcome outcome;
+        outcome.kind = FailureOutcome::Kind::Fail;
+        outcome.error = failure;
+        return outcome;
     }
     if (code == static_cast<int>(Error::ErrorType::Data_Mis_Match)) {
         return VersionMismatch(meta);

@@ -113,6 +113,16 @@ public:
     template <typename Stub, typename Request, typename Reply>
     static CallFactory<Reply> Factory(PrepareMethod<Stub, Request, Reply> method, Request request,
                                       std::optional<int> tutorialStep = std::nullopt);
+    /// `factory`, whose calls hand a failure with one of `codes` to the caller, which answers it itself, in place of
+    /// the popup, retry or restart that its classification would choose.
+    template <typename Reply>
+    static CallFactory<Reply> Handling(CallFactory<Reply> factory, std::vector<int> codes) {
+        return [factory = std::move(factory), codes = std::move(codes)] {
+            std::shared_ptr<UnaryCall<Reply>> call = factory();
+            call->handledCodes = codes;
+            return call;
+        };
+    }
     /// `Send` of `Factory`: the usual way to call the server.
     template <typename Stub, typename Request, typename Reply>
     static Observable<Reply> Call(PrepareMethod<Stub, Request, Reply> method, Request request) {
@@ -162,7 +172,7 @@ private:
     /// Counts a call in and gives the handle that counts it out, once.
     static Disposable BeginCall(CallRecord& record);
     static FailureOutcome HandleFailure(std::exception_ptr failure, const std::optional<Metadata>& meta,
-                                        const Disposable& release, bool retry);
+                                        const Disposable& release, bool retry, const std::vector<int>& handled);
     static FailureOutcome VersionMismatch(const std::optional<Metadata>& meta);
     static bool IsRpcFailure(const std::exception_ptr& failure);
     static std::shared_ptr<RpcChannel> TakeChannel();
@@ -214,13 +224,14 @@ Observable<Reply> RpcManager::Send(CallFactory<Reply> factory, bool retry) {
 
         auto replaced = std::make_shared<SerialDisposable>();
         down->Add(Disposable([replaced] { replaced->Dispose(); }));
-        auto onFailure = [down, record, factory, retry, release, replaced](std::exception_ptr error) {
+        auto onFailure = [down, record, factory, retry, release, replaced,
+                          handled = call->handledCodes](std::exception_ptr error) {
             if (!IsRpcFailure(error)) {
                 release.Dispose();
                 down->OnError(std::move(error));
                 return;
             }
-            Observable<Reply> next = Replacement(HandleFailure(error, record->meta, release, retry), factory);
+            Observable<Reply> next = Replacement(HandleFailure(error, record->meta, release, retry, handled), factory);
             replaced->Set(next.Subscribe([down](const Reply& reply) { down->OnNext(reply); },
                                          [down](std::exception_ptr e) { down->OnError(std::move(e)); },
                                          [down] { down->OnCompleted(); }));

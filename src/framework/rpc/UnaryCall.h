@@ -15,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zorvan {
 
@@ -37,6 +38,9 @@ public:
     /// without sending any.
     Observable<Metadata> ResponseHeaders() const { return headers; }
     void Dispose();
+
+    /// Result codes that the caller answers itself: such a failure reaches it with no popup of its own.
+    std::vector<int> handledCodes;
 
 protected:
     UnaryCallBase() = default;

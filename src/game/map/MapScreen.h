@@ -213,6 +213,8 @@ private:
     void HideFormationPanel();
     void OnRetreatReply(const proto::MapInfoResp& reply, int32_t fromPointType);
     static void OnBattleTimeout();
+    /// The server found the fleet short of the point's sortie conditions: the condition popup lists them.
+    void OnConditionNotSatisfied();
 
     std::shared_ptr<TemplateAsset> _mapTemplate;
     J::AssetLoader::Reference _markerPackage;

@@ -221,7 +221,11 @@ void MapScreen::BattleStart() {
         request.add_shipdeck(id);
         *request.add_shipattributes() = ZorvanUtility::GetShipAttribute(GetShipData(id));
     }
-    RpcManager::Send(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncEnterBattle, request), true)
+    // A fleet that does not meet the point's sortie conditions is told them here, in place of the plain popup.
+    constexpr int notSatisfied = static_cast<int>(Error::ErrorType::Battle_Condition_Not_Satisfy);
+    RpcManager::Send(RpcManager::Handling(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncEnterBattle, request),
+                                          {notSatisfied}),
+                     true)
         .Subscribe(
             [](const proto::BattleStartResp& reply) {
                 TempDataManager* temps = TempDataManager::instance();
@@ -243,7 +247,7 @@ void MapScreen::BattleStart() {
                     scenes->ChangeScreen(ScreenDefine::eScreenId::Battle, false, false);
                 }
             },
-            [](std::exception_ptr failure) {
+            [self = Ref<MapScreen>(this)](std::exception_ptr failure) {
                 int code = 0;
                 try {
                     std::rethrow_exception(failure);
@@ -253,9 +257,19 @@ void MapScreen::BattleStart() {
                 }
                 if (code == static_cast<int>(Error::ErrorType::Battle_Map_Timeout)) {
                     OnBattleTimeout();
+                } else if (code == notSatisfied) {
+                    if (MapScreen* screen = self.Get()) {
+                        screen->OnConditionNotSatisfied();
+                    }
                 }
             })
         .AddTo(Lifetime());
+}
+
+void MapScreen::OnConditionNotSatisfied() {
+    MapTempData* temp = MapTemp();
+    std::shared_ptr<const Point> stage = temp ? temp->GetBattleStageData() : nullptr;
+    OpenConditionPopup(TextLookup::Get("error0020"), stage ? GetConditionText(*stage) : std::vector<std::string>{});
 }
 
 void MapScreen::OnBattleTimeout() {

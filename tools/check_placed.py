@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Lists what the game can build but the running game never reaches.
+
+1. Every type registered by name under src/ (`Register<T>("Name")`, `RegisterOnce<T>("Name")` and the helpers that
+   wrap them) that no content file places (an element of that name in content/, the toolkit gallery left out) and no
+   game code makes (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`); what the content build writes from
+   other sources (the guidance table) counts as placed. A registered base of a type that is reached counts as
+   reached, and so does a registered record that a reached type holds as a field.
+2. Every member of an enumeration that a template field or a master table column holds, which no template and no
+   table row uses. A template element that leaves the field out uses the field's default.
+3. A game template (content/scenes/) that places the plain `ScrollRect`: the game's lists use `ZorvanScrollRect`,
+   which holds a drag back while the input gate is shut.
+
+What the game keeps on purpose is listed in tools/placed_allow.txt, one entry a line with the reason after a colon.
+An entry that the sweep no longer finds fails the check too, so that the list stays true.
+
+    python3 tools/check_placed.py [--root DIR] [--list]
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+REGISTER = re.compile(r'Register[A-Za-z]*<([A-Za-z_:0-9]+)>\(\s*(?:[A-Za-z_][A-Za-z_0-9]*\s*,\s*)?"([A-Za-z_0-9]+)"')
+MADE = re.compile(r'(?:AddComponent|make_shared|make_unique)<([A-Za-z_:0-9]+)>')
+CLASS_HEAD = re.compile(r'\b(?:class|struct)\s+([A-Za-z_0-9]+)(?:\s+final)?\s*(:[^{;]*)?\{')
+ENUM_MACRO = re.compile(r'ZORVAN_(?:NESTED_)?ENUM\(\s*([A-Za-z_0-9]+)\s*,\s*[A-Za-z_:0-9 ]+,(.*?)\);', re.S)
+ENUM_CLASS = re.compile(r'enum\s+class\s+([A-Za-z_0-9]+)\s*(?::\s*[A-Za-z_:0-9 ]+)?\{([^}]*)\}', re.S)
+FIELD = re.compile(r'Field\(\s*"([A-Za-z_0-9]+)"\s*,\s*&([A-Za-z_:0-9]+)::([A-Za-z_0-9]+)\s*[,)]')
+COLUMN = re.compile(r'\{\s*"([A-Za-z_0-9]+)"\s*,\s*&([A-Za-z_:0-9]+)::([A-Za-z_0-9]+)\s*\}')
+MEMBER = re.compile(r'([A-Za-z_][A-Za-z_:0-9]*)\s+([A-Za-z_][A-Za-z_0-9]*)\s*(?:=\s*([^;{]+)|\{([^}]*)\})?\s*;')
+TAG = re.compile(r'<([A-Za-z_][A-Za-z_0-9]*)((?:\s+[A-Za-z_:][A-Za-z_0-9:.-]*\s*=\s*"[^"]*")*)\s*/?>')
+ATTRIBUTE = re.compile(r'([A-Za-z_:][A-Za-z_0-9:.-]*)\s*=\s*"([^"]*)"')
+BASE_OF = re.compile(r'\.Base<([A-Za-z_:0-9]+)>')
+
+
+def last(name):
+    return name.split('::')[-1]
+
+
+def bodies(text):
+    """Class name -> (base clause, body text) for every class or struct defined in `text`."""
+    found = {}
+    for head in CLASS_HEAD.finditer(text):
+        depth, i = 1, head.end()
+        while i < len(text) and depth:
+            depth += {'{': 1, '}': -1}.get(text[i], 0)
+            i += 1
+        bases, body = found.get(head.group(1), ('', ''))
+        found[head.group(1)] = (bases + (head.group(2) or ''), body + text[head.end():i])
+    return found
+
+
+def enum_members(listing):
+    members, value = [], -1
+    listing = re.sub(r'//[^\n]*|/\*.*?\*/', '', listing, flags=re.S)
+    for part in listing.split(','):
+        part = part.strip()
+        if not part:
+            continue
+        name, _, given = part.partition('=')
+        name, given = name.strip(), given.strip()
+        if given:
+            try:
+                value = int(given, 0)
+            except ValueError:
+                value = dict(members).get(given, value + 1)
+        else:
+            value += 1
+        members.append((name, value))
+    return members
+
+
+class Source:
+    def __init__(self, root):
+        self.registered = {}  # registered name -> set of class names
+        self.classes = {}  # class -> (bases, body)
+        self.enums = {}  # enum name -> [(member, value)]
+        self.fields = {}  # class -> {field name: member}
+        self.columns = {}  # record class -> {column: member}
+        self.reflected_bases = {}  # class -> set of base classes named in Reflect
+        code = []
+        for path in sorted((root / 'src').rglob('*')):
+            if path.suffix not in ('.h', '.cpp'):
+                continue
+            text = path.read_text(errors='ignore')
+            code.append(text)
+            for match in REGISTER.finditer(text):
+                self.registered.setdefault(match.group(2), set()).add(last(match.group(1)))
+            for name, entry in bodies(text).items():
+                bases, body = self.classes.get(name, ('', ''))
+                self.classes[name] = (bases + entry[0], body + entry[1])
+            for match in ENUM_MACRO.finditer(text):
+                self.enums[match.group(1)] = enum_members(match.group(2))
+            for match in ENUM_CLASS.finditer(text):
+                self.enums.setdefault(match.group(1), enum_members(match.group(2)))
+            for match in FIELD.finditer(text):
+                self.fields.setdefault(last(match.group(2)), {})[match.group(1)] = match.group(3)
+            for match in COLUMN.finditer(text):
+                if path.parent.name == 'master':
+                    self.columns.setdefault(last(match.group(2)), {})[match.group(1)] = match.group(3)
+            for reflect in re.finditer(r'TypeBuilder<([A-Za-z_:0-9]+)>&[^{]*\{(.*?)\n\}', text, re.S):
+                for base in BASE_OF.finditer(reflect.group(2)):
+                    self.reflected_bases.setdefault(last(reflect.group(1)), set()).add(last(base.group(1)))
+        self.code = '\n'.join(code)
+        self._held, self._members = {}, {}
+        self.made = {last(name) for name in MADE.findall(self.code)}
+
+    def bases(self, name):
+        clause = self.classes.get(name, ('', ''))[0]
+        return set(re.findall(r'[A-Za-z_][A-Za-z_0-9]*', clause)) | self.reflected_bases.get(name, set())
+
+    def lineage(self, name):
+        """The class and every class it derives from."""
+        seen, todo = set(), [name]
+        while todo:
+            current = todo.pop()
+            if current not in seen:
+                seen.add(current)
+                todo.extend(self.bases(current))
+        return seen
+
+    def held(self, cls):
+        """The types that `cls` names as the type of a data member, alone or inside a container."""
+        if cls not in self._held:
+            body = self.classes.get(cls, ('', ''))[1]
+            self._held[cls] = set(re.findall(r'(?:<|\s)([A-Z][A-Za-z0-9_]*)(?:>|\s+[a-z_][A-Za-z0-9_]*\s*[;={])', body))
+        return self._held[cls]
+
+    def members(self, cls):
+        """Data member -> (type, initial value) of one class."""
+        if cls not in self._members:
+            body = self.classes.get(cls, ('', ''))[1]
+            self._members[cls] = {
+                match.group(2): (last(match.group(1)), (match.group(3) or match.group(4) or '').strip())
+                for match in MEMBER.finditer(body)
+            }
+        return self._members[cls]
+
+    def member_enum(self, cls, member):
+        """(enum name, default member) of a data member of `cls` or its bases whose type is a known enumeration."""
+        for owner in self.lineage(cls):
+            declared = self.members(owner).get(member)
+            if declared and declared[0] in self.enums:
+                return declared[0], last(declared[1]) if declared[1] else None
+        return None
+
+
+class Content:
+    def __init__(self, root):
+        self.elements = {}  # element name -> list of attribute dicts
+        self.scroll_rects = []  # (file, line) of plain ScrollRects in game templates
+        self.tables = {}  # table name -> {column: set of values}
+        # Elements that the content build writes from other sources (the guidance table's rows).
+        self.generated = set()
+        for path in sorted((root / 'tools' / 'content').glob('*.cpp')):
+            self.generated.update(re.findall(r'append_child\("([A-Za-z_][A-Za-z_0-9]*)"\)', path.read_text()))
+        for path in sorted((root / 'content').rglob('*.xml')):
+            if 'gallery' in path.relative_to(root / 'content').parts:
+                continue
+            # Read by pattern, not by an XML parser: the content build's reader takes texts such as "<br>" inside
+            # attribute values, which a strict parser refuses.
+            for tag, attributes in TAG.findall(path.read_text(errors='ignore')):
+                self.elements.setdefault(tag, []).append(dict(ATTRIBUTE.findall(attributes)))
+            if path.parent.name == 'scenes':
+                for number, line in enumerate(path.read_text(errors='ignore').splitlines(), 1):
+                    if re.search(r'<ScrollRect\b', line):
+                        self.scroll_rects.append(f'{path.relative_to(root)}:{number}')
+        for path in sorted((root / 'content' / 'tables').glob('*.csv')):
+            lines = path.read_text(errors='ignore').splitlines()
+            if not lines:
+                continue
+            header = lines[0].split(',')
+            values = {column: set() for column in header}
+            for line in lines[1:]:
+                for column, cell in zip(header, line.split(',')):
+                    values[column].add(cell.strip())
+            self.tables[path.stem] = values
+
+
+def sweep(root):
+    source, content = Source(root), Content(root)
+    found = []
+
+    # Types: reached when placed or made, then their bases and the records they hold.
+    reached = set(source.made)
+    for name, classes in source.registered.items():
+        if name in content.elements or name in content.generated:
+            reached |= classes
+    registered_classes = {cls for classes in source.registered.values() for cls in classes}
+    changed = True
+    while changed:
+        changed = False
+        for cls in list(reached):
+            grown = source.bases(cls) | (source.held(cls) & registered_classes)
+            if grown - reached:
+                reached |= grown
+                changed = True
+    for name, classes in sorted(source.registered.items()):
+        if not classes & reached:
+            found.append(f'type {name}')
+
+    # Enumeration members that template fields and table columns hold: a member is reached when some template or
+    # table row gives it (or leaves out a field whose default it is), or when game code names it itself.
+    reached_members = {}  # enum -> set of members
+    holders = {}  # enum -> set of fields and columns of that type
+    for name, classes in sorted(source.registered.items()):
+        uses = content.elements.get(name, [])
+        if not uses:
+            continue
+        fields = {}
+        for owner in source.lineage(next(iter(classes))):
+            for attribute, member in source.fields.get(owner, {}).items():
+                fields.setdefault(attribute, (owner, member))
+        for attribute, (owner, member) in fields.items():
+            typed = source.member_enum(owner, member)
+            if not typed:
+                continue
+            enum, default = typed
+            holders.setdefault(enum, set()).add(f'{name}.{attribute}')
+            members = source.enums[enum]
+            used = reached_members.setdefault(enum, set())
+            for attributes in uses:
+                text = attributes.get(attribute)
+                if text is None:
+                    used.add(default if default else members[0][0])
+                    continue
+                for member_name, value in members:
+                    if text.strip() in (member_name, str(value)):
+                        used.add(member_name)
+    for record, columns in sorted(source.columns.items()):
+        table = content.tables.get(record)
+        if table is None:
+            continue
+        for column, member in columns.items():
+            typed = source.member_enum(record, member)
+            if not typed or column not in table:
+                continue
+            holders.setdefault(typed[0], set()).add(f'{record}.{column}')
+            used = reached_members.setdefault(typed[0], set())
+            for member_name, value in source.enums[typed[0]]:
+                if str(value) in table[column] or member_name in table[column]:
+                    used.add(member_name)
+    for enum in sorted(holders):
+        named = set(re.findall(r'\b' + enum + r'::([A-Za-z_0-9]+)', source.code))
+        for member_name, _ in source.enums[enum]:
+            if member_name not in reached_members[enum] and member_name not in named:
+                found.append(f'value {enum}={member_name} ({", ".join(sorted(holders[enum]))})')
+
+    for place in content.scroll_rects:
+        found.append(f'plain ScrollRect {place}')
+    return found
+
+
+def read_allowed(path):
+    allowed = {}
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        line = line.strip()
+        if not line or line.startswith('#'):
+            continue
+        entry, _, reason = line.partition(':')
+        if not reason.strip():
+            raise SystemExit(f'{path}:{number}: "{entry.strip()}" gives no reason')
+        allowed[entry.strip()] = reason.strip()
+    return allowed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--root', type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent)
+    parser.add_argument('--list', action='store_true', help='print everything found, allowed or not')
+    args = parser.parse_args()
+    found = sweep(args.root)
+    if args.list:
+        print('\n'.join(found))
+        return 0
+    allowed = read_allowed(args.root / 'tools' / 'placed_allow.txt')
+    # A value's entry leaves out the fields that hold it, which the sweep adds in parentheses.
+    keys = {entry.split(' (')[0] for entry in found}
+    def fault(entry):
+        if entry.startswith('plain ScrollRect'):
+            return f'{entry}: a game list is a ZorvanScrollRect, so that no drag moves it while a call is in flight'
+        return f'{entry}: built, but no template, content or game code reaches it'
+
+    failures = [fault(entry) for entry in found if entry.split(' (')[0] not in allowed]
+    failures += [f'{entry}: listed in tools/placed_allow.txt, but the sweep no longer finds it; remove the entry'
+                 for entry in allowed if entry not in keys]
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
