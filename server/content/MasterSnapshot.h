@@ -23,6 +23,7 @@ struct MasterSnapshot {
         std::array<int32_t, 3> skillCosts{};       ///< the cost group of each skill's levels
         int32_t templateId = 0;                    ///< the reinforcement layout
         std::map<int32_t, int32_t> nodes;          ///< reinforcement position to its node
+        int32_t weightLimit = 0;                   ///< the weight of equipment she carries, before reinforcement
     };
     /// A ship's skill: how many reinforcement levels unlock it, and its highest level.
     struct Skill {
@@ -35,7 +36,10 @@ struct MasterSnapshot {
         int32_t id = 0;
         int32_t maxLevel = 0;
         int32_t costGroup = 0;
+        int32_t targetAttr = 0; ///< what each level raises; `WeightAttr` for the weight limit
+        int32_t value = 0;      ///< by how much
     };
+    static constexpr int32_t WeightAttr = 10;
     /// One position of a reinforcement layout: the positions that must first reach `depLevel`.
     struct StrengthPosition {
         std::vector<int32_t> depPositions;
@@ -215,12 +219,20 @@ struct MasterSnapshot {
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
     std::map<int32_t, int32_t> equipmentRarity; ///< equipment id to its rarity
+    std::map<int32_t, int32_t> equipmentWeight; ///< equipment id to its weight
     /// Where a piece of equipment goes, by its id: up to two pairs of a slot kind and the bits of the ship types
     /// that may carry it there; a kind of 0 is no pair.
     std::map<int32_t, std::array<std::pair<int32_t, int32_t>, 2>> equipmentPlaces;
     /// `EquipmentExp` id (rarity x 1000 + level) to the experience a piece needs for that level.
     std::map<int32_t, int32_t> equipmentExp;
-    std::set<int32_t> shortMessages;
+    /// A ship's short message and what sends it: the love index its ship must have reached and the map whose
+    /// clearing sends it (0 for none); a sender that is no ship row is a special character.
+    struct ShortMessage {
+        int32_t shipId = 0;
+        int32_t triggerLp = 0;
+        int32_t triggerMapId = 0;
+    };
+    std::map<int32_t, ShortMessage> shortMessages;
     std::set<int32_t> stories; ///< `Story` row ids
     /// What offers a story: the game event (`trigger`: 0 a sortie, 1 entering a lane, 2 clearing one, 3 an event
     /// operation), its target (`triggerDetail`: a lane or event id) and, for a sortie, the extra condition

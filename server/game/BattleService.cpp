@@ -8,6 +8,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 #include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
@@ -321,6 +322,10 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
 grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto::ReviveShipReq* request,
                                        proto::ShipStatus* response) {
     return calls.Run(context, "Battle.ReviveShip", Calls::Access::Session, [&](CallScope& scope) {
+        // A revive repeated after its answer was lost is answered again: the item was spent once.
+        if (Replies::Find(scope, "Battle.ReviveShip", *response)) {
+            return;
+        }
         Sorties::Sortie sortie = Sorties::Require(scope.db, scope.player, request->mapid(), scope.now);
         int32_t shipId = request->shipid();
         if (shipId == 0 || std::find(sortie.members.begin(), sortie.members.end(), shipId) == sortie.members.end()) {
@@ -346,6 +351,7 @@ grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto
         Sorties::Save(scope.db, scope.player, sortie);
         ship->set_hp(SortieRules::FullHp);
         *response = std::move(*ship);
+        Replies::Keep(scope, "Battle.ReviveShip", *response);
     });
 }
 

@@ -5,9 +5,14 @@
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Inventory.h"
+#include "server/game/Replies.h"
+#include "server/game/Sorties.h"
 #include "server/game/StoryRules.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -24,11 +29,32 @@ void RequireStory(CallScope& scope, int32_t storyId) {
     }
 }
 
+/// A message reaches the player only once what sends it has happened on the server's side: its ship is the
+/// player's with the love index it asks for, and the map it names is cleared. A sender that is no ship (a special
+/// character) has no ship to ask for.
+void RequireSent(CallScope& scope, int32_t messageId, const MasterSnapshot::ShortMessage& row) {
+    if (scope.master.FindShip(row.shipId) != nullptr) {
+        std::optional<proto::ShipStatus> ship = Inventory::Ship(scope.db, scope.player, row.shipId);
+        if (!ship || ship->loveindex() < row.triggerLp) {
+            throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                            fmt::format("message {} needs ship {} at love {}", messageId, row.shipId, row.triggerLp));
+        }
+    }
+    if (row.triggerMapId != 0 && !Sorties::IsCleared(scope.db, scope.player, row.triggerMapId)) {
+        throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                        fmt::format("message {} comes with the clearing of map {}", messageId, row.triggerMapId));
+    }
+}
+
 } // namespace
 
 grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto::StoryReq* request,
                                        proto::ItemEntity* response) {
     return calls.Run(context, "Flag.AddReadStory", Calls::Access::Session, [&](CallScope& scope) {
+        // A first reading repeated after its answer was lost is answered with its reward again: it was given once.
+        if (Replies::Find(scope, "Flag.AddReadStory", *response)) {
+            return;
+        }
         RequireStory(scope, request->storyid());
         DatabaseStatement was = scope.db.Prepare("SELECT is_read FROM stories WHERE player_id = ? AND story_id = ?");
         was.Bind(1, scope.player).Bind(2, int64_t{request->storyid()});
@@ -41,15 +67,15 @@ grpc::Status FlagService::AddReadStory(grpc::ServerContext* context, const proto
         read.Step();
         // The reward comes with the first reading only; a later one answers with nothing.
         auto reward = scope.master.storyRewards.find(request->storyid());
-        if (readBefore || reward == scope.master.storyRewards.end()) {
-            return;
+        if (!readBefore && reward != scope.master.storyRewards.end()) {
+            const auto [item, num] = reward->second;
+            std::vector<proto::ItemEntity> given =
+                Grants::Give(scope.db, scope.master, scope.player, Grants::Item, item, num, scope.now);
+            if (!given.empty()) {
+                *response = given.front();
+            }
         }
-        const auto [item, num] = reward->second;
-        std::vector<proto::ItemEntity> given =
-            Grants::Give(scope.db, scope.master, scope.player, Grants::Item, item, num, scope.now);
-        if (!given.empty()) {
-            *response = given.front();
-        }
+        Replies::Keep(scope, "Flag.AddReadStory", *response);
     });
 }
 
@@ -70,17 +96,19 @@ grpc::Status FlagService::AddMessage(grpc::ServerContext* context, const proto::
                                      proto::EmptyMessage*) {
     return calls.Run(context, "Flag.AddMessage", Calls::Access::Session, [&](CallScope& scope) {
         for (const proto::MessageEntity& message : request->messages()) {
-            if (!scope.master.shortMessages.contains(message.messageid()) || message.senttime() < 0) {
+            auto row = scope.master.shortMessages.find(message.messageid());
+            if (row == scope.master.shortMessages.end() || message.senttime() < 0) {
                 throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
                                 fmt::format("no message {} to deliver", message.messageid()));
             }
+            RequireSent(scope, message.messageid(), row->second);
             // A message arrives once and stays read once opened; a later report only opens it.
             DatabaseStatement keep = scope.db.Prepare(
                 "INSERT INTO messages (player_id, message_id, sent_time, is_open) VALUES (?, ?, ?, ?) "
                 "ON CONFLICT (player_id, message_id) DO UPDATE SET is_open = max(is_open, excluded.is_open)");
             keep.Bind(1, scope.player)
                 .Bind(2, int64_t{message.messageid()})
-                .Bind(3, message.senttime())
+                .Bind(3, std::min(message.senttime(), scope.now))
                 .Bind(4, int64_t{message.isopen() ? 1 : 0});
             keep.Step();
         }

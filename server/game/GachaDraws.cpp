@@ -31,7 +31,10 @@ constexpr int32_t MaxTimes = 10;
 constexpr int32_t LastShipType = 4;
 constexpr int32_t LastType = 8;
 // The first-play tutorial's guided equipment draw, and the slot of the ship where the tutorial then fits its piece.
+// The draw comes after the tutorial's second battle, whose result leaves the stored phase at 8, and it moves the
+// stored phase to its own step: a draw at a stored phase outside that span is not the tutorial's one guided draw.
 constexpr int32_t GuidedEquipmentStep = 10;
+constexpr int32_t GuidedDrawFirstPhase = 8;
 constexpr int32_t TutorialShip = 1;
 constexpr size_t TutorialSlot = 2;
 constexpr std::string_view Method = "Gacha.LootMany";
@@ -120,9 +123,14 @@ void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19
 /// What the tutorial's guided equipment draw draws from: the rarest pieces of the pool that its ship takes in its
 /// slot, so that the tutorial can go on to fit the piece there and finds it first in the equipment list, which
 /// shows the rarest first (a new player owns nothing as rare); the whole pool when none fits, or outside that draw.
-std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool) {
+/// The "step" header only says which draw the caller means; the stored phase says whether it is still to come, and
+/// the tutorial draws one piece.
+std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool, int32_t times) {
     const MasterSnapshot::Ship* ship = scope.master.FindShip(TutorialShip);
-    if (scope.tutorialStep != GuidedEquipmentStep || ship == nullptr || !Players::InTutorial(scope.db, scope.player)) {
+    std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+    if (scope.tutorialStep != GuidedEquipmentStep || times != 1 || ship == nullptr || !record ||
+        record->tutorialClear || record->tutorialStep < GuidedDrawFirstPhase ||
+        record->tutorialStep >= GuidedEquipmentStep) {
         return pool;
     }
     auto rarity = [&](int32_t id) {
@@ -183,7 +191,8 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
     Pay(scope, build, request.times());
     std::mt19937_64 random = Random(scope);
     proto::GachaResultResp reply;
-    std::vector<int32_t> pieces = ships ? std::vector<int32_t>() : EquipmentPool(scope, equipmentPool->second);
+    std::vector<int32_t> pieces =
+        ships ? std::vector<int32_t>() : EquipmentPool(scope, equipmentPool->second, request.times());
     for (int32_t pull = 0; pull < request.times(); ++pull) {
         if (ships) {
             PullShip(scope, shipPool->second, random, reply);

@@ -7,6 +7,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Replies.h"
 #include "server/game/ResultCode.h"
 #include "server/game/Sorties.h"
 
@@ -164,8 +165,12 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
 }
 
 grpc::Status ShipService::UpgradeSkill(grpc::ServerContext* context, const proto::UpgradeReq* request,
-                                       proto::EmptyMessage*) {
+                                       proto::EmptyMessage* response) {
     return calls.Run(context, "Ship.UpgradeSkill", Calls::Access::Session, [&](CallScope& scope) {
+        // A raise repeated after its answer was lost is answered again: it was made and paid for once.
+        if (Replies::Find(scope, "Ship.UpgradeSkill", *response)) {
+            return;
+        }
         OwnedShip ship = RequireShip(scope, request->shipid());
         RequireIdle(scope, request->shipid());
         auto at = std::find(ship.row->skills.begin(), ship.row->skills.end(), request->skillid());
@@ -195,6 +200,7 @@ grpc::Status ShipService::UpgradeSkill(grpc::ServerContext* context, const proto
             .Bind(3, int64_t{request->skillid()})
             .Bind(4, int64_t{level + 1});
         raise.Step();
+        Replies::Keep(scope, "Ship.UpgradeSkill", *response);
     });
 }
 

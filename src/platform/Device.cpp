@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -18,6 +20,9 @@ namespace zorvan::Device {
 namespace {
 
 constexpr const char* IdFile = "device-id";
+
+/// The free bytes that `SetFreeStorage` gave, or -1 for the system's answer.
+std::atomic<std::int64_t> givenFreeStorage{-1};
 
 bool IsHexId(std::string_view text) {
     if (text.size() != 32) {
@@ -45,6 +50,22 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 } // namespace
+
+std::optional<std::uint64_t> FreeStorageBytes(const std::filesystem::path& folder) {
+    if (std::int64_t given = givenFreeStorage.load(); given >= 0) {
+        return static_cast<std::uint64_t>(given);
+    }
+    std::error_code failed;
+    std::filesystem::space_info space = std::filesystem::space(folder, failed);
+    if (failed || space.available == static_cast<std::uintmax_t>(-1)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(space.available);
+}
+
+void SetFreeStorage(std::optional<std::uint64_t> bytes) {
+    givenFreeStorage = bytes ? static_cast<std::int64_t>(std::min<std::uint64_t>(*bytes, INT64_MAX)) : -1;
+}
 
 std::int64_t MemorySizeMb() {
     long pages = sysconf(_SC_PHYS_PAGES);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace Device {
 
 /// Physical memory in MiB.
 std::int64_t MemorySizeMb();
+
+/// The bytes this program may still write to the storage that holds `folder`; none when the system cannot tell.
+std::optional<std::uint64_t> FreeStorageBytes(const std::filesystem::path& folder);
+
+/// From now on `FreeStorageBytes` answers `bytes`, whatever the storage holds, as a device whose storage is nearly
+/// full would (scripted runs); none brings the system's answer back.
+void SetFreeStorage(std::optional<std::uint64_t> bytes);
 
 /// A random identifier made once per device and kept in its data folder (mode 0600), so that each profile is a
 /// device of its own. When it cannot be stored, a fresh one is returned and a warning logged.

@@ -1,5 +1,6 @@
 #include "shell/NavigationCalls.h"
 
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "protocol/player/flag.grpc.pb.h"
 
@@ -12,7 +13,8 @@ NavigationCalls Remote() {
         return RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddUnlockStory, request);
     };
     calls.addReadStory = [](const proto::StoryReq& request) {
-        return RpcManager::Call(&proto::Flag::Stub::PrepareAsyncAddReadStory, request);
+        // A first reading pays its reward: every retry carries the same id, so that a lost answer is given again.
+        return PurchaseCall(&proto::Flag::Stub::PrepareAsyncAddReadStory, request);
     };
     return calls;
 }

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace zorvan::content {
@@ -329,6 +330,69 @@ TEST_F(ContentFixture, EveryCutInHoldsTheBattleForItsOwnLength) {
     ASSERT_EQ(left.size(), 1u) << All(left);
     EXPECT_EQ(left[0].Text(), "content/battle/Battle/Timing/SkillCutIn.xml:1: holds the battle 1.5 s for "
                               "Battle/Core/CommonCutIn_{type}, which no template of content/scenes makes");
+}
+
+TEST_F(ContentFixture, EveryRatesButtonHasItsPoolsPageWithThePoolsRates) {
+    // A row of a table by column, the rest empty, in the order of the table's header.
+    auto row = [](const std::string& table, const std::map<std::string, std::string>& cells) {
+        const auto& schemas = MasterSchemas();
+        auto schema =
+            std::find_if(schemas.begin(), schemas.end(), [&](const TableSchema& s) { return s.name == table; });
+        std::string text;
+        for (const TableSchema::Column& column : schema->columns) {
+            auto cell = cells.find(column.name);
+            text += (text.empty() ? "" : ",") + (cell != cells.end() ? cell->second : std::string());
+        }
+        return text + "\n";
+    };
+    tables["Ship"] += row("Ship", {{"Id", "1"}, {"ShipName", "汐音"}, {"Rarity", "3"}});
+    tables["Ship"] += row("Ship", {{"Id", "2"}, {"ShipName", "凪羽"}, {"Rarity", "1"}});
+    tables["Equipment"] += row("Equipment", {{"Id", "101"}, {"Name", "連装砲"}, {"Rarity", "3"}});
+    tables["Equipment"] += row("Equipment", {{"Id", "102"}, {"Name", "機銃"}, {"Rarity", "1"}});
+    tables["Equipment"] += row("Equipment", {{"Id", "103"}, {"Name", "装甲"}, {"Rarity", "1"}});
+    // A ship build (shows the button), a plain development (hides it) and a limited one (shows it).
+    tables["Build"] += row("Build", {{"Id", "1"}, {"IsAvailable", "1"}, {"GachaType", "1"}, {"GachaTableId", "1"}});
+    tables["Build"] += row("Build", {{"Id", "2"}, {"IsAvailable", "1"}, {"GachaType", "5"}, {"GachaTableId", "2"}});
+    tables["Build"] += row("Build", {{"Id", "3"}, {"IsAvailable", "1"}, {"GachaType", "7"}, {"GachaTableId", "3"}});
+    tables["ShipBuild"] += row("ShipBuild", {{"Id", "1"}, {"GachaTableId", "1"}, {"ShipId", "1"}, {"Weight", "1.0"}});
+    tables["ShipBuild"] += row("ShipBuild", {{"Id", "2"}, {"GachaTableId", "1"}, {"ShipId", "2"}, {"Weight", "3.0"}});
+    for (const auto& [id, equipment] :
+         std::vector<std::pair<int, int>>{{1, 101}, {2, 102}, {3, 101}, {4, 102}, {5, 103}}) {
+        tables["EquipmentBuild"] += row("EquipmentBuild", {{"Id", std::to_string(id)},
+                                                           {"GachaTableId", id <= 2 ? "2" : "3"},
+                                                           {"EquipmentId", std::to_string(equipment)}});
+    }
+    Write(source / "web" / "ship1.html",
+          "<p>★3  25.00%（1隻あたり 25.000%）  汐音<br>★1  75.00%（1隻あたり 75.000%）  凪羽</p>");
+    // The old rates of a pool that has since gained a piece.
+    Write(source / "web" / "equip3.html",
+          "<p>★3  50.00%（1種あたり 50.000%）  連装砲<br>★1  50.00%（1種あたり 50.000%）  機銃</p>");
+    const std::string tablesLine = "  <Tables folder=\"tables\"/>\n";
+    layout = "<Content>\n" + tablesLine +
+             "  <Copy from=\"web/ship1.html\" to=\"Web/ship_gacha_rate_forgame/1.html\"/>\n</Content>\n";
+    std::string errors = All(Build().errors);
+    EXPECT_NE(errors.find("content/tables/Build.csv:4: gacha 3 shows the rates button, but no Copy writes its page "
+                          "Web/equip_gacha_rate_forgame/3.html"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("gacha 1 shows"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("gacha 2 shows"), std::string::npos) << "the plain development has no rates button\n"
+                                                               << errors;
+    EXPECT_EQ(errors.find("ship1.html"), std::string::npos) << "the ship page states its pool's rates\n" << errors;
+
+    layout = "<Content>\n" + tablesLine +
+             "  <Copy from=\"web/ship1.html\" to=\"Web/ship_gacha_rate_forgame/1.html\"/>\n" +
+             "  <Copy from=\"web/equip3.html\" to=\"Web/equip_gacha_rate_forgame/3.html\"/>\n</Content>\n";
+    errors = All(Build().errors);
+    EXPECT_EQ(errors.find("shows the rates button"), std::string::npos) << errors;
+    for (const char* expected : {
+             "content/packages.xml:4: web/equip3.html does not state the rates of pool 3: "
+             "\"★3  33.33%（1種あたり 33.333%）  連装砲\" is missing",
+             "content/packages.xml:4: web/equip3.html does not state the rates of pool 3: "
+             "\"★1  66.67%（1種あたり 33.333%）  機銃、装甲\" is missing",
+         }) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << " in\n" << errors;
+    }
 }
 
 TEST_F(ContentFixture, LayoutErrorsNameTheirLine) {

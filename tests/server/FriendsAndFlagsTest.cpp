@@ -5,6 +5,7 @@
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
 #include "server/content/MasterData.h"
+#include "server/game/Grants.h"
 #include "server/game/Inventory.h"
 #include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
@@ -89,6 +90,9 @@ protected:
         if (read) {
             Answer<proto::ItemEntity> answer =
                 Run<proto::ItemEntity>(&session, [&](grpc::ClientContext& context, proto::ItemEntity& reply) {
+                    if (!requestId.empty()) {
+                        context.AddMetadata("requestid", requestId);
+                    }
                     return stub->AddReadStory(&context, request, &reply);
                 });
             if (reward) {
@@ -104,6 +108,9 @@ protected:
                                         })
             .code;
     }
+
+    /// The readings' "requestid" header; none when empty.
+    std::string requestId;
 };
 
 TEST_F(Social, RequestsAreAnsweredAndFriendshipsKeptFromBothSides) {
@@ -231,6 +238,65 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
     ASSERT_EQ(Story(session, 3, true, &reward), 0);
     EXPECT_EQ(reward.num(), 0) << "read again after a restart";
     EXPECT_EQ(ItemAmount(session, 1801), before + 50);
+}
+
+TEST_F(Social, AFirstReadingRepeatedAfterItsAnswerWasLostIsAnsweredWithItsRewardAgain) {
+    Session session = NewPlayer();
+    const int32_t before = ItemAmount(session, 1801);
+    ASSERT_EQ(Story(session, 3, false), 0);
+    requestId = "reading-1";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        proto::ItemEntity reward;
+        ASSERT_EQ(Story(session, 3, true, &reward), 0);
+        EXPECT_EQ(reward.num(), 50) << "attempt " << attempt << " is told of the reward it brought";
+    }
+    EXPECT_EQ(ItemAmount(session, 1801), before + 50) << "paid once";
+    requestId = "reading-2";
+    proto::ItemEntity reward;
+    ASSERT_EQ(Story(session, 3, true, &reward), 0);
+    EXPECT_EQ(reward.num(), 0) << "a new reading pays nothing";
+}
+
+TEST_F(Social, AMessageArrivesOnlyOnceWhatSendsItHasHappenedForThePlayer) {
+    Session session = NewPlayer();
+    GameContext& game = server->Game();
+    auto deliver = [&](int32_t id, int64_t sent = 1000) {
+        proto::MessageList messages;
+        proto::MessageEntity* message = messages.add_messages();
+        message->set_messageid(id);
+        message->set_senttime(sent);
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return proto::Flag::NewStub(channel)->AddMessage(&context, messages,
+                                                                                             &reply);
+                                        })
+            .code;
+    };
+    auto change = [&](const std::string& sql) {
+        game.state.Transaction([&](Database& db) {
+            DatabaseStatement statement = db.Prepare(sql);
+            statement.Bind(1, session.playerId);
+            statement.Step();
+        });
+    };
+    const int refused = static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION);
+    EXPECT_EQ(deliver(4), refused) << "ship 7 is not the player's";
+    EXPECT_EQ(deliver(5), refused) << "ship 1 has not reached love 30";
+    EXPECT_EQ(deliver(6), refused) << "lane 1001 is not cleared";
+    auto master = game.master.Current();
+    game.state.Transaction(
+        [&](Database& db) { Grants::Give(db, *master, session.playerId, Grants::Ship, 7, 1, game.clock.Now()); });
+    change("UPDATE ships SET love = 30 WHERE player_id = ? AND ship_id = 1");
+    change("INSERT INTO maps (player_id, map_id, harbor_type, is_clear) VALUES (?, 1001, 1, 1)");
+    EXPECT_EQ(deliver(4), 0);
+    EXPECT_EQ(deliver(5), 0);
+    const int64_t later = game.clock.Now() + 86400;
+    EXPECT_EQ(deliver(6, later), 0);
+    proto::InitData data = FetchStartData(session).reply;
+    ASSERT_EQ(data.messages_size(), 3);
+    for (const proto::MessageEntity& message : data.messages()) {
+        EXPECT_LE(message.senttime(), game.clock.Now()) << "message " << message.messageid() << " sent in the future";
+    }
 }
 
 TEST_F(Social, AStoryIsOpenedAndPaidOnlyOnceItsTriggerHasComeForThePlayer) {

@@ -504,6 +504,26 @@ TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyForward) {
     EXPECT_EQ(data.tutorialstep(), 16);
 }
 
+TEST_F(Server, SettingTheTutorialStepNeverMovesThePhaseBack) {
+    const struct {
+        int32_t phase;
+        int32_t step;
+        bool refused;
+        int32_t kept;
+    } cases[] = {{9, 3, true, 9}, {9, 9, false, 9}, {9, 12, false, 12}, {0, 17, true, 0}, {4, -1, true, 4}};
+    for (const auto& test : cases) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, test.phase);
+        proto::TutorialStep request;
+        request.set_step(test.step);
+        int code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                       return Profile()->SetTutorialStep(&context, request, &reply);
+                   }).code;
+        EXPECT_EQ(code != 0, test.refused) << test.phase << " to " << test.step;
+        EXPECT_EQ(FetchStartData(session).reply.tutorialstep(), test.kept) << test.phase << " to " << test.step;
+    }
+}
+
 TEST_F(Server, ScreenTutorialMaskOnlyGainsBits) {
     options.newAccountsFinished = false;
     Restart();

@@ -44,8 +44,8 @@ CREATE TABLE Expedition (Id INTEGER PRIMARY KEY, HarborId INT, DependentBattleId
 INSERT INTO Expedition VALUES (1, 3, 0, 1), (2, 3, 0, 1), (3, 4, 1001, 1), (4, 5, 0, 0);
 CREATE TABLE Equipment (Id INTEGER PRIMARY KEY);
 INSERT INTO Equipment VALUES (5001);
-CREATE TABLE ShortMessage (Id INTEGER PRIMARY KEY);
-INSERT INTO ShortMessage VALUES (1), (2);
+CREATE TABLE ShortMessage (Id INTEGER PRIMARY KEY, ShipId INT, TriggerLp INT, TriggerMapId INT);
+INSERT INTO ShortMessage VALUES (1, 0, 0, 0), (2, 0, 0, 0), (4, 7, 0, 0), (5, 1, 30, 0), (6, 9001, 0, 1001);
 CREATE TABLE Story (Id INTEGER PRIMARY KEY, Value INT, Param2 INT);
 INSERT INTO Story VALUES (1, 0, 0), (2, 0, 0), (3, 50, 1801);
 CREATE TABLE Shop (Id INTEGER PRIMARY KEY, ShopType INT, TableId INT, AutoReloadTime INT, StartTime TEXT,

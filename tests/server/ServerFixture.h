@@ -35,9 +35,10 @@ private:
 
 /// Writes a master database with the tables the server reads: ships 1, 7, 96, 165 and 203 (ship 1 wears
 /// equipment 5001), the currencies and emblem 9901, two player levels, a two-day daily login bonus table (rows 11
-/// and 12, coins 100 and 200), expedition harbor 3 (open) and 4 (after lane 1001), short messages 1 and 2, stories 1
-/// and 2; missions 1 (daily, for logging in) and 3 (main, for level 1) complete at once, 2 (main, 99 ships) out of
-/// reach and 4 (limited) long over, each paying coins.
+/// and 12, coins 100 and 200), expedition harbor 3 (open) and 4 (after lane 1001), short messages 1 and 2 (from no
+/// ship), 4 (from ship 7), 5 (from ship 1 at love 30) and 6 (from a special character once lane 1001 is cleared),
+/// stories 1 and 2; missions 1 (daily, for logging in) and 3 (main, for level 1) complete at once, 2 (main, 99 ships)
+/// out of reach and 4 (limited) long over, each paying coins.
 void WriteMaster(const std::filesystem::path& file);
 
 /// The identity of a logged-in player.

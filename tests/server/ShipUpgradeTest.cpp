@@ -67,6 +67,9 @@ protected:
         request.set_skillid(skill);
         return Run<proto::EmptyMessage>(&session,
                                         [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            if (!requestId.empty()) {
+                                                context.AddMetadata("requestid", requestId);
+                                            }
                                             return proto::Ship::NewStub(channel)->UpgradeSkill(&context, request,
                                                                                                &reply);
                                         })
@@ -94,6 +97,8 @@ protected:
     }
 
     Session session;
+    /// The skill raises' "requestid" header; none when empty.
+    std::string requestId;
 };
 
 int32_t LevelOf(const proto::ShipStatus& ship, int32_t node) {
@@ -165,6 +170,17 @@ TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {
     EXPECT_EQ(State().second, coins - 50);
     EXPECT_EQ(Skill(101), ResultCode::Ship_Skill_Level_Max);
     EXPECT_EQ(State().second, coins - 50);
+}
+
+TEST_F(ShipUpgradeTest, ASkillRaiseRepeatedAfterItsAnswerWasLostIsAnsweredAgainAndPaidOnce) {
+    int32_t coins = State().second;
+    requestId = "raise-1";
+    EXPECT_EQ(Skill(101), 0);
+    EXPECT_EQ(Skill(101), 0) << "the repeat is answered as the raise was";
+    EXPECT_EQ(State().first.skilllevel().at(101), 2);
+    EXPECT_EQ(State().second, coins - 50);
+    requestId = "raise-2";
+    EXPECT_EQ(Skill(101), ResultCode::Ship_Skill_Level_Max) << "a new raise is a raise of its own";
 }
 
 } // namespace zorvan::testing_server

@@ -9,6 +9,7 @@
 #include "protocol/battle/battle.grpc.pb.h"
 #include "protocol/player/deck.grpc.pb.h"
 #include "protocol/player/friends.grpc.pb.h"
+#include "protocol/player/quest.grpc.pb.h"
 #include "server/base/ServerClock.h"
 #include "server/content/MasterData.h"
 #include "server/game/BattleKeys.h"
@@ -258,6 +259,37 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
 }
 
+TEST_F(Sortie, DailyAndWeeklyMissionsCountOnlyTheBattlesOfTheirOwnRound) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute("INSERT INTO Quest VALUES (5, 3, 1, 1, 0, 1201, 2, 10, '', '', 1), "
+                   "(6, 4, 1, 2, 0, 1201, 2, 10, '', '', 1), (7, 1, 1, 2, 0, 1201, 2, 10, '', '', 1)");
+    }
+    Start();
+    session = NewPlayer();
+    auto progress = [&] {
+        auto answer = Run<proto::QuestList>(&session, [&](grpc::ClientContext& context, proto::QuestList& reply) {
+            return proto::Quest::NewStub(channel)->AllQuest(&context, proto::AllQuestReq(), &reply);
+        });
+        EXPECT_EQ(answer.code, 0);
+        std::map<int32_t, int32_t> all(answer.reply.questprogress().begin(), answer.reply.questprogress().end());
+        return std::vector<int32_t>{all[5], all[6], all[7]};
+    };
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 0, 0}));
+    ASSERT_EQ(Fight(Red, false).code, 0);
+    ASSERT_EQ(Fight(Red, false).code, 0);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{2, 2, 2})) << "daily, weekly and main: two battles today";
+
+    ServerClock& clock = server->Game().clock;
+    clock.SetOffset(clock.Offset() + 86400);
+    EXPECT_EQ(progress()[0], 0) << "a new day: no battle yet";
+    EXPECT_EQ(progress()[2], 2) << "a main mission counts them all";
+    clock.SetOffset(clock.Offset() + 7 * 86400);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 0, 2})) << "a new week";
+}
+
 TEST_F(Sortie, RefusesBattlesTheFleetCannotFight) {
     ASSERT_EQ(Begin(Lane, Home).code, 0);
     EXPECT_EQ(Enter(Boss).code, 2001) << "not reachable from the start";
@@ -356,6 +388,33 @@ TEST_F(Sortie, RevivesBadlyDamagedShipsWhileRevivesAndItemsLast) {
     EXPECT_EQ(left.reply.currentstage(), 0);
     EXPECT_EQ(HpOf(left.reply, 203), 1000000) << "leaving brings the ships home whole";
     EXPECT_EQ(Leave().code, 0) << "a repeated leave";
+}
+
+TEST_F(Sortie, AReviveRepeatedAfterItsAnswerWasLostIsAnsweredAgainAndSpendsOnce) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    ASSERT_EQ(Fight(Red, false, {{1, 199999}, {96, 199999}, {165, 0}}).code, 0);
+    server->Game().state.Transaction([&](Database& db) {
+        db.Execute("INSERT INTO items (player_id, item_id, amount) VALUES ('" + session.playerId + "', 1601, 5)");
+    });
+    auto revive = [&](int32_t ship, const std::string& id) {
+        proto::ReviveShipReq request;
+        request.set_mapid(Lane);
+        request.set_shipid(ship);
+        return Run<proto::ShipStatus>(&session, [&](grpc::ClientContext& context, proto::ShipStatus& reply) {
+            context.AddMetadata("requestid", id);
+            return proto::Battle::NewStub(channel)->ReviveShip(&context, request, &reply);
+        });
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Answer<proto::ShipStatus> answer = revive(1, "revive-1");
+        EXPECT_EQ(answer.code, 0) << "attempt " << attempt;
+        EXPECT_EQ(answer.reply.shipid(), 1);
+        EXPECT_EQ(answer.reply.hp(), 1000000);
+    }
+    EXPECT_EQ(Held(1601), 4) << "one item for one revive";
+    EXPECT_EQ(revive(165, "revive-2").code, 0);
+    EXPECT_EQ(Held(1601), 3);
+    EXPECT_EQ(revive(96, "revive-3").code, 2006) << "the lane's two revives are spent, the repeat counting none";
 }
 
 TEST_F(Sortie, ASortieEndsFortyEightHoursAfterItsStart) {

@@ -10,6 +10,7 @@
 #include "GuidanceTable.h"
 #include "MasterTables.h"
 #include "MotionChecks.h"
+#include "RatesPages.h"
 #include "ScenarioChecks.h"
 #include "SkillChecks.h"
 #include "TableChecks.h"
@@ -257,6 +258,7 @@ ContentBuild::Report ContentBuild::Run() {
         }
         CheckTables(*tables, built, errors, report.warnings);
         CheckAircraftSkins(*tables, artFolder, errors);
+        CheckRatesPages(*tables, *layout, options.out, errors);
         CheckScenarios(options.source / "story", sourceName + "/story", built.packages, options.source / "sound",
                        errors);
     }

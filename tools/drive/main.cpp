@@ -36,6 +36,7 @@
 #include "game/port/ShowGirlController.h"
 #include "game/port/ZazudavController.h"
 #include "platform/Database.h"
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformFolders.h"
 #include "protocol/player/profile.pb.h"
@@ -442,6 +443,9 @@ public:
         if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
             return DeviceTime(word(1));
         }
+        if (step.verb == "device" && word(0) == "storage" && step.words.size() == 2) {
+            return DeviceStorage(word(1));
+        }
         if (step.verb == "focus" && step.words.size() == 1 && (word(0) == "lost" || word(0) == "back")) {
             SDL_Event event{};
             event.type = SDL_WINDOWEVENT;
@@ -598,6 +602,22 @@ private:
 
     /// Sets the device's clock so that its local time reads `text` ("HH:MM") now, or so that it runs `text`
     /// ("+S" or "-S") seconds off the real clock; it runs on from there.
+    /// The device's storage has `text` bytes free from now on, whatever the disk holds; `real` gives the disk's
+    /// own answer again.
+    static std::string DeviceStorage(const std::string& text) {
+        if (text == "real") {
+            Device::SetFreeStorage(std::nullopt);
+            return "";
+        }
+        uint64_t bytes = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            return "'" + text + "' is no number of bytes";
+        }
+        Device::SetFreeStorage(bytes);
+        return "";
+    }
+
     static std::string DeviceTime(const std::string& text) {
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
             int64_t off = 0;

@@ -13,6 +13,7 @@
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/map/MapDialogs.h"
 #include "game/map/MapHandler.h"
@@ -187,7 +188,8 @@ void MapScreen::ReviveShip(int32_t value, std::function<void()> setUI) {
     request.set_shipid(value);
     Ref<MapScreen> self(this);
     // Not bound to the screen: once the server has spent the item and the revive, so does the client, screen or not.
-    RpcManager::Send(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncReviveShip, request), true)
+    // One id over every retry, so that a revive whose answer was lost is answered as it was, not refused.
+    PurchaseCall(&proto::Battle::Stub::PrepareAsyncReviveShip, request)
         .Subscribe(
             [self, value, setUI](const proto::ShipStatus& status) {
                 ApplyRevive(value, status);

@@ -10,6 +10,7 @@
 #include "data/state/story/StoryReading.h"
 #include "data/state/story/StoryWorkData.h"
 #include "framework/Utility.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/port/PortDialogs.h"
 #include "game/port/PortScreen.h"
@@ -95,8 +96,7 @@ void PortScreen::OfferStory() {
                         if (temp && temp->commonTempData) {
                             temp->commonTempData->nextScreenId = static_cast<int32_t>(eScreenId::NormalOperation);
                         }
-                        RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddReadStory, request),
-                                         true)
+                        PurchaseCall(&proto::Flag::Stub::PrepareAsyncAddReadStory, request)
                             .Subscribe(
                                 [offer](const proto::ItemEntity& item) {
                                     ApplyStoryReading(item, offer->Id);

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/ships/ReinforcementRules.h"
 #include "game/ships/ShipReinforcementParts.h"
@@ -150,7 +151,8 @@ void ShipReinforcementScreen::OnClickUpgradeButton() {
     request.set_skillid(_info.id);
     const int32_t skillId = _info.id;
     // A failure has its popup from the call layer; levels and items stay as they were.
-    RpcManager::Send(RpcManager::Factory(&proto::Ship::Stub::PrepareAsyncUpgradeSkill, request), true)
+    // One id over every retry: a raise made but answered on a cut connection is not made and paid twice.
+    PurchaseCall(&proto::Ship::Stub::PrepareAsyncUpgradeSkill, request)
         .Subscribe(
             [self, skillId](const proto::EmptyMessage&) {
                 if (self) {

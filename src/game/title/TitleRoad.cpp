@@ -15,6 +15,7 @@
 #include "game/title/TitleBatchGroup.h"
 #include "game/title/TitlePopupManager.h"
 #include "game/title/TitleScreen.h"
+#include "platform/Device.h"
 #include "shell/KerzoRoot.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenAssets.h"
@@ -60,6 +61,25 @@ Observable<std::optional<HttpResponse>> FetchMaintenanceNotice() {
     });
     return answer->AsObservable();
 }
+
+/// What the title says when the device's storage has no room for the pending downloads: the room they need and the
+/// room there is, in MB as the download question counts them. None while there is room, or when the device cannot
+/// tell.
+std::optional<std::string> StorageShortage(const TitleScreen::BatchGroup* group) {
+    if (!group || group->TotalCount() < 1) {
+        return std::nullopt;
+    }
+    const uint64_t needed = group->TotalSize();
+    std::optional<uint64_t> free = Device::FreeStorageBytes(GameDefine::PersistentDataPath());
+    if (!free || *free >= needed) {
+        return std::nullopt;
+    }
+    return Format("端末の空き容量が足りません\nダウンロードには{0:0.##}MBの空き容量が必要です（空き{1:0.##}MB）\n"
+                  "空き容量を確保してから、もう一度お試しください",
+                  static_cast<double>(needed) / 1048576.0, static_cast<double>(*free) / 1048576.0);
+}
+
+constexpr const char* StorageShortageTitle = "空き容量不足";
 
 std::optional<TitleScreen::SecretarySetup>& SecretarySetupHook() {
     static std::optional<TitleScreen::SecretarySetup> hook;
@@ -111,8 +131,14 @@ Task<void> TitleScreen::StartGame() {
         failed = true;
     }
     if (failed && self) {
-        co_await ShowConfirmPopup(Text(TextId::error0001), Text(TextId::error0002), Text(TextId::common0011),
-                                  std::nullopt);
+        // A download that failed because the storage filled up meanwhile says so, not that something unforeseen
+        // happened.
+        if (std::optional<std::string> shortage = StorageShortage(batchGroup.get())) {
+            co_await ShowConfirmPopup(StorageShortageTitle, *shortage, Text(TextId::common0011), std::nullopt);
+        } else {
+            co_await ShowConfirmPopup(Text(TextId::error0001), Text(TextId::error0002), Text(TextId::common0011),
+                                      std::nullopt);
+        }
     }
     if (self) {
         if (ProgressIndicator* done = self->indicator.Get()) {
@@ -163,6 +189,12 @@ Task<void> TitleScreen::Road() {
             .Subscribe()
             .AddTo(Lifetime());
     } else if (batchGroup && batchGroup->TotalCount() >= 1) {
+        // No download starts that the storage cannot hold: it would fill the storage and fail, again at each start.
+        if (std::optional<std::string> shortage = StorageShortage(batchGroup.get())) {
+            Log::Info("[Title] the downloads need {} bytes, more than the storage has free", batchGroup->TotalSize());
+            co_await ShowConfirmPopup(StorageShortageTitle, *shortage, Text(TextId::common0011), std::nullopt);
+            co_return;
+        }
         const double size = static_cast<double>(batchGroup->TotalSize()) / 1048576.0;
         if (size > 1.0) {
             bool accepted = co_await ShowConfirmPopup("", Format(Text(TextId::common0019), size),

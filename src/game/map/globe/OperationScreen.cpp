@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "framework/GameDefine.h"
 #include "framework/Utility.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/map/globe/EarthHandler.h"
 #include "game/map/globe/HarborHandler.h"
@@ -564,7 +565,7 @@ void OperationScreen::AccessToHarbor(int32_t mapId) {
     }
     proto::StoryReq request;
     request.set_storyid(story->Id);
-    RpcManager::Send(RpcManager::Factory(&proto::Flag::Stub::PrepareAsyncAddReadStory, request), true)
+    PurchaseCall(&proto::Flag::Stub::PrepareAsyncAddReadStory, request)
         .Subscribe(
             [story](const proto::ItemEntity& item) {
                 ApplyStoryReading(item, story->Id);
