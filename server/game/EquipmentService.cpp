@@ -31,10 +31,8 @@ constexpr int32_t SlotCount = 5;
 }
 
 proto::EquipmentStatus RequirePiece(CallScope& scope, const std::string& uuid) {
-    for (proto::EquipmentStatus& piece : Inventory::Equipment(scope.db, scope.player)) {
-        if (piece.uuid() == uuid) {
-            return piece;
-        }
+    if (std::optional<proto::EquipmentStatus> piece = Inventory::Piece(scope.db, scope.player, uuid)) {
+        return *piece;
     }
     Invalid(fmt::format("the player owns no equipment {}", uuid));
 }
