@@ -163,6 +163,7 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         ship.cost = row.Int("Cost");
         ship.skillCosts = {row.Int("ActiveSkillCost"), row.Int("PassiveSkill1Cost"), row.Int("PassiveSkill2Cost")};
         ship.templateId = row.Int("TemplateId");
+        ship.weightLimit = row.Int("WeightLimit");
         ship.nodes = NodePositions(row.Text("AttrPosition"));
         master.ships.try_emplace(ship.id, ship);
     });
@@ -171,7 +172,8 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         master.skills.try_emplace(skill.id, skill);
     });
     ForEachRow(database, "ShipStrength", [&](const Row& row) {
-        MasterSnapshot::Strength strength{row.Int("Id"), row.Int("MaxLevel"), row.Int("CostGroupId")};
+        MasterSnapshot::Strength strength{row.Int("Id"), row.Int("MaxLevel"), row.Int("CostGroupId"),
+                                          row.Int("TargetAttr"), row.Int("Value")};
         master.strengths.try_emplace(strength.id, strength);
     });
     ForEachRow(database, "ShipStrengthMap", [&](const Row& row) {
@@ -213,6 +215,7 @@ MasterSnapshot MasterData::Read(const std::string& path) {
     ForEachRow(database, "Equipment", [&](const Row& row) {
         master.equipment.insert(row.Int("Id"));
         master.equipmentRarity[row.Int("Id")] = row.Int("Rarity");
+        master.equipmentWeight[row.Int("Id")] = row.Int("Weight");
         master.equipmentPlaces[row.Int("Id")] = {
             {{row.Int("SlotType1"), row.Int("ShipType1")}, {row.Int("SlotType2"), row.Int("ShipType2")}}};
     });
@@ -232,6 +235,9 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         if (row.Int("IsAvailable") == 1) {
             master.events[row.Int("EventId")] = {row.Int("EventType"), row.Text("StartTime"), row.Text("EndTime")};
         }
+    });
+    ForEachRow(database, "EventSupport", [&](const Row& row) {
+        master.eventSupports.push_back({row.Int("EventId"), row.Int("HarborId"), row.Int("ShipId"), row.Int("Level")});
     });
     ForEachRow(database, "Shop", [&](const Row& row) {
         if (row.Int("IsAvailable") == 1) {

@@ -23,6 +23,7 @@ struct MasterSnapshot {
         std::array<int32_t, 3> skillCosts{};       ///< the cost group of each skill's levels
         int32_t templateId = 0;                    ///< the reinforcement layout
         std::map<int32_t, int32_t> nodes;          ///< reinforcement position to its node
+        int32_t weightLimit = 0;                   ///< the weight of equipment she carries, before reinforcement
     };
     /// A ship's skill: how many reinforcement levels unlock it, and its highest level.
     struct Skill {
@@ -35,7 +36,10 @@ struct MasterSnapshot {
         int32_t id = 0;
         int32_t maxLevel = 0;
         int32_t costGroup = 0;
+        int32_t targetAttr = 0; ///< what each level raises; `WeightAttr` for the weight limit
+        int32_t value = 0;      ///< by how much
     };
+    static constexpr int32_t WeightAttr = 10;
     /// One position of a reinforcement layout: the positions that must first reach `depLevel`.
     struct StrengthPosition {
         std::vector<int32_t> depPositions;
@@ -215,6 +219,7 @@ struct MasterSnapshot {
     std::vector<Expedition> expeditions;  ///< available rows only, in table order
     std::set<int32_t> equipment;
     std::map<int32_t, int32_t> equipmentRarity; ///< equipment id to its rarity
+    std::map<int32_t, int32_t> equipmentWeight; ///< equipment id to its weight
     /// Where a piece of equipment goes, by its id: up to two pairs of a slot kind and the bits of the ship types
     /// that may carry it there; a kind of 0 is no pair.
     std::map<int32_t, std::array<std::pair<int32_t, int32_t>, 2>> equipmentPlaces;
@@ -246,6 +251,14 @@ struct MasterSnapshot {
         std::string endTime;
     };
     std::map<int32_t, Event> events;
+    /// A ship that an event lends as a special support on the lanes of one harbor while the event runs.
+    struct EventSupport {
+        int32_t eventId = 0;
+        int32_t harborId = 0;
+        int32_t shipId = 0;
+        int32_t level = 0;
+    };
+    std::vector<EventSupport> eventSupports; ///< in table order
     /// What a story's first reading pays, by row id: the item `Param2` times `Value`; stories that pay nothing
     /// are absent.
     std::map<int32_t, std::pair<int32_t, int32_t>> storyRewards;

@@ -17,6 +17,7 @@
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
+#include "server/game/Quests.h"
 #include "server/game/ResultCode.h"
 #include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
@@ -173,6 +174,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
     }
     std::optional<Players::Record> record = Players::Find(db, player);
     Players::Update(db, player, "battle_count", (record ? record->battleCount : 0) + 1);
+    Quests::CountBattle(db, player, scope.now);
 
     proto::BattleFinishedResp response;
     bool won = detail.isclear() && !detail.isretreat();

@@ -7,11 +7,13 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
+#include "server/game/Replies.h"
 #include "server/game/Sorties.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,10 +32,8 @@ constexpr int32_t SlotCount = 5;
 }
 
 proto::EquipmentStatus RequirePiece(CallScope& scope, const std::string& uuid) {
-    for (proto::EquipmentStatus& piece : Inventory::Equipment(scope.db, scope.player)) {
-        if (piece.uuid() == uuid) {
-            return piece;
-        }
+    if (std::optional<proto::EquipmentStatus> piece = Inventory::Piece(scope.db, scope.player, uuid)) {
+        return *piece;
     }
     Invalid(fmt::format("the player owns no equipment {}", uuid));
 }
@@ -59,6 +59,32 @@ void Fit(CallScope& scope, const std::string& uuid, int32_t shipId, int32_t pos)
         scope.db.Prepare("UPDATE equipment SET ship_id = ?, pos = ? WHERE player_id = ? AND uuid = ?");
     update.Bind(1, int64_t{shipId}).Bind(2, int64_t{pos}).Bind(3, scope.player).Bind(4, uuid);
     update.Step();
+}
+
+/// What ship `shipId` of the player may carry: her own limit and what her reinforcement added to it.
+int32_t WeightLimit(CallScope& scope, const MasterSnapshot::Ship& ship) {
+    int64_t limit = ship.weightLimit;
+    DatabaseStatement nodes =
+        scope.db.Prepare("SELECT node_id, level FROM ship_attrs WHERE player_id = ? AND ship_id = ?");
+    nodes.Bind(1, scope.player).Bind(2, int64_t{ship.id});
+    while (nodes.Step()) {
+        auto node = scope.master.strengths.find(static_cast<int32_t>(nodes.Int64(0)));
+        if (node != scope.master.strengths.end() && node->second.targetAttr == MasterSnapshot::WeightAttr &&
+            nodes.Int64(1) > 0) {
+            limit += nodes.Int64(1) * node->second.value;
+        }
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(limit, 0, INT32_MAX));
+}
+
+/// The weight of what the ship wears now.
+int64_t Carried(CallScope& scope, int32_t shipId) {
+    int64_t total = 0;
+    for (const proto::EquipmentStatus& piece : Inventory::Equipment(scope.db, scope.player, shipId)) {
+        auto weight = scope.master.equipmentWeight.find(piece.eid());
+        total += weight != scope.master.equipmentWeight.end() ? weight->second : 0;
+    }
+    return total;
 }
 
 /// The level that `exp` experience reaches on the table of `rarity`.
@@ -113,6 +139,11 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
             Invalid(fmt::format("the player owns no ship {}", target));
         }
         RequireAtHome(scope, target);
+        const MasterSnapshot::Ship* ship = scope.master.FindShip(target);
+        if (ship == nullptr) {
+            Invalid(fmt::format("ship {} has no row", target));
+        }
+        const int64_t carried = Carried(scope, target);
         // The map has no order: every piece taken off is taken off before any is fitted, so that a swap within
         // one request never sees two pieces in one slot.
         std::map<std::string, int32_t> changes(request->equipmentchange().begin(), request->equipmentchange().end());
@@ -124,6 +155,10 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
             }
             if (pos >= 0 && !filled.insert(pos).second) {
                 Invalid(fmt::format("two pieces for slot {} of ship {}", pos, target));
+            }
+            // Whether it comes from the store, another slot or another ship, a piece goes only where its kind fits.
+            if (pos >= 0 && !scope.master.Fits(*ship, static_cast<size_t>(pos), piece.eid())) {
+                Invalid(fmt::format("equipment {} does not fit slot {} of ship {}", piece.eid(), pos, target));
             }
             RequireAtHome(scope, piece.shipid());
             if (pos == -1) {
@@ -143,12 +178,22 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
                 Fit(scope, piece.uuid(), 0, 0);
             }
         }
+        // The fitted pieces stay within what she carries; a change that adds no weight is let through, so that a
+        // ship whose limit was passed some other way can still be lightened.
+        const int64_t after = Carried(scope, target);
+        if (after > carried && after > WeightLimit(scope, *ship)) {
+            throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                            fmt::format("ship {} would carry {} of {}", target, after, WeightLimit(scope, *ship)));
+        }
     });
 }
 
 grpc::Status EquipmentService::Upgrade(grpc::ServerContext* context, const proto::EquipmentUpgradeReq* request,
                                        proto::EquipmentStatus* response) {
     return calls.Run(context, "Equipment.Upgrade", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Equipment.Upgrade", *response)) {
+            return;
+        }
         proto::EquipmentStatus piece = RequirePiece(scope, request->equipuuid());
         RequireAtHome(scope, piece.shipid());
         int64_t exp = piece.exp();
@@ -189,6 +234,7 @@ grpc::Status EquipmentService::Upgrade(grpc::ServerContext* context, const proto
         piece.set_exp(static_cast<int32_t>(exp));
         piece.set_lv(level);
         *response = piece;
+        Replies::Keep(scope, "Equipment.Upgrade", *response);
     });
 }
 
@@ -205,6 +251,9 @@ grpc::Status EquipmentService::LockEquipment(grpc::ServerContext* context, const
 grpc::Status EquipmentService::Disenchant(grpc::ServerContext* context, const proto::DisenchantReq* request,
                                           proto::DisenchantResp* response) {
     return calls.Run(context, "Equipment.Disenchant", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Equipment.Disenchant", *response)) {
+            return;
+        }
         std::set<std::string> seen;
         std::map<int32_t, int32_t> returned;
         for (const std::string& uuid : request->uuids()) {
@@ -235,6 +284,7 @@ grpc::Status EquipmentService::Disenchant(grpc::ServerContext* context, const pr
                 *response->add_items() = std::move(entity);
             }
         }
+        Replies::Keep(scope, "Equipment.Disenchant", *response);
     });
 }
 

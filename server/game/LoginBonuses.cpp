@@ -6,6 +6,10 @@
 #include "server/content/MasterSnapshot.h"
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
+#include "server/game/Mails.h"
+#include "server/game/ResultCode.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
@@ -35,18 +39,36 @@ int32_t LastGranted(Database& db, std::string_view player, int32_t table) {
     return statement.Step() ? static_cast<int32_t>(statement.Int64(0)) : 0;
 }
 
-// The reward goes in under a savepoint, so that a refused one leaves nothing half given.
-void GiveReward(Database& db, const MasterSnapshot& master, std::string_view player,
-                const MasterSnapshot::LoginBonus& bonus, int64_t now) {
+/// How long a login bonus that waits in the present box stays there.
+constexpr int64_t KeptInBoxFor = 30 * 24 * 60 * 60;
+
+enum class Given { Received, InPresentBox, Refused };
+
+/// Gives the day's reward. A reward the player cannot hold now (an item at its limit) waits for them in the present
+/// box instead; one that cannot be given at all is refused. It goes in under a savepoint, so that a refused one
+/// leaves nothing half given.
+Given GiveReward(Database& db, const MasterSnapshot& master, std::string_view player,
+                 const MasterSnapshot::LoginBonus& bonus, int64_t day, int64_t now) {
     db.Execute("SAVEPOINT login_bonus");
     try {
         Grants::Give(db, master, player, bonus.itemType, bonus.itemId, bonus.num, now);
         db.Execute("RELEASE login_bonus");
+        return Given::Received;
     } catch (const GameError& refused) {
         db.Execute("ROLLBACK TO login_bonus");
         db.Execute("RELEASE login_bonus");
-        Log::Warning("[Game] Login bonus {} for {} not given: {}", bonus.id, player, refused.what());
+        if (refused.code != ResultCode::Item_Full) {
+            Log::Warning("[Game] Login bonus {} for {} not given: {}", bonus.id, player, refused.what());
+            return Given::Refused;
+        }
     }
+    Mails::Send(
+        db, player,
+        fmt::format("{}日目のログインボーナスです。所持数が上限に達していたため、プレゼントボックスにお届けします。",
+                    day),
+        {{bonus.itemType, bonus.itemId, bonus.num}}, now, KeptInBoxFor);
+    Log::Info("[Game] Login bonus {} for {} kept in the present box: the item is at its limit", bonus.id, player);
+    return Given::InPresentBox;
 }
 
 } // namespace
@@ -85,13 +107,20 @@ std::vector<std::pair<int32_t, int32_t>> Grant(Database& db, const MasterSnapsho
         if (next == days.end() || !GameCalendar::InPeriod((*next)->startTime, (*next)->endTime, now)) {
             continue;
         }
-        GiveReward(db, master, player, **next, now);
+        const Given given = GiveReward(db, master, player, **next, std::distance(days.begin(), next) + 1, now);
+        if (given == Given::Refused) {
+            continue;
+        }
         DatabaseStatement record =
             db.Prepare("INSERT INTO login_bonuses (player_id, table_id, last_bonus_id) VALUES (?, ?, ?) "
                        "ON CONFLICT (player_id, table_id) DO UPDATE SET last_bonus_id = excluded.last_bonus_id");
         record.Bind(1, std::string(player)).Bind(2, int64_t{table}).Bind(3, int64_t{(*next)->id});
         record.Step();
-        granted.emplace_back(table, (*next)->id);
+        // Only what the player received now is named as received; a day kept in the present box is done, and its
+        // mail says so.
+        if (given == Given::Received) {
+            granted.emplace_back(table, (*next)->id);
+        }
     }
 
     DatabaseStatement clear = db.Prepare("DELETE FROM bonuses_today WHERE player_id = ?");

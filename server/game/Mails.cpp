@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace zorvan {
@@ -95,6 +96,28 @@ void Mails::DeliverStanding(Database& db, std::string_view player) {
             .Bind(6, since + standing.sentAfter + standing.lasts);
         insert.Step();
     }
+}
+
+int32_t Mails::Send(Database& db, std::string_view player, const std::string& description,
+                    const std::vector<Reward>& rewards, int64_t now, int64_t lasts) {
+    constexpr int64_t FirstSentId = 1000;
+    DatabaseStatement last = db.Prepare("SELECT MAX(mail_id) FROM mails WHERE player_id = ?");
+    last.Bind(1, std::string(player));
+    int64_t id = FirstSentId;
+    if (last.Step() && !last.IsNull(0)) {
+        id = std::max(id, last.Int64(0) + 1);
+    }
+    DatabaseStatement insert =
+        db.Prepare("INSERT INTO mails (player_id, mail_id, description, items, send_time, expire_time) "
+                   "VALUES (?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, std::string(player))
+        .Bind(2, id)
+        .Bind(3, description)
+        .Bind(4, Encode(rewards))
+        .Bind(5, now)
+        .Bind(6, now + lasts);
+    insert.Step();
+    return static_cast<int32_t>(id);
 }
 
 std::vector<Mails::Mail> Mails::List(Database& db, std::string_view player, int64_t now) {

@@ -37,6 +37,11 @@ struct Mail {
 /// first hours of play.
 void DeliverStanding(Database& db, std::string_view player);
 
+/// Puts a mail into the box, sent at `now` and kept for `lasts` seconds; returns its id, which no mail every
+/// account receives takes.
+int32_t Send(Database& db, std::string_view player, const std::string& description, const std::vector<Reward>& rewards,
+             int64_t now, int64_t lasts);
+
 /// The mails of the box that can still be seen at `now`: every received one, and those not received that have not
 /// expired, in the order they were sent.
 std::vector<Mail> List(Database& db, std::string_view player, int64_t now);

@@ -37,7 +37,7 @@ grpc::Status ProfileService::FetchGameStartData(grpc::ServerContext* context, co
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no platform {}", request->platform()));
         }
         Players::Update(scope.db, scope.player, "platform", request->platform());
-        *response = BuildStartupData(scope, SessionHash(scope));
+        BuildStartupData(scope, SessionHash(scope), *response);
     });
 }
 
@@ -101,6 +101,13 @@ grpc::Status ProfileService::SetTutorialStep(grpc::ServerContext* context, const
     return calls.Run(context, "Profile.SetTutorialStep", Calls::Access::Session, [&](CallScope& scope) {
         if (request->step() < 0 || request->step() > Players::TutorialEnd) {
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no tutorial phase {}", request->step()));
+        }
+        // The phase only goes forward: going back would offer again what the tutorial gives once.
+        std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+        if (record && request->step() < record->tutorialStep) {
+            throw GameError(
+                grpc::StatusCode::FAILED_PRECONDITION,
+                fmt::format("the tutorial stands at phase {}, past {}", record->tutorialStep, request->step()));
         }
         Players::Update(scope.db, scope.player, "tutorial_step", request->step());
     });

@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace zorvan {
 
 namespace {
@@ -39,11 +42,28 @@ bool StillClaimed(int32_t type, int64_t claimTime, int64_t now) {
     return true;
 }
 
+/// The battles fought in the mission's round: the game day of a daily one, the game week of a weekly one, and
+/// all of them for any other.
+int32_t BattlesInRound(Database& db, std::string_view player, int32_t type, const Players::Record& record,
+                       int64_t now) {
+    const int64_t today = GameCalendar::Day(now);
+    int64_t first = today;
+    if (type == WeeklyType) {
+        first = Week(today) * 7 - 3;
+    } else if (type != DailyType) {
+        return record.battleCount;
+    }
+    DatabaseStatement sum =
+        db.Prepare("SELECT COALESCE(SUM(battles), 0) FROM battle_days WHERE player_id = ? AND day BETWEEN ? AND ?");
+    sum.Bind(1, std::string(player)).Bind(2, first).Bind(3, today);
+    return sum.Step() ? static_cast<int32_t>(std::min<int64_t>(sum.Int64(0), INT32_MAX)) : 0;
+}
+
 int32_t Counted(Database& db, const MasterSnapshot& master, std::string_view player, const MasterSnapshot::Quest& quest,
                 const Players::Record& record, int64_t now) {
     switch (quest.condition) {
     case Quests::Battles:
-        return record.battleCount;
+        return BattlesInRound(db, player, quest.type, record, now);
     case Quests::Stages:
         return static_cast<int32_t>(Count(db, "SELECT count(*) FROM passed_stages WHERE player_id = ?", player));
     case Quests::Ships:
@@ -60,6 +80,13 @@ int32_t Counted(Database& db, const MasterSnapshot& master, std::string_view pla
 }
 
 } // namespace
+
+void Quests::CountBattle(Database& db, std::string_view player, int64_t now) {
+    DatabaseStatement count = db.Prepare("INSERT INTO battle_days (player_id, day, battles) VALUES (?, ?, 1) "
+                                         "ON CONFLICT (player_id, day) DO UPDATE SET battles = battles + 1");
+    count.Bind(1, std::string(player)).Bind(2, GameCalendar::Day(now));
+    count.Step();
+}
 
 std::map<int32_t, int32_t> Quests::Progress(Database& db, const MasterSnapshot& master, std::string_view player,
                                             int64_t now) {

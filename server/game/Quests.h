@@ -13,8 +13,9 @@ namespace zorvan {
 class Database;
 
 /// The missions of a player: what each counts, which are open, and their rewards. Progress is read from the
-/// player's state whenever it is asked for, so it needs no bookkeeping of its own; a main, sub or limited mission
-/// is claimed once, a daily one once a game day and a weekly one once a game week (from Monday).
+/// player's state whenever it is asked for; the battles are also kept per game day, so that a daily or weekly
+/// mission counts only those of its own day or week. A main, sub or limited mission is claimed once, a daily one
+/// once a game day and a weekly one once a game week (from Monday).
 namespace Quests {
 
 /// What a mission counts.
@@ -26,6 +27,9 @@ enum Condition : int32_t {
     ItemHeld = 5, ///< the amount held of item `Param1`
     LoggedIn = 6, ///< 1 once the player has logged in on the day
 };
+
+/// Counts one battle fought at `now` into its game day.
+void CountBattle(Database& db, std::string_view player, int64_t now);
 
 /// The progress of every mission that is open now (in its period and not claimed in its current round), by id.
 std::map<int32_t, int32_t> Progress(Database& db, const MasterSnapshot& master, std::string_view player, int64_t now);

@@ -84,7 +84,8 @@ const MasterSnapshot::ShopGoods& RealMoneySlot(CallScope& scope, const StoreCode
 
 /// Credits a checked store purchase once, to the account it was bought for. A transaction credited before is answered
 /// with what it gave then when it comes again in the same session (the answer was lost); in a later session the goods
-/// came with the login's state, so it gives nothing more. Another player's transaction is a duplicate payment.
+/// came with the login's state, so it gives nothing more. Another player's transaction, or one credited through
+/// another store's call, is a duplicate payment.
 void Credit(CallScope& scope, const StoreCodes& codes, const std::optional<Receipts::Purchase>& purchase,
             int32_t slotId, proto::BuyItemResp& response) {
     if (!purchase) {
@@ -102,13 +103,18 @@ void Credit(CallScope& scope, const StoreCodes& codes, const std::optional<Recei
         throw GameError(codes.notPurchased, "the receipt's purchase is not complete");
     }
     const std::string session = SessionHash(scope);
+    // The same signed order can be offered through any of the store calls; it counts once, whichever came first.
     DatabaseStatement seen = scope.db.Prepare(
-        "SELECT player_id, session_hash, reply FROM store_receipts WHERE store = ? AND transaction_id = ?");
-    seen.Bind(1, std::string(codes.name)).Bind(2, purchase->transactionId);
+        "SELECT player_id, session_hash, reply, store FROM store_receipts WHERE transaction_id = ? ORDER BY store");
+    seen.Bind(1, purchase->transactionId);
     if (seen.Step()) {
         if (seen.Text(0) != scope.player) {
             throw GameError(codes.duplicate,
                             fmt::format("transaction {} was credited to another player", purchase->transactionId));
+        }
+        if (seen.Text(3) != codes.name) {
+            throw GameError(codes.duplicate, fmt::format("transaction {} was credited through {}",
+                                                         purchase->transactionId, seen.Text(3)));
         }
         if (seen.Text(1) == session && !Replies::Decode(seen.Text(2), response)) {
             throw GameError(grpc::StatusCode::INTERNAL, "a kept answer does not read");

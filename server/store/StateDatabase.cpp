@@ -7,7 +7,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 5;
+constexpr int SchemaVersion = 6;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -263,6 +263,18 @@ CREATE TABLE IF NOT EXISTS call_replies (
 );
 )sql";
 
+// What version 6 added: the battles each player fought per game day, which daily and weekly missions count, and
+// the store receipts found by their transaction alone, since one order counts once whichever store call brings it.
+constexpr std::string_view SchemaBattleDays = R"sql(
+CREATE TABLE IF NOT EXISTS battle_days (
+    player_id TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    battles INTEGER NOT NULL,
+    PRIMARY KEY (player_id, day)
+);
+CREATE INDEX IF NOT EXISTS store_receipts_by_transaction ON store_receipts (transaction_id);
+)sql";
+
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
 /// index the file's own mode.
 const std::string& PrivatePath(const std::string& path) {
@@ -316,6 +328,7 @@ void StateDatabase::CreateSchema() {
             database.Execute(SchemaMails);
         }
         database.Execute(SchemaShop);
+        database.Execute(SchemaBattleDays);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

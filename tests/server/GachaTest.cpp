@@ -155,9 +155,9 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004,
     }
     Start();
     server->Game().options.drawSeed = 3;
-    auto drawn = [&](const Session& session) {
+    auto drawn = [&](const Session& session, int32_t times) {
         std::set<int32_t> pieces;
-        Answer<proto::GachaResultResp> draw = Draw(session, 2, 10);
+        Answer<proto::GachaResultResp> draw = Draw(session, 2, times);
         EXPECT_EQ(draw.code, 0);
         for (const proto::ItemEntity& item : draw.reply.items()) {
             if (item.type() == 1) {
@@ -166,13 +166,59 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004,
         }
         return pieces;
     };
-    Session guided = NewPlayer();
-    SetTutorialPhase(guided, 9);
+    // What one pull from the whole pool brings with this seed, for a player past the tutorial.
+    const std::set<int32_t> ordinary = drawn(NewPlayer(), 1);
+    ASSERT_NE(ordinary, std::set<int32_t>{5002});
+
+    Session many = NewPlayer();
+    SetTutorialPhase(many, 8);
     step = "10";
-    EXPECT_EQ(drawn(guided), std::set<int32_t>{5002}) << "5003 goes on carriers only, 5004 is less rare";
+    EXPECT_GT(drawn(many, 10).size(), 1u) << "the tutorial's draw is one pull; ten draw from the whole pool";
+
+    Session guided = NewPlayer();
+    SetTutorialPhase(guided, 8);
+    EXPECT_EQ(drawn(guided, 1), std::set<int32_t>{5002}) << "5003 goes on carriers only, 5004 is less rare";
     EXPECT_EQ(FetchStartData(guided).reply.tutorialstep(), 10);
+    EXPECT_EQ(drawn(guided, 1), ordinary) << "the guided draw was made: the header alone brings no second one";
     step.reset();
-    EXPECT_GT(drawn(guided).size(), 1u) << "later draws draw from the whole pool";
+    EXPECT_EQ(drawn(guided, 1), ordinary) << "later draws draw from the whole pool";
+
+    // The header names the guided draw, but only the stored phase just before it makes a draw the guided one.
+    step = "10";
+    for (int32_t phase : {0, 3, 7, 10, 12}) {
+        Session early = NewPlayer();
+        SetTutorialPhase(early, phase);
+        EXPECT_EQ(drawn(early, 1), ordinary) << "stored phase " << phase;
+    }
+    EXPECT_EQ(drawn(NewPlayer(), 1), ordinary) << "after the tutorial";
+    step.reset();
+}
+
+TEST_F(Gacha, TheTutorialsGuidedEquipmentDrawIsFreeOnceAndOnlyThere) {
+    // The phase stored before the guided draw, and the step the draw reports.
+    struct Case {
+        int32_t phase;
+        int32_t gacha;
+        int32_t times;
+        int32_t item;
+        int32_t paid;
+    };
+    for (Case draw : {Case{8, 2, 1, 1201, 0}, Case{9, 2, 1, 1201, 0}, Case{9, 2, 10, 1201, 1000},
+                      Case{3, 2, 1, 1201, 100}, Case{9, 5, 1, 1003, 1}}) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, draw.phase);
+        int32_t before = Item(session, draw.item);
+        step = "10";
+        ASSERT_EQ(Draw(session, draw.gacha, draw.times).code, 0);
+        EXPECT_EQ(before - Item(session, draw.item), draw.paid)
+            << "gacha " << draw.gacha << " x" << draw.times << " at phase " << draw.phase;
+        if (draw.paid == 0) {
+            // The draw moved the phase on: another one with the same step is paid.
+            ASSERT_EQ(Draw(session, draw.gacha, 1).code, 0);
+            EXPECT_EQ(before - Item(session, draw.item), 100);
+        }
+        step.reset();
+    }
 }
 
 TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {

@@ -373,11 +373,13 @@ TEST_F(Server, LoginBonusComesOnceADay) {
 
 TEST_F(Server, ChecksNamesOwnershipAndAmounts) {
     Session session = NewPlayer();
-    for (const char* name : {"", " ", "\tタブ", "あいうえおかきくけこさしすせそたち"}) {
+    for (const char* name :
+         {"", " ", "\tタブ", "あいうえおかきくけこさしすせそたち", "\u200b\u200d\ufeff", "提督\u202e"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ChangeName(*this, session, name).code, 14001);
     }
     EXPECT_EQ(ChangeName(*this, session, "あいうえおかきくけこさしすせそた").code, 0);
+    EXPECT_EQ(LinkPassword(*this, session, "\u2060\u200b", "Secret123").code, 1001) << "nor a handover name";
 
     auto secretary = [&](int32_t ship) {
         proto::ChangeShipReq request;
@@ -502,6 +504,26 @@ TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyForward) {
     proto::InitData data = FetchStartData(finished).reply;
     EXPECT_TRUE(data.tutorialclear());
     EXPECT_EQ(data.tutorialstep(), 16);
+}
+
+TEST_F(Server, SettingTheTutorialStepNeverMovesThePhaseBack) {
+    const struct {
+        int32_t phase;
+        int32_t step;
+        bool refused;
+        int32_t kept;
+    } cases[] = {{9, 3, true, 9}, {9, 9, false, 9}, {9, 12, false, 12}, {0, 17, true, 0}, {4, -1, true, 4}};
+    for (const auto& test : cases) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, test.phase);
+        proto::TutorialStep request;
+        request.set_step(test.step);
+        int code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                       return Profile()->SetTutorialStep(&context, request, &reply);
+                   }).code;
+        EXPECT_EQ(code != 0, test.refused) << test.phase << " to " << test.step;
+        EXPECT_EQ(FetchStartData(session).reply.tutorialstep(), test.kept) << test.phase << " to " << test.step;
+    }
 }
 
 TEST_F(Server, ScreenTutorialMaskOnlyGainsBits) {

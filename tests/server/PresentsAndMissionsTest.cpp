@@ -2,10 +2,13 @@
 // is granted twice.
 
 #include "ServerFixture.h"
+#include "platform/Database.h"
 #include "protocol/player/mail.grpc.pb.h"
 #include "protocol/player/quest.grpc.pb.h"
 #include "server/base/Faults.h"
+#include "server/base/ServerClock.h"
 #include "server/game/GameContext.h"
+#include "server/store/StateDatabase.h"
 
 #include <functional>
 #include <map>
@@ -98,6 +101,60 @@ TEST_F(PresentsAndMissions, EachMailIsReceivedOnItsOwnAndOnlyOnce) {
     EXPECT_EQ(again.reply.mailitem_size(), 0);
     EXPECT_EQ(Ids(Open(session, 99).reply.failedids()), (std::set<int32_t>{99}));
     EXPECT_EQ(Coins(session), coins + 500);
+}
+
+TEST_F(PresentsAndMissions, ALoginBonusThePlayerCannotHoldWaitsInThePresentBox) {
+    // A first-time table whose first day gives emblem 9901, of which a player holds one at most.
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(
+            "INSERT INTO LoginBonus VALUES (21, 2, 2, 2, 9901, 1, '', '', 1), (22, 2, 2, 2, 1201, 30, '', '', 2)");
+    }
+    Start();
+    Session session = NewPlayer();
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement give = db.Prepare("INSERT INTO items (player_id, item_id, amount) VALUES (?, 9901, 1)");
+        give.Bind(1, session.playerId);
+        give.Step();
+    });
+    auto bonuses = [](const proto::InitData& data) {
+        std::vector<int32_t> ids;
+        for (const auto& entry : data.loginbonusmap()) {
+            ids.push_back(entry.value());
+        }
+        return ids;
+    };
+    Answer<proto::InitData> first = FetchStartData(session);
+    ASSERT_EQ(first.code, 0);
+    EXPECT_EQ(bonuses(first.reply), std::vector<int32_t>{11}) << "the emblem was not received, so it is not named";
+    EXPECT_EQ(first.reply.itemmap().at(9901), 1);
+    const proto::MailInfo* kept = nullptr;
+    Answer<proto::MailResp> box = AllMail(session);
+    for (const proto::MailInfo& mail : box.reply.mailinfo()) {
+        if (mail.mailitem_size() == 1 && mail.mailitem(0).id() == 9901) {
+            kept = &mail;
+        }
+    }
+    ASSERT_NE(kept, nullptr) << "the day's emblem waits in the box";
+    EXPECT_NE(kept->description().find("1日目のログインボーナス"), std::string::npos) << kept->description();
+    EXPECT_EQ(kept->mailitem(0).num(), 1);
+    EXPECT_GT(kept->expiretime(), kept->sendtime());
+    const int32_t keptId = kept->id();
+
+    // The day is done: the next login gives the second day, and the box holds the first until there is room.
+    ServerClock& clock = server->Game().clock;
+    clock.SetOffset(clock.Offset() + 86400);
+    session.sessionToken = GameStart(session.playerId, session.token).reply.sessiontoken();
+    EXPECT_EQ(bonuses(FetchStartData(session).reply), (std::vector<int32_t>{12, 22}));
+    EXPECT_EQ(Open(session, keptId).code, 3002) << "still at the limit";
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement spend = db.Prepare("DELETE FROM items WHERE player_id = ? AND item_id = 9901");
+        spend.Bind(1, session.playerId);
+        spend.Step();
+    });
+    EXPECT_EQ(Ids(Open(session, keptId).reply.successids()), (std::set<int32_t>{keptId}));
+    EXPECT_EQ(FetchStartData(session).reply.itemmap().at(9901), 1);
 }
 
 TEST_F(PresentsAndMissions, CompleteMissionsPayOnceAndOthersAreRefused) {

@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 namespace zorvan::testing_server {
 namespace {
@@ -96,6 +97,24 @@ protected:
             return nlohmann::json::object();
         }
         return nlohmann::json::parse(nlohmann::json::parse(answer->body)["Payload"].get<std::string>());
+    }
+
+    Answer<proto::BuyItemResp> PayIos(const Session& session, const std::string& receiptBase64, int32_t slot = 102) {
+        proto::BuyIosReq request;
+        request.set_receiptbase64(receiptBase64);
+        request.set_shopid(1);
+        request.set_shopitemid(slot);
+        return Run<proto::BuyItemResp>(&session, [&](grpc::ClientContext& context, proto::BuyItemResp& reply) {
+            return proto::Store::NewStub(channel)->BuyIos(&context, request, &reply);
+        });
+    }
+    static std::string Base64(const std::string& text) {
+        std::string out(4 * ((text.size() + 2) / 3) + 1, '\0');
+        int written =
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        out.resize(static_cast<size_t>(written));
+        return out;
     }
 
     /// A receipt signed by a store that is not this server's.
@@ -253,6 +272,26 @@ TEST_F(Store, AReceiptForgedOrOfferedForOtherGoodsOrAnotherBuyerIsRefused) {
     ASSERT_EQ(PayAmazon(buyer, receiptId, "amzn1.account.A").code, 0);
     ASSERT_EQ(Pay(buyer, small["json"], small["signature"]).code, 0);
     EXPECT_EQ(Held(buyer, 1003), before + 200);
+}
+
+TEST_F(Store, OneOrderIsCreditedOnceWhicheverStoreCallBringsIt) {
+    // The App Store call takes the same signed purchase data, wrapped; the order is still the one sale.
+    for (bool androidFirst : {true, false}) {
+        Session session = NewPlayer();
+        const int32_t before = Held(session, 1003);
+        nlohmann::json sold = FromCounter("GooglePlay", "zorvan.crystal100", session.playerId);
+        const std::string wrapped = Base64(sold.dump());
+        Answer<proto::BuyItemResp> first =
+            androidFirst ? Pay(session, sold["json"], sold["signature"]) : PayIos(session, wrapped);
+        ASSERT_EQ(first.code, 0) << androidFirst;
+        EXPECT_EQ(Held(session, 1003), before + 100);
+        if (androidFirst) {
+            EXPECT_EQ(PayIos(session, wrapped).code, 12003);
+        } else {
+            EXPECT_EQ(Pay(session, sold["json"], sold["signature"]).code, 12006);
+        }
+        EXPECT_EQ(Held(session, 1003), before + 100) << androidFirst;
+    }
 }
 
 } // namespace

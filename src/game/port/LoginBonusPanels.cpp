@@ -1,5 +1,6 @@
 #include "game/port/LoginBonusPanels.h"
 
+#include "data/master/MasterDataManager.h"
 #include "data/model/ZorvanUtility.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Object.h"
@@ -8,6 +9,10 @@
 #include "ui/animation/UITweenSequence.h"
 #include "ui/items/ShipSprites.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace zorvan {
 
 void LoginBonusDaily::Reflect(TypeBuilder<LoginBonusDaily>& type) {
@@ -15,6 +20,7 @@ void LoginBonusDaily::Reflect(TypeBuilder<LoginBonusDaily>& type) {
         .Field("_periodText", &LoginBonusDaily::_periodText)
         .Field("_animationSeq", &LoginBonusDaily::_animationSeq)
         .Field("_zazudavImage", &LoginBonusDaily::_zazudavImage)
+        .Field("_todayText", &LoginBonusDaily::_todayText)
         .Method("OnClick", &LoginBonusDaily::OnClick);
 }
 
@@ -22,6 +28,7 @@ void LoginBonusSpecial::Reflect(TypeBuilder<LoginBonusSpecial>& type) {
     type.Field("bannerImage", &LoginBonusSpecial::bannerImage)
         .Field("_panel", &LoginBonusSpecial::_panel)
         .Field("_animationSeq", &LoginBonusSpecial::_animationSeq)
+        .Field("_todayText", &LoginBonusSpecial::_todayText)
         .Method("OnClick", &LoginBonusSpecial::OnClick);
 }
 
@@ -52,13 +59,46 @@ void PlayOutAndHide(Component& panel, const Ref<UITweenSequence>& sequence, std:
     });
 }
 
+void SetTodayText(const Ref<Label>& label, const std::vector<LoginBonusData>& list, int idToday) {
+    if (Label* text = label.Get()) {
+        text->SetText(LoginBonusTodayText(list, idToday));
+    }
+}
+
 } // namespace
+
+std::string LoginBonusTodayText(const std::vector<LoginBonusData>& list, int idToday) {
+    auto today =
+        std::find_if(list.begin(), list.end(), [&](const LoginBonusData& day) { return day.bonusId == idToday; });
+    if (today == list.end()) {
+        return {};
+    }
+    MasterDataManager& master = MasterDataManager::instance();
+    switch (today->type) {
+    case GameDefine::eAwardType::Item: {
+        auto row = master.masterItemData.Get(today->id);
+        return fmt::format("本日の{}×{}は所持品に加わりました", row ? row->Name : "報酬", today->num);
+    }
+    case GameDefine::eAwardType::Equipment: {
+        auto row = master.masterEquipmentData.Get(today->id);
+        return fmt::format("本日の{}は装備一覧に加わりました", row ? row->Name : "装備");
+    }
+    case GameDefine::eAwardType::Ship:
+        return "本日の艦船は艦隊に着任しました";
+    case GameDefine::eAwardType::Skin:
+        return "本日の衣装は衣装一覧に加わりました";
+    case GameDefine::eAwardType::Package:
+        return "本日の報酬は所持品に加わりました";
+    }
+    return {};
+}
 
 void LoginBonusDaily::CreateList(const std::vector<LoginBonusData>& list, int idToday,
                                  const std::shared_ptr<TemplateAsset>& plate) {
     if (LoginBonusGridAdapter* grid = _adapter.Get()) {
         grid->SetScrollList(list, idToday, plate);
     }
+    SetTodayText(_todayText, list, idToday);
 }
 
 void LoginBonusDaily::SetPeriodText(const std::string& text) {
@@ -105,6 +145,7 @@ void LoginBonusDaily::OnClick() {
 void LoginBonusSpecial::CreateList(const std::vector<LoginBonusData>& list, int today,
                                    const std::shared_ptr<TemplateAsset>& plate) {
     idToday = today;
+    SetTodayText(_todayText, list, idToday);
     RectTransform* panel = _panel.Get();
     if (!panel || !plate) {
         return;

@@ -13,6 +13,10 @@ class LoginBonusGridAdapter;
 class LoginBonusPlate;
 class UITweenSequence;
 
+/// What a panel says of today's reward: that the login gave it and where it now is, since the counters already
+/// hold it when the panel shows; empty when the list has no day of `idToday`.
+std::string LoginBonusTodayText(const std::vector<LoginBonusData>& list, int idToday);
+
 /// The daily bonus: a scrolling grid of the whole table's days with the secretary beside it.
 class LoginBonusDaily : public Component, public ILoginBonusHandler {
 public:
@@ -20,6 +24,7 @@ public:
     Ref<Label> _periodText;
     Ref<UITweenSequence> _animationSeq;
     Ref<Image> _zazudavImage;
+    Ref<Label> _todayText;
     std::function<void()> _showNext;
     int _zazudavSkinId = 0;
 
@@ -43,6 +48,7 @@ public:
     Ref<RectTransform> _panel;
     Ref<UITweenSequence> _animationSeq;
     Ref<LoginBonusPlate> _plateToday;
+    Ref<Label> _todayText;
     std::function<void()> _showNext;
 
     void CreateList(const std::vector<LoginBonusData>& list, int today,
