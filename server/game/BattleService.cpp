@@ -299,6 +299,9 @@ grpc::Status BattleService::UpdateDeckPos(grpc::ServerContext* context, const pr
 grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const proto::EnterBattleReq* request,
                                         proto::BattleStartResp* response) {
     return calls.Run(context, "Battle.EnterBattle", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Battle.EnterBattle", *response)) {
+            return;
+        }
         Database& db = scope.db;
         Sorties::Sortie sortie = Sorties::Require(db, scope.player, request->mapid(), scope.now);
         const Point& stage = StageOf(scope.master, sortie.mapId, request->stageid());
@@ -362,6 +365,7 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
         Sorties::Save(db, scope.player, sortie);
         response->set_key(key);
         *response->mutable_playerstatus() = Players::Status(db, scope.master, scope.player, scope.now);
+        Replies::Keep(scope, "Battle.EnterBattle", *response);
     });
 }
 

@@ -1,6 +1,7 @@
 // Friend requests and their answers, the candidate searches, stories and the support ship, over a real channel.
 
 #include "ServerFixture.h"
+#include "core/Log.h"
 #include "platform/Database.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
@@ -10,6 +11,7 @@
 #include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
 
+#include <mutex>
 #include <set>
 
 namespace zorvan::testing_server {
@@ -146,6 +148,43 @@ TEST_F(Social, RequestsAreAnsweredAndFriendshipsKeptFromBothSides) {
         EXPECT_EQ(Friend(a, a.playerId, which), 3) << which;
         EXPECT_EQ(Friend(a, "no-such-player", which), 7007) << which;
     }
+}
+
+TEST_F(Social, AnIdTheCallerSentIsCutAndEscapedWhereverTheServerEchoesIt) {
+    Session self = NewPlayer();
+    std::mutex guard;
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel, std::string_view text) {
+        std::lock_guard lock(guard);
+        lines.emplace_back(text);
+    });
+    const std::string ids[] = {"ghost\n[Game] a line of the caller's", "\x1b[2J\x1b[31mred", std::string("cut\0off", 7),
+                               "\u202eevil", std::string(9000, '7')};
+    auto stub = proto::Friends::NewStub(channel);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id.substr(0, 20));
+        for (int which : {Request, Accept, Refuse, Delete}) {
+            EXPECT_EQ(Friend(self, id, which), 7007) << which;
+        }
+        grpc::ClientContext context;
+        Authorize(context, self);
+        proto::FriendReq request;
+        request.set_friendid(id);
+        proto::FriendShip reply;
+        grpc::Status status = stub->SearchFriend(&context, request, &reply);
+        EXPECT_EQ(StatusCodeOf(status), 7007) << "the game's own code, not the transport's for too long a detail";
+        EXPECT_LE(status.error_message().size(), 1000u);
+        EXPECT_EQ(status.error_message().find_first_of(std::string("\n\x1b\0", 3)), std::string::npos);
+    }
+    Log::SetSink({});
+    bool named = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_of(std::string("\n\r\x1b\0", 4)), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+        EXPECT_LE(line.size(), 1000u);
+        named = named || line.find("ghost\\n[Game] a line of the caller's") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "the id is still shown, escaped";
 }
 
 TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {

@@ -266,6 +266,27 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
 }
 
+TEST_F(Sortie, AnEntryRepeatedUnderItsRequestIdIsAnsweredWithItsKeyAndChargedOnce) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    const int32_t coins = Held(1201);
+    requestId = "enter-1";
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    ASSERT_EQ(entered.code, 0);
+    Answer<proto::BattleStartResp> again = Enter(Red);
+    ASSERT_EQ(again.code, 0) << "the same entry, retried";
+    EXPECT_EQ(again.reply.key(), entered.reply.key());
+    EXPECT_EQ(Held(1201), coins - 2);
+    requestId.clear();
+    ASSERT_EQ(
+        Report(Result(again.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}))
+            .code,
+        0)
+        << "the key still opens the battle";
+    requestId = "enter-2";
+    ASSERT_EQ(Enter(Red).code, 0);
+    EXPECT_EQ(Held(1201), coins - 10 + 100 - 2) << "a new entry pays its quarter";
+}
+
 TEST_F(Sortie, DailyAndWeeklyMissionsCountOnlyTheBattlesOfTheirOwnRound) {
     server.reset();
     {
