@@ -164,6 +164,12 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         ship.skillCosts = {row.Int("ActiveSkillCost"), row.Int("PassiveSkill1Cost"), row.Int("PassiveSkill2Cost")};
         ship.templateId = row.Int("TemplateId");
         ship.weightLimit = row.Int("WeightLimit");
+        ship.maxLevel = row.Int("MaxLevel");
+        ship.growthLine = row.Int("GrowthLine");
+        ship.initialAntiAir = row.Int("InitialAAPower");
+        ship.maxAntiAir = row.Int("MaxAAPower");
+        ship.airSupremacy = row.Int("AirSupremacy");
+        ship.scouting = row.Int("Scouting");
         ship.nodes = NodePositions(row.Text("AttrPosition"));
         master.ships.try_emplace(ship.id, ship);
     });
@@ -218,7 +224,14 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         master.equipmentWeight[row.Int("Id")] = row.Int("Weight");
         master.equipmentPlaces[row.Int("Id")] = {
             {{row.Int("SlotType1"), row.Int("ShipType1")}, {row.Int("SlotType2"), row.Int("ShipType2")}}};
+        master.equipmentFigures[row.Int("Id")] = {{
+            {row.Int("GrowthType1"), row.Int("Type1Min"), row.Int("Type1Max")},
+            {row.Int("GrowthType2"), row.Int("Type2Min"), row.Int("Type2Max")},
+            {row.Int("AddStatus1"), row.Int("AddStatusValue1"), row.Int("AddStatusValue1")},
+            {row.Int("AddStatus2"), row.Int("AddStatusValue2"), row.Int("AddStatusValue2")},
+        }};
     });
+    ForEachRow(database, "Growth", [&](const Row& row) { master.growth[row.Int("Id")] = row.Int("Value"); });
     ForEachRow(database, "EquipmentExp", [&](const Row& row) { master.equipmentExp[row.Int("Id")] = row.Int("Exp"); });
     ForEachRow(database, "ShortMessage", [&](const Row& row) {
         master.shortMessages[row.Int("Id")] = {row.Int("ShipId"), row.Int("TriggerLp"), row.Int("TriggerMapId")};

@@ -24,6 +24,12 @@ struct MasterSnapshot {
         int32_t templateId = 0;                    ///< the reinforcement layout
         std::map<int32_t, int32_t> nodes;          ///< reinforcement position to its node
         int32_t weightLimit = 0;                   ///< the weight of equipment she carries, before reinforcement
+        int32_t maxLevel = 0;
+        int32_t growthLine = 0;     ///< the growth rows her figures follow from level to level
+        int32_t initialAntiAir = 0; ///< anti-air at level 1, before love and equipment
+        int32_t maxAntiAir = 0;     ///< anti-air at the growth line's end
+        int32_t airSupremacy = 0;
+        int32_t scouting = 0;
     };
     /// A ship's skill: how many reinforcement levels unlock it, and its highest level.
     struct Skill {
@@ -220,6 +226,15 @@ struct MasterSnapshot {
     std::set<int32_t> equipment;
     std::map<int32_t, int32_t> equipmentRarity; ///< equipment id to its rarity
     std::map<int32_t, int32_t> equipmentWeight; ///< equipment id to its weight
+    /// What a piece adds to a figure: `attr` (a unit attribute number) by `min` at level 0, a tenth of the way to
+    /// `max` per level; a fixed bonus has `min` and `max` alike.
+    struct PieceFigure {
+        int32_t attr = 0;
+        int32_t min = 0;
+        int32_t max = 0;
+    };
+    std::map<int32_t, std::array<PieceFigure, 4>> equipmentFigures; ///< two growing figures, then two fixed ones
+    std::map<int32_t, int32_t> growth;                              ///< growth row id to its millionths
     /// Where a piece of equipment goes, by its id: up to two pairs of a slot kind and the bits of the ship types
     /// that may carry it there; a kind of 0 is no pair.
     std::map<int32_t, std::array<std::pair<int32_t, int32_t>, 2>> equipmentPlaces;

@@ -5,6 +5,7 @@
 #include "server/game/BattleKeys.h"
 #include "server/game/Calls.h"
 #include "server/game/EventSupports.h"
+#include "server/game/FleetFigures.h"
 #include "server/game/Fleets.h"
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
@@ -105,6 +106,30 @@ void Heal(Database& db, std::string_view player, Sorties::Sortie& sortie, const 
     }
 }
 
+/// The fleet's totals from the stored ships and what they wear, the support ship included.
+FleetFigures::Totals FiguresOf(Database& db, const MasterSnapshot& master, const std::string& player,
+                               const Sorties::Sortie& sortie) {
+    FleetFigures::Totals sum;
+    for (int32_t member : sortie.members) {
+        std::optional<proto::ShipStatus> ship;
+        std::vector<proto::EquipmentStatus> pieces;
+        if (member > 0) {
+            ship = Inventory::Ship(db, player, member);
+            pieces = Inventory::Equipment(db, player, member);
+        } else if (member == -1 && EventSupports::IsEventId(sortie.supportPid)) {
+            ship = EventSupports::Ship(master, sortie.supportPid);
+            pieces = EventSupports::Equipment(master, sortie.supportPid);
+        } else if (member == -1) {
+            ship = Inventory::Ship(db, sortie.supportPid, sortie.supportShip);
+            pieces = Inventory::Equipment(db, sortie.supportPid, sortie.supportShip);
+        }
+        if (ship) {
+            FleetFigures::Add(sum, FleetFigures::OfShip(master, *ship, pieces));
+        }
+    }
+    return sum;
+}
+
 } // namespace
 
 grpc::Status BattleService::AllMapInfo(grpc::ServerContext* context, const proto::EmptyMessage*,
@@ -168,9 +193,6 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
         sortie.startTime = scope.now;
         const MasterSnapshot::Lane& lane = *scope.master.FindLane(mapId);
         sortie.revivesLeft = lane.hasReviveLimit ? std::max(lane.reviveTimes, 0) : SortieRules::UnlimitedRevives;
-        sortie.scouting = std::max(request->radorval(), 0);
-        sortie.antiAir = std::max(request->aaval(), 0);
-        sortie.airSupremacy = std::max(request->airsupremacyval(), 0);
 
         const std::string& friendId = request->friendid();
         if (EventSupports::IsEventId(friendId)) {
@@ -217,6 +239,19 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
             std::find(sortie.members.begin(), sortie.members.end(), -1) == sortie.members.end()) {
             Invalid("the fleet has no place for the support ship");
         }
+        // The client sends the totals its formation screen shows; the server works them out from the stored
+        // fleet and takes only its own, so a caller that claims other totals is refused.
+        FleetFigures::Totals figures = FiguresOf(db, scope.master, player, sortie);
+        FleetFigures::Totals claimed{request->radorval(), request->aaval(), request->airsupremacyval()};
+        if (claimed != figures) {
+            NotSatisfied(fmt::format("the fleet's scouting, anti-air and air supremacy are {}, {} and {}, not {}, {} "
+                                     "and {}",
+                                     figures.scouting, figures.antiAir, figures.airSupremacy, claimed.scouting,
+                                     claimed.antiAir, claimed.airSupremacy));
+        }
+        sortie.scouting = figures.scouting;
+        sortie.antiAir = figures.antiAir;
+        sortie.airSupremacy = figures.airSupremacy;
         Sorties::Touch(db, scope.master, player, mapId);
         Sorties::Pass(db, player, mapId, start.id);
         Sorties::Save(db, player, sortie);

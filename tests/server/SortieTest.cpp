@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <set>
 
@@ -98,15 +99,18 @@ public:
         });
     }
 
-    Answer<proto::MapInfoResp> Begin(int32_t mapId, int32_t stageId, const std::string& friendId = "") {
+    /// Begins a sortie with fleet 1, claiming the totals `figures` (scouting, anti-air, air supremacy); the
+    /// fixture's ships have none.
+    Answer<proto::MapInfoResp> Begin(int32_t mapId, int32_t stageId, const std::string& friendId = "",
+                                     std::array<int32_t, 3> figures = {}) {
         proto::SetStarPointAndTeamReq request;
         request.set_deckid(1);
         request.set_mapid(mapId);
         request.set_stageid(stageId);
         request.set_friendid(friendId);
-        request.set_radorval(100);
-        request.set_aaval(200);
-        request.set_airsupremacyval(30);
+        request.set_radorval(figures[0]);
+        request.set_aaval(figures[1]);
+        request.set_airsupremacyval(figures[2]);
         return Call<proto::MapInfoResp>(&proto::Battle::Stub::SetStartPointAndTeam, request);
     }
 
@@ -622,6 +626,50 @@ TEST_F(Sortie, SupportShipsComeFromFriendsAndSeededPlayersWithTheirEquipment) {
         });
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(list.reply.ships_size(), 0) << "a request is no friendship yet";
+}
+
+/// Ships with figures: each scouts 5 and has anti-air from 10 at level 1 to 110 at level 100, a quarter of the
+/// way at level 1; ship 96 has an air supremacy of 40; the piece 5001 that ship 1 wears scouts 4 (14 at level 10)
+/// and adds 3 anti-air.
+class FiguredSortie : public Sortie {
+public:
+    void AddContent(const std::filesystem::path& file) override {
+        Database db(file.string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Ship ADD COLUMN MaxLevel INT; ALTER TABLE Ship ADD COLUMN GrowthLine INT;
+ALTER TABLE Ship ADD COLUMN InitialAAPower INT; ALTER TABLE Ship ADD COLUMN MaxAAPower INT;
+ALTER TABLE Ship ADD COLUMN AirSupremacy INT; ALTER TABLE Ship ADD COLUMN Scouting INT;
+UPDATE Ship SET MaxLevel = 100, GrowthLine = 1, InitialAAPower = 10, MaxAAPower = 110, AirSupremacy = 0,
+                Scouting = 5;
+UPDATE Ship SET AirSupremacy = 40 WHERE Id = 96;
+CREATE TABLE Growth (Id INTEGER PRIMARY KEY, Value INT);
+INSERT INTO Growth VALUES (10001, 250000), (10100, 1000000);
+ALTER TABLE Equipment ADD COLUMN GrowthType1 INT; ALTER TABLE Equipment ADD COLUMN Type1Min INT;
+ALTER TABLE Equipment ADD COLUMN Type1Max INT; ALTER TABLE Equipment ADD COLUMN AddStatus1 INT;
+ALTER TABLE Equipment ADD COLUMN AddStatusValue1 INT;
+UPDATE Equipment SET GrowthType1 = 33, Type1Min = 4, Type1Max = 14, AddStatus1 = 31, AddStatusValue1 = 3;
+)sql");
+    }
+};
+
+TEST_F(FiguredSortie, TheStageValuesComeFromTheFleetTheServerHoldsNotFromTheCaller) {
+    // Four ships at level 1: scouting 4 x 5 + 4, anti-air 4 x 35 + 3, air supremacy 40.
+    const std::array<int32_t, 3> honest = {24, 143, 40};
+    struct Case {
+        std::array<int32_t, 3> claimed;
+        const char* what;
+    };
+    for (Case c : {Case{{100000, 143, 40}, "a huge scouting"}, Case{{25, 143, 40}, "one scouting too many"},
+                   Case{{24, 142, 40}, "one anti-air too few"}, Case{{24, 143, 400}, "ten times the air"},
+                   Case{{0, 0, 0}, "nothing at all"}}) {
+        EXPECT_EQ(Begin(Lane, Home, "", c.claimed).code, 2001) << c.what;
+    }
+    Answer<proto::MapInfoResp> begun = Begin(Lane, Home, "", honest);
+    ASSERT_EQ(begun.code, 0) << "the totals the client works out";
+    // Red is a level-2 point: its enemy scouts 36, so 24 gives the first radar level.
+    ASSERT_TRUE(begun.reply.stageinfos().contains(Red));
+    EXPECT_EQ(begun.reply.stageinfos().at(Red).radarlv(), 1);
+    EXPECT_EQ(begun.reply.stageinfos().at(Red).hitincrease(), 4);
 }
 
 /// A running event (7) lends ship 1 at level 3 on the lanes of its harbor 5 (lane 500: a start and a battle); an

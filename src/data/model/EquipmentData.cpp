@@ -1,7 +1,7 @@
 #include "data/model/EquipmentData.h"
 
-#include "core/FixedPoint.h"
 #include "core/Log.h"
+#include "core/StatGrowth.h"
 #include "data/master/MasterDataManager.h"
 
 namespace zorvan {
@@ -9,8 +9,7 @@ namespace zorvan {
 namespace {
 
 int Grow(int min, int max, int level) {
-    FixedPoint t = FixedPoint(level) * FixedPoint::Tenth;
-    return FixedPoint::Lerp(FixedPoint(min), FixedPoint(max), t).ToInt();
+    return StatGrowth::PieceAt(min, max, level);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "data/model/ExtensionMethods.h"
 
-#include "core/FixedPoint.h"
+#include "core/StatGrowth.h"
 #include "data/master/MasterDataManager.h"
 
 #include <algorithm>
@@ -8,9 +8,6 @@
 namespace zorvan {
 
 namespace {
-
-/// The battle's constant one million: growth values are millionths.
-const FixedPoint M = FixedPoint(1000000);
 
 std::vector<std::shared_ptr<const Equipment>> LookUp(const std::vector<int>& ids, bool excludeNull) {
     std::vector<std::shared_ptr<const Equipment>> rows;
@@ -36,8 +33,7 @@ int ExtensionMethods::GrowthInterpolation(const Ship& data, int min, int max, in
     if (!growth) {
         return min;
     }
-    FixedPoint t = FixedPoint(growth->Value) / M;
-    return FixedPoint::Lerp(FixedPoint(min), FixedPoint(max), t).ToInt();
+    return StatGrowth::Between(min, max, growth->Value);
 }
 
 int ExtensionMethods::Hp(const Ship& data, int level) {

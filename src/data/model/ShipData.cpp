@@ -1,6 +1,7 @@
 #include "data/model/ShipData.h"
 
 #include "core/Log.h"
+#include "core/StatGrowth.h"
 #include "data/master/MasterDataManager.h"
 #include "data/model/EquipSlotClass.h"
 #include "data/model/ExtensionMethods.h"
@@ -9,7 +10,6 @@
 #include "protocol/OrderedEntries.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace zorvan {
 
@@ -34,16 +34,6 @@ std::vector<int32_t> AttrPositionNodes(const std::string& attrPosition) {
 
 std::shared_ptr<const ShipStrength> Node(int32_t id) {
     return MasterDataManager::instance().masterShipStrengthData.Get(id);
-}
-
-// Every 20 love points add one percent, rounded up. Single precision on purpose, each step rounded on its own so
-// that every device gets the same bits.
-int32_t WithLoveBonus(int32_t base, int32_t loveIndex) {
-    float steps = static_cast<float>(loveIndex / 20);
-    float factor = steps / 100.0f;
-    factor = factor + 1.0f;
-    float bonus = static_cast<float>(base) * factor;
-    return static_cast<int32_t>(std::ceil(bonus));
 }
 
 } // namespace
@@ -151,7 +141,7 @@ ShipWorkData::ShipData::AttrValue ShipWorkData::ShipData::GetAttr(UnitAttr attr)
     value.baseValue = masterData ? ExtensionMethods::GetAttr(*masterData, attr, level) : 0;
     if (attr == UnitAttr::MaxHp || attr == UnitAttr::GunPower || attr == UnitAttr::TorpedoPower ||
         attr == UnitAttr::AntiAir) {
-        value.baseValue = WithLoveBonus(value.baseValue, loveIndex);
+        value.baseValue = StatGrowth::WithLoveBonus(value.baseValue, loveIndex);
     }
 
     for (const auto& [slot, uuid] : equipDict) {
