@@ -1,9 +1,11 @@
 #include "server/content/ContentNode.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
 #include "server/base/ServerClock.h"
+#include "server/content/ByteRange.h"
 #include "server/content/HttpServer.h"
 #include "server/content/StoreCounter.h"
 #include "server/content/WeatherOverride.h"
@@ -14,6 +16,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -66,10 +69,17 @@ std::optional<double> Coordinate(const httplib::Request& request, const char* na
     std::string text = request.get_param_value(name);
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < -limit || value > limit) {
+    // "nan" and "inf" read as numbers too, and no comparison puts a NaN out of range.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < -limit ||
+        value > limit) {
         return std::nullopt;
     }
     return value;
+}
+
+// Only the start of what a caller asked for goes into the log, and nothing of it that could end or colour a line.
+std::string Shown(const std::string& text) {
+    return PrintableText(text, 200);
 }
 
 } // namespace
@@ -94,12 +104,25 @@ ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& fault
             try {
                 std::rethrow_exception(failure);
             } catch (const std::exception& error) {
-                Log::Error("[Content] {} {} failed: {}", request.method, request.path, error.what());
+                Log::Error("[Content] {} {} failed: {}", Shown(request.method), Shown(request.path), error.what());
             } catch (...) {
-                Log::Error("[Content] {} {} failed", request.method, request.path);
+                Log::Error("[Content] {} {} failed", Shown(request.method), Shown(request.path));
             }
             response.status = 500;
         });
+    // A Range header that the library cannot read is refused before it reaches `Serve`; the refusal still says how
+    // long the file is.
+    server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (response.status != 416 || response.has_header("Content-Range")) {
+            return;
+        }
+        std::error_code error;
+        std::optional<std::filesystem::path> file = this->layout.Resolve(request.path);
+        uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0;
+        if (file && !error) {
+            response.set_header("Content-Range", fmt::format("bytes */{}", size));
+        }
+    });
 }
 
 ContentNode::~ContentNode() {
@@ -128,6 +151,10 @@ void ContentNode::Stop() {
 }
 
 void ContentNode::Serve(const httplib::Request& request, httplib::Response& response) {
+    // The library would cut every answer again by the ranges it read, a refusal's text too, and it computes a range
+    // past the end as a negative length; `ServeFile` answers the Range header itself. The request is the library's
+    // own object, which it hands over as const only.
+    const_cast<httplib::Request&>(request).ranges.clear();
     int64_t number = faults.Hear(request.method + " " + request.path);
     // Counted while the handler runs, a stall included: what a test needs to see how many requests overlap.
     struct Answering {
@@ -184,19 +211,34 @@ void ContentNode::ServeFile(const httplib::Request& request, httplib::Response& 
         response.status = 304;
         return;
     }
-    // A cut answer promises the whole file and closes the connection after half of it.
-    size_t end = cut ? static_cast<size_t>(size / 2) : static_cast<size_t>(size);
+    ByteRange range{ByteRange::Kind::Whole, 0, size};
+    if (request.has_header("Range")) {
+        range = ByteRange::Read(request.get_header_value("Range"), size);
+    }
+    if (range.kind == ByteRange::Kind::Unsatisfiable) {
+        response.status = 416;
+        response.set_header("Content-Range", fmt::format("bytes */{}", size));
+        return;
+    }
+    if (range.kind == ByteRange::Kind::Part) {
+        response.status = 206;
+        response.set_header("Content-Range",
+                            fmt::format("bytes {}-{}/{}", range.first, range.first + range.length - 1, size));
+    }
+    // A cut answer promises all it was asked for and closes the connection after half of it.
+    size_t end = cut ? static_cast<size_t>(range.length / 2) : static_cast<size_t>(range.length);
     std::string path = file->string();
     response.set_content_provider(
-        static_cast<size_t>(size), MediaType(*file),
-        [path, end, stream = std::make_shared<std::ifstream>()](size_t offset, size_t length, httplib::DataSink& sink) {
+        static_cast<size_t>(range.length), MediaType(*file),
+        [path, end, start = range.first, stream = std::make_shared<std::ifstream>()](size_t offset, size_t length,
+                                                                                     httplib::DataSink& sink) {
             if (offset >= end) {
                 return false;
             }
             if (!stream->is_open()) {
                 stream->open(path, std::ios::binary);
             }
-            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->seekg(static_cast<std::streamoff>(start + offset));
             std::string buffer(std::min<size_t>({length, end - offset, size_t{1} << 16}), '\0');
             stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             std::streamsize read = stream->gcount();

@@ -22,10 +22,11 @@ class ServerClock;
 
 /// The HTTP server that stands in for the content delivery network, the notice host, the web page host and the
 /// weather service. A notice that is up (`Notices`) is served in place of the notice file. GET and HEAD answer with
-/// "Content-Length" and a strong "ETag"; a request whose "If-None-Match" names the current tag gets 304. Every address
-/// that `ContentLayout` does not resolve is 404. A slow client holds up no other (`NewHttpServer`). With a store's
-/// signer it also stands in for the app store: POST "/store/purchase" sells as `StoreCounter` does (400 for a
-/// request that is not one).
+/// "Content-Length" and a strong "ETag"; a request whose "If-None-Match" names the current tag gets 304. A "Range" of
+/// one byte range gets 206 with that part (`ByteRange`), one that starts past the end 416 with "Content-Range:
+/// bytes */{length}". Every address that `ContentLayout` does not resolve is 404. A slow client holds up no other
+/// (`NewHttpServer`). With a store's signer it also stands in for the app store: POST "/store/purchase" sells as
+/// `StoreCounter` does (400 for a request that is not one).
 class ContentNode {
 public:
     ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices,

@@ -236,6 +236,9 @@ MasterSnapshot MasterData::Read(const std::string& path) {
             master.events[row.Int("EventId")] = {row.Int("EventType"), row.Text("StartTime"), row.Text("EndTime")};
         }
     });
+    ForEachRow(database, "EventSupport", [&](const Row& row) {
+        master.eventSupports.push_back({row.Int("EventId"), row.Int("HarborId"), row.Int("ShipId"), row.Int("Level")});
+    });
     ForEachRow(database, "Shop", [&](const Row& row) {
         if (row.Int("IsAvailable") == 1) {
             master.shops.push_back({row.Int("Id"), row.Int("ShopType"), row.Int("TableId"),

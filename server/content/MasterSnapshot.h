@@ -252,6 +252,14 @@ struct MasterSnapshot {
         std::string endTime;
     };
     std::map<int32_t, Event> events;
+    /// A ship that an event lends as a special support on the lanes of one harbor while the event runs.
+    struct EventSupport {
+        int32_t eventId = 0;
+        int32_t harborId = 0;
+        int32_t shipId = 0;
+        int32_t level = 0;
+    };
+    std::vector<EventSupport> eventSupports; ///< in table order
     /// What a story's first reading pays, by row id: the item `Param2` times `Value`; stories that pay nothing
     /// are absent.
     std::map<int32_t, std::pair<int32_t, int32_t>> storyRewards;

@@ -105,6 +105,11 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
         };
     };
     server->Post("/clock", handle([this](const httplib::Request& request) {
+                     // "add" moves the clock on from where it stands, as time passing does.
+                     if (request.has_param("add")) {
+                         this->game.clock.SetOffset(this->game.clock.Offset() + Integer(request, "add"));
+                         return std::string("ok");
+                     }
                      if (!request.has_param("weekday")) {
                          this->game.clock.SetOffset(Integer(request, "offset"));
                          return std::string("ok");

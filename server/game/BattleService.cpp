@@ -4,6 +4,7 @@
 #include "server/content/MasterSnapshot.h"
 #include "server/game/BattleKeys.h"
 #include "server/game/Calls.h"
+#include "server/game/EventSupports.h"
 #include "server/game/Fleets.h"
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
@@ -172,7 +173,17 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
         sortie.airSupremacy = std::max(request->airsupremacyval(), 0);
 
         const std::string& friendId = request->friendid();
-        if (!friendId.empty()) {
+        if (EventSupports::IsEventId(friendId)) {
+            // A special support is one that the event running on this map's harbor lends, never a player.
+            std::optional<MasterSnapshot::EventSupport> lent =
+                EventSupports::Find(scope.master, friendId, lane.harborId, scope.now);
+            if (!lent) {
+                Invalid(fmt::format("map {} lends no special support {}", mapId, friendId));
+            }
+            sortie.supportPid = friendId;
+            sortie.supportShip = lent->shipId;
+            sortie.supportHp = SortieRules::FullHp;
+        } else if (!friendId.empty()) {
             std::optional<Players::Record> owner = friendId == player ? std::nullopt : Players::Find(db, friendId);
             if (!owner || owner->supportShip == 0 || !Inventory::OwnsShip(db, friendId, owner->supportShip)) {
                 Invalid(fmt::format("player {} lends no support ship", friendId));
@@ -253,6 +264,9 @@ grpc::Status BattleService::UpdateDeckPos(grpc::ServerContext* context, const pr
 grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const proto::EnterBattleReq* request,
                                         proto::BattleStartResp* response) {
     return calls.Run(context, "Battle.EnterBattle", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Battle.EnterBattle", *response)) {
+            return;
+        }
         Database& db = scope.db;
         Sorties::Sortie sortie = Sorties::Require(db, scope.player, request->mapid(), scope.now);
         const Point& stage = StageOf(scope.master, sortie.mapId, request->stageid());
@@ -274,7 +288,7 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
             if (member == 0) {
                 continue;
             }
-            std::optional<proto::ShipStatus> ship = Sorties::SortieShip(db, scope.player, sortie, member);
+            std::optional<proto::ShipStatus> ship = Sorties::SortieShip(db, scope.master, scope.player, sortie, member);
             if (!ship) {
                 continue;
             }
@@ -316,6 +330,7 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
         Sorties::Save(db, scope.player, sortie);
         response->set_key(key);
         *response->mutable_playerstatus() = Players::Status(db, scope.master, scope.player, scope.now);
+        Replies::Keep(scope, "Battle.EnterBattle", *response);
     });
 }
 
@@ -331,7 +346,8 @@ grpc::Status BattleService::ReviveShip(grpc::ServerContext* context, const proto
         if (shipId == 0 || std::find(sortie.members.begin(), sortie.members.end(), shipId) == sortie.members.end()) {
             Invalid(fmt::format("ship {} is not in the sortie", shipId));
         }
-        std::optional<proto::ShipStatus> ship = Sorties::SortieShip(scope.db, scope.player, sortie, shipId);
+        std::optional<proto::ShipStatus> ship =
+            Sorties::SortieShip(scope.db, scope.master, scope.player, sortie, shipId);
         if (!ship) {
             Invalid(fmt::format("ship {} is not in the sortie", shipId));
         }

@@ -3,6 +3,7 @@
 #include "server/game/GameContext.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ public:
     std::optional<int32_t> tutorialStep;
     /// Set by rules whose call succeeds without reaching the step it reports, as a lost battle does.
     bool tutorialStepHeld = false;
+    /// Set by rules whose answer is long to put together and only reads: it runs once the call's changes are kept,
+    /// in a snapshot of its own (`StateDatabase::Read`), so that it holds up no other player's call. It outlives the
+    /// scope, so it takes what it needs by value, the master data excepted, which lasts the whole call.
+    std::function<void(Database&)> reply;
 
 private:
     const grpc::ServerContext& context;

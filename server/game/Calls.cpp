@@ -1,6 +1,7 @@
 #include "server/game/Calls.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
 #include "platform/Database.h"
 #include "protocol/StatusCode.h"
 #include "server/base/Faults.h"
@@ -49,6 +50,11 @@ std::optional<int32_t> Number(const std::optional<std::string>& text) {
     return value;
 }
 
+// A refusal's detail often names what the caller sent (an id, a name); it goes into the log and the answer's
+// trailers, so a newline or a terminal escape in it must not start a log line of its own, and a long one must not
+// pass the transport's limit on metadata, which would turn the game's refusal into a transport error.
+constexpr size_t LongestDetail = 200;
+
 } // namespace
 
 std::string SessionHash(const CallScope& scope) {
@@ -85,6 +91,16 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     Headers headers;
     std::string player;
     grpc::Status status;
+    // A player's calls run one at a time, from the slow work before the transaction to the answer after it, and
+    // other players' calls go on meanwhile. The id is the one the caller claims: the session is checked inside.
+    std::unique_ptr<PlayerLocks::Hold> hold;
+    if (access == Access::Session) {
+        auto claimed = context->client_metadata().find("playerid");
+        hold = game.state.LockPlayer(claimed == context->client_metadata().end()
+                                         ? std::string()
+                                         : std::string(claimed->second.data(), claimed->second.size()));
+    }
+    std::function<void(Database&)> reply;
     try {
         if (prepare) {
             prepare();
@@ -112,11 +128,16 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             if (scope.missionCompleted) {
                 headers.emplace_back("quest", "1");
             }
+            reply = std::move(scope.reply);
         });
+        if (reply) {
+            game.state.Read(reply);
+        }
     } catch (const GameError& refused) {
-        status = StatusWithCode(refused.code, refused.what());
+        std::string detail = PrintableText(refused.what(), LongestDetail);
+        status = StatusWithCode(refused.code, detail);
         headers = refused.headers;
-        Log::Info("[Game] {} refused with {}: {}", method, refused.code, refused.what());
+        Log::Info("[Game] {} refused with {}: {}", method, refused.code, detail);
         if (refused.keep) {
             try {
                 game.state.Transaction([&](Database& db) { refused.keep(db); });
@@ -136,7 +157,7 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             }
         }
     } catch (const std::exception& error) {
-        Log::Error("[Game] {} failed: {}", method, error.what());
+        Log::Error("[Game] {} failed: {}", method, PrintableText(error.what(), LongestDetail));
         status = grpc::Status(grpc::StatusCode::INTERNAL, "the server failed");
         headers.clear();
     }
@@ -146,6 +167,8 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     for (const auto& [key, value] : headers) {
         context->AddInitialMetadata(key, value);
     }
+    // The work is done: an answer that a test holds back holds up none of the player's next calls.
+    hold.reset();
     if (fault && fault->kind == Fault::Kind::Hold) {
         Log::Info("[Game] {} held as a test asked", method);
         game.faults.Hold(fault->stallMilliseconds);

@@ -7,6 +7,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
+#include "server/game/Replies.h"
 #include "server/game/Sorties.h"
 
 #include <fmt/format.h>
@@ -31,10 +32,8 @@ constexpr int32_t SlotCount = 5;
 }
 
 proto::EquipmentStatus RequirePiece(CallScope& scope, const std::string& uuid) {
-    for (proto::EquipmentStatus& piece : Inventory::Equipment(scope.db, scope.player)) {
-        if (piece.uuid() == uuid) {
-            return piece;
-        }
+    if (std::optional<proto::EquipmentStatus> piece = Inventory::Piece(scope.db, scope.player, uuid)) {
+        return *piece;
     }
     Invalid(fmt::format("the player owns no equipment {}", uuid));
 }
@@ -192,6 +191,9 @@ grpc::Status EquipmentService::ChangeEquipment(grpc::ServerContext* context,
 grpc::Status EquipmentService::Upgrade(grpc::ServerContext* context, const proto::EquipmentUpgradeReq* request,
                                        proto::EquipmentStatus* response) {
     return calls.Run(context, "Equipment.Upgrade", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Equipment.Upgrade", *response)) {
+            return;
+        }
         proto::EquipmentStatus piece = RequirePiece(scope, request->equipuuid());
         RequireAtHome(scope, piece.shipid());
         int64_t exp = piece.exp();
@@ -232,6 +234,7 @@ grpc::Status EquipmentService::Upgrade(grpc::ServerContext* context, const proto
         piece.set_exp(static_cast<int32_t>(exp));
         piece.set_lv(level);
         *response = piece;
+        Replies::Keep(scope, "Equipment.Upgrade", *response);
     });
 }
 
@@ -248,6 +251,9 @@ grpc::Status EquipmentService::LockEquipment(grpc::ServerContext* context, const
 grpc::Status EquipmentService::Disenchant(grpc::ServerContext* context, const proto::DisenchantReq* request,
                                           proto::DisenchantResp* response) {
     return calls.Run(context, "Equipment.Disenchant", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Equipment.Disenchant", *response)) {
+            return;
+        }
         std::set<std::string> seen;
         std::map<int32_t, int32_t> returned;
         for (const std::string& uuid : request->uuids()) {
@@ -278,6 +284,7 @@ grpc::Status EquipmentService::Disenchant(grpc::ServerContext* context, const pr
                 *response->add_items() = std::move(entity);
             }
         }
+        Replies::Keep(scope, "Equipment.Disenchant", *response);
     });
 }
 

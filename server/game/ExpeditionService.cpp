@@ -152,8 +152,11 @@ grpc::Status ExpeditionService::Start(grpc::ServerContext* context, const proto:
 }
 
 grpc::Status ExpeditionService::Retire(grpc::ServerContext* context, const proto::ExpeditionReq* request,
-                                       proto::EmptyMessage*) {
+                                       proto::EmptyMessage* response) {
     return calls.Run(context, "Expedition.Retire", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Expedition.Retire", *response)) {
+            return;
+        }
         Fleet fleet = Load(scope.db, scope.player, request->deckid());
         if (fleet.taskId == 0 || fleet.endTime <= scope.now) {
             throw GameError(ResultCode::Expedition_Not_Available,
@@ -163,12 +166,16 @@ grpc::Status ExpeditionService::Retire(grpc::ServerContext* context, const proto
         fleet.taskId = 0;
         fleet.endTime = 0;
         Store(scope.db, scope.player, request->deckid(), fleet);
+        Replies::Keep(scope, "Expedition.Retire", *response);
     });
 }
 
 grpc::Status ExpeditionService::Complete(grpc::ServerContext* context, const proto::ExpeditionReq* request,
                                          proto::ExpeditionCompleteResp* response) {
     return calls.Run(context, "Expedition.Complete", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Expedition.Complete", *response)) {
+            return;
+        }
         Fleet fleet = Load(scope.db, scope.player, request->deckid());
         if (fleet.taskId == 0) {
             throw GameError(ResultCode::Expedition_Not_Available,
@@ -217,6 +224,7 @@ grpc::Status ExpeditionService::Complete(grpc::ServerContext* context, const pro
         fleet.taskId = 0;
         fleet.endTime = 0;
         Store(scope.db, scope.player, request->deckid(), fleet);
+        Replies::Keep(scope, "Expedition.Complete", *response);
     });
 }
 

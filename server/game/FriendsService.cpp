@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "server/game/Calls.h"
+#include "server/game/EventSupports.h"
 #include "server/game/GameError.h"
 #include "server/game/Players.h"
 #include "server/game/ResultCode.h"
@@ -307,6 +308,10 @@ grpc::Status FriendsService::UpdateFriendList(grpc::ServerContext* context, cons
                     *response->add_ships() = std::move(*entry);
                 }
             }
+        }
+        // The running events' own supports; the client offers them on the events' maps alone.
+        for (proto::FriendShip& entry : EventSupports::Entries(scope.master, scope.now)) {
+            *response->add_ships() = std::move(entry);
         }
     });
 }

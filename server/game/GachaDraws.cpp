@@ -39,6 +39,16 @@ constexpr int32_t TutorialShip = 1;
 constexpr size_t TutorialSlot = 2;
 constexpr std::string_view Method = "Gacha.LootMany";
 
+/// The first-play tutorial's one guided equipment draw, which its guidance promises for nothing: a single pull of
+/// equipment sent with that step by a player whose stored phase stands just before it.
+bool FreeGuidedDraw(CallScope& scope, bool ships, int32_t times) {
+    if (ships || times != 1 || scope.tutorialStep != GuidedEquipmentStep) {
+        return false;
+    }
+    std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+    return record && !record->tutorialClear && record->tutorialStep == GuidedEquipmentStep - 1;
+}
+
 std::mt19937_64 Random(CallScope& scope) {
     int64_t fixed = scope.game.options.drawSeed;
     if (fixed >= 0) {
@@ -188,7 +198,9 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
                         fmt::format("gacha {} has no pool {}", build.id, build.tableId));
     }
 
-    Pay(scope, build, request.times());
+    if (!FreeGuidedDraw(scope, ships, request.times())) {
+        Pay(scope, build, request.times());
+    }
     std::mt19937_64 random = Random(scope);
     proto::GachaResultResp reply;
     std::vector<int32_t> pieces =

@@ -1,6 +1,7 @@
 #include "server/game/GameServer.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
 #include "protocol/StatusCode.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,8 @@ private:
 class NameUnimplementedFactory final : public grpc::experimental::ServerInterceptorFactoryInterface {
 public:
     grpc::experimental::Interceptor* CreateServerInterceptor(grpc::experimental::ServerRpcInfo* info) override {
-        return new NameUnimplemented(info->method() != nullptr ? info->method() : "");
+        // A method the server does not know is named by the caller.
+        return new NameUnimplemented(PrintableText(info->method() != nullptr ? info->method() : "", 100));
     }
 };
 

@@ -248,4 +248,15 @@ std::vector<proto::EquipmentStatus> Equipment(Database& db, std::string_view pla
     return pieces;
 }
 
+std::optional<proto::EquipmentStatus> Piece(Database& db, std::string_view player, const std::string& uuid) {
+    DatabaseStatement statement =
+        db.Prepare("SELECT uuid, eid, level, exp, pos, ship_id, gain_time, locked FROM equipment "
+                   "WHERE uuid = ? AND player_id = ?");
+    statement.Bind(1, uuid).Bind(2, std::string(player));
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return ReadEquipment(statement);
+}
+
 } // namespace zorvan::Inventory

@@ -51,6 +51,9 @@ std::optional<proto::ShipStatus> Ship(Database& db, std::string_view player, int
 /// All of a player's equipment, or only what `shipId` wears.
 std::vector<proto::EquipmentStatus> Equipment(Database& db, std::string_view player,
                                               std::optional<int32_t> shipId = std::nullopt);
+/// The player's piece `uuid`, found by its key, so that a call about one piece costs the same however many a player
+/// owns; nothing when the player owns no such piece.
+std::optional<proto::EquipmentStatus> Piece(Database& db, std::string_view player, const std::string& uuid);
 
 } // namespace Inventory
 

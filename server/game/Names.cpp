@@ -1,5 +1,6 @@
 #include "server/game/Names.h"
 
+#include "core/PrintableText.h"
 #include "core/Utf8.h"
 
 namespace zorvan::Names {
@@ -13,10 +14,12 @@ bool IsChosenText(std::string_view text, size_t longest) {
     bool visible = false;
     for (size_t offset = 0; offset < text.size();) {
         char32_t point = Utf8::Next(text, offset);
-        if (point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029) {
+        // A direction override turns the rest of the line around wherever the name is shown.
+        if (point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
+            IsDirectionControl(point)) {
             return false;
         }
-        visible = visible || (point != ' ' && point != 0x3000);
+        visible = visible || (point != ' ' && point != 0x3000 && !IsInvisibleCharacter(point));
     }
     return visible;
 }

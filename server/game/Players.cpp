@@ -6,6 +6,7 @@
 #include "server/game/GameContext.h"
 #include "server/game/Inventory.h"
 #include "server/game/Stamina.h"
+#include "server/game/StoryRules.h"
 
 #include <algorithm>
 #include <array>
@@ -205,6 +206,15 @@ void Create(Database& db, const MasterSnapshot& master, const GameOptions& optio
         fleet.push_back(ship);
     }
     Fleets::CreateSortieFleets(db, player, fleet);
+    // An account that starts past the first-play tutorial has seen what it plays: the opening story is read.
+    if (finished) {
+        for (int32_t story : StoryRules::OpeningStories(master)) {
+            DatabaseStatement read =
+                db.Prepare("INSERT OR IGNORE INTO stories (player_id, story_id, is_open, is_read) VALUES (?, ?, 1, 1)");
+            read.Bind(1, std::string(player)).Bind(2, int64_t{story});
+            read.Step();
+        }
+    }
 }
 
 proto::PlayerStatusResp Status(Database& db, const MasterSnapshot& master, std::string_view player, int64_t now) {

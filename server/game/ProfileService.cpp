@@ -41,7 +41,7 @@ grpc::Status ProfileService::FetchGameStartData(grpc::ServerContext* context, co
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no platform {}", request->platform()));
         }
         Players::Update(scope.db, scope.player, "platform", request->platform());
-        *response = BuildStartupData(scope, SessionHash(scope));
+        BuildStartupData(scope, SessionHash(scope), *response);
     });
 }
 

@@ -9,9 +9,9 @@ namespace zorvan {
 
 class CallScope;
 
-/// The answers of purchases, kept under the request id the client sends with each purchase in the header
-/// "requestid". A retry of a purchase whose answer was lost repeats that id, and gets the kept answer instead of
-/// buying again. A purchase without an id is never answered from here.
+/// The answers of calls that pay or grant, kept under the request id the client sends with each of them in the
+/// header "requestid". A retry of a call whose answer was lost repeats that id, and gets the kept answer instead of
+/// paying or granting again. A call without an id is never answered from here.
 namespace Replies {
 
 /// A message as text for the state database, and back; false when the text is not one.

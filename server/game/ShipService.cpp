@@ -102,8 +102,11 @@ void UnlockSkills(CallScope& scope, const OwnedShip& ship, int32_t points) {
 } // namespace
 
 grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto::UpgradeReq* request,
-                                      proto::EmptyMessage*) {
+                                      proto::EmptyMessage* response) {
     return calls.Run(context, "Ship.UpgradeAttr", Calls::Access::Session, [&](CallScope& scope) {
+        if (Replies::Find(scope, "Ship.UpgradeAttr", *response)) {
+            return;
+        }
         OwnedShip ship = RequireShip(scope, request->shipid());
         RequireIdle(scope, request->shipid());
         auto placed = ship.row->nodes.find(request->pos());
@@ -161,6 +164,7 @@ grpc::Status ShipService::UpgradeAttr(grpc::ServerContext* context, const proto:
         raise.Bind(1, scope.player).Bind(2, int64_t{ship.row->id}).Bind(3, int64_t{request->attrid()}).Bind(4, next);
         raise.Step();
         UnlockSkills(scope, ship, Points(scope, ship));
+        Replies::Keep(scope, "Ship.UpgradeAttr", *response);
     });
 }
 

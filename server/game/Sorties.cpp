@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "server/content/MasterSnapshot.h"
+#include "server/game/EventSupports.h"
 #include "server/game/GameError.h"
 #include "server/game/Inventory.h"
 #include "server/game/Players.h"
@@ -215,13 +216,15 @@ bool Unlocked(Database& db, const MasterSnapshot& master, std::string_view playe
     return lane->dependency == 0 || IsCleared(db, player, lane->dependency);
 }
 
-std::optional<proto::ShipStatus> SortieShip(Database& db, std::string_view player, const Sortie& sortie,
-                                            int32_t shipId) {
+std::optional<proto::ShipStatus> SortieShip(Database& db, const MasterSnapshot& master, std::string_view player,
+                                            const Sortie& sortie, int32_t shipId) {
     if (shipId == -1) {
         if (sortie.supportPid.empty()) {
             return std::nullopt;
         }
-        std::optional<proto::ShipStatus> ship = Inventory::Ship(db, sortie.supportPid, sortie.supportShip);
+        std::optional<proto::ShipStatus> ship = EventSupports::IsEventId(sortie.supportPid)
+                                                    ? EventSupports::Ship(master, sortie.supportPid)
+                                                    : Inventory::Ship(db, sortie.supportPid, sortie.supportShip);
         if (ship) {
             ship->set_hp(sortie.supportHp);
         }
@@ -264,9 +267,13 @@ proto::MapInfoResp MapState(Database& db, const MasterSnapshot& master, std::str
             *map.add_status() = std::move(*ship);
         }
     }
-    if (std::optional<proto::ShipStatus> support = SortieShip(db, player, *sortie, -1)) {
+    if (std::optional<proto::ShipStatus> support = SortieShip(db, master, player, *sortie, -1)) {
         *map.mutable_friendstatus() = std::move(*support);
-        for (proto::EquipmentStatus& piece : Inventory::Equipment(db, sortie->supportPid, sortie->supportShip)) {
+        std::vector<proto::EquipmentStatus> pieces =
+            EventSupports::IsEventId(sortie->supportPid)
+                ? EventSupports::Equipment(master, sortie->supportPid)
+                : Inventory::Equipment(db, sortie->supportPid, sortie->supportShip);
+        for (proto::EquipmentStatus& piece : pieces) {
             *map.add_friendequipments() = std::move(piece);
         }
         map.set_supportpid(sortie->supportPid);

@@ -74,9 +74,10 @@ bool Unlocked(Database& db, const MasterSnapshot& master, std::string_view playe
 proto::MapInfoResp MapState(Database& db, const MasterSnapshot& master, std::string_view player, int32_t mapId);
 /// Every map the player has a record of, the map of the sortie included.
 std::vector<proto::MapInfoResp> AllMaps(Database& db, const MasterSnapshot& master, std::string_view player);
-/// The ship as it sails on the sortie: the owned ship, or for -1 the support ship, with its hit points there.
-std::optional<proto::ShipStatus> SortieShip(Database& db, std::string_view player, const Sortie& sortie,
-                                            int32_t shipId);
+/// The ship as it sails on the sortie: the owned ship, or for -1 the support ship (a player's, or one an event
+/// lends), with its hit points there.
+std::optional<proto::ShipStatus> SortieShip(Database& db, const MasterSnapshot& master, std::string_view player,
+                                            const Sortie& sortie, int32_t shipId);
 
 std::string MembersText(const std::array<int32_t, 8>& members);
 std::array<int32_t, 8> ParseMembers(std::string_view text);

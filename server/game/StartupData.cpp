@@ -13,18 +13,15 @@
 
 namespace zorvan {
 
-proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash) {
-    Database& db = scope.db;
-    const std::string& player = scope.player;
-    proto::InitData data;
+namespace {
 
-    std::vector<std::pair<int32_t, int32_t>> bonuses =
-        LoginBonuses::Grant(db, scope.master, player, sessionHash, scope.now);
-    Fleets::AddExpeditionFleets(db, scope.master, player);
-    bool sortieTimedOut = Sorties::ExpireAtLogin(db, player, scope.now);
+/// What the start-up data reads: all but what logging in gives.
+void ReadStartupData(Database& db, const MasterSnapshot& master, const std::string& player, int64_t now,
+                     const std::vector<std::pair<int32_t, int32_t>>& bonuses, bool sortieTimedOut,
+                     proto::InitData& data) {
     std::optional<Players::Record> record = Players::Find(db, player);
 
-    *data.mutable_playerstatus() = Players::Status(db, scope.master, player, scope.now);
+    *data.mutable_playerstatus() = Players::Status(db, master, player, now);
     std::vector<proto::ShipStatus> ships = Inventory::Ships(db, player);
     for (proto::ShipStatus& ship : ships) {
         for (int32_t skin : ship.ownskinids()) {
@@ -32,10 +29,10 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
         }
         *data.add_ships() = std::move(ship);
     }
-    for (auto [item, amount] : Inventory::Items(db, scope.master, player, scope.now)) {
+    for (auto [item, amount] : Inventory::Items(db, master, player, now)) {
         (*data.mutable_itemmap())[item] = amount;
     }
-    for (proto::MapInfoResp& map : Sorties::AllMaps(db, scope.master, player)) {
+    for (proto::MapInfoResp& map : Sorties::AllMaps(db, master, player)) {
         *data.add_mapinfo() = std::move(map);
     }
     DatabaseStatement friends = db.Prepare("SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
@@ -43,7 +40,7 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
     while (friends.Step()) {
         data.add_friendids(friends.Text(0));
     }
-    data.set_servertime(scope.now);
+    data.set_servertime(now);
     DatabaseStatement stories =
         db.Prepare("SELECT story_id, is_open, is_read FROM stories WHERE player_id = ? ORDER BY story_id");
     stories.Bind(1, player);
@@ -81,7 +78,17 @@ proto::InitData BuildStartupData(CallScope& scope, std::string_view sessionHash)
         data.set_tutorialstep(record->tutorialStep);
         data.set_tutorialscreen(record->tutorialScreen);
     }
-    return data;
+}
+
+} // namespace
+
+void BuildStartupData(CallScope& scope, std::string_view sessionHash, proto::InitData& data) {
+    std::vector<std::pair<int32_t, int32_t>> bonuses =
+        LoginBonuses::Grant(scope.db, scope.master, scope.player, sessionHash, scope.now);
+    Fleets::AddExpeditionFleets(scope.db, scope.master, scope.player);
+    bool sortieTimedOut = Sorties::ExpireAtLogin(scope.db, scope.player, scope.now);
+    scope.reply = [&data, &master = scope.master, player = scope.player, now = scope.now, bonuses, sortieTimedOut](
+                      Database& db) { ReadStartupData(db, master, player, now, bonuses, sortieTimedOut, data); };
 }
 
 } // namespace zorvan

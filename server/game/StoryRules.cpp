@@ -52,4 +52,14 @@ bool Reached(Database& db, const MasterSnapshot& master, std::string_view player
     }
 }
 
+std::vector<int32_t> OpeningStories(const MasterSnapshot& master) {
+    std::vector<int32_t> stories;
+    for (const auto& [id, story] : master.storyTriggers) {
+        if (story.trigger == LaunchAttack && story.conditionType == 0) {
+            stories.push_back(id);
+        }
+    }
+    return stories;
+}
+
 } // namespace zorvan::StoryRules

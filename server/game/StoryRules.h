@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zorvan {
 
@@ -16,6 +17,9 @@ struct MasterSnapshot;
 namespace StoryRules {
 
 bool Reached(Database& db, const MasterSnapshot& master, std::string_view player, int32_t storyId, int64_t now);
+/// The stories that play before any sortie, with no condition: the opening story, which the first-play tutorial
+/// plays first.
+std::vector<int32_t> OpeningStories(const MasterSnapshot& master);
 
 } // namespace StoryRules
 

@@ -1,6 +1,7 @@
 #include "server/room/RoomServer.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
 #include "core/WriteQueue.h"
 
 #include <fmt/format.h>
@@ -66,10 +67,11 @@ void RoomServer::Stop() {
     }
 }
 
-grpc::Status RoomServer::CommandStream(grpc::ServerContext*,
+grpc::Status RoomServer::CommandStream(grpc::ServerContext* context,
                                        grpc::ServerReaderWriter<proto::ServerCmd, proto::ClientCmd>* stream) {
     WriteQueue<proto::ServerCmd, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
-    int id = rooms.OpenCommandStream([&outbox](const proto::ServerCmd& command) { outbox.Push(command); });
+    int id =
+        rooms.OpenCommandStream([&outbox](const proto::ServerCmd& command) { outbox.Push(command); }, context->peer());
     proto::ClientCmd command;
     while (stream->Read(&command)) {
         rooms.OnCommand(id, command);
@@ -79,17 +81,18 @@ grpc::Status RoomServer::CommandStream(grpc::ServerContext*,
     return grpc::Status::OK;
 }
 
-grpc::Status RoomServer::SyncFrame(grpc::ServerContext*,
+grpc::Status RoomServer::SyncFrame(grpc::ServerContext* context,
                                    grpc::ServerReaderWriter<proto::GameFrame, proto::UserInput>* stream) {
     proto::UserInput marker;
     if (!stream->Read(&marker)) {
         return grpc::Status::OK;
     }
     WriteQueue<proto::GameFrame, std::remove_pointer_t<decltype(stream)>> outbox(*stream);
-    int id = rooms.OpenFrameStream(marker, [&outbox](const proto::GameFrame& frame) { outbox.Push(frame); });
+    int id = rooms.OpenFrameStream(
+        marker, [&outbox](const proto::GameFrame& frame) { outbox.Push(frame); }, context->peer());
     if (id == 0) {
-        Log::Warning("[Room] A frame stream for {} names room {}, which they are not in", marker.pid(),
-                     marker.roomid());
+        Log::Warning("[Room] A frame stream for {} names room {}, which they are not in over that connection",
+                     PrintableText(marker.pid(), 64), marker.roomid());
         return {grpc::StatusCode::FAILED_PRECONDITION, "the ready marker names a room its player is not in"};
     }
     proto::UserInput input;

@@ -1,6 +1,8 @@
 #include "server/room/Rooms.h"
 
 #include "core/Log.h"
+#include "core/PrintableText.h"
+#include "protocol/LogText.h"
 
 #include <algorithm>
 
@@ -12,15 +14,48 @@ constexpr int32_t FullHp = 1000000;
 // The room knows nothing of the players' accounts; the lobby shows this for everyone.
 constexpr int32_t ShownLevel = 1;
 
+// What a caller sent, as the log shows it: the start of it, escaped.
+std::string Shown(const std::string& text) {
+    return PrintableText(text, 64);
+}
+
+std::string Shown(const google::protobuf::Message& message) {
+    return PrintableText(LogText(message), 200);
+}
+
 } // namespace
 
 Rooms::Rooms(std::function<int32_t()> seeds, int32_t battleId) : seeds(std::move(seeds)), battleId(battleId) {}
 
-int Rooms::OpenCommandStream(CommandSink sink) {
+int Rooms::OpenCommandStream(CommandSink sink, std::string connection) {
     std::lock_guard lock(mutex);
     int stream = nextStream++;
     commandSinks.emplace(stream, std::move(sink));
+    callers[stream].connection = std::move(connection);
     return stream;
+}
+
+std::optional<std::string> Rooms::Claim(int stream, const std::string& named) {
+    Caller& caller = callers[stream];
+    bool taken = std::any_of(callers.begin(), callers.end(),
+                             [&](const auto& entry) { return entry.first != stream && entry.second.pid == named; });
+    if (named.empty() || taken) {
+        Log::Warning("[Room] A stream named {}, which another stream holds or is no player", Shown(named));
+        return std::nullopt;
+    }
+    // The lobby lets a player type another id; in a room they stay who they were there.
+    if (named != caller.pid && !caller.pid.empty() && RoomOf(stream) != nullptr) {
+        Log::Warning("[Room] The stream of {} in a room named {}", Shown(caller.pid), Shown(named));
+        return std::nullopt;
+    }
+    caller.pid = named;
+    return caller.pid;
+}
+
+void Rooms::RefuseRoom(int stream) {
+    proto::ServerCmd none;
+    none.mutable_roomstatusupdate();
+    commandSinks.at(stream)(none);
 }
 
 Rooms::Room* Rooms::RoomOf(int commandStream, Player** player) {
@@ -40,27 +75,34 @@ Rooms::Room* Rooms::RoomOf(int commandStream, Player** player) {
 void Rooms::OnCommand(int stream, const proto::ClientCmd& command) {
     std::lock_guard lock(mutex);
     if (command.has_createroom()) {
-        Leave(stream);
-        Room& room = rooms[nextRoomId];
-        room.id = nextRoomId++;
-        Join(stream, command.createroom().pid(), room);
-        Log::Info("[Room] {} created room {}", command.createroom().pid(), room.id);
+        if (std::optional<std::string> pid = Claim(stream, command.createroom().pid())) {
+            Leave(stream);
+            Room& room = rooms[nextRoomId];
+            room.id = nextRoomId++;
+            Join(stream, *pid, room);
+            Log::Info("[Room] {} created room {}", Shown(*pid), room.id);
+        } else {
+            RefuseRoom(stream);
+        }
     }
     if (command.has_joinroom()) {
-        Leave(stream);
+        std::optional<std::string> pid = Claim(stream, command.joinroom().pid());
+        if (pid) {
+            Leave(stream);
+        }
         // The client names no room: the oldest one still waiting for its guest.
         auto open = std::find_if(rooms.begin(), rooms.end(), [](const auto& entry) {
             return entry.second.players.size() == 1 && !entry.second.loadSent;
         });
-        if (open == rooms.end()) {
-            Log::Info("[Room] {} found no open room", command.joinroom().pid());
-            proto::ServerCmd none;
-            none.mutable_roomstatusupdate();
-            commandSinks.at(stream)(none);
+        if (!pid) {
+            RefuseRoom(stream);
+        } else if (open == rooms.end()) {
+            Log::Info("[Room] {} found no open room", Shown(*pid));
+            RefuseRoom(stream);
         } else {
             Room& room = open->second;
-            Join(stream, command.joinroom().pid(), room);
-            Log::Info("[Room] {} joined room {}", command.joinroom().pid(), room.id);
+            Join(stream, *pid, room);
+            Log::Info("[Room] {} joined room {}", Shown(*pid), room.id);
             for (const auto& [index, ship] : room.ships) {
                 proto::ServerCmd update;
                 *update.mutable_battleshipupdate()->mutable_shipstatus() = ship;
@@ -76,11 +118,11 @@ void Rooms::OnCommand(int stream, const proto::ClientCmd& command) {
         Player* player = nullptr;
         if (Room* room = RoomOf(stream, &player); room && room->loadSent) {
             player->resourceReady = true;
-            Log::Info("[Room] {} has loaded room {}", player->pid, room->id);
+            Log::Info("[Room] {} has loaded room {}", Shown(player->pid), room->id);
         }
     }
     if (command.has_rejoinroom() || command.has_requestgameframe() || command.has_statehashcheck()) {
-        Log::Info("[Room] Ignored a command this relay does not serve: {}", command.ShortDebugString());
+        Log::Info("[Room] Ignored a command this relay does not serve: {}", Shown(command));
     }
 }
 
@@ -117,14 +159,15 @@ void Rooms::SetShip(int stream, const proto::SetBattleShipCmd& command) {
     Player* player = nullptr;
     Room* room = RoomOf(stream, &player);
     if (!room || room->loadSent) {
-        Log::Info("[Room] A ship pick outside a room that is choosing: {}", command.ShortDebugString());
+        Log::Info("[Room] A ship pick outside a room that is choosing: {}", Shown(command));
         return;
     }
     bool isHost = player == &room->players.front();
     int first = isHost ? HostFirstSlot : GuestFirstSlot;
     int last = isHost ? GuestFirstSlot - 1 : LastSlot;
     if (command.index() < first || command.index() > last || command.shipid() <= 0) {
-        Log::Warning("[Room] {} may not put ship {} at position {}", player->pid, command.shipid(), command.index());
+        Log::Warning("[Room] {} may not put ship {} at position {}", Shown(player->pid), command.shipid(),
+                     command.index());
         return;
     }
     proto::ShipStatus ship;
@@ -188,12 +231,15 @@ void Rooms::CloseCommandStream(int stream) {
     std::lock_guard lock(mutex);
     Leave(stream);
     commandSinks.erase(stream);
+    callers.erase(stream);
 }
 
-int Rooms::OpenFrameStream(const proto::UserInput& marker, FrameSink sink) {
+int Rooms::OpenFrameStream(const proto::UserInput& marker, FrameSink sink, std::string connection) {
     std::lock_guard lock(mutex);
     int stream = nextStream;
+    frameConnections[stream] = std::move(connection);
     if (!Bind(stream, marker)) {
+        frameConnections.erase(stream);
         return 0;
     }
     ++nextStream;
@@ -206,8 +252,14 @@ bool Rooms::Bind(int stream, const proto::UserInput& marker) {
     if (room == rooms.end()) {
         return false;
     }
-    auto player = std::find_if(room->second.players.begin(), room->second.players.end(),
-                               [&](const Player& p) { return p.pid == marker.pid(); });
+    auto connection = frameConnections.find(stream);
+    if (connection == frameConnections.end()) {
+        return false;
+    }
+    auto player = std::find_if(room->second.players.begin(), room->second.players.end(), [&](const Player& p) {
+        auto caller = callers.find(p.commandStream);
+        return p.pid == marker.pid() && caller != callers.end() && caller->second.connection == connection->second;
+    });
     if (player == room->second.players.end()) {
         return false;
     }
@@ -226,7 +278,7 @@ void Rooms::OnInput(int stream, const proto::UserInput& input) {
     // the stream was opened for closed under its player, who is now in another.
     if (input.roomid() != 0 && (owner == frameOwners.end() || owner->second.first != input.roomid())) {
         if (!Bind(stream, input)) {
-            Log::Warning("[Room] A ready marker for {} names room {}, which they are not in", input.pid(),
+            Log::Warning("[Room] A ready marker for {} names room {}, which they are not in", Shown(input.pid()),
                          input.roomid());
         }
         return;
@@ -243,6 +295,7 @@ void Rooms::OnInput(int stream, const proto::UserInput& input) {
 void Rooms::CloseFrameStream(int stream) {
     std::lock_guard lock(mutex);
     frameSinks.erase(stream);
+    frameConnections.erase(stream);
     if (auto owner = frameOwners.find(stream); owner != frameOwners.end()) {
         if (auto room = rooms.find(owner->second.first); room != rooms.end()) {
             for (Player& player : room->second.players) {

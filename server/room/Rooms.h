@@ -19,6 +19,11 @@ namespace zorvan {
 /// Streams are known by the number that `OpenCommandStream` and `OpenFrameStream` give them. Sinks only queue a
 /// message for their stream; they are called with the rooms locked, so each stream gets its messages in order.
 /// Thread-safe.
+///
+/// The streams carry no credentials, so a player is who their connection says it is: a room command of a command
+/// stream claims the player id it names, which no other open command stream may then claim, and the stream stays
+/// that player while in a room (a command naming another id is refused). A frame stream belongs to a player of the
+/// room only when it comes over the same connection as that player's command stream.
 class Rooms {
 public:
     using CommandSink = std::function<void(const proto::ServerCmd&)>;
@@ -33,14 +38,16 @@ public:
     /// `battleId` goes into the load order.
     Rooms(std::function<int32_t()> seeds, int32_t battleId);
 
-    int OpenCommandStream(CommandSink sink);
+    /// `connection` names the network connection the stream came over (the peer's address).
+    int OpenCommandStream(CommandSink sink, std::string connection = {});
     void OnCommand(int stream, const proto::ClientCmd& command);
     /// The player leaves their room; a room that nobody is left in closes.
     void CloseCommandStream(int stream);
 
     /// A frame stream whose first message, `marker`, names its player and room. Marks the player ready. Returns 0,
-    /// opening nothing, when no such player is in that room.
-    int OpenFrameStream(const proto::UserInput& marker, FrameSink sink);
+    /// opening nothing, when no such player is in that room, or when that player's command stream came over another
+    /// connection.
+    int OpenFrameStream(const proto::UserInput& marker, FrameSink sink, std::string connection = {});
     /// A battle input, or, when it names a room other than the stream's, a new ready marker for that room.
     void OnInput(int stream, const proto::UserInput& input);
     void CloseFrameStream(int stream);
@@ -68,9 +75,19 @@ private:
         std::vector<proto::UserInput> pending;
     };
 
+    /// Who a command stream is: the connection it came over and the player id it claimed, once it has.
+    struct Caller {
+        std::string connection;
+        std::string pid;
+    };
+
     Room* RoomOf(int commandStream, Player** player = nullptr);
+    /// The player id a create or join command of `stream` acts for, claiming `named`; nothing when `named` belongs
+    /// to another open stream, or the stream is another player in a room.
+    std::optional<std::string> Claim(int stream, const std::string& named);
     /// Ties a frame stream to the player and room its marker names, and marks the player ready.
     bool Bind(int stream, const proto::UserInput& marker);
+    void RefuseRoom(int stream);
     void Join(int stream, const std::string& pid, Room& room);
     void SendStatus(const Room& room);
     void SendToAll(const Room& room, const proto::ServerCmd& command);
@@ -84,6 +101,8 @@ private:
     int nextStream = 1;
     int32_t nextRoomId = 1;
     std::map<int, CommandSink> commandSinks;
+    std::map<int, Caller> callers;               // command stream -> who
+    std::map<int, std::string> frameConnections; // frame stream -> connection
     std::map<int, FrameSink> frameSinks;
     std::map<int, std::pair<int32_t, std::string>> frameOwners; // frame stream -> room id, pid
     std::map<int32_t, Room> rooms;

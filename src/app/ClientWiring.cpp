@@ -38,6 +38,12 @@ void InstallClientWiring() {
     calls.updateFriendList = [](const proto::UpdateFriendReq& request) {
         return RpcManager::Call(&proto::Friends::Stub::PrepareAsyncUpdateFriendList, request);
     };
+    calls.acceptAll = [](const proto::EmptyMessage& request) {
+        return RpcManager::Call(&proto::Friends::Stub::PrepareAsyncAcceptAll, request);
+    };
+    calls.refuseAll = [](const proto::EmptyMessage& request) {
+        return RpcManager::Call(&proto::Friends::Stub::PrepareAsyncRefuseAll, request);
+    };
     calls.setScreenTutorial = [](const proto::TutorialStep& request) {
         return RpcManager::Call(&proto::Profile::Stub::PrepareAsyncSetScreenTutorial, request);
     };

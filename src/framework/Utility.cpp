@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +22,41 @@ namespace {
 std::function<DateTime()>& DeviceClock() {
     static std::function<DateTime()> clock;
     return clock;
+}
+
+// Seconds the device's clock was set off the time of day (a player moving it in the settings).
+std::int64_t deviceShift = 0;
+// Seconds that passed at once, standing in for time the device slept: both clocks run that far ahead.
+std::int64_t passed = 0;
+
+/// Seconds on a clock that nobody sets: the device's uptime, or the clock that replaces the device's (whose hand a
+/// test then holds), leaving out what the player set the device's clock off by.
+double ElapsedSeconds() {
+    if (const auto& clock = DeviceClock()) {
+        return static_cast<double>((clock().ToUniversalTime() - UNIX_EPOCH).Ticks()) / 1e7 +
+               static_cast<double>(passed);
+    }
+    return Device::UptimeSeconds() + static_cast<double>(passed);
+}
+
+/// The device's seconds and the steady seconds when the server's offset was last measured: how far the device's
+/// clock has been moved since is what it ran off the steady clock since then.
+struct Measure {
+    double device = 0;
+    double elapsed = 0;
+};
+std::optional<Measure> measured;
+
+double DeviceExactSeconds() {
+    return static_cast<double>((DeviceUtcNow() - UNIX_EPOCH).Ticks()) / 1e7;
+}
+
+/// Seconds the device's clock was moved since the offset was measured (0 before any measure).
+double DeviceMoved(double device) {
+    if (!measured) {
+        return 0;
+    }
+    return (device - measured->device) - (ElapsedSeconds() - measured->elapsed);
 }
 
 /// Where a per-frame cache was filled: the world and its frame. Outside any world nothing is cached.
@@ -47,42 +83,77 @@ std::int64_t DeviceUnixSeconds() {
     return (DeviceUtcNow() - UNIX_EPOCH).WholeSeconds();
 }
 
-/// The device's local now, read at most once per frame.
-DateTime CurrentLocalTime() {
+/// The server's now by the device's clock, less what the device's clock was moved since the offset was measured.
+DateTime ServerUtcNow() {
+    DateTime device = DeviceUtcNow();
+    double moved = DeviceMoved(static_cast<double>((device - UNIX_EPOCH).Ticks()) / 1e7);
+    return (device - TimeSpan::FromTicks(static_cast<std::int64_t>(std::llround(moved * 1e7)))).AddSeconds(offsetTime);
+}
+
+/// The server's now, read at most once per frame.
+DateTime CurrentServerTime() {
     std::optional<FrameStamp> now = FrameStamp::Now();
     if (!now || frameCount != now) {
-        cachedCurrentTime = DeviceUtcNow().ToLocalTime();
+        cachedCurrentTime = ServerUtcNow();
         frameCount = now;
     }
     return cachedCurrentTime;
 }
 
 DateTime CorrectedJapanTime() {
-    return CurrentLocalTime().ToUniversalTime().AddSeconds(JapanTime::OffsetSeconds + offsetTime);
+    return CurrentServerTime().AddSeconds(JapanTime::OffsetSeconds);
 }
 
 } // namespace
 
 void SetDeviceClock(std::function<DateTime()> clock) {
     DeviceClock() = std::move(clock);
+    deviceShift = 0;
+    passed = 0;
+    measured.reset();
+    lastUpdateFrame.reset();
+    frameCount.reset();
+}
+
+void SetDeviceClockShift(std::int64_t seconds) {
+    deviceShift = seconds;
+    lastUpdateFrame.reset();
+    frameCount.reset();
+}
+
+void PassTime(std::int64_t seconds) {
+    passed += seconds;
     lastUpdateFrame.reset();
     frameCount.reset();
 }
 
 DateTime DeviceUtcNow() {
     if (const auto& clock = DeviceClock()) {
-        return clock().ToUniversalTime();
+        return clock().ToUniversalTime().AddSeconds(deviceShift + passed);
     }
     auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    return DateTime::FromTicks(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
+    return DateTime::FromTicks(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc).AddSeconds(deviceShift + passed);
+}
+
+void SetServerOffset(std::int64_t seconds) {
+    offsetTime = seconds;
+    measured = Measure{DeviceExactSeconds(), ElapsedSeconds()};
+    lastUpdateFrame.reset();
+    frameCount.reset();
+}
+
+std::int64_t ServerOffsetNow() {
+    return offsetTime - std::llround(DeviceMoved(DeviceExactSeconds()));
 }
 
 std::int64_t GetClientTimeStamp() {
     std::optional<FrameStamp> now = FrameStamp::Now();
     if (!now || lastUpdateFrame != now) {
-        cachedTimeStamp = DeviceUnixSeconds();
+        const DateTime device = DeviceUtcNow();
+        const double exact = static_cast<double>((device - UNIX_EPOCH).Ticks()) / 1e7;
+        cachedTimeStamp = static_cast<std::int64_t>(std::floor(exact - DeviceMoved(exact)));
         lastUpdateFrame = now;
     }
     // The device is read once a frame; the offset applies as it stands, since a reply may measure it anew
@@ -99,7 +170,7 @@ std::int64_t CalTimeOffset(std::int64_t serverTimeStamp) {
 }
 
 DateTime GetClientUTCTime() {
-    return DeviceUtcNow().AddSeconds(offsetTime);
+    return ServerUtcNow();
 }
 
 std::int64_t ToTimeStamp(DateTime dateTime) {
@@ -127,7 +198,7 @@ DateTime LocalToJST(DateTime input) {
 }
 
 TimeSpan RemainTime(eRemainTimeType type) {
-    DateTime now = JapanTime::FromUtc(DeviceUtcNow());
+    DateTime now = JapanTime::FromUtc(ServerUtcNow());
     switch (type) {
     case eRemainTimeType::NextDay:
         return now.Date().AddDays(1) - now;
@@ -157,7 +228,7 @@ bool IsAfterStartTime(std::string_view start) {
 }
 
 bool IsDay() {
-    int hour = CurrentLocalTime().Hour();
+    int hour = DeviceUtcNow().ToLocalTime().Hour();
     return hour >= 6 && hour <= 17;
 }
 

@@ -11,8 +11,9 @@
 
 namespace zorvan {
 
-/// General helpers around the client clock: the device's time corrected by the server's offset, measured at login.
-/// Every countdown and period test outside the battle reads it. Times on the wire are Unix seconds (UTC); master data
+/// General helpers around the client clock: the server's time, as its last answer told it, run on by a clock that
+/// nobody sets, so that a device clock moved between two calls moves nothing. Every countdown and period test
+/// outside the battle reads it. Times on the wire are Unix seconds (UTC); master data
 /// writes its periods in Japan time.
 namespace Utility {
 
@@ -20,24 +21,38 @@ enum class eRemainTimeType : int32_t { NextDay = 0, NextWeek = 1 };
 
 inline const DateTime UNIX_EPOCH = DateTime::UnixEpoch();
 
-/// Seconds the server's clock is ahead of the device's: 0 until the title flow stores `CalTimeOffset` after login.
-/// The temp data manager owns the value and keeps it here, where the clock reads it.
+/// Seconds the server's clock was ahead of the device's when last measured: 0 until the title flow stores
+/// `CalTimeOffset` after login, measured again by every answer that tells the server's time. The temp data manager
+/// owns the value and keeps it here, where the clock reads it.
 extern std::int64_t offsetTime;
 
-/// The device's clock, as a UTC date-time. Tests and tools may replace it; an empty function restores the system
-/// clock.
+/// Stores a measured offset: the corrected clock runs on from the server's now that it gives, whatever the device's
+/// clock does afterwards.
+void SetServerOffset(std::int64_t seconds);
+/// The server's clock less the device's as they stand now: `offsetTime` less what the device's clock was moved since
+/// it was measured.
+std::int64_t ServerOffsetNow();
+
+/// The device's clock, as a UTC date-time. Tests may replace it; the replacement is then also the clock that
+/// measures elapsed time, so that a test steps both in one. An empty function restores the system clock.
 void SetDeviceClock(std::function<DateTime()> clock);
+/// Sets the device's clock `seconds` off the time of day, as a player does in the device's settings: the time the
+/// device shows moves, elapsed time does not.
+void SetDeviceClockShift(std::int64_t seconds);
+/// `seconds` pass at once, as while the device slept: the device's clock and elapsed time both move on by them (a
+/// test tool's stand-in for waiting).
+void PassTime(std::int64_t seconds);
 DateTime DeviceUtcNow();
 
-/// Corrected Unix seconds: the device's UTC time in whole seconds, read at most once per rendered frame, plus
-/// `offsetTime` as it stands.
+/// Corrected Unix seconds: the server's now in whole seconds, read at most once per rendered frame (the device's
+/// UTC time less what it was moved since the offset was measured, plus `offsetTime` as it stands).
 std::int64_t GetClientTimeStamp();
 /// The same corrected seconds.
 std::int64_t GetCurrentTimeStamp();
 /// The server's time stamp minus the device's own (uncorrected) Unix seconds, so that measuring again after a
 /// second login gives the same offset rather than about 0.
 std::int64_t CalTimeOffset(std::int64_t serverTimeStamp);
-/// The device's UTC now plus `offsetTime`.
+/// The server's UTC now.
 DateTime GetClientUTCTime();
 
 std::int64_t ToTimeStamp(DateTime dateTime);
@@ -49,7 +64,7 @@ DateTime TimeStampToLocalTime(std::int32_t timeStamp);
 DateTime JSTtoUTC(DateTime input);
 DateTime LocalToJST(DateTime input);
 
-/// Time left until the next day (00:00) or the next Monday 00:00 in Japan time, by the device clock; zero for any
+/// Time left until the next day (00:00) or the next Monday 00:00 in Japan time, by the server's clock; zero for any
 /// other type.
 TimeSpan RemainTime(eRemainTimeType type);
 /// The weekday of corrected Japan time: Monday 1 ... Sunday 7.

@@ -6,6 +6,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +122,15 @@ bool OpenUrl(std::string_view url) {
         }
     }).detach();
     return true;
+}
+
+double UptimeSeconds() {
+    timespec now{};
+    // The boot clock also counts the time the device slept, which the monotonic one leaves out.
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        clock_gettime(CLOCK_MONOTONIC, &now);
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 } // namespace zorvan::Device

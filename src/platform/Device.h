@@ -25,6 +25,10 @@ void SetFreeStorage(std::optional<std::uint64_t> bytes);
 /// device of its own. When it cannot be stored, a fresh one is returned and a warning logged.
 std::string UniqueId(const std::filesystem::path& dataFolder);
 
+/// Seconds since the device started, asleep or not, on a clock that nobody sets: what elapsed between two readings,
+/// whatever the device's wall clock was moved by meanwhile.
+double UptimeSeconds();
+
 /// Opens an http or https address in the desktop's browser with xdg-open; the address is passed as one argument,
 /// never through a shell. Any other address is refused. False when refused or when xdg-open could not be started.
 bool OpenUrl(std::string_view url);

@@ -26,6 +26,10 @@ void SceneManager::ChangeScreen(eScreenId screenId, bool isReloadScreen, bool is
         return;
     }
     isChangeScreenProcessing = true;
+    // A question asked on the screen being left never follows the player to the next one.
+    if (BaseUIBridge* ui = BaseUIBridge::Current()) {
+        ui->DismissQuestion();
+    }
     Report(ScreenEvent::Kind::ChangeStarted, screenId);
     lastChangePushed = !isBackKey;
     if (!isBackKey) {

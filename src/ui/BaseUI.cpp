@@ -304,6 +304,12 @@ bool BaseUI::ClosePopup() {
     return popups && popups->ClosePopup();
 }
 
+void BaseUI::DismissQuestion() {
+    if (GameRootPopupManager* popups = popupManager.Get()) {
+        popups->DismissQuestion();
+    }
+}
+
 bool BaseUI::CloseRootPopup() {
     return ClosePopup();
 }

@@ -142,6 +142,7 @@ public:
     void UseUICamera(Canvas& canvas) override;
     bool CloseItemDetailPopup() override;
     bool CloseRootPopup() override;
+    void DismissQuestion() override;
     bool CloseScreenTutorialPopup() override;
 
     static void Reflect(TypeBuilder<BaseUI>& type);

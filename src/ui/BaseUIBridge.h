@@ -52,6 +52,8 @@ public:
     virtual bool CloseRootPopup() = 0;
     /// Closes the screen's help pages; false when they were not open.
     virtual bool CloseScreenTutorialPopup() = 0;
+    /// Takes a confirmation still asked off the screen, with no answer, as the screen it was asked on goes.
+    virtual void DismissQuestion() {}
 };
 
 } // namespace zorvan

@@ -46,6 +46,7 @@ void GameRootPopupManager::OpenErrorPopup(const std::string& errorName, const st
     if (!frame) {
         return;
     }
+    asking = false;
     Ref<CommonPopup> ref(frame);
     std::vector<UIPopup::ButtonData> buttonList{
         {eButtonType::Left, TextLookup::Get("common0007"),
@@ -94,6 +95,9 @@ void GameRootPopupManager::OpenConfirmationPopup(const std::string& message,
     if (!frame) {
         return;
     }
+    if (!isHideRight) {
+        asking = true;
+    }
     Ref<CommonPopup> ref(frame);
     std::vector<UIPopup::ButtonData> buttonList;
     if (isHideRight) {
@@ -141,6 +145,13 @@ void GameRootPopupManager::OpenAwardItemPopup(const std::vector<proto::ItemEntit
     frame->SetTitleText(TextLookup::Get("common0034"));
     frame->SetOnFinishClose(std::move(callback));
     frame->Open();
+}
+
+void GameRootPopupManager::DismissQuestion() {
+    CommonPopup* dou = _commonPopupFrameDou.Get();
+    if (asking && dou && dou->isOpen) {
+        dou->Dismiss();
+    }
 }
 
 bool GameRootPopupManager::ClosePopup() {

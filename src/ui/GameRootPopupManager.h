@@ -41,10 +41,15 @@ public:
 
     /// Closes the open one-button frame, else the open two-button frame; false when neither is open.
     bool ClosePopup();
+    /// Takes an open confirmation off the screen at once, running neither of its buttons' actions (an error's retry
+    /// stays): a question belongs to the screen it was asked on.
+    void DismissQuestion();
 
     static void Reflect(TypeBuilder<GameRootPopupManager>& type);
 
 private:
+    /// The two-button frame holds a confirmation, not an error's retry.
+    bool asking = false;
     /// The two-button or one-button frame with its message panel made and hidden; null when it cannot be made.
     CommonPopup* MessageFrame(bool twoButtons);
     /// Sets the buttons, title and message of `frame` and opens it.

@@ -61,6 +61,25 @@ void UIPopupWithAnimationSeq::CloseThen(std::function<void()> then) {
     Close();
 }
 
+void UIPopupWithAnimationSeq::Dismiss() {
+    if (!isOpen) {
+        return;
+    }
+    Close();
+    // Ends the closing now: the reverse steps jump to their end and the close finishes through them.
+    if (UITweenSequence* sequence = _animationSeq.Get()) {
+        sequence->Kill();
+    }
+    if (isOpen) {
+        closing = false;
+        SetTakingTaps(false);
+        if (Image* frame = _frame.Get()) {
+            frame->GetObject().SetActive(false);
+        }
+        OnFinishClose();
+    }
+}
+
 void UIPopupWithAnimationSeq::Close() {
     if (!isOpen || closing) {
         return;

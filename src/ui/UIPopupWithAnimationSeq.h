@@ -24,6 +24,9 @@ public:
     /// Closes the frame and runs `then` once it has closed; while it is closing already, or is not open, the first
     /// answer stands and this does nothing, so that a second press cannot change what the close goes on to.
     void CloseThen(std::function<void()> then);
+    /// Takes the frame off the screen in this frame, with no button's action, whatever its animation is doing; an
+    /// answer already given still runs. For a question whose screen has gone.
+    void Dismiss();
 
     static void Reflect(TypeBuilder<UIPopupWithAnimationSeq>& type);
 

@@ -90,5 +90,19 @@ TEST_F(Backdrop, ASwapToTheShownBackgroundHappensOnlyWhenAskedFor) {
     }
 }
 
+// The backdrop on show stays until its successor can be made: a swap to a template that is not there, halfway
+// through its cover, leaves the old one standing rather than none.
+TEST_F(Backdrop, ASwapToABackgroundThatCannotBeMadeKeepsTheOneShown) {
+    Ref<Object> shown = BattleViewContext::Current().Background;
+    SetBattleBackground& swap = Swapper("Battle/Background/Missing");
+    swap.GetObject().SetActive(true);
+    Play(3);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Shown(), "Battle/Background/Calm");
+    BattleViewContext::Current().SetBackground(world, "Battle/Background/Gone");
+    Render();
+    EXPECT_EQ(BattleViewContext::Current().Background.Get(), shown.Get());
+}
+
 } // namespace
 } // namespace zorvan

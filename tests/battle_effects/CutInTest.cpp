@@ -1,10 +1,12 @@
 #include "battle/view/effects/CutIn.h"
 
 #include "EffectsFixture.h"
+#include "battle/lockstep/LsManager.h"
 #include "battle/view/effects/CutInReplacer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/components/SpriteRenderer.h"
 
 namespace zorvan {
 namespace {
@@ -80,6 +82,25 @@ TEST_F(CutIns, ACutInWhoseHudIsGoneNoLongerBlocksTheNext) {
     next.Play([&] { ended = true; });
     Renders(90);
     EXPECT_TRUE(ended);
+}
+
+// The battle stands still while the boss warning plays, yet the sky darkens to red and clears again with it: the
+// tint keeps the screen's time.
+TEST_F(CutIns, TheBossWarningTintsTheSkyOnTheScreensTimeWhileTheBattleStandsStill) {
+    Object& mask = world.CreateObject("BGMask");
+    auto& sprite = mask.AddComponent<SpriteRenderer>();
+    sprite.color = {0, 0, 0, 0};
+    BattleViewContext::Current().BGMask = Ref<SpriteRenderer>(&sprite);
+    CutIn warning(world, "Battle/Core/WarningCutIn");
+    FixedPoint time = LsManager::FrameTime();
+    warning.Play();
+    Renders(15);
+    EXPECT_NEAR(sprite.color.a, 0x90 / 255.0f, 1e-3f) << "dark once the band is open";
+    EXPECT_NEAR(sprite.color.r, 0x40 / 255.0f, 1e-3f);
+    Renders(75);
+    EXPECT_EQ(sprite.color.a, 0) << "clear once it has closed";
+    EXPECT_EQ(LsManager::FrameTime(), time);
+    EXPECT_FALSE(CutIn::IsPlaying());
 }
 
 } // namespace

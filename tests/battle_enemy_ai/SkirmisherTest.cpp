@@ -61,6 +61,26 @@ TEST_F(Skirmisher, ItRegistersAfterTwoSecondsAdvancesUntilInRangeCastsAndFallsBa
     EXPECT_TRUE(enemy->IsAttackPaused());
 }
 
+// Hurt where a cell back would lose the ship, it stands and fights on from the nearest cell that reaches her.
+TEST_F(Skirmisher, HurtWithoutARetreatItClosesOnTheNearestCellThatReaches) {
+    PlayerLogic* ship = AddShip(Unit(ShipId, 2, 1, 1000000, {GunId}));
+    UnitLogic* enemy = Spawn(7, 1);
+    for (int i = 0; i < 300 && Skill(enemy)->casts.empty(); ++i) {
+        Frames(1);
+    }
+    ASSERT_FALSE(Skill(enemy)->casts.empty());
+    FixedVector at = RoundToCell(enemy->Pos());
+    // A row aside, two columns ahead: out of its reach from where it stands and from the cell behind.
+    FixedPoint row = at.z == FixedPoint::Zero ? FixedPoint::One : at.z - FixedPoint::One;
+    ship->SetPos(FixedVector(at.x - FixedPoint(2), 0, row));
+    enemy->Status->SetHpRatio(FixedPoint(3) / FixedPoint(10));
+    FixedVector nearest(at.x, 0, row);
+    for (int i = 0; i < 80 && enemy->TargetPos != nearest; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(enemy->TargetPos, nearest);
+}
+
 TEST_F(Skirmisher, ItsMachineStopsWhenItSinks) {
     AddShip(Unit(ShipId, 0, 1, 1000000, {GunId}));
     UnitLogic* enemy = Spawn(7, 1);

@@ -33,11 +33,13 @@ protected:
     void TearDown() override { Close(); }
 
     /// Opens the stage with seed 7; the battle's setup may still be changed before the first frame loads the scene.
-    void Open(const std::string& stage, int frameRate = 30) {
+    void Open(const std::string& stage, int frameRate = 30, glm::ivec2 size = {1280, 720}) {
         StageClient::Options options;
         options.stage = stage;
         options.content = content;
         options.frameRate = frameRate;
+        options.width = size.x;
+        options.height = size.y;
         client.reset();
         client = std::make_unique<StageClient>(options);
         BattleSetup::Next().seed = 7;

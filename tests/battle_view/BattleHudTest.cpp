@@ -176,8 +176,13 @@ TEST_F(BattleHudTest, ThePlateShowsTheChargeAndItsOverCharge) {
     EXPECT_TRUE(plate.readyMark->ActiveSelf());
     EXPECT_TRUE(plate.hint->ActiveSelf());
 
-    // The plate says it can cast, and how, only while a tap on it would: not for a skill switched off (its charge
-    // empty), nor while the HUD blocks input.
+    // The plate says it can cast, and how, only while a tap on it would: not over a charge still filling, not for a
+    // skill switched off (its charge empty), nor while the HUD blocks input.
+    skill.SetCooldownByReadyTime(LsManager::FrameTime() + full / FixedPoint(2), true);
+    Frames(1);
+    EXPECT_FALSE(plate.readyMark->ActiveSelf());
+    EXPECT_FALSE(plate.hint->ActiveSelf()) << "no tap to cast over a gauge half full";
+    skill.SetCooldownByReadyTime(LsManager::FrameTime() - full, true);
     struct Shown {
         bool activated;
         bool blocked;

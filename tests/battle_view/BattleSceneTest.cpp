@@ -1,10 +1,15 @@
 #include "BattleClient.h"
 #include "battle/flow/BattleSession.h"
+#include "battle/sample/SampleMaster.h"
+#include "battle/units/Define.h"
 #include "battle/units/GameManager.h"
+#include "battle/units/UnitCreation.h"
 #include "battle/units/UnitLogic.h"
+#include "battle/units/Util.h"
 #include "battle/view/BattleStage.h"
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
+#include "engine/animation/Tween.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/components/Camera.h"
 
@@ -93,6 +98,47 @@ TEST_F(BattleSceneTest, ABattleThatCannotLoadStartsNothing) {
     EXPECT_TRUE(GameManager::PlayerUnits().empty());
     EXPECT_GE(Log::ErrorCount(), 1);
     Log::ResetErrorCount();
+}
+
+// The cut-ins are composed for 16:9: on a wider screen the layer that holds them shrinks by the ratio of the
+// shapes, as the scene's interface camera sees the screen; at 16:9 it stands as designed.
+TEST_F(BattleSceneTest, TheCutInLayerShrinksOnScreensWiderThanSixteenByNine) {
+    struct Case {
+        glm::ivec2 size;
+        float scale;
+    };
+    for (const Case& c : {Case{{1680, 720}, (16.0f / 9.0f) / (1680.0f / 720.0f)}, Case{{1280, 720}, 1.0f}}) {
+        Open("1", 30, c.size);
+        Seconds(3);
+        ASSERT_TRUE(GameManager::Instance() && GameManager::IsStarted()) << c.size.x;
+        Camera* ui = BattleStage::Instance()->UICamera.Get();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->cullingMask, 0u) << "the canvases draw in their own pass";
+        Object* cutIns = UIManager::CutInRoot();
+        ASSERT_NE(cutIns, nullptr);
+        EXPECT_NEAR(cutIns->transform.LocalScale().x, c.scale, 1e-4f) << c.size.x;
+        EXPECT_NEAR(cutIns->transform.LocalScale().y, c.scale, 1e-4f) << c.size.x;
+        Close();
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// An enemy brought in by hand slides in on its view's tween, which the call hands back, and joins the battle
+// when the spawn delay has passed in battle time, as the tween ends.
+TEST_F(BattleSceneTest, AnEntranceHandsBackItsTweenAndTheUnitJoinsTheBattleAsItEnds) {
+    OpenStarted();
+    CreateEnemyInfo info = CreateEnemyInfo::New(SampleMaster::MobDestroyer, 1, 1).SetPos(7, 0);
+    UnitLogic* enemy = GameManager::Live().CreateEnemyUnit(info, false, false, false);
+    ASSERT_NE(enemy, nullptr);
+    Tween entrance(Util::DoSpawnAnimAndRegister(*enemy, true));
+    ASSERT_TRUE(entrance);
+    EXPECT_TRUE(entrance.IsPlaying());
+    EXPECT_FLOAT_EQ(entrance.Duration(), Define::EnemySpawnDelay.ToFloat());
+    EXPECT_FALSE(GameManager::EnemyUnits().contains(enemy->UnitId));
+    Seconds(Define::EnemySpawnDelay.ToDouble() + 0.5);
+    EXPECT_TRUE(entrance.IsComplete());
+    EXPECT_TRUE(GameManager::EnemyUnits().contains(enemy->UnitId));
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 } // namespace

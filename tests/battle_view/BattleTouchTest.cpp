@@ -187,6 +187,12 @@ TEST_F(BattleTouchTest, RetreatIsRefusedAtHalfHitPointsAndWorksBelow) {
     EXPECT_TRUE(ship->IsDisposed());
     Seconds(1);
     Shot("retreat");
+    // She leaves the battle, not the selection: the mark stays with her.
+    EXPECT_EQ(UIManager::CurrentUnit(), ship);
+    auto* mark = GetWorld().FindObjectOfType<SelectMark>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->Current(), ship);
+    EXPECT_TRUE(mark->Shown());
 }
 
 TEST_F(BattleTouchTest, ABoundFrameLiesOnItsTilesFromTheLowCorner) {

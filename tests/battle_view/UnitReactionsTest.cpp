@@ -1,5 +1,7 @@
 #include "BattleClient.h"
 #include "battle/units/AttackInfo.h"
+#include "battle/units/BulletColliderLogic.h"
+#include "battle/units/BulletInfo.h"
 #include "battle/units/Burning.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/Flooding.h"
@@ -11,6 +13,8 @@
 #include "battle/view/effects/HpBar.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+
+#include <glm/glm.hpp>
 
 #include <set>
 #include <string>
@@ -122,6 +126,36 @@ TEST_F(UnitReactionsTest, AFireAndAFloodLightTheirIconsOnTheBarUntilTheyEnd) {
     EXPECT_TRUE(bar->flood->Enabled());
     Seconds(4);
     EXPECT_FALSE(bar->flood->Enabled());
+}
+
+// A collider shot's record starts at the guns, where its flash shows, as a shell's does; one placed apart from
+// its ship keeps its own spot on the water at the guns' height. The end point moves with the start.
+TEST_F(UnitReactionsTest, AColliderShotsRecordStartsAtTheAttackAnchor) {
+    std::vector<BulletInfoPtr> shots;
+    Disposable seen = ship->BulletSubject.AsObservable().Subscribe([&](const BulletInfoPtr& shot) {
+        if (shot && shot->IsCollider()) {
+            shots.push_back(shot);
+        }
+    });
+    glm::vec3 anchor = UnitVisual::Get(ship)->AttackAnchorPosition();
+    glm::vec3 centre(ship->Pos().x.ToFloat(), 0.5f, ship->Pos().z.ToFloat());
+    ASSERT_GT(glm::distance(anchor, centre), 0.05f) << "the guns stand apart from the ship's centre";
+    auto atShip = BulletColliderLogic::Create(ship);
+    atShip->SetDamageType(DamageType::SmallAP).SetTravelDist(FixedPoint(2)).DoneCreating();
+    auto apart = BulletColliderLogic::Create(ship);
+    apart->SetDamageType(DamageType::SmallAP).SetPosDelta({0, 0, FixedPoint(1)}).DoneCreating();
+    seen.Dispose();
+    ASSERT_EQ(shots.size(), 2u);
+    const FixedVector& start = shots[0]->SourcePos;
+    EXPECT_NEAR(start.x.ToFloat(), anchor.x, 1e-3f);
+    EXPECT_NEAR(start.y.ToFloat(), anchor.y, 1e-3f);
+    EXPECT_NEAR(start.z.ToFloat(), anchor.z, 1e-3f);
+    EXPECT_EQ(shots[0]->TargetPos - start, atShip->FinalPos - atShip->Pos());
+    const FixedVector& placed = shots[1]->SourcePos;
+    EXPECT_EQ(placed.x, apart->Pos().x);
+    EXPECT_EQ(placed.z, apart->Pos().z);
+    EXPECT_NEAR(placed.y.ToFloat(), anchor.y, 1e-3f);
+    EXPECT_EQ(shots[1]->TargetPos - placed, apart->FinalPos - apart->Pos());
 }
 
 } // namespace

@@ -71,6 +71,35 @@ TEST_F(UtilityTest, CountdownsFollowTheServerWhenTheDeviceIsAnHourOff) {
     past.Dispose();
 }
 
+TEST_F(UtilityTest, TheDevicesClockMovedAfterTheLastCallMovesNoCountdown) {
+    const std::int64_t server = DeviceSeconds() + 3600;
+    Utility::SetServerOffset(Utility::CalTimeOffset(server));
+    Frames();
+    std::vector<std::int64_t> updates;
+    Disposable countdown = Utility::CountDown(server + 5400, [&](std::int64_t left) { updates.push_back(left); }, {});
+    Step(1);
+    // The player sets the device 5396 s ahead, then two hours behind: the countdown runs on by elapsed time.
+    Utility::SetDeviceClockShift(5396);
+    Step(1);
+    EXPECT_EQ(Utility::GetClientTimeStamp(), server + 2);
+    Utility::SetDeviceClockShift(-7200);
+    Step(1);
+    EXPECT_EQ(updates, (std::vector<std::int64_t>{5399, 5398, 5397}));
+    EXPECT_EQ(Utility::GetClientUTCTime(), device.AddSeconds(3600));
+    EXPECT_EQ(Utility::RemainTime(Utility::eRemainTimeType::NextDay), TimeSpan::FromSeconds(13 * 3600 - 3))
+        << "the day ends by the server's clock";
+    EXPECT_EQ(Utility::ServerOffsetNow(), 3600 + 7200);
+    // An answer that tells the server's time finds the clock right and keeps it.
+    Utility::SetServerOffset(Utility::CalTimeOffset(server + 3));
+    Frames();
+    EXPECT_EQ(Utility::GetClientTimeStamp(), server + 3);
+    // Time that passes while the device sleeps counts.
+    Utility::PassTime(600);
+    Step(1);
+    EXPECT_EQ(updates.back(), 5400 - 604);
+    countdown.Dispose();
+}
+
 TEST_F(UtilityTest, OneReadPerFrame) {
     Frames();
     std::int64_t first = Utility::GetClientTimeStamp();

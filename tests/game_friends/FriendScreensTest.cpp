@@ -31,6 +31,9 @@ protected:
             ++searches;
             return Rx::Return(recommended);
         };
+        calls.confirmList = [this](const proto::EmptyMessage&) { return Rx::Return(waiting); };
+        calls.acceptAll = [this](const proto::EmptyMessage&) { return Rx::Return(accepted); };
+        calls.refuseAll = [](const proto::EmptyMessage&) { return Rx::Return(proto::EmptyMessage()); };
         StateCalls::Install(std::move(calls));
         persistent->accountPersistentData->id = "100000001";
     }
@@ -54,6 +57,8 @@ protected:
 
     proto::FriendsListResp friends;
     proto::FriendsListResp recommended;
+    proto::FriendsListResp waiting;
+    proto::AcceptAllResp accepted;
     int friendLists = 0;
     int searches = 0;
 };
@@ -104,6 +109,41 @@ TEST_F(FriendScreens, TheSearchListIsAskedForOnceAndRefreshedAtMostEveryFiveSeco
     Frames(160);
     screen.OnClickRefresh();
     EXPECT_EQ(searches, 3);
+}
+
+TEST_F(FriendScreens, AcceptingOrRefusingEveryRequestEmptiesTheListAndAcceptsOnlyWhatTheServerDid) {
+    for (int refuse = 0; refuse < 2; ++refuse) {
+        SCOPED_TRACE(refuse ? "refuse all" : "accept all");
+        work->friendWorkData->friendList.clear();
+        work->friendWorkData->friendIdList.clear();
+        waiting = {};
+        *waiting.add_ships() = Entry("r1");
+        *waiting.add_ships() = Entry("r2");
+        accepted = {};
+        accepted.add_friendids("r2");
+        accepted.set_errortype(1);
+        ConfirmationListScreen& screen = Open<ConfirmationListScreen>("Screens/CommunicationRoom/ConfirmationList");
+        ASSERT_EQ(screen._listAdapter->data.size(), 2u);
+        EXPECT_EQ(screen._listCount->text, "2/30");
+        if (refuse) {
+            screen.RefuseAll();
+        } else {
+            screen.AcceptAll();
+        }
+        Frames(20);
+        EXPECT_TRUE(work->friendWorkData->confirmationList.empty());
+        EXPECT_TRUE(screen._listAdapter->data.empty());
+        EXPECT_EQ(screen._listCount->text, "0/30");
+        EXPECT_EQ(work->friendWorkData->IsFriend("r2"), !refuse) << "the one the server accepted";
+        EXPECT_FALSE(work->friendWorkData->IsFriend("r1")) << "left waiting on the server: a full friend list";
+        world->Destroy(screen.GetObject());
+        Frames(1);
+    }
+    // Which requests were left unaccepted, and why.
+    EXPECT_EQ(ConfirmationListScreen::AcceptAllWarning(0), std::nullopt);
+    EXPECT_EQ(ConfirmationListScreen::AcceptAllWarning(1), "戦友枠が上限に達したのため、許可できない申請があります。");
+    EXPECT_EQ(ConfirmationListScreen::AcceptAllWarning(2),
+              "戦友枠の上限に達したユーザーがいるのため、許可できない申請があります。");
 }
 
 } // namespace

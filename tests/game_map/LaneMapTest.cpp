@@ -185,6 +185,12 @@ TEST_F(LaneMap, PointsFollowTheSortie) {
     map.InitPoint(true);
     EXPECT_FALSE(map.pointDic.at(100)->Locked());
     EXPECT_TRUE(map.pointDic.at(101)->Locked());
+    // Before any point is passed the start stands open to a sortie, so it shows no padlock; the rest do.
+    Sortie(100, {});
+    map.InitPoint(true);
+    EXPECT_FALSE(map.pointDic.at(100)->Locked());
+    EXPECT_TRUE(map.pointDic.at(102)->Locked());
+    Sortie(100, {100});
     map.SetPointActive();
     EXPECT_TRUE(map.pointDic.at(100)->Active());
     EXPECT_TRUE(map.pointDic.at(101)->Active());

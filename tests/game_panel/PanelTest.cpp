@@ -57,7 +57,7 @@ TEST(ZazudavCanvasGlobe, StillPictureKeepsTheAspectBetweenFourThirdsAndSixteenNi
     }
 }
 
-TEST(PresentBoxReplies, OnlyWhatTheServerReceivedLeavesThePresents) {
+TEST(PresentBoxReplies, OneMailLeavesThePresentsOnAnyAnswerAndAllMailsAsTheServerReceivedThem) {
     auto reply = [](std::vector<int32_t> success, std::vector<int32_t> failed) {
         proto::OpenMailResp answer;
         for (int32_t id : success) {
@@ -71,7 +71,7 @@ TEST(PresentBoxReplies, OnlyWhatTheServerReceivedLeavesThePresents) {
     using Ids = std::vector<int32_t>;
     EXPECT_EQ(PresentBox::ReceivedIds(reply({7}, {}), 7, true), Ids{7});
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {}), 7, true), Ids{7}) << "an answer that lists nothing received it";
-    EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {7}), 7, true), Ids{}) << "listed as failed: it stays";
+    EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {7}), 7, true), Ids{7}) << "listed as failed: a present no more";
     EXPECT_EQ(PresentBox::ReceivedIds(reply({1, 3}, {2}), 0, false), (Ids{1, 3}));
     EXPECT_EQ(PresentBox::ReceivedIds(reply({}, {1, 2}), 0, false), Ids{});
 }

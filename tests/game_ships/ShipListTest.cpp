@@ -17,6 +17,7 @@
 #include "ui/items/ShipFilterPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace zorvan {
@@ -82,8 +83,7 @@ TEST_F(ShipList, CountArrowsAndEmptyState) {
         }
         ShipListScreen& screen = Open();
         EXPECT_EQ(screen._countText->text, std::to_string(c.ships));
-        EXPECT_EQ(Shown(screen).size(), static_cast<size_t>(c.ships == 22 ? 20 : c.ships))
-            << "rows of eight show seven";
+        EXPECT_EQ(Shown(screen).size(), static_cast<size_t>(std::min(c.ships, 21)));
         EXPECT_EQ(screen._gridAdapter->navigatorLeft->ActiveSelf(), c.left);
         EXPECT_EQ(screen._gridAdapter->navigatorRight->ActiveSelf(), c.right);
         EXPECT_EQ(screen._emptyState->ActiveSelf(), c.ships == 0);
@@ -92,41 +92,42 @@ TEST_F(ShipList, CountArrowsAndEmptyState) {
     }
 }
 
-TEST_F(ShipList, ShipsReadAlongTheRowsAsFarAsTheScreenIsWide) {
-    struct Case {
-        glm::ivec2 window;
-        int ships;
-        int columns; // in view
-        int rows;
-        bool arrows;
-    };
-    for (Case c : {Case{{1280, 720}, 4, 7, 3, false}, Case{{1280, 720}, 22, 7, 3, true},
-                   Case{{1024, 768}, 28, 7, 4, false}, Case{{1680, 720}, 30, 10, 3, false}}) {
-        SCOPED_TRACE(std::to_string(c.window.x) + "x" + std::to_string(c.window.y) + ", " + std::to_string(c.ships));
-        Canvas::SetDefaultScreenSize(c.window);
+TEST_F(ShipList, ShipsFillTheColumnsInListOrderAndTheCellsSpreadOverThePanel) {
+    for (glm::ivec2 window : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        Canvas::SetDefaultScreenSize(window);
         work->Initialize();
-        for (int i = 0; i < c.ships; ++i) {
+        for (int i = 0; i < 30; ++i) {
             Own(100 + i);
         }
         ShipListScreen& screen = Open();
         std::map<size_t, glm::vec2> shown = Shown(screen);
-        // Each row runs on to the right as far as the ships need; the view shows its first columns.
-        int perRow = std::max(c.columns, (c.ships + c.rows - 1) / c.rows);
-        size_t inView = 0;
-        for (int i = 0; i < c.ships; ++i) {
-            inView += i % perRow < c.columns;
+        // The first view holds the first 21 of the list, cell i the ship at i, down each column of three.
+        ASSERT_EQ(shown.size(), 21u);
+        EXPECT_EQ(shown.rbegin()->first, 20u);
+        for (size_t i = 1; i < 21; ++i) {
+            glm::vec2 above = shown[i - 1];
+            if (i % 3 == 0) {
+                EXPECT_GT(shown[i].x, above.x) << i;
+                EXPECT_EQ(shown[i].y, shown[0].y) << i;
+            } else {
+                EXPECT_EQ(shown[i].x, above.x) << i;
+                EXPECT_LT(shown[i].y, above.y) << i;
+            }
         }
-        ASSERT_EQ(shown.size(), inView);
-        // The first ships fill the top row from the left; the next row starts under the first ship.
-        for (size_t i = 1; i < static_cast<size_t>(std::min(c.ships, c.columns)); ++i) {
-            EXPECT_EQ(shown[i].y, shown[0].y) << i;
-            EXPECT_GT(shown[i].x, shown[i - 1].x) << i;
-        }
-        if (c.ships > perRow) {
-            EXPECT_EQ(shown[static_cast<size_t>(perRow)].x, shown[0].x);
-            EXPECT_LT(shown[static_cast<size_t>(perRow)].y, shown[0].y);
-        }
-        EXPECT_EQ(screen._gridAdapter->navigatorRight->ActiveSelf(), c.arrows);
+        // The seven columns reach across the view; the three rows stand in its middle, and reach its top and bottom
+        // unless the width holds the plates smaller.
+        ShipListGridAdapter& grid = *screen._gridAdapter;
+        glm::vec2 view = grid.scrollRect->ViewRect()->Size();
+        glm::vec2 cell = grid.CellSize();
+        EXPECT_NEAR(shown[0].x - cell.x / 2, 0.0f, 1.0f);
+        EXPECT_NEAR(shown[20].x + cell.x / 2, view.x, 1.0f);
+        float above = -shown[0].y - cell.y / 2;
+        float below = view.y - (-shown[20].y + cell.y / 2);
+        EXPECT_NEAR(above, below, 1.0f);
+        float columnGap = shown[3].x - shown[0].x - cell.x;
+        EXPECT_TRUE(above < 1.0f || std::abs(columnGap - 20.0f) < 1.0f) << above << " " << columnGap;
+        EXPECT_TRUE(grid.navigatorRight->ActiveSelf());
         world->Destroy(screen.GetObject());
         Frames(1);
     }

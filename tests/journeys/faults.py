@@ -15,8 +15,10 @@ calls alone, downloads left out. --road plays another road of the same kind, whi
 gacha's (faults/gacha.journey) draws a ship from an empty profile, the shop's (faults/shop.journey) buys the
 monthly pass for real money and then goods for coins, the presents' (faults/presents.journey) receives the present
 box all at once, the missions' (faults/missions.journey) the missions all at once, the expedition's
-(faults/expedition.journey) starts an expedition, and the tutorial's (faults/tutorial.journey) plays the first-play
-tutorial's guided draw and missions from its second phase.
+(faults/expedition.journey) starts an expedition, the expedition collection's (faults/expedition-complete.journey)
+starts one, lets its time pass and collects it, the equipment's (faults/equipment.journey) upgrades a piece and breaks
+another down, the reinforcement's (faults/reinforcement.journey) raises a ship's node, and the tutorial's
+(faults/tutorial.journey) plays the first-play tutorial's guided draw and missions from its second phase.
 ZORVAN_KEEP_FAULTS=1 keeps every round's logs.
 """
 import argparse

@@ -322,7 +322,49 @@ TEST_F(ContentNodeTest, AnswersTheWeatherQuery) {
     reply.erase("dt");
     EXPECT_EQ(again, reply);
     EXPECT_EQ(client->Get("/data/2.5/weather?lat=35.7&lon=139.77")->status, 401);
-    EXPECT_EQ(client->Get("/data/2.5/weather?lat=north&lon=139.77&APPID=k")->status, 400);
+    for (const char* place : {"lat=north&lon=139.77", "lat=nan&lon=139.77", "lat=35.7&lon=-nan", "lat=inf&lon=0",
+                              "lat=35.7&lon=-infinity", "lat=90.5&lon=0", "lat=0&lon=180.01", "lat=1e999&lon=0"}) {
+        httplib::Result refused = client->Get(std::string("/data/2.5/weather?") + place + "&APPID=k");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << place;
+        EXPECT_EQ(nlohmann::json::parse(refused->body)["message"], "wrong latitude or longitude") << place;
+    }
+}
+
+TEST_F(ContentNodeTest, AnswersByteRangesAsHttpDoes) {
+    const std::string text = "The quick brown fox jumps over the lazy dog, twice over."; // 56 bytes
+    Write(content / "Web/range.txt", text);
+    const struct {
+        std::string range;
+        int status;
+        std::string contentRange;
+        std::string body;
+    } cases[] = {
+        {"bytes=0-2", 206, "bytes 0-2/56", "The"},
+        {"bytes=4-8", 206, "bytes 4-8/56", "quick"},
+        {"bytes=50-", 206, "bytes 50-55/56", " over."},
+        {"bytes=50-9999", 206, "bytes 50-55/56", " over."},
+        {"bytes=-6", 206, "bytes 50-55/56", " over."},
+        {"bytes=-9999", 206, "bytes 0-55/56", text},
+        {"bytes=55-55", 206, "bytes 55-55/56", "."},
+        {"bytes=56-", 416, "bytes */56", ""},
+        {"bytes=1000-2000", 416, "bytes */56", ""},
+        {"bytes=-0", 416, "bytes */56", ""},
+        {"bytes=99999999999999999999-", 416, "bytes */56", ""},
+        {"bytes=0-1,4-8", 200, "", text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        httplib::Result result = client->Get("/web/range.txt", {{"Range", c.range}});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status);
+        EXPECT_EQ(result->get_header_value("Content-Range"), c.contentRange);
+        EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(c.body.size()));
+        EXPECT_EQ(result->body, c.body);
+    }
+    httplib::Result missing = client->Get("/web/none.txt", {{"Range", "bytes=0-3"}});
+    EXPECT_EQ(missing->status, 404);
+    EXPECT_EQ(missing->body, "Not Found") << "a refusal's text is not cut by the range";
 }
 
 } // namespace

@@ -61,6 +61,8 @@ TEST_F(ControlPortTest, GrantsRaisesVersionsAndMovesTheClock) {
     int64_t before = FetchStartData(session).reply.servertime();
     ASSERT_EQ(Post("/clock?offset=86400"), 200);
     EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 86400, 5);
+    ASSERT_EQ(Post("/clock?add=600"), 200);
+    EXPECT_NEAR(static_cast<double>(FetchStartData(session).reply.servertime() - before), 87000, 5) << "moved on";
     for (int weekday : {1, 4, 7}) {
         ASSERT_EQ(Post("/clock?weekday=" + std::to_string(weekday)), 200);
         // Days since 1970-01-01 (a Thursday) in Japan's time.

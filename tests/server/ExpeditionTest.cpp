@@ -7,6 +7,7 @@
 #include "protocol/player/ship.grpc.pb.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/util/message_differencer.h>
 
 namespace zorvan::testing_server {
 namespace {
@@ -64,17 +65,12 @@ INSERT INTO ShipExp VALUES (1, 1, 0, 100), (2, 2, 100, 300);
         }
         return Run<proto::EmptyMessage>(&session,
                                         [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-                                            if (!requestId.empty()) {
-                                                context.AddMetadata("requestid", requestId);
-                                            }
                                             return which == Begin ? stub->Start(&context, request, &reply)
                                                                   : stub->Retire(&context, request, &reply);
                                         })
             .code;
     }
     enum { Begin, Retire, Complete };
-    /// The calls' "requestid" header; none when empty.
-    std::string requestId;
 
     const proto::DeckInfo* Fleet(const proto::InitData& data, int32_t deckId) {
         for (const proto::DeckInfo& deck : data.deckstatus()) {
@@ -157,6 +153,34 @@ TEST_F(Expeditions, AStartRepeatedAfterItsAnswerWasLostIsAnsweredAgain) {
     requestId.clear();
     EXPECT_EQ(Call(session, Open, 0, {}, Retire), 0);
     EXPECT_EQ(Call(session, Open, 0, {}, Retire), 9002) << "one task ran, and it is called back";
+}
+
+TEST_F(Expeditions, ACallBackOrACollectionRepeatedAfterItsAnswerWasLostIsAnsweredAgainAndPaysOnce) {
+    const int64_t noon = 12 * 3600 - (server->Game().clock.Now() + 9 * 3600) % 86400;
+    server->Game().clock.SetOffset(noon);
+    Session session = NewPlayer();
+    ASSERT_EQ(FetchStartData(session).code, 0);
+    ASSERT_EQ(Call(session, Open, 1, {165}, Begin), 0);
+    requestId = "retire-1";
+    ASSERT_EQ(Call(session, Open, 0, {}, Retire), 0);
+    EXPECT_EQ(Call(session, Open, 0, {}, Retire), 0) << "the same call-back, retried";
+
+    requestId = "start-1";
+    ASSERT_EQ(Call(session, Open, 1, {1, 96}, Begin), 0);
+    server->Game().clock.SetOffset(noon + 30 * 60);
+    const int32_t coins = Coins(FetchStartData(session).reply);
+    requestId = "complete-1";
+    proto::ExpeditionCompleteResp paid;
+    ASSERT_EQ(Call(session, Open, 0, {}, Complete, &paid), 0);
+    proto::ExpeditionCompleteResp again;
+    ASSERT_EQ(Call(session, Open, 0, {}, Complete, &again), 0) << "the same collection, retried";
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(again, paid));
+    EXPECT_EQ(Coins(FetchStartData(session).reply), coins + 300) << "paid once";
+    requestId = "complete-2";
+    EXPECT_EQ(Call(session, Open, 0, {}, Complete), 9002) << "another collection finds nothing";
+    requestId = "complete-1";
+    EXPECT_EQ(Call(session, Open, 0, {}, Retire), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT))
+        << "an id belongs to its own call";
 }
 
 TEST_F(Expeditions, AShipAwayOnATaskIsNeitherReinforcedNorRefittedUntilItIsBack) {

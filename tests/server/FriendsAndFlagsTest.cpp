@@ -1,6 +1,7 @@
 // Friend requests and their answers, the candidate searches, stories and the support ship, over a real channel.
 
 #include "ServerFixture.h"
+#include "core/Log.h"
 #include "platform/Database.h"
 #include "protocol/player/friends.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
@@ -10,6 +11,7 @@
 #include "server/game/Sorties.h"
 #include "server/store/StateDatabase.h"
 
+#include <mutex>
 #include <set>
 
 namespace zorvan::testing_server {
@@ -148,6 +150,43 @@ TEST_F(Social, RequestsAreAnsweredAndFriendshipsKeptFromBothSides) {
     }
 }
 
+TEST_F(Social, AnIdTheCallerSentIsCutAndEscapedWhereverTheServerEchoesIt) {
+    Session self = NewPlayer();
+    std::mutex guard;
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel, std::string_view text) {
+        std::lock_guard lock(guard);
+        lines.emplace_back(text);
+    });
+    const std::string ids[] = {"ghost\n[Game] a line of the caller's", "\x1b[2J\x1b[31mred", std::string("cut\0off", 7),
+                               "\u202eevil", std::string(9000, '7')};
+    auto stub = proto::Friends::NewStub(channel);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id.substr(0, 20));
+        for (int which : {Request, Accept, Refuse, Delete}) {
+            EXPECT_EQ(Friend(self, id, which), 7007) << which;
+        }
+        grpc::ClientContext context;
+        Authorize(context, self);
+        proto::FriendReq request;
+        request.set_friendid(id);
+        proto::FriendShip reply;
+        grpc::Status status = stub->SearchFriend(&context, request, &reply);
+        EXPECT_EQ(StatusCodeOf(status), 7007) << "the game's own code, not the transport's for too long a detail";
+        EXPECT_LE(status.error_message().size(), 1000u);
+        EXPECT_EQ(status.error_message().find_first_of(std::string("\n\x1b\0", 3)), std::string::npos);
+    }
+    Log::SetSink({});
+    bool named = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_of(std::string("\n\r\x1b\0", 4)), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+        EXPECT_LE(line.size(), 1000u);
+        named = named || line.find("ghost\\n[Game] a line of the caller's") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "the id is still shown, escaped";
+}
+
 TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {
     Session self = NewPlayer("探す人");
     Session friendly = NewPlayer("友");
@@ -201,6 +240,8 @@ TEST_F(Social, AllRequestsAreAnsweredAtOnceAndSearchesOfferOnlyStrangers) {
 }
 
 TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
+    // Every story of this content opens with no condition; a player in the first-play tutorial has read none yet.
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     EXPECT_EQ(Story(session, 1, false), 0);
     EXPECT_EQ(Story(session, 2, true), 0) << "read without a separate unlock";
@@ -224,6 +265,7 @@ TEST_F(Social, StoriesAreUnlockedThenReadAndComeBackAtLogin) {
 }
 
 TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     const int32_t before = ItemAmount(session, 1801);
     proto::ItemEntity reward;
@@ -241,6 +283,7 @@ TEST_F(Social, AStoryPaysItsRewardOnTheFirstReadingOnly) {
 }
 
 TEST_F(Social, AFirstReadingRepeatedAfterItsAnswerWasLostIsAnsweredWithItsRewardAgain) {
+    server->Game().options.newAccountsFinished = false;
     Session session = NewPlayer();
     const int32_t before = ItemAmount(session, 1801);
     ASSERT_EQ(Story(session, 3, false), 0);
@@ -297,6 +340,45 @@ TEST_F(Social, AMessageArrivesOnlyOnceWhatSendsItHasHappenedForThePlayer) {
     for (const proto::MessageEntity& message : data.messages()) {
         EXPECT_LE(message.senttime(), game.clock.Now()) << "message " << message.messageid() << " sent in the future";
     }
+}
+
+TEST_F(Social, AnAccountMadePastTheTutorialHasReadTheOpeningStory) {
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+ALTER TABLE Story ADD COLUMN Trigger INT;
+ALTER TABLE Story ADD COLUMN ConditionType INT;
+UPDATE Story SET Trigger = 2 WHERE Id = 2;
+UPDATE Story SET ConditionType = 6 WHERE Id = 3;
+)sql");
+    }
+    Start();
+    auto read = [&](const Session& session) {
+        std::set<int32_t> stories;
+        const proto::InitData data = FetchStartData(session).reply;
+        for (const proto::StoryEntity& story : data.readstory()) {
+            if (story.isopen() && story.isread()) {
+                stories.insert(story.storyid());
+            }
+        }
+        return stories;
+    };
+    auto opened = [&](const Session& session) {
+        return Run<proto::ProfileData>(&session,
+                                       [&](grpc::ClientContext& context, proto::ProfileData& reply) {
+                                           return Profile()->GetProfile(&context, proto::EmptyMessage(), &reply);
+                                       })
+            .reply.playerinfo()
+            .storyopennum();
+    };
+    Session finished = NewPlayer();
+    EXPECT_EQ(read(finished), std::set<int32_t>{1}) << "not a lane's story, nor one that waits for a lane";
+    EXPECT_EQ(opened(finished), 1);
+    server->Game().options.newAccountsFinished = false;
+    Session beginner = NewPlayer();
+    EXPECT_EQ(read(beginner), std::set<int32_t>{});
+    EXPECT_EQ(opened(beginner), 0);
 }
 
 TEST_F(Social, AStoryIsOpenedAndPaidOnlyOnceItsTriggerHasComeForThePlayer) {

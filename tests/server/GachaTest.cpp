@@ -194,6 +194,33 @@ INSERT INTO EquipmentBuild VALUES (2, 2, 5002, 0), (3, 2, 5003, 0), (4, 2, 5004,
     step.reset();
 }
 
+TEST_F(Gacha, TheTutorialsGuidedEquipmentDrawIsFreeOnceAndOnlyThere) {
+    // The phase stored before the guided draw, and the step the draw reports.
+    struct Case {
+        int32_t phase;
+        int32_t gacha;
+        int32_t times;
+        int32_t item;
+        int32_t paid;
+    };
+    for (Case draw :
+         {Case{9, 2, 1, 1201, 0}, Case{9, 2, 10, 1201, 1000}, Case{3, 2, 1, 1201, 100}, Case{9, 5, 1, 1003, 1}}) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, draw.phase);
+        int32_t before = Item(session, draw.item);
+        step = "10";
+        ASSERT_EQ(Draw(session, draw.gacha, draw.times).code, 0);
+        EXPECT_EQ(before - Item(session, draw.item), draw.paid)
+            << "gacha " << draw.gacha << " x" << draw.times << " at phase " << draw.phase;
+        if (draw.paid == 0) {
+            // The draw moved the phase on: another one with the same step is paid.
+            ASSERT_EQ(Draw(session, draw.gacha, 1).code, 0);
+            EXPECT_EQ(before - Item(session, draw.item), 100);
+        }
+        step.reset();
+    }
+}
+
 TEST_F(Gacha, ADrawWhoseAnswerWasLostIsAnsweredAgainWithoutPayingTwice) {
     Session session = NewPlayer();
     server->Game().faults.Set("Gacha.LootMany", Fault{Fault::Kind::Cut});

@@ -374,11 +374,13 @@ TEST_F(Server, LoginBonusComesOnceADay) {
 
 TEST_F(Server, ChecksNamesOwnershipAndAmounts) {
     Session session = NewPlayer();
-    for (const char* name : {"", " ", "\tタブ", "あいうえおかきくけこさしすせそたち"}) {
+    for (const char* name :
+         {"", " ", "\tタブ", "あいうえおかきくけこさしすせそたち", "\u200b\u200d\ufeff", "提督\u202e"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ChangeName(*this, session, name).code, 14001);
     }
     EXPECT_EQ(ChangeName(*this, session, "あいうえおかきくけこさしすせそた").code, 0);
+    EXPECT_EQ(LinkPassword(*this, session, "\u2060\u200b", "Secret123").code, 1001) << "nor a handover name";
 
     auto secretary = [&](int32_t ship) {
         proto::ChangeShipReq request;

@@ -12,6 +12,8 @@ namespace zorvan {
 namespace {
 
 struct Peer {
+    /// The connection its two streams come over.
+    std::string connection;
     std::vector<proto::ServerCmd> commands;
     std::vector<proto::GameFrame> frames;
     int commandStream = 0;
@@ -23,9 +25,12 @@ protected:
     Rooms rooms{[] { return 0; }, 7};
     Peer host, guest;
 
+    int connections = 0;
+
     void Open(Peer& peer) {
-        peer.commandStream =
-            rooms.OpenCommandStream([&peer](const proto::ServerCmd& c) { peer.commands.push_back(c); });
+        peer.connection = "ipv4:127.0.0.1:" + std::to_string(40000 + ++connections);
+        peer.commandStream = rooms.OpenCommandStream([&peer](const proto::ServerCmd& c) { peer.commands.push_back(c); },
+                                                     peer.connection);
     }
     void Send(Peer& peer, auto fill) {
         proto::ClientCmd command;
@@ -42,8 +47,8 @@ protected:
         proto::UserInput marker;
         marker.set_pid(pid);
         marker.set_roomid(roomId);
-        peer.frameStream =
-            rooms.OpenFrameStream(marker, [&peer](const proto::GameFrame& f) { peer.frames.push_back(f); });
+        peer.frameStream = rooms.OpenFrameStream(
+            marker, [&peer](const proto::GameFrame& f) { peer.frames.push_back(f); }, peer.connection);
     }
     void Pick(Peer& peer, int index, int shipId) {
         Send(peer, [&](proto::ClientCmd& c) {
@@ -174,6 +179,33 @@ TEST_F(RoomsTest, JoinsOnlyOpenRoomsAndRefusesStrangersOnTheFrameStream) {
     EXPECT_EQ(third.frameStream, 0);
     Ready(third, "host-device-0001", room + 1);
     EXPECT_EQ(third.frameStream, 0);
+}
+
+TEST_F(RoomsTest, APlayerIdBelongsToTheConnectionThatClaimedIt) {
+    Open(host);
+    Create(host, "h");
+    int32_t room = LastStatus(host).roomid();
+    Peer intruder;
+    Open(intruder);
+    Join(intruder, "h");
+    EXPECT_EQ(LastStatus(intruder).roomid(), 0) << "another connection cannot join as the host";
+    Create(intruder, "h");
+    EXPECT_EQ(LastStatus(intruder).roomid(), 0) << "nor open a room as the host";
+    EXPECT_EQ(LastStatus(host).players_size(), 1);
+    Ready(intruder, "h", room);
+    EXPECT_EQ(intruder.frameStream, 0) << "nor take the host's frames";
+    Join(intruder, "i");
+    EXPECT_EQ(LastStatus(intruder).roomid(), room) << "under an id of its own it joins";
+    Create(intruder, "j");
+    EXPECT_EQ(LastStatus(host).players_size(), 2) << "in a room a stream stays the player it claimed";
+
+    Ready(host, "h", room);
+    EXPECT_NE(host.frameStream, 0) << "the host's own connection readies the host";
+    rooms.CloseCommandStream(host.commandStream);
+    Peer next;
+    Open(next);
+    Create(next, "h");
+    EXPECT_NE(LastStatus(next).roomid(), 0) << "an id is free again once its stream has closed";
 }
 
 TEST_F(RoomsTest, ARoomThatLosesAPlayerWhileChoosingCloses) {

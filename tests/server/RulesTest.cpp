@@ -46,9 +46,14 @@ TEST(Names, AcceptOnlyShortPrintableTexts) {
     EXPECT_FALSE(Names::IsPlayerName(std::string(17, 'a')));
     for (std::string bad :
          {std::string(), std::string(" "), std::string("\xe3\x80\x80"), std::string("a\nb"), std::string("a\x7f"),
-          std::string("\xc0\xaf"), std::string("\xed\xa0\x80"), std::string("\xe3\x81")}) {
+          std::string("\xc0\xaf"), std::string("\xed\xa0\x80"), std::string("\xe3\x81"),
+          // only characters that draw nothing, or one that turns the text around
+          std::string("\u200b"), std::string("\u200d\u200d"), std::string("\ufeff"), std::string(" \u2060\u3000"),
+          std::string("\u3164"), std::string("提督\u202e"), std::string("\u2067提督\u2069"), std::string("a\u202db")}) {
         EXPECT_FALSE(Names::IsPlayerName(bad)) << testing::PrintToString(bad);
+        EXPECT_FALSE(Names::IsHandoverName(bad)) << testing::PrintToString(bad);
     }
+    EXPECT_TRUE(Names::IsPlayerName("提督\u200d一号")) << "an invisible character beside visible ones stays";
     EXPECT_TRUE(Names::IsPassword("abcXYZ019"));
     EXPECT_FALSE(Names::IsPassword(""));
     EXPECT_FALSE(Names::IsPassword("pass word"));

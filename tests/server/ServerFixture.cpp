@@ -115,6 +115,9 @@ void ServerTest::Authorize(grpc::ClientContext& context, const Session& session)
     if (step) {
         context.AddMetadata("step", *step);
     }
+    if (!requestId.empty()) {
+        context.AddMetadata("requestid", requestId);
+    }
 }
 
 void ServerTest::SetTutorialPhase(const Session& session, int32_t phase) {

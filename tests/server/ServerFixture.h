@@ -73,7 +73,7 @@ public:
 
     /// A new account, its player and a first login.
     Session NewPlayer(const std::string& name = "試験提督");
-    /// The five headers of a call after login, and "step" while `step` holds one.
+    /// The five headers of a call after login, "step" while `step` holds one and "requestid" while `requestId` does.
     void Authorize(grpc::ClientContext& context, const Session& session);
 
     Answer<proto::GameStartResp> GameStart(const std::string& playerId, const std::string& token);
@@ -102,6 +102,8 @@ public:
 
     /// The first-play tutorial's step that calls report, when they report one.
     std::optional<std::string> step;
+    /// The request id that calls carry, as the client's retries of one paying call do; none when empty.
+    std::string requestId;
     /// Puts the player at `phase` of the first-play tutorial, unfinished, as the client would find it at login.
     void SetTutorialPhase(const Session& session, int32_t phase);
 

@@ -67,9 +67,6 @@ protected:
         request.set_skillid(skill);
         return Run<proto::EmptyMessage>(&session,
                                         [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
-                                            if (!requestId.empty()) {
-                                                context.AddMetadata("requestid", requestId);
-                                            }
                                             return proto::Ship::NewStub(channel)->UpgradeSkill(&context, request,
                                                                                                &reply);
                                         })
@@ -97,8 +94,6 @@ protected:
     }
 
     Session session;
-    /// The skill raises' "requestid" header; none when empty.
-    std::string requestId;
 };
 
 int32_t LevelOf(const proto::ShipStatus& ship, int32_t node) {
@@ -158,6 +153,22 @@ TEST_F(ShipUpgradeTest, ADependencyOnAPositionTheLayoutLacksIsNeverMet) {
     auto [after, left] = State();
     EXPECT_EQ(LevelOf(after, 15), 0);
     EXPECT_EQ(left, coins);
+}
+
+TEST_F(ShipUpgradeTest, ARaiseRepeatedUnderItsRequestIdIsAnsweredAgainAndChargedOnce) {
+    SetShipLevel(20);
+    const int32_t coins = State().second;
+    requestId = "node-1";
+    ASSERT_EQ(Attr(11, 1), 0);
+    EXPECT_EQ(Attr(11, 1), 0) << "the same raise, retried";
+    EXPECT_EQ(LevelOf(State().first, 11), 1);
+    EXPECT_EQ(State().second, coins - 100);
+    requestId = "node-2";
+    ASSERT_EQ(Attr(12, 2), 0);
+    EXPECT_EQ(LevelOf(State().first, 12), 1) << "a new raise";
+    EXPECT_EQ(State().second, coins - 200);
+
+    EXPECT_EQ(Skill(101), static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT)) << "an id belongs to its own call";
 }
 
 TEST_F(ShipUpgradeTest, SkillsRiseFromTheirLevelUntilTheirTop) {

@@ -83,9 +83,12 @@ public:
         ServerTest::SetUp();
         server.reset();
         AddCampaign(options.content / "ZorvanMasterData.db");
+        AddContent(options.content / "ZorvanMasterData.db");
         Start();
         session = NewPlayer();
     }
+    /// More master rows of a fixture, written before the server starts.
+    virtual void AddContent(const std::filesystem::path&) {}
 
     template <typename Reply, typename Request, typename Method>
     Answer<Reply> Call(Method method, const Request& request) {
@@ -257,6 +260,27 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
     EXPECT_EQ(loss.reply.battleevaluation(), 0);
     EXPECT_EQ(loss.reply.mapinfo().currentstage(), Red) << "a sortie stays in progress after any battle";
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
+}
+
+TEST_F(Sortie, AnEntryRepeatedUnderItsRequestIdIsAnsweredWithItsKeyAndChargedOnce) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    const int32_t coins = Held(1201);
+    requestId = "enter-1";
+    Answer<proto::BattleStartResp> entered = Enter(Red);
+    ASSERT_EQ(entered.code, 0);
+    Answer<proto::BattleStartResp> again = Enter(Red);
+    ASSERT_EQ(again.code, 0) << "the same entry, retried";
+    EXPECT_EQ(again.reply.key(), entered.reply.key());
+    EXPECT_EQ(Held(1201), coins - 2);
+    requestId.clear();
+    ASSERT_EQ(
+        Report(Result(again.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}))
+            .code,
+        0)
+        << "the key still opens the battle";
+    requestId = "enter-2";
+    ASSERT_EQ(Enter(Red).code, 0);
+    EXPECT_EQ(Held(1201), coins - 10 + 100 - 2) << "a new entry pays its quarter";
 }
 
 TEST_F(Sortie, DailyAndWeeklyMissionsCountOnlyTheBattlesOfTheirOwnRound) {
@@ -598,6 +622,74 @@ TEST_F(Sortie, SupportShipsComeFromFriendsAndSeededPlayersWithTheirEquipment) {
         });
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(list.reply.ships_size(), 0) << "a request is no friendship yet";
+}
+
+/// A running event (7) lends ship 1 at level 3 on the lanes of its harbor 5 (lane 500: a start and a battle); an
+/// event long over (8) lent ship 96 at level 5 there.
+class EventSortie : public Sortie {
+public:
+    static constexpr int32_t EventLane = 500, EventHome = 50001, EventRed = 50002;
+
+    void AddContent(const std::filesystem::path& file) override {
+        Database db(file.string(), Database::Mode::Create);
+        db.Execute(R"sql(
+INSERT INTO Harbor VALUES (5, 5);
+INSERT INTO Lane VALUES (500, 1, 5, 0, '', '', '', 0, 0, 5);
+INSERT INTO Point VALUES (50001, 500, '50002', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+                         (50002, 500, '', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+CREATE TABLE Event (Id INTEGER PRIMARY KEY, IsAvailable INT, EventId INT, EventType INT, StartTime TEXT,
+                    EndTime TEXT);
+INSERT INTO Event VALUES (1, 1, 7, 3, '2000/01/01 00:00:00', '2099/12/31 23:59:59'),
+                         (2, 1, 8, 3, '2000/01/01 00:00:00', '2000/12/31 23:59:59');
+CREATE TABLE EventSupport (Id INTEGER PRIMARY KEY, EventId INT, HarborId INT, ShipId INT, Level INT);
+INSERT INTO EventSupport VALUES (1, 7, 5, 1, 3), (2, 8, 5, 96, 5);
+)sql");
+    }
+
+    Answer<proto::FriendsListResp> Candidates() {
+        return Run<proto::FriendsListResp>(&session, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+            return proto::Friends::NewStub(channel)->UpdateFriendList(&context, proto::UpdateFriendReq(), &reply);
+        });
+    }
+};
+
+TEST_F(EventSortie, TheRunningEventLendsItsSpecialSupportOnItsOwnLanesAlone) {
+    Answer<proto::FriendsListResp> candidates = Candidates();
+    ASSERT_EQ(candidates.code, 0);
+    std::vector<const proto::FriendShip*> special;
+    for (const proto::FriendShip& entry : candidates.reply.ships()) {
+        if (entry.specialfriend()) {
+            special.push_back(&entry);
+        }
+    }
+    ASSERT_EQ(special.size(), 1u) << "the ended event lends nothing";
+    EXPECT_EQ(special[0]->friendid(), "Event1-3");
+    EXPECT_EQ(special[0]->playerprofile().shipinfo().shipid(), 1);
+    EXPECT_EQ(special[0]->playerprofile().shipinfo().lv(), 3);
+    ASSERT_EQ(special[0]->playerprofile().equipments_size(), 1) << "its default equipment";
+    EXPECT_EQ(special[0]->playerprofile().equipments(0).eid(), 5001);
+
+    struct Case {
+        int32_t lane, start;
+        const char* id;
+        const char* why;
+    };
+    for (Case c : {Case{Lane, Home, "Event1-3", "another harbor's lane"},
+                   Case{EventLane, EventHome, "Event1-4", "another level"},
+                   Case{EventLane, EventHome, "Event96-5", "the ended event's"},
+                   Case{EventLane, EventHome, "Event1-3x", "no such name"}}) {
+        EXPECT_EQ(Begin(c.lane, c.start, c.id).code, 3) << c.why;
+    }
+    Answer<proto::MapInfoResp> begun = Begin(EventLane, EventHome, "Event1-3");
+    ASSERT_EQ(begun.code, 0);
+    EXPECT_EQ(begun.reply.supportpid(), "Event1-3");
+    EXPECT_EQ(begun.reply.friendstatus().shipid(), 1);
+    EXPECT_EQ(begun.reply.friendstatus().lv(), 3);
+    EXPECT_EQ(begun.reply.friendstatus().hp(), SortieRules::FullHp);
+    EXPECT_EQ(begun.reply.friendequipments_size(), 1);
+    std::vector<int32_t> deck(begun.reply.shipdeck().begin(), begun.reply.shipdeck().end());
+    ASSERT_NE(std::find(deck.begin(), deck.end(), -1), deck.end()) << "the support takes its slot";
+    EXPECT_EQ(Enter(EventRed, deck, EventLane).code, 0) << "the battle has the lent ship";
 }
 
 TEST_F(Sortie, SavesOnlySortieFleetsOfOwnedShipsWithinTheCost) {

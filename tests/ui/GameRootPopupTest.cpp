@@ -90,6 +90,41 @@ TEST_F(GameRootPopupTest, ABackKeyDuringTheOpeningClosesForGood) {
     EXPECT_FALSE(flags.animating);
 }
 
+TEST_F(GameRootPopupTest, AQuestionWhoseScreenGoesLeavesAtOnceWithNoAnswerAndAnErrorStays) {
+    // Open, and still opening, with a one-button message over it that a plain close would take first.
+    for (bool settled : {true, false}) {
+        popups->OpenConfirmationPopup("sure?", Note("left"), Note("right"), false);
+        popups->OpenErrorPopup("one", "message");
+        if (settled) {
+            Settle();
+        }
+        popups->DismissQuestion();
+        EXPECT_FALSE(Dou()->isOpen);
+        EXPECT_FALSE(Dou()->_frame->GetObject().ActiveSelf()) << "gone in the same frame";
+        EXPECT_FALSE(Dou()->mask->ActiveSelf());
+        EXPECT_TRUE(Single()->isOpen);
+        Settle();
+        EXPECT_FALSE(Dou()->isOpen) << "an opening cut short does not bring it back";
+        EXPECT_TRUE(journal.empty());
+        EXPECT_TRUE(popups->ClosePopup());
+        Settle();
+    }
+    // An answer given before the screen went still runs, once.
+    popups->OpenConfirmationPopup("sure?", Note("left"), Note("right"), false);
+    Settle();
+    Dou()->buttons[0]->Click();
+    popups->DismissQuestion();
+    Settle();
+    EXPECT_EQ(journal, (std::vector<std::string>{"left"}));
+    // A retry waits for its answer whatever the screen does.
+    popups->OpenErrorPopup("title", "message", Note("retry"));
+    Settle();
+    popups->DismissQuestion();
+    EXPECT_TRUE(Dou()->isOpen);
+    EXPECT_TRUE(flags.stack.empty());
+    EXPECT_FALSE(flags.animating);
+}
+
 TEST_F(GameRootPopupTest, ActionRunsAfterClosingUnlessAnotherPopupTakesTheFrame) {
     popups->OpenErrorPopupWithAction("title", "message", Note("action"));
     Tap(Single(), 0);

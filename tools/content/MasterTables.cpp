@@ -80,11 +80,22 @@ const char* SqlType(ColumnKind kind) {
 } // namespace
 
 const std::vector<TableSchema>& MasterSchemas() {
-    static const std::vector<TableSchema> schemas =
-        SchemasOf<Ship, ShipExtra, Growth, Point, Item, Enemy, ShipExp, Player, ShipSkill, ShipStrength,
-                  ShipStrengthCost, ShipStrengthMap, Harbor, Lane, Quest, Story, Expedition, Condition, ShortMessage,
-                  Shop, ItemPackage, ShopTable, ItemDrop, EquipmentDrop, ShipDrop, Equipment, EquipmentExp, Build,
-                  ShipBuild, EquipmentBuild, LoginBonus, ShipSkin, AircraftSkin, Conversation, BGM, Event>();
+    static const std::vector<TableSchema> schemas = [] {
+        std::vector<TableSchema> all =
+            SchemasOf<Ship, ShipExtra, Growth, Point, Item, Enemy, ShipExp, Player, ShipSkill, ShipStrength,
+                      ShipStrengthCost, ShipStrengthMap, Harbor, Lane, Quest, Story, Expedition, Condition,
+                      ShortMessage, Shop, ItemPackage, ShopTable, ItemDrop, EquipmentDrop, ShipDrop, Equipment,
+                      EquipmentExp, Build, ShipBuild, EquipmentBuild, LoginBonus, ShipSkin, AircraftSkin, Conversation,
+                      BGM, Event>();
+        // Read by the server alone: the ships that an event lends as special supports on its harbor's lanes.
+        all.push_back({"EventSupport",
+                       {{"Id", ColumnKind::Integer},
+                        {"EventId", ColumnKind::Integer},
+                        {"HarborId", ColumnKind::Integer},
+                        {"ShipId", ColumnKind::Integer},
+                        {"Level", ColumnKind::Integer}}});
+        return all;
+    }();
     return schemas;
 }
 

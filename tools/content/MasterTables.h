@@ -23,7 +23,7 @@ struct TableSchema {
     std::vector<Column> columns;
 };
 
-/// The 36 master tables, in the master data manager's order.
+/// The 36 master tables, in the master data manager's order, then the table that only the server reads.
 const std::vector<TableSchema>& MasterSchemas();
 
 /// The master tables read from their text sources, one CSV file per table named after it ("Ship.csv"), whose

@@ -74,6 +74,9 @@ const Reference references[] = {
     {"ShipStrengthCost", "Item4", "Item"},
     {"ShipStrengthCost", "Item5", "Item"},
     {"Event", "EventItemId", "Item"},
+    {"EventSupport", "EventId", "Event", "EventId"},
+    {"EventSupport", "HarborId", "Harbor"},
+    {"EventSupport", "ShipId", "Ship"},
     {"Quest", "PreTask", "Quest"},
 };
 

@@ -443,6 +443,9 @@ public:
         if (step.verb == "device" && word(0) == "time" && step.words.size() == 2) {
             return DeviceTime(word(1));
         }
+        if (step.verb == "time" && step.words.size() == 1) {
+            return PassTime(word(0));
+        }
         if (step.verb == "device" && word(0) == "storage" && step.words.size() == 2) {
             return DeviceStorage(word(1));
         }
@@ -600,8 +603,34 @@ private:
                            seen.empty() ? " nothing is" : seen);
     }
 
-    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now, or so that it runs `text`
-    /// ("+S" or "-S") seconds off the real clock; it runs on from there.
+    /// "+S" or "-S" as seconds.
+    static std::optional<int64_t> SignedSeconds(const std::string& text) {
+        int64_t off = 0;
+        if (text.empty() || (text[0] != '+' && text[0] != '-')) {
+            return std::nullopt;
+        }
+        auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), off);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return text[0] == '-' ? -off : off;
+    }
+
+    /// `text` ("+S", or "-S" to go back) seconds pass at once: the server's clock, the device's and the client's
+    /// elapsed time all move on by them.
+    std::string PassTime(const std::string& text) {
+        std::optional<int64_t> shift = SignedSeconds(text);
+        if (!shift) {
+            return "'" + text + "' is no number of seconds (+S)";
+        }
+        if (auto refused = server.Control("clock", "add=" + std::to_string(*shift), nullptr)) {
+            return *refused;
+        }
+        Utility::PassTime(*shift);
+        passed += *shift;
+        return Frame() ? "" : "the game ended";
+    }
+
     /// The device's storage has `text` bytes free from now on, whatever the disk holds; `real` gives the disk's
     /// own answer again.
     static std::string DeviceStorage(const std::string& text) {
@@ -618,15 +647,16 @@ private:
         return "";
     }
 
-    static std::string DeviceTime(const std::string& text) {
+    /// Sets the device's clock so that its local time reads `text` ("HH:MM") now, or so that it runs `text`
+    /// ("+S" or "-S") seconds off the time of day (the real clock and the time passed by `time`); it runs on from
+    /// there, and elapsed time does not move.
+    std::string DeviceTime(const std::string& text) {
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-            int64_t off = 0;
-            auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), off);
-            if (error != std::errc() || end != text.data() + text.size()) {
+            std::optional<int64_t> shift = SignedSeconds(text);
+            if (!shift) {
                 return "'" + text + "' is no number of seconds";
             }
-            const int64_t shift = text[0] == '-' ? -off : off;
-            Utility::SetDeviceClock([shift] { return DateTime::FromUnixSeconds(std::time(nullptr) + shift); });
+            Utility::SetDeviceClockShift(*shift);
             return "";
         }
         int hour = -1;
@@ -635,10 +665,10 @@ private:
             minute > 59) {
             return "'" + text + "' is no time of day (HH:MM)";
         }
-        DateTime local = DateTime::FromUnixSeconds(std::time(nullptr)).ToLocalTime();
+        DateTime local = DateTime::FromUnixSeconds(std::time(nullptr) + passed).ToLocalTime();
         int64_t shift =
             (static_cast<int64_t>(hour - local.Hour()) * 60 + (minute - local.Minute())) * 60 - local.Second();
-        Utility::SetDeviceClock([shift] { return DateTime::FromUnixSeconds(std::time(nullptr) + shift); });
+        Utility::SetDeviceClockShift(shift);
         return "";
     }
 
@@ -914,6 +944,8 @@ private:
     Host& host;
     ServerProcess& server;
     BattleSteps battle;
+    /// The seconds that `time` steps have passed.
+    int64_t passed = 0;
 };
 
 /// Replaces one value of the client's settings file.

@@ -34,12 +34,11 @@ std::shared_ptr<Effect> Aura::OnClone() {
 }
 
 void Aura::OnTick() {
-    GameManagerInstance* manager = GameManager::Instance();
-    if (!manager || !TargetUnit) {
+    if (!GameManager::Instance() || !TargetUnit) {
         return;
     }
     // Applying can make units die and leave the registry: walk a copy.
-    std::vector<UnitLogic*> units = manager->AllUnits.Values();
+    std::vector<UnitLogic*> units = GameManager::AllUnits().Values();
     FixedVector center = TargetUnit->Pos();
     for (UnitLogic* unit : units) {
         if (AuraRange) {

@@ -115,19 +115,4 @@ void GameManagerInstance::Finish(zorvan::GameResult result) {
     }
 }
 
-void GameManagerInstance::DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn,
-                                                 std::optional<FixedPoint> duration) {
-    if (Views) {
-        Views->PlaySpawnAnim(unit, forceSlipIn, duration);
-    }
-    FixedPoint delay =
-        duration.value_or(unit.Side() == UnitSide::Player ? Define::PlayerSpawnDelay : Define::EnemySpawnDelay);
-    UnitLogic* raw = &unit;
-    LsObservable::Timer(delay).Subscribe([raw](int32_t) {
-        if (GameManager::Instance()) {
-            raw->Register();
-        }
-    });
-}
-
 } // namespace zorvan

@@ -252,11 +252,11 @@ void WalkBattleState(StateWriter& out) {
         }
         out.End();
         out.Begin("aircraft");
-        manager->AllAircrafts.ForEach(
+        GameManager::AllAircrafts().ForEach(
             [&](int, const std::shared_ptr<AircraftLogic>& aircraft) { WriteAircraft(out, *aircraft); });
         out.End();
         out.Begin("torpedoes");
-        manager->AllTorpedoes.ForEach(
+        GameManager::AllTorpedoes().ForEach(
             [&](int, const std::shared_ptr<TorpedoLogic>& torpedo) { WriteTorpedo(out, *torpedo); });
         out.End();
     }

@@ -1,9 +1,11 @@
 #include "battle/units/BulletInfo.h"
 
 #include "battle/units/AttackInfo.h"
+#include "battle/units/BattleViews.h"
 #include "battle/units/BulletColliderLogic.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/DamageType.h"
+#include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "battle/units/UnitMethods.h"
 
@@ -33,6 +35,13 @@ Observable<DamageInfoPtr> BulletInfo::ObserveAfterDamage() const {
 }
 
 FixedVector GetBulletSourcePos(const UnitLogic& unit, FixedPoint defaultAltitude) {
+    // The records are for the views alone, so they may start where the views hold the guns.
+    GameManagerInstance* manager = GameManager::Instance();
+    if (manager && manager->Views) {
+        if (std::optional<FixedVector> anchor = manager->Views->AttackAnchor(unit)) {
+            return *anchor;
+        }
+    }
     FixedVector pos = unit.Pos();
     return {pos.x, defaultAltitude, pos.z};
 }

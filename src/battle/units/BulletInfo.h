@@ -48,9 +48,10 @@ public:
 /// The record of an ordinary shell; it learns whether its damage was a negative critical when the damage is
 /// computed. Null for a null attack.
 BulletInfoPtr ToBulletInfo(const AttackInfoPtr& info, bool rollOffset);
-/// The record of a collider shot: a straight path from the launcher to the shot's end point.
+/// The record of a collider shot: a straight path from the launcher's guns (or, for a shot placed apart from its
+/// launcher, from the shot's own place at the guns' height) to the shot's end point, moved by as much.
 BulletInfoPtr ToBulletInfo(const std::shared_ptr<BulletColliderLogic>& collider);
-/// The launch point without a view: the unit's position at the given height.
+/// The launch point: the attack anchor of the unit's view, or without one the unit's position at the given height.
 FixedVector GetBulletSourcePos(const UnitLogic& unit, FixedPoint defaultAltitude);
 
 // The effect names of a shot: its own when set, else its damage type's; empty for no record.

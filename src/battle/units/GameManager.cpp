@@ -253,6 +253,10 @@ const std::map<int, UnitLogic*>& GameManager::EnemyUnits() {
     return Live().EnemyUnits;
 }
 
+const MergedDict<int, UnitLogic*>& GameManager::AllUnits() {
+    return Live().AllUnits;
+}
+
 const std::map<int, UnitLogic*>& GameManager::UnitsBySide(UnitSide side) {
     return Live().UnitsBySide(side);
 }
@@ -287,6 +291,18 @@ void GameManager::DisposeUnit(UnitLogic& unit) {
     }
 }
 
+const std::map<int, std::shared_ptr<AircraftLogic>>& GameManager::PlayerAircrafts() {
+    return Live().PlayerAircrafts;
+}
+
+const std::map<int, std::shared_ptr<AircraftLogic>>& GameManager::EnemyAircrafts() {
+    return Live().EnemyAircrafts;
+}
+
+const MergedDict<int, std::shared_ptr<AircraftLogic>>& GameManager::AllAircrafts() {
+    return Live().AllAircrafts;
+}
+
 const std::map<int, std::shared_ptr<AircraftLogic>>& GameManager::AircraftsBySide(UnitSide side) {
     return Live().AircraftsBySide(side);
 }
@@ -303,6 +319,18 @@ void GameManager::DisposeAircraft(AircraftLogic& aircraft) {
     if (live) {
         live->DisposeAircraft(aircraft);
     }
+}
+
+const std::map<int, std::shared_ptr<TorpedoLogic>>& GameManager::PlayerTorpedoes() {
+    return Live().PlayerTorpedoes;
+}
+
+const std::map<int, std::shared_ptr<TorpedoLogic>>& GameManager::EnemyTorpedoes() {
+    return Live().EnemyTorpedoes;
+}
+
+const MergedDict<int, std::shared_ptr<TorpedoLogic>>& GameManager::AllTorpedoes() {
+    return Live().AllTorpedoes;
 }
 
 const std::map<int, std::shared_ptr<TorpedoLogic>>& GameManager::TorpedoesBySide(UnitSide side) {

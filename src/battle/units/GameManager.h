@@ -150,10 +150,6 @@ public:
     PlayerLogic* CreatePlayerUnit(const std::shared_ptr<UnitData>& data, bool isFriend);
     UnitLogic* CreateEnemyUnit(CreateEnemyInfo& info, bool appendAI, bool spawnAnim, bool registerUnit);
     UnitLogic* CreateEnemyUnit(const BattleConfig::Command& command);
-    /// The unit's entrance, shown by the views, and its registration once the spawn delay of its side has passed
-    /// in battle time (or `duration`, which the entrance then lasts too).
-    void DoSpawnAnimAndRegister(UnitLogic& unit, bool forceSlipIn = false,
-                                std::optional<FixedPoint> duration = std::nullopt);
 
     /// The record of the battle that has just finished.
     proto::BattleDetail GenerateDetail(int stageId) const;
@@ -206,6 +202,8 @@ public:
     static zorvan::AutoPlayer* AutoPlayer();
     static const std::map<int, UnitLogic*>& PlayerUnits();
     static const std::map<int, UnitLogic*>& EnemyUnits();
+    /// Both sides' registered units: lookups try the player's first, and a walk gives the player's first.
+    static const MergedDict<int, UnitLogic*>& AllUnits();
     static const std::map<int, UnitLogic*>& UnitsBySide(UnitSide side);
     static const OrderedMap<int, UnitLogic*>& SpawningEnemies();
     static int AliveEnemyCount();
@@ -214,10 +212,16 @@ public:
     static Observable<DamageInfoPtr> ObserveLastHit();
     static void RegisterUnit(UnitLogic& unit);
     static void DisposeUnit(UnitLogic& unit);
+    static const std::map<int, std::shared_ptr<AircraftLogic>>& PlayerAircrafts();
+    static const std::map<int, std::shared_ptr<AircraftLogic>>& EnemyAircrafts();
+    static const MergedDict<int, std::shared_ptr<AircraftLogic>>& AllAircrafts();
     static const std::map<int, std::shared_ptr<AircraftLogic>>& AircraftsBySide(UnitSide side);
     static Observable<AircraftLogic*> ObserveAircraftDie();
     static void RegisterAircraft(const std::shared_ptr<AircraftLogic>& aircraft);
     static void DisposeAircraft(AircraftLogic& aircraft);
+    static const std::map<int, std::shared_ptr<TorpedoLogic>>& PlayerTorpedoes();
+    static const std::map<int, std::shared_ptr<TorpedoLogic>>& EnemyTorpedoes();
+    static const MergedDict<int, std::shared_ptr<TorpedoLogic>>& AllTorpedoes();
     static const std::map<int, std::shared_ptr<TorpedoLogic>>& TorpedoesBySide(UnitSide side);
     static void RegisterTorpedo(const std::shared_ptr<TorpedoLogic>& torpedo);
     static void DisposeTorpedo(TorpedoLogic& torpedo);

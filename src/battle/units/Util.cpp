@@ -1,6 +1,10 @@
 #include "battle/units/Util.h"
 
+#include "battle/lockstep/LsObservable.h"
+#include "battle/units/BattleViews.h"
 #include "battle/units/DamageInfo.h"
+#include "battle/units/Define.h"
+#include "battle/units/GameManager.h"
 #include "battle/units/UnitLogic.h"
 #include "core/FixedMath.h"
 
@@ -105,6 +109,22 @@ Disposable Util::EnsureHpRatio(UnitLogic* logic, FixedPoint ratio, TriggerFn onT
         following.Dispose();
         guard.Dispose();
     });
+}
+
+std::shared_ptr<TweenNode> Util::DoSpawnAnimAndRegister(UnitLogic& logic, bool forceSlipIn,
+                                                        std::optional<FixedPoint> duration) {
+    GameManagerInstance* manager = GameManager::Instance();
+    std::shared_ptr<TweenNode> tween =
+        manager && manager->Views ? manager->Views->PlaySpawnAnim(logic, forceSlipIn, duration) : nullptr;
+    FixedPoint delay =
+        duration.value_or(logic.Side() == UnitSide::Player ? Define::PlayerSpawnDelay : Define::EnemySpawnDelay);
+    UnitLogic* raw = &logic;
+    LsObservable::Timer(delay).Subscribe([raw](int32_t) {
+        if (GameManager::Instance()) {
+            raw->Register();
+        }
+    });
+    return tween;
 }
 
 } // namespace zorvan

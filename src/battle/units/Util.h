@@ -5,12 +5,15 @@
 #include "core/FixedVector.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorvan {
 
+class TweenNode;
 class UnitLogic;
 
 /// One angle in degrees with its radians and its table sine and cosine.
@@ -23,7 +26,7 @@ struct DegInfo {
     FixedPoint Cos;
 };
 
-/// Small battle utilities: cached angles, salvo spreads and hit-point floors.
+/// Small battle utilities: cached angles, salvo spreads, hit-point floors and a unit's entrance.
 class Util {
 public:
     /// The cached record of a whole degree, normalised into 0..359.
@@ -42,6 +45,14 @@ public:
     static Disposable EnsureHpRatio(UnitLogic* logic, FixedPoint ratio, TriggerFn onTrigger = {});
     /// Holds the unit's hit points at or above `value`: a hit that would take them below is cut down to the floor.
     static Disposable EnsureHp(UnitLogic* logic, FixedPoint value, TriggerFn onTrigger = {});
+
+    /// The unit's entrance: its view plays the spawn animation (sliding in from beyond the field with
+    /// `forceSlipIn`), held with the battle's pauses, and the unit joins the frame loop once the spawn delay of its
+    /// side, or `duration`, has passed in battle time, which is when the animation ends. The registration keeps to
+    /// battle time, so that it comes in the same frame with views or without them. Returns the animation's tween,
+    /// null in a battle without views.
+    static std::shared_ptr<TweenNode> DoSpawnAnimAndRegister(UnitLogic& logic, bool forceSlipIn = false,
+                                                             std::optional<FixedPoint> duration = std::nullopt);
 
     /// "[Type]=value" with the member's name, or its number when it names none.
     template <NamedEnum E>

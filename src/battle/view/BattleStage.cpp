@@ -9,6 +9,7 @@
 #include "battle/view/UIManager.h"
 #include "battle/view/UnitVisual.h"
 #include "battle/view/effects/AircraftGroupVisual.h"
+#include "battle/view/effects/BattleViewContext.h"
 #include "battle/view/effects/CutIn.h"
 #include "core/Log.h"
 #include "engine/animation/skeleton/SkeletonGhost.h"
@@ -79,18 +80,7 @@ void BattleStage::FitCameras(Object* cutInRoot) {
 
 void BattleStage::SetBackground(const std::string& templateName) {
     TemplateLibrary* templates = BattleViewAssets::Instance() ? &BattleViewAssets::Instance()->Templates() : nullptr;
-    if (!templates || !templates->Has(templateName)) {
-        return;
-    }
-    if (Object* old = Background.Get()) {
-        GetWorld().Destroy(*old);
-    }
-    Object* made = templates->Instantiate(GetWorld(), templateName, BackgroundRoot.Get());
-    // Named after its template, as a swap names its own, so that a swap to the background already shown is seen.
-    if (made) {
-        made->name = templateName;
-    }
-    Background = made ? Ref<Object>(made) : Ref<Object>();
+    BattleViewContext::ReplaceBackground(GetWorld(), templates, BackgroundRoot.Get(), Background, templateName);
 }
 
 void BattleStage::BeginBattle() {
@@ -129,20 +119,33 @@ void BattleStage::CreateUnitVisual(UnitLogic& logic, bool isFriend) {
     made->GetOrAddComponent<UnitVisual>().Init(logic, isFriend);
 }
 
-void BattleStage::PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn, std::optional<FixedPoint> duration) {
-    if (UnitVisual* view = UnitVisual::Get(&logic)) {
-        std::optional<float> seconds;
-        if (duration) {
-            seconds = duration->ToFloat();
-        }
-        TweenPauseSync::LsSync(view->DoSpawnAnim(forceSlipIn, seconds));
+std::shared_ptr<TweenNode> BattleStage::PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn,
+                                                      std::optional<FixedPoint> duration) {
+    UnitVisual* view = UnitVisual::Get(&logic);
+    if (!view) {
+        return nullptr;
     }
+    std::optional<float> seconds;
+    if (duration) {
+        seconds = duration->ToFloat();
+    }
+    return TweenPauseSync::LsSync(view->DoSpawnAnim(forceSlipIn, seconds)).Shared();
 }
 
 void BattleStage::ResumeUnitAnim(UnitLogic& logic) {
     if (UnitVisual* view = UnitVisual::Get(&logic); view && view->Anim) {
         view->Anim->SetEnabled(true);
     }
+}
+
+std::optional<FixedVector> BattleStage::AttackAnchor(const UnitLogic& logic) {
+    UnitVisual* view = UnitVisual::Get(&logic);
+    if (!view) {
+        return std::nullopt;
+    }
+    glm::vec3 anchor = view->AttackAnchorPosition();
+    return FixedVector(FixedPoint::FromFloat(anchor.x), FixedPoint::FromFloat(anchor.y),
+                       FixedPoint::FromFloat(anchor.z));
 }
 
 void BattleStage::SetDashTrail(UnitLogic& logic, bool enabled) {

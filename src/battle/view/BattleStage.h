@@ -45,7 +45,7 @@ public:
     /// `fovFactor` = tan(half its field of view) x 16/9.
     static float FittedFieldOfView(float fovFactor, float aspect);
 
-    /// Replaces the background by an instance of the template.
+    /// Replaces the background by an instance of the template; one that cannot be made keeps the current one.
     void SetBackground(const std::string& templateName);
     /// Switches every unit view's skeleton and every plane's animation off while paused; a repeated state changes
     /// nothing.
@@ -53,8 +53,10 @@ public:
 
     // What the simulation asks of its presentation.
     void CreateUnitVisual(UnitLogic& logic, bool isFriend) override;
-    void PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn, std::optional<FixedPoint> duration) override;
+    std::shared_ptr<TweenNode> PlaySpawnAnim(UnitLogic& logic, bool forceSlipIn,
+                                             std::optional<FixedPoint> duration) override;
     void ResumeUnitAnim(UnitLogic& logic) override;
+    std::optional<FixedVector> AttackAnchor(const UnitLogic& logic) override;
     void SetDashTrail(UnitLogic& logic, bool enabled) override;
     void PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) override;
     void PlayerDie(UnitLogic& logic, bool broken) override;

@@ -66,9 +66,7 @@ void SelectMark::Show(bool visible) {
 }
 
 void SelectMark::Update() {
-    if (shown && !IsAlive(current)) {
-        Show(false);
-    }
+    // Only a change of the selection shows or hides the mark: a ship that retreats stays selected and marked.
     AutoPlayer* ai = GameManager::Instance() ? GameManager::AutoPlayer() : nullptr;
     bool steered = IsAlive(current) && UIManager::AutoPlay() != AutoPlayType::Manual && ai && ai->IsAuto(*current);
     if (autoState && *autoState == steered) {

@@ -23,8 +23,7 @@ glm::vec3 GetAnchorPosition(UnitVisual& view, UnitVisualAnchorType anchor) {
     case UnitVisualAnchorType::HpAnchor:
         return view.HpAnchor().transform.Position();
     case UnitVisualAnchorType::AttackAnchor:
-        return view.AttackAnchor ? view.AttackAnchor->GetObject().transform.Position()
-                                 : view.GetObject().transform.Position();
+        return view.AttackAnchorPosition();
     case UnitVisualAnchorType::DamageAnchor:
         return view.DamageAnchor().transform.Position();
     default:

@@ -410,7 +410,7 @@ Observable<Signal> UIManagerInstance::PlaySurpriseAttackAnim() {
 
 void UIManagerInstance::SelectUnit(int unitId, bool force) {
     UnitLogic* unit = nullptr;
-    GameManager::Live().AllUnits.TryGetValue(unitId, unit);
+    GameManager::AllUnits().TryGetValue(unitId, unit);
     if (!IsAlive(unit)) {
         return;
     }

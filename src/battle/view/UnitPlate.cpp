@@ -117,12 +117,14 @@ void UnitPlate::UpdateSkillCooldownBar(bool smooth) {
     }
     // A skill that is switched off cannot be cast, whatever its cooldown says.
     const bool usable = skill && skill->IsActivated;
-    if (Object* ready = readyMark.Get()) {
-        ready->SetActive(usable && skill->IsCooldownReady());
+    const bool ready = usable && skill->IsCooldownReady();
+    if (Object* mark = readyMark.Get()) {
+        mark->SetActive(ready);
     }
+    // "Tap to cast" only over a charge that a tap would cast.
     if (Object* how = hint.Get()) {
         UIManagerInstance* hud = UIManager::Instance();
-        how->SetActive(usable && !(hud && hud->BlockInputCounter > 0));
+        how->SetActive(ready && !(hud && hud->BlockInputCounter > 0));
     }
 }
 

@@ -70,6 +70,8 @@ public:
 
     /// The secondary gun muzzles: the objects under `BodyAnchor` named "SubAnchor...", in hierarchy order.
     std::vector<Object*> SubAnchors() const;
+    /// Where the main guns fire from in the world: the attack anchor, or the view itself without one.
+    glm::vec3 AttackAnchorPosition() const;
 
     void Init(UnitLogic& logic, bool isFriend);
     /// The entrance; the caller decides what follows when it completes.

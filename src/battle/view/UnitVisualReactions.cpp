@@ -36,10 +36,6 @@ namespace {
 
 using Serif = ZazudavSerif::eBattleSerifType;
 
-glm::vec3 AnchorPosition(const Ref<BoneFollower>& anchor, const Object& fallback) {
-    return anchor ? anchor->GetObject().transform.Position() : fallback.transform.Position();
-}
-
 } // namespace
 
 bool UnitVisual::CanPlayVFX(UnitVFX vfx, DamageType damageType, bool setInterval) {
@@ -190,6 +186,10 @@ void UnitVisual::InitSounds() {
         .AddTo(subscriptions);
 }
 
+glm::vec3 UnitVisual::AttackAnchorPosition() const {
+    return AttackAnchor ? AttackAnchor->GetObject().transform.Position() : GetObject().transform.Position();
+}
+
 glm::vec3 UnitVisual::MuzzleRotation() const {
     return unitLogic->Side() == UnitSide::Player ? glm::vec3(0) : glm::vec3(0, 180, 0);
 }
@@ -206,15 +206,14 @@ void UnitVisual::InitShots() {
 }
 
 void UnitVisual::OnShot(const BulletInfoPtr& info) {
-    glm::vec3 source = AnchorPosition(AttackAnchor, GetObject());
-    if (!info->IsCollider()) {
-        WeaponLogic* weapon = info->Weapon();
-        std::vector<Object*> subs = SubAnchors();
-        if (weapon && !weapon->IsMain && !subs.empty()) {
-            subAnchorIndex %= static_cast<int>(subs.size());
-            source = subs[subAnchorIndex]->transform.Position();
-            subAnchorIndex = (subAnchorIndex + 1) % static_cast<int>(subs.size());
-        }
+    // The record already starts at the attack anchor; a secondary gun's shells leave from its muzzles in turn.
+    glm::vec3 source = AttackAnchorPosition();
+    WeaponLogic* weapon = info->IsCollider() ? nullptr : info->Weapon();
+    std::vector<Object*> subs = SubAnchors();
+    if (weapon && !weapon->IsMain && !subs.empty()) {
+        subAnchorIndex %= static_cast<int>(subs.size());
+        source = subs[subAnchorIndex]->transform.Position();
+        subAnchorIndex = (subAnchorIndex + 1) % static_cast<int>(subs.size());
         info->SourcePos = FixedVector(FixedPoint::FromFloat(source.x), FixedPoint::FromFloat(source.y),
                                       FixedPoint::FromFloat(source.z));
     }

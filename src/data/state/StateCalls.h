@@ -25,6 +25,8 @@ struct StateCalls {
     RemoteCall<proto::EmptyMessage, proto::FriendsListResp> confirmList;
     RemoteCall<proto::SearchListReq, proto::FriendsListResp> searchList;
     RemoteCall<proto::UpdateFriendReq, proto::FriendsListResp> updateFriendList;
+    RemoteCall<proto::EmptyMessage, proto::AcceptAllResp> acceptAll;
+    RemoteCall<proto::EmptyMessage, proto::EmptyMessage> refuseAll;
     RemoteCall<proto::TutorialStep, proto::EmptyMessage> setScreenTutorial;
 
     static StateCalls& Current();

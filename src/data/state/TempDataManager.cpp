@@ -13,7 +13,7 @@ int64_t TempDataManager::offsetTime() const {
 }
 
 void TempDataManager::SetOffsetTime(int64_t seconds) {
-    Utility::offsetTime = seconds;
+    Utility::SetServerOffset(seconds);
 }
 
 void TempDataManager::Initialize() {

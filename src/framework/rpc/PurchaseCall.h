@@ -8,12 +8,12 @@
 
 namespace zorvan {
 
-/// A call that spends or grants, made once per purchase: every start of it, a retry too, carries the same random
-/// id in the header "requestid", so that the server answers a repeat of a purchase it has made with the answer it
-/// kept instead of making it again. A call that belongs to a step of the first-play tutorial names it.
+/// The factory of a call that spends or grants, made once per purchase: every start of it, a retry too, carries the
+/// same random id in the header "requestid", so that the server answers a repeat of a purchase it has made with the
+/// answer it kept instead of making it again. A call that belongs to a step of the first-play tutorial names it.
 template <typename Stub, typename Request, typename Reply>
-Observable<Reply> PurchaseCall(PrepareMethod<Stub, Request, Reply> method, Request request,
-                               std::optional<int> tutorialStep = std::nullopt) {
+CallFactory<Reply> PurchaseFactory(PrepareMethod<Stub, Request, Reply> method, Request request,
+                                   std::optional<int> tutorialStep = std::nullopt) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string id;
     for (uint8_t byte : Crypto::RandomBytes(16)) {
@@ -31,7 +31,14 @@ Observable<Reply> PurchaseCall(PrepareMethod<Stub, Request, Reply> method, Reque
         }
         return UnaryCall<Reply>::Start(open, method, request, options);
     };
-    return RpcManager::Send(std::move(factory));
+    return factory;
+}
+
+/// `Send` of `PurchaseFactory`.
+template <typename Stub, typename Request, typename Reply>
+Observable<Reply> PurchaseCall(PrepareMethod<Stub, Request, Reply> method, Request request,
+                               std::optional<int> tutorialStep = std::nullopt) {
+    return RpcManager::Send(PurchaseFactory(method, std::move(request), tutorialStep));
 }
 
 } // namespace zorvan

@@ -46,9 +46,10 @@ void FollowServerClock(const std::optional<Metadata>& meta) {
         return;
     }
     const std::int64_t measured = Utility::CalTimeOffset(serverTime);
-    if (measured > Utility::offsetTime + 1 || measured < Utility::offsetTime - 1) {
+    const std::int64_t current = Utility::ServerOffsetNow();
+    if (measured > current + 1 || measured < current - 1) {
         Log::Info("[RPC] The server's clock is {} s from the device's", measured);
-        Utility::offsetTime = measured;
+        Utility::SetServerOffset(measured);
     }
 }
 

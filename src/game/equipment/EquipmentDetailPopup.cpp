@@ -16,6 +16,7 @@
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipmentDetail.h"
 #include "game/equipment/EquipmentEditScreen.h"
@@ -212,7 +213,7 @@ void EquipmentDetailPopup::OnClickUpgrade() {
     int32_t coins = choice.Cost();
     std::string uuid = equipData->Uuid;
     Ref<EquipmentDetailPopup> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Equipment::Stub::PrepareAsyncUpgrade, request, step), true)
+    PurchaseCall(&proto::Equipment::Stub::PrepareAsyncUpgrade, request, step)
         .Subscribe([self, used, coins, uuid](const proto::EquipmentStatus& reply) {
             WorkDataManager* work = WorkDataManager::instance();
             if (!work || !work->itemWorkData || !work->equipmentWorkData) {

@@ -12,6 +12,7 @@
 #include "framework/AudioManager.h"
 #include "framework/TextLookup.h"
 #include "framework/loader/AssetLoader.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipListPopupManager.h"
 #include "game/equipment/EquipSortKeyText.h"
@@ -432,7 +433,7 @@ void EquipmentListScreen::ConfirmDisenchant() {
         uuids.push_back(piece->Uuid);
     }
     Ref<EquipmentListScreen> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Equipment::Stub::PrepareAsyncDisenchant, request), true)
+    PurchaseCall(&proto::Equipment::Stub::PrepareAsyncDisenchant, request)
         .Subscribe([self, uuids](const proto::DisenchantResp& reply) {
             EquipmentListScreen* screen = self.Get();
             if (!screen) {

@@ -458,8 +458,7 @@ void ExpeditionScreen::RetireTask() {
             if (!self) {
                 return;
             }
-            RpcManager::Send(
-                RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncRetire, FleetRequest(current->deckId)), true)
+            PurchaseCall(&proto::Expedition::Stub::PrepareAsyncRetire, FleetRequest(current->deckId))
                 .Subscribe(
                     [self, current](const proto::EmptyMessage&) {
                         current->completeTime = 0;
@@ -481,8 +480,7 @@ void ExpeditionScreen::CompleteTask() {
         return;
     }
     Ref<ExpeditionScreen> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Expedition::Stub::PrepareAsyncComplete, FleetRequest(current->deckId)),
-                     true)
+    PurchaseCall(&proto::Expedition::Stub::PrepareAsyncComplete, FleetRequest(current->deckId))
         .Subscribe(
             [self, current](const proto::ExpeditionCompleteResp& reply) {
                 current->completeTime = 0;

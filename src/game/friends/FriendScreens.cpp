@@ -115,30 +115,21 @@ void ConfirmationListScreen::SetCount() {
 }
 
 void ConfirmationListScreen::AcceptAll() {
+    FriendWorkData* friends = Friends();
+    if (!friends) {
+        return;
+    }
     Ref<ConfirmationListScreen> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Friends::Stub::PrepareAsyncAcceptAll, proto::EmptyMessage()), true)
+    friends->AcceptAll()
         .Subscribe(
             [self](const proto::AcceptAllResp& reply) {
-                if (FriendWorkData* friends = Friends()) {
-                    for (const std::string& id : reply.friendids()) {
-                        if (auto entry = FriendWorkData::GetItem(friends->confirmationList, id)) {
-                            friends->AddToFriendList(entry);
-                        }
-                    }
-                    friends->confirmationList.clear();
-                }
                 if (ConfirmationListScreen* screen = self.Get()) {
                     screen->UpdateList();
                     screen->SetCount();
                 }
-                const char* warning = nullptr;
-                if (reply.errortype() == 1) {
-                    warning = "戦友枠が上限に達したのため、許可できない申請があります。";
-                } else if (reply.errortype() == 2) {
-                    warning = "戦友枠の上限に達したユーザーがいるのため、許可できない申請があります。";
-                }
+                std::optional<std::string> warning = AcceptAllWarning(reply.errortype());
                 if (BaseUI* layer = BaseUI::instance(); layer && warning) {
-                    layer->ShowErrorPopup("Warning", warning);
+                    layer->ShowErrorPopup("Warning", *warning);
                 }
             },
             [](std::exception_ptr failure) {
@@ -147,14 +138,26 @@ void ConfirmationListScreen::AcceptAll() {
         .AddTo(Lifetime());
 }
 
+std::optional<std::string> ConfirmationListScreen::AcceptAllWarning(int32_t errorType) {
+    switch (errorType) {
+    case 1:
+        return "戦友枠が上限に達したのため、許可できない申請があります。";
+    case 2:
+        return "戦友枠の上限に達したユーザーがいるのため、許可できない申請があります。";
+    default:
+        return std::nullopt;
+    }
+}
+
 void ConfirmationListScreen::RefuseAll() {
+    FriendWorkData* friends = Friends();
+    if (!friends) {
+        return;
+    }
     Ref<ConfirmationListScreen> self(this);
-    RpcManager::Send(RpcManager::Factory(&proto::Friends::Stub::PrepareAsyncRefuseAll, proto::EmptyMessage()), true)
+    friends->RefuseAll()
         .Subscribe(
             [self](const proto::EmptyMessage&) {
-                if (FriendWorkData* friends = Friends()) {
-                    friends->confirmationList.clear();
-                }
                 if (ConfirmationListScreen* screen = self.Get()) {
                     screen->UpdateList();
                     screen->SetCount();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zorvan {
@@ -34,6 +35,8 @@ public:
     /// Takes every request the server could accept, and warns when some could not be.
     void AcceptAll();
     void RefuseAll();
+    /// The warning after accepting every request, by the reply's `ErrorType`: none when all were accepted.
+    static std::optional<std::string> AcceptAllWarning(int32_t errorType);
 
     static void Reflect(TypeBuilder<ConfirmationListScreen>& type);
 

@@ -58,6 +58,8 @@ void EquipmentGachaScreen::PrepareTutorial() {
     auto guided = buildMasterData.find(eGachaType::Equip2);
     if (TutorialPhase() == eTutorialPhase::phase9 && temp && temp->gachaTempData && guided != buildMasterData.end()) {
         temp->gachaTempData->gachaTable = guided->second;
+        // The guidance promises this one draw for nothing, and the server charges nothing for it.
+        freeDraw = true;
     }
 }
 

@@ -298,7 +298,7 @@ void GachaScreenBase::OnClickTimesToggle(int n) {
         mark->SetActive(n == 10 && currentBuildData && currentBuildData->HasStopper);
     }
     if (Label* price = coinValue.Get(); price && currentBuildData) {
-        price->SetText(std::to_string(int64_t{n} * currentBuildData->CoinValue));
+        price->SetText(std::to_string(freeDraw ? 0 : int64_t{n} * currentBuildData->CoinValue));
     }
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
@@ -312,7 +312,7 @@ bool GachaScreenBase::IsCoinEnough() const {
         return false;
     }
     const Build& build = *currentBuildData;
-    if (build.CoinId == 0) {
+    if (build.CoinId == 0 || freeDraw) {
         return true;
     }
     ItemWorkData* items = Items();
@@ -483,6 +483,10 @@ void GachaScreenBase::EndScreenProccess() {
 }
 
 void GachaScreenBase::ConsumeItems() {
+    if (freeDraw) {
+        freeDraw = false;
+        return;
+    }
     if (!currentBuildData || currentBuildData->CoinId == 0) {
         return;
     }

@@ -65,6 +65,9 @@ public:
     Ref<GachaPopupManager> _popupManager;
     /// The screen's own panel, which comes in with the screen and goes with it.
     Ref<UITweenSequence> panelAnimation;
+    /// The next draw costs nothing (the first-play tutorial's guided one): its price reads 0 and nothing is taken
+    /// off the player's counts for it.
+    bool freeDraw = false;
 
     /// Gives the count toggles their counts, from 1 in list order, and lights the first.
     void InitTimesToggles();

@@ -172,7 +172,9 @@ void MapHandler::InitPoint(bool isInProgress) {
         bool passed = shown && std::find(shown->passedStageIds.begin(), shown->passedStageIds.end(), id) !=
                                    shown->passedStageIds.end();
         if (marker->isLocked) {
-            marker->isLocked->Set(!passed);
+            // A start point is open to a sortie from the first, so it never shows the padlock of a point not yet
+            // reached.
+            marker->isLocked->Set(!passed && marker->pointType != Point::ePointType::Start);
         }
         if (isInProgress) {
             if (PointAnimationPlayer* player = marker->player.Get()) {

@@ -18,6 +18,7 @@
 #include "framework/GameDefine.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
+#include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcException.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/fleet/ShipBattleFormationPlateHandler.h"
@@ -223,9 +224,9 @@ void MapScreen::BattleStart() {
     }
     // A fleet that does not meet the point's sortie conditions is told them here, in place of the plain popup.
     constexpr int notSatisfied = static_cast<int>(Error::ErrorType::Battle_Condition_Not_Satisfy);
-    RpcManager::Send(RpcManager::Handling(RpcManager::Factory(&proto::Battle::Stub::PrepareAsyncEnterBattle, request),
-                                          {notSatisfied}),
-                     true)
+    RpcManager::Send(
+        RpcManager::Handling(PurchaseFactory(&proto::Battle::Stub::PrepareAsyncEnterBattle, request), {notSatisfied}),
+        true)
         .Subscribe(
             [](const proto::BattleStartResp& reply) {
                 TempDataManager* temps = TempDataManager::instance();

@@ -36,6 +36,17 @@ using StateAccess::Tutorial;
 /// The weekday lane that teaches the weekday operation.
 constexpr int32_t RegularTutorialMapId = 30101;
 
+/// The second sortie sets out from the first lane's forward base to fight its last point.
+constexpr int32_t SecondSortieBase = 1010105;
+constexpr int32_t SecondSortieBattle = 1010106;
+
+/// Where the map shows the fleet of the sortie in progress (the state a sortie's start or a battle's result has
+/// just brought, when the screen has not taken it in yet), 0 when none is under way.
+int32_t FleetPoint() {
+    std::shared_ptr<MapInfo> shown = MapHandler::Shown();
+    return shown ? shown->currentStage : 0;
+}
+
 /// The players a phase loads, by key.
 std::vector<std::pair<int, const char*>> PlayersOf(TutorialPersistentData& tutorial) {
     switch (tutorial.currentPhase) {
@@ -50,6 +61,11 @@ std::vector<std::pair<int, const char*>> PlayersOf(TutorialPersistentData& tutor
     case eTutorialPhase::phase14:
         return {{0, "TutorialPhase39"}};
     case eTutorialPhase::phase15:
+        // The praise waits for the win at the lane's last point; until then the guidance leads from the base to
+        // that battle, and again after a lost one, which leaves the fleet on the base.
+        if (FleetPoint() == SecondSortieBase) {
+            return {{0, "TutorialPhase42_1"}, {1, "TutorialPhase42_2"}};
+        }
         return {{0, "TutorialPhase42"}};
     default:
         break;
@@ -194,9 +210,10 @@ void MapScreen::WireTutorials() {
                     [] { MapDialogs::Message(TextLookup::Get("map9004")); });
                 if (TutorialPlayer* last = third.Get()) {
                     last->onFinish = [screen] {
+                        // The guidance's tap on 決定 answers the question: it goes, whatever else is open.
                         if (BaseUI* layer = BaseUI::instance()) {
                             if (GameRootPopupManager* popups = layer->popupManager.Get()) {
-                                popups->ClosePopup();
+                                popups->DismissQuestion();
                             }
                         }
                         if (MapScreen* live = screen.Get()) {
@@ -230,6 +247,17 @@ void MapScreen::WireTutorials() {
         };
         break;
     case eTutorialPhase::phase15:
+        if (FleetPoint() == SecondSortieBase) {
+            first->onFinish = [self, second] {
+                if (self) {
+                    self->TapPoint(std::to_string(SecondSortieBattle));
+                }
+                if (TutorialPlayer* next = second.Get()) {
+                    next->PlayList();
+                }
+            };
+            break;
+        }
         first->onFinish = [] {
             if (TutorialPersistentData* live = Tutorial()) {
                 live->currentPhase = eTutorialPhase::End;

@@ -271,9 +271,9 @@ std::vector<int32_t> PresentBox::ReceivedIds(const proto::OpenMailResp& reply, i
     if (!single) {
         return {reply.successids().begin(), reply.successids().end()};
     }
-    // A mail the server lists as failed stays a present.
-    bool failed = std::find(reply.failedids().begin(), reply.failedids().end(), requestedId) != reply.failedids().end();
-    return failed ? std::vector<int32_t>() : std::vector<int32_t>{requestedId};
+    // One mail leaves the presents on any answer. One listed as failed is a present on the server no more (taken
+    // already, from another device, or gone): it brings nothing, which the player is told at once.
+    return {requestedId};
 }
 
 void PresentBox::Receive(const proto::OpenMailResp& reply, std::vector<int32_t> received, bool single) {
@@ -287,12 +287,6 @@ void PresentBox::Receive(const proto::OpenMailResp& reply, std::vector<int32_t> 
         messages = work->OnRecieveItemEntities(reply.mailitem());
     }
     std::vector<proto::ItemEntity> items(reply.mailitem().begin(), reply.mailitem().end());
-    if (single && received.empty()) {
-        // Nothing was received: the row stays, and the page is filled again from what the box holds.
-        currentOpenMailId = 0;
-        AfterAward();
-        return;
-    }
     if (messages.empty()) {
         AwardStep(std::move(items), single);
         return;

@@ -72,8 +72,8 @@ public:
     void OnRemoveMail(int indexId);
     void SetForCurrentPage(std::function<void()> onComplete);
 
-    /// The mails a reply received: for one mail (`single`) that mail unless the reply lists it as failed, for all
-    /// of them the reply's `SuccessIds`.
+    /// The mails that a reply takes out of the presents: for one mail (`single`) that mail, whatever the reply
+    /// lists, for all of them the reply's `SuccessIds`.
     static std::vector<int32_t> ReceivedIds(const proto::OpenMailResp& reply, int32_t requestedId, bool single);
 
     static void Reflect(TypeBuilder<PresentBox>& type);

@@ -177,7 +177,7 @@ Task<void> ZazudavCanvas::Opening(Ref<ZazudavCanvas> self) {
         std::shared_ptr<MessageWorkData> messages = work->messageWorkData;
 
         // The stamp is set before the call, so that a failed fetch waits its half hour as a fetched one does.
-        DateTime now = Utility::DeviceUtcNow().ToLocalTime();
+        DateTime now = Utility::GetClientUTCTime();
         if (now - mail->lastUpdateTime >= TimeSpan::FromMinutes(MAIL_REFRESH_MINUTES)) {
             mail->lastUpdateTime = now;
             proto::MailResp reply =

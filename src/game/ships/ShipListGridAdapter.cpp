@@ -16,30 +16,66 @@ void ShipListGridAdapter::Reflect(TypeBuilder<ShipListGridAdapter>& type) {
         .Field("navigatorRight", &ShipListGridAdapter::navigatorRight);
 }
 
-ShipListGridAdapter::Layout ShipListGridAdapter::LayoutFor(int ships, int rows, int visibleColumns) {
-    Layout result;
-    result.rows = std::max(rows, 1);
-    result.columns = ships <= 0 ? 0 : std::max(std::max(visibleColumns, 1), (ships + result.rows - 1) / result.rows);
+glm::vec2 ShipListGridAdapter::SpacingToFill(glm::vec2 view, glm::vec2 cell, glm::vec2 least) {
+    glm::vec2 result = least;
+    glm::ivec2 cells{ColumnsInView, Rows};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (cells[axis] > 1) {
+            float spare = view[axis] - static_cast<float>(cells[axis]) * cell[axis];
+            result[axis] = std::max(least[axis], spare / static_cast<float>(cells[axis] - 1));
+        }
+    }
     return result;
 }
 
-int ShipListGridAdapter::Layout::ShipAt(int cell, int ships) const {
-    if (cell < 0 || cell >= Cells()) {
-        return -1;
+void ShipListGridAdapter::FitCells() {
+    constraintCount = Rows;
+    if (!templateCell) {
+        templateCell = CellSize();
+        leastSpacing = spacing;
     }
-    int ship = (cell % rows) * columns + cell / rows;
-    return ship < ships ? ship : -1;
+    ScrollRect* scroll = scrollRect.Get();
+    RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
+    if (!view || templateCell->x <= 0 || templateCell->y <= 0) {
+        return;
+    }
+    glm::vec2 room = view->Size();
+    // The plates keep their shape: the scale at which the seven columns and the three rows both fit, then the
+    // spacing takes up what is left along the other way.
+    glm::vec2 across{ColumnsInView, Rows};
+    glm::vec2 fit = (room - (across - 1.0f) * *leastSpacing) / (across * *templateCell);
+    float fitted = std::max(std::min(fit.x, fit.y), 0.01f);
+    glm::vec2 cell = *templateCell * fitted;
+    glm::vec2 gaps = SpacingToFill(room, cell, *leastSpacing);
+    // Rows far apart read as unrelated: past a quarter of a plate the rows keep together, in the middle.
+    gaps.y = std::min(gaps.y, std::max(leastSpacing->y, cell.y * MostRowGap));
+    float top = std::max(0.0f, (room.y - Rows * cell.y - (Rows - 1) * gaps.y) / 2);
+    if (fitted != scale || cell != cellSize || gaps != spacing || top != padding.top) {
+        scale = fitted;
+        cellSize = cell;
+        spacing = gaps;
+        padding.top = top;
+        Relayout();
+    }
 }
 
-ShipListGridAdapter::Layout ShipListGridAdapter::CurrentLayout() {
-    visibleColumns = LinesInView();
-    return LayoutFor(static_cast<int>(ships.size()), CellsPerLine(), visibleColumns);
+void ShipListGridAdapter::Place(ListHolder& holder) {
+    GridView::Place(holder);
+    // The plate keeps the template's size and is drawn at the cell's scale, so its parts stay in proportion.
+    RectTransform* rect = holder.Rect();
+    Object* root = holder.root.Get();
+    if (!rect || !root || !templateCell) {
+        return;
+    }
+    rect->sizeDelta = *templateCell;
+    root->transform.SetLocalScale({scale, scale, 1});
+    rect->ApplyTree();
 }
 
 void ShipListGridAdapter::SetScrollList(std::vector<std::shared_ptr<ShipWorkData::ShipData>> list) {
     ships = std::move(list);
-    layout = CurrentLayout();
-    ResetItems(layout.Cells());
+    FitCells();
+    ResetItems(static_cast<int>(ships.size()));
     Refresh();
     float position = 0;
     SceneManager* manager = SceneManager::instance();
@@ -64,8 +100,7 @@ void ShipListGridAdapter::UpdateNavigator() {
     Object* right = navigatorRight.Get();
     bool showLeft = false;
     bool showRight = false;
-    // Only ships beyond the columns in view need the arrows: more than 21 at 16:9.
-    if (layout.columns > visibleColumns) {
+    if (ships.size() > static_cast<size_t>(Rows * ColumnsInView)) {
         float p = NormalizedPosition();
         showLeft = p >= 0.01f;
         showRight = p <= 0.99f;
@@ -104,22 +139,13 @@ void ShipListGridAdapter::UpdateHolder(ListHolder& holder) {
         return;
     }
     plate->SetAdapter(*this);
-    int ship = layout.ShipAt(holder.itemIndex, static_cast<int>(ships.size()));
-    plate->SetData(ship >= 0 ? ships[static_cast<size_t>(ship)] : nullptr, true);
-    // The cells after the last ship of a row stay empty.
-    if (Object* root = holder.root.Get(); root && root->ActiveSelf() != (ship >= 0)) {
-        root->SetActive(ship >= 0);
-    }
+    bool inRange = holder.itemIndex >= 0 && static_cast<size_t>(holder.itemIndex) < ships.size();
+    plate->SetData(inRange ? ships[static_cast<size_t>(holder.itemIndex)] : nullptr, true);
 }
 
 void ShipListGridAdapter::LateUpdate() {
-    // A resized view holds another number of rows or columns: the ships are laid out again.
-    Layout now = CurrentLayout();
-    if (now.rows != layout.rows || now.columns != layout.columns) {
-        layout = now;
-        ResetItems(layout.Cells());
-        Refresh();
-    }
+    // A resized view sizes and spreads the cells again.
+    FitCells();
     GridView::LateUpdate();
     // The arrows follow the scroll position.
     UpdateNavigator();

@@ -4,6 +4,7 @@
 #include "engine/canvas/GridView.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zorvan {
@@ -16,22 +17,17 @@ struct ShipCellViewsHolder {
     Ref<ShipListPlateHandler> handler;
 };
 
-/// The ship list's horizontally scrolling grid: only the cells in view exist, each bound again to its ship as it
-/// scrolls in. The ships read along the rows, as far across as the view reaches (seven at 16:9), and a list longer
-/// than the view holds runs on to the right; a column holds as many rows as fit the view's height. The arrows tell
-/// whether more ships lie to either side.
+/// The ship list's horizontally scrolling grid: only the cells in view exist, each bound again to the ship at its
+/// index as it scrolls in. The ships fill the columns from the top, three to a column, and the view shows seven
+/// columns whatever the screen's shape: the plates are drawn as large as seven across and three down allow, the
+/// spacing between the columns takes up the rest of the width and the rows stand together in the middle. The arrows
+/// tell whether more ships lie to either side.
 class ShipListGridAdapter : public GridView {
 public:
-    /// The grid's layout for `ships` ships: `rows` in every column, `columns` in all.
-    struct Layout {
-        int rows = 1;
-        int columns = 0;
-        int Cells() const { return rows * columns; }
-        /// The ship in the cell at `cell` (cells count down the columns), or -1 for an empty cell.
-        int ShipAt(int cell, int ships) const;
-    };
-    /// `rows` rows and at least `visibleColumns` columns, more when the ships need them.
-    static Layout LayoutFor(int ships, int rows, int visibleColumns);
+    static constexpr int Rows = 3;
+    static constexpr int ColumnsInView = 7;
+    /// The most space between two rows, in plate heights.
+    static constexpr float MostRowGap = 0.25f;
 
     Ref<Object> navigatorLeft;
     Ref<Object> navigatorRight;
@@ -49,14 +45,21 @@ protected:
     void CollectViews(ListHolder& holder) override;
     void UpdateHolder(ListHolder& holder) override;
     void LateUpdate() override;
+    void Place(ListHolder& holder) override;
 
 private:
     ShipListPlateHandler* HandlerOf(const ListHolder& holder) const;
-    Layout CurrentLayout();
+    /// The spacing that spreads `ColumnsInView` by `Rows` cells of `cell` over `view`, never below `least`.
+    static glm::vec2 SpacingToFill(glm::vec2 view, glm::vec2 cell, glm::vec2 least);
+    /// Sizes and spreads the cells over the view as it now stands.
+    void FitCells();
 
     std::vector<ShipCellViewsHolder> cells;
-    Layout layout;
-    int visibleColumns = 0;
+    /// The template's cell and its spacing, the least the cells keep between them.
+    std::optional<glm::vec2> templateCell;
+    std::optional<glm::vec2> leastSpacing;
+    /// The plates' scale in the view.
+    float scale = 1;
 };
 
 } // namespace zorvan

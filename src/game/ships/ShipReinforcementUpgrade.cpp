@@ -136,7 +136,7 @@ void ShipReinforcementScreen::OnClickUpgradeButton() {
         request.set_attrid(_info.id);
         request.set_pos(_currentStrengthMapData->Position);
         const int32_t attrId = _currentAttrData->Id;
-        RpcManager::Send(RpcManager::Factory(&proto::Ship::Stub::PrepareAsyncUpgradeAttr, request), true)
+        PurchaseCall(&proto::Ship::Stub::PrepareAsyncUpgradeAttr, request)
             .Catch(
                 [](std::exception_ptr failure) { return Error::ShowCustomErrorByPopup<proto::EmptyMessage>(failure); })
             .Subscribe(

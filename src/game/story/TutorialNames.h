@@ -9,7 +9,7 @@ namespace zorvan {
 /// Every guidance template that a screen of the game loads from "ZorvanPrefabs/Tutorial/{0}", so that the content
 /// build can tell which the guidance table still lacks.
 struct TutorialNames {
-    static constexpr std::array<std::string_view, 76> All{
+    static constexpr std::array<std::string_view, 78> All{
         "TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialPhase4", "TutorialPhase5", "TutorialPhase6",
         "TutorialPhase7", "TutorialPhase8", "TutorialPhase9", "TutorialPhase10", "TutorialPhase11", "TutorialPhase12",
         "TutorialPhase13", "TutorialPhase14", "TutorialPhase15", "TutorialPhase16", "TutorialPhase17",
@@ -18,7 +18,7 @@ struct TutorialNames {
         "TutorialPhase27", "TutorialPhase28", "TutorialPhase29", "TutorialPhase30", "TutorialPhase31",
         "TutorialPhase32", "TutorialPhase33", "TutorialPhase34", "TutorialPhase35", "TutorialPhase36",
         "TutorialPhase37", "TutorialPhase38", "TutorialPhase39", "TutorialPhase40", "TutorialPhase41",
-        "TutorialPhase42",
+        "TutorialPhase42", "TutorialPhase42_1", "TutorialPhase42_2",
         // The secretary canvas's, by phase: 1, 3, 10 and 13.
         "ZazudavTutorialPhase1", "ZazudavTutorialPhase2", "ZazudavTutorialMission", "ZazudavTutorialPhase3",
         "ZazudavTutorialPresentBox", "ZazudavTutorialPhase3_1", "ZazudavTutorialPhase4", "ZazudavTutorialMission2",
@@ -37,7 +37,7 @@ struct TutorialNames {
 
     /// The template of the screen that loads each guidance (the secretary's panel for hers), so that the content
     /// build can tell a guidance that points at an object of another screen.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 76> LoadedBy{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 78> LoadedBy{{
         {"TutorialPhase1", "Screens/Main/Port"},
         {"TutorialPhase2", "Screens/Main/Port"},
         {"TutorialPhase6", "Screens/Main/Port"},
@@ -62,6 +62,8 @@ struct TutorialNames {
         {"TutorialPhase20_1", "Screens/Map/Map"},
         {"TutorialPhase39", "Screens/Map/Map"},
         {"TutorialPhase42", "Screens/Map/Map"},
+        {"TutorialPhase42_1", "Screens/Map/Map"},
+        {"TutorialPhase42_2", "Screens/Map/Map"},
         {"RegularTutorial2", "Screens/Map/Map"},
         {"RegularTutorial3", "Screens/Map/Map"},
         {"TutorialPhase10", "Screens/Map/SupportList"},

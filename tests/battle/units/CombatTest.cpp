@@ -1,12 +1,16 @@
 #include "BattleFixture.h"
+#include "battle/sample/SampleMaster.h"
 #include "battle/units/AttackInfo.h"
 #include "battle/units/AttackSnapshot.h"
 #include "battle/units/BulletFlyingInfo.h"
+#include "battle/units/BulletInfo.h"
 #include "battle/units/DamageInfo.h"
 #include "battle/units/Define.h"
 #include "battle/units/WeaponLogic.h"
 #include "core/InvalidOperationError.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace zorvan {
@@ -181,6 +185,34 @@ TEST_F(Combat, AnAttackAtAPointHasNoOneToTakeIt) {
     EXPECT_EQ(info->Target, nullptr);
     EXPECT_NO_THROW(info->Apply());
     EXPECT_EQ(caused, 1);
+}
+
+// The game's own rows: a twin mount fires two shells a volley and triple tubes a fan of three, each shell and
+// torpedo with its share of the weapon's power.
+TEST_F(Combat, TheTablesTwinGunsFireTwoShellsAVolleyAndItsTripleTubesAFanOfThree) {
+    const MemoryMaster& table = SampleMaster::TableRows();
+    for (int id : {102, 201}) {
+        MemoryMaster::Put(rows.Equipments, *table.Equipments.at(id));
+    }
+    MemoryMaster::Put(rows.Ships, ShipRow(3, ShipType::DD, ArmorType::Light));
+    PlayerLogic* ship = AddShip(Unit(3, 1, 1, 1000, {102, 201}));
+    AddEnemy(1, 4, 1);
+    int frame = 0;
+    std::map<int, std::vector<BulletInfoPtr>> volleys;
+    ship->BulletSubject.Subscribe([&](const BulletInfoPtr& shell) { volleys[frame].push_back(shell); });
+    size_t fan = 0;
+    for (frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        fan = std::max(fan, GameManager::PlayerTorpedoes().size());
+    }
+    ASSERT_FALSE(volleys.empty());
+    const std::vector<BulletInfoPtr>& first = volleys.begin()->second;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->AttackInfo->Power, first[1]->AttackInfo->Power);
+    EXPECT_EQ(first[0]->AttackInfo->Power, ship->DefaultWeapon->AttackSnapshot()->Power);
+    EXPECT_EQ(ship->DefaultWeapon->AttackSnapshot()->WeaponCount, 2);
+    EXPECT_EQ(fan, 3u);
+    EXPECT_EQ(GameManager::AllTorpedoes().Count(), GameManager::PlayerTorpedoes().size());
 }
 
 } // namespace

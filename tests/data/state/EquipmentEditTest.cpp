@@ -123,6 +123,23 @@ TEST_F(EquipmentEditing, TakingAnotherShipsPieceEmptiesItsSlotThere) {
     EXPECT_EQ(ship->equipDict.at(SlotOf(1, 1)), "u2");
 }
 
+TEST_F(EquipmentEditing, AnotherShipsPieceIsAskedAboutOnce) {
+    // Into an empty slot nothing has asked yet: leaving asks.
+    ASSERT_EQ(edit->PutOn(SlotOf(1, 1), "u2", NotBusy), EquipmentEdit::PutOnResult::Done);
+    EXPECT_TRUE(edit->BuildRequest().takesFromOtherShip);
+    // In place of a piece the swap question has shown it and its ship, and the player agreed: leaving does not ask.
+    edit->TakeOff(SlotOf(1, 1));
+    ASSERT_EQ(edit->PutOn(SlotOf(1, 0), "u2", NotBusy), EquipmentEdit::PutOnResult::AskToReplace);
+    edit->Replace(SlotOf(1, 0), "u2");
+    auto request = edit->BuildRequest();
+    EXPECT_FALSE(request.takesFromOtherShip);
+    EXPECT_EQ(Sent(), (std::map<std::string, int32_t>{{"u1", -1}, {"u2", 0}}));
+    // A new visit asks again.
+    edit->Load();
+    ASSERT_EQ(edit->PutOn(SlotOf(1, 1), "u2", NotBusy), EquipmentEdit::PutOnResult::Done);
+    EXPECT_TRUE(edit->BuildRequest().takesFromOtherShip);
+}
+
 TEST_F(EquipmentEditing, RemovalOfAPieceMovedDuringTheEditKeepsClientAndServerAgreeing) {
     edit->TakeOff(SlotOf(1, 0));
     edit->PutOn(SlotOf(1, 1), "u1", NotBusy);

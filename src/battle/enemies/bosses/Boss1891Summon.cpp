@@ -6,6 +6,7 @@
 #include "battle/units/GameManager.h"
 #include "battle/units/GridMethods.h"
 #include "battle/units/UnitLogic.h"
+#include "battle/units/Util.h"
 
 namespace zorvan {
 
@@ -84,7 +85,7 @@ void Boss1891Summon::OnRelease(const SkillEventValue&) {
         entry.RerollStartPos();
         if (UnitLogic* unit = manager->CreateEnemyUnit(entry, true, false, false)) {
             // Slid in along the boss's column; registered on battle time, the views only show the entrance.
-            manager->DoSpawnAnimAndRegister(*unit, true);
+            Util::DoSpawnAnimAndRegister(*unit, true);
         }
         row = (row + 1) % 3;
     }

@@ -85,7 +85,7 @@ void TutorialStep::Protect(UnitLogic* unit) {
 
 void TutorialStep::BringIn(UnitLogic* unit, bool forceSlipIn) {
     if (unit) {
-        GameManager::Live().DoSpawnAnimAndRegister(*unit, forceSlipIn);
+        Util::DoSpawnAnimAndRegister(*unit, forceSlipIn);
     }
 }
 

@@ -54,8 +54,12 @@ public:
     /// A preloaded aircraft skeleton by its name, or null when the battle did not load it.
     std::function<std::shared_ptr<const SkeletonData>(const std::string&)> AircraftSkeleton;
 
-    /// Replaces the background scene by a new one made from `templateName`.
+    /// Replaces the background scene by a new one made from `templateName`; one that cannot be made changes nothing.
     void SetBackground(World& world, const std::string& templateName);
+    /// Makes `templateName` under `root` and, once it stands, destroys `shown` and puts the new one there. False, and
+    /// `shown` as it was, when the template is missing or cannot be built.
+    static bool ReplaceBackground(World& world, TemplateLibrary* templates, Object* root, Ref<Object>& shown,
+                                  const std::string& templateName);
 
     /// The context of the running battle scene; empty outside a battle.
     static BattleViewContext& Current();

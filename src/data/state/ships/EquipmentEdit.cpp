@@ -11,6 +11,7 @@ EquipmentEdit::EquipmentEdit(std::shared_ptr<ShipWorkData::ShipData> ship, std::
 void EquipmentEdit::Load() {
     slotTempData.clear();
     equipChanged.clear();
+    agreedTakes.clear();
     if (!ship) {
         return;
     }
@@ -66,6 +67,7 @@ void EquipmentEdit::Replace(Slot slot, const std::string& uuid) {
     }
     slotTempData.insert_or_assign(slot, uuid);
     equipChanged.insert_or_assign(uuid, Change{ship->shipId, slot->index});
+    agreedTakes.insert(uuid);
 }
 
 void EquipmentEdit::TakeOff(Slot slot) {
@@ -84,6 +86,7 @@ void EquipmentEdit::RemovedFromShip(const std::string& uuid) {
         }
     }
     equipChanged.erase(uuid);
+    agreedTakes.erase(uuid);
 }
 
 int EquipmentEdit::WeightSum() const {
@@ -110,7 +113,8 @@ EquipmentEdit::Request EquipmentEdit::BuildRequest() const {
             change[uuid] = pending.position;
         } else if (pending.position != -1) {
             change[uuid] = pending.position;
-            request.takesFromOtherShip = request.takesFromOtherShip || piece->ShipId >= 1;
+            request.takesFromOtherShip =
+                request.takesFromOtherShip || (piece->ShipId >= 1 && !agreedTakes.contains(uuid));
         }
         // Otherwise the piece was put on and taken off again and never left its place on the server.
     }

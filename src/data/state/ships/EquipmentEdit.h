@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace zorvan {
@@ -28,7 +29,8 @@ public:
     };
     struct Request {
         proto::ChangeShipEquipmentReq req;
-        /// Some piece is taken from another ship, which the player confirms first.
+        /// Some piece is taken from another ship that the player has not agreed to take yet, which the player
+        /// confirms first.
         bool takesFromOtherShip = false;
     };
     enum class PutOnResult { Ignored, AskToReplace, Done };
@@ -46,7 +48,8 @@ public:
     /// Puts `uuid` into `slot`: nothing for a piece whose ship is busy (`isBusy` of its ship id), a question when
     /// the slot holds a piece already (answered by `Replace`), else done.
     PutOnResult PutOn(Slot slot, const std::string& uuid, const std::function<bool(int32_t)>& isBusy);
-    /// Takes what `slot` holds off and puts `uuid` in its place.
+    /// Takes what `slot` holds off and puts `uuid` in its place, as the player agreed in the question that showed
+    /// both pieces and the ship that wears the new one: a piece of another ship is not asked about again.
     void Replace(Slot slot, const std::string& uuid);
     /// Takes what `slot` holds off the ship.
     void TakeOff(Slot slot);
@@ -67,6 +70,8 @@ public:
 
 private:
     std::shared_ptr<EquipmentWorkData> equipment;
+    /// The pieces of other ships that the player agreed to take when they replaced a piece.
+    std::set<std::string> agreedTakes;
 };
 
 } // namespace zorvan

@@ -69,6 +69,33 @@ Observable<proto::FriendsListResp> FriendWorkData::GetConfirmList() {
         [](FriendWorkData& self, const proto::FriendsListResp& reply) { self.confirmationList = self.AddList(reply); });
 }
 
+Observable<proto::AcceptAllResp> FriendWorkData::AcceptAll() {
+    std::weak_ptr<FriendWorkData> weak = weak_from_this();
+    return StateCalls::Send(StateCalls::Current().acceptAll, proto::EmptyMessage(), "Friends.AcceptAll")
+        .Do([weak](const proto::AcceptAllResp& reply) {
+            auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            for (const std::string& id : reply.friendids()) {
+                if (auto entry = GetItem(self->confirmationList, id)) {
+                    self->AddToFriendList(entry);
+                }
+            }
+            self->confirmationList.clear();
+        });
+}
+
+Observable<proto::EmptyMessage> FriendWorkData::RefuseAll() {
+    std::weak_ptr<FriendWorkData> weak = weak_from_this();
+    return StateCalls::Send(StateCalls::Current().refuseAll, proto::EmptyMessage(), "Friends.RefuseAll")
+        .Do([weak](const proto::EmptyMessage&) {
+            if (auto self = weak.lock()) {
+                self->confirmationList.clear();
+            }
+        });
+}
+
 Observable<proto::FriendsListResp> FriendWorkData::GetSearchList() {
     proto::SearchListReq request;
     if (auto counters = player.lock()) {

@@ -62,6 +62,10 @@ public:
     Observable<proto::FriendsListResp> GetSearchList();
     /// Draws the friends to ask for support once, now; a retry sends the same ids.
     Observable<proto::FriendsListResp> GetSupportList();
+    /// Accepts every waiting request: those the reply names become friends, and no request waits any more.
+    Observable<proto::AcceptAllResp> AcceptAll();
+    /// Refuses every waiting request: none waits any more.
+    Observable<proto::EmptyMessage> RefuseAll();
 
     /// One entry per listed player in reply order, leaving out the player's own id.
     List AddList(const proto::FriendsListResp& reply) const;
