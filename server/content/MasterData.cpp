@@ -264,9 +264,9 @@ MasterSnapshot MasterData::Read(const std::string& path) {
         if (row.Int("IsAvailable") != 1) {
             return;
         }
-        MasterSnapshot::Quest quest{row.Int("Id"),         row.Int("Type"),    row.Int("ConditionType"),
-                                    row.Int("Value"),      row.Int("Param1"),  {},
-                                    row.Text("StartTime"), row.Text("EndTime")};
+        MasterSnapshot::Quest quest{row.Int("Id"),         row.Int("Type"),     row.Int("ConditionType"),
+                                    row.Int("Value"),      row.Int("Param1"),   {},
+                                    row.Text("StartTime"), row.Text("EndTime"), row.Int("PreTask")};
         for (int slot = 1; slot <= 4; ++slot) {
             int32_t id = row.Int(fmt::format("Award{}Id", slot));
             if (id != 0) {

@@ -194,6 +194,7 @@ struct MasterSnapshot {
         std::vector<Award> awards; ///< the filled reward slots, in slot order
         std::string startTime;
         std::string endTime;
+        int32_t preTask = 0; ///< the mission that must be claimed before this one opens; 0 for none
     };
     struct ShipLevel {
         int32_t level = 0;

@@ -118,7 +118,9 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             }
             rules(scope);
             if (scope.tutorialStep && !scope.tutorialStepHeld && !scope.player.empty()) {
-                Players::AdvanceTutorial(db, scope.player, *scope.tutorialStep);
+                if (!Players::ReportTutorialStep(db, scope.player, method, *scope.tutorialStep)) {
+                    Log::Info("[Game] {} cannot report tutorial step {}; the phase stays", method, *scope.tutorialStep);
+                }
             }
             if (!scope.player.empty() && Players::Exists(db, scope.player)) {
                 AddCounters(headers, db, *master, scope.player, now, true);

@@ -80,6 +80,44 @@ void AdvanceTutorial(Database& db, std::string_view player, int32_t step) {
     }
 }
 
+namespace {
+
+/// A step that a call's "step" header reports, and the lowest stored phase it is reported from: the moves between
+/// two reports happen on the device alone, so the phase stored last may lie a few phases behind the device's.
+struct ReportedStep {
+    std::string_view method;
+    int32_t step;
+    int32_t from;
+};
+
+constexpr ReportedStep ReportedSteps[] = {
+    {"Gacha.LootMany", 3, 0},                // the guided ship draw, the first phase the server hears of
+    {"Quest.CompleteAll", 4, 3},             // the missions received after it
+    {"Battle.SetStartPointAndTeam", 6, 4},   // the first sortie
+    {"SpecialAuth.BattleFinished", 7, 6},    // its first battle won
+    {"SpecialAuth.BattleFinished", 8, 7},    // its second battle won
+    {"Gacha.LootMany", 10, 8},               // the guided equipment draw, after the sortie
+    {"Quest.CompleteAll", 11, 10},           // the missions received after it
+    {"Equipment.Upgrade", 13, 11},           // the guided upgrade
+    {"Battle.SetStartPointAndTeam", 15, 13}, // the second sortie
+};
+
+} // namespace
+
+bool ReportTutorialStep(Database& db, std::string_view player, std::string_view method, int32_t step) {
+    std::optional<Record> record = Find(db, player);
+    if (!record || record->tutorialClear || step <= record->tutorialStep) {
+        return true;
+    }
+    for (const ReportedStep& reported : ReportedSteps) {
+        if (reported.method == method && reported.step == step && record->tutorialStep >= reported.from) {
+            AdvanceTutorial(db, player, step);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<int32_t> StarterShips(const MasterSnapshot& master) {
     std::vector<int32_t> ships;
     for (int32_t id : FirstBattleShips) {

@@ -44,6 +44,10 @@ bool InTutorial(Database& db, std::string_view player);
 /// Moves the first-play tutorial on to `step`: only forward, only before its end, and never to the end itself,
 /// which `Profile.ClearTutorial` alone reports.
 void AdvanceTutorial(Database& db, std::string_view player, int32_t step);
+/// Takes the step that a call of `method` reports with its "step" header: the phase moves to it only when that
+/// call reports that step from the stored phase, so that no call moves the tutorial past what the player has done.
+/// False when the step was not the call's to report and the phase stayed.
+bool ReportTutorialStep(Database& db, std::string_view player, std::string_view method, int32_t step);
 
 /// The ships a new player may start with: the four ships of the scripted first battle that the master data holds,
 /// else its first four ships.

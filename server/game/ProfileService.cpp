@@ -21,6 +21,10 @@ namespace {
 
 constexpr int32_t EmblemType = 99;
 constexpr size_t MostEmblems = 10;
+/// The first-play tutorial's phases that end it: the name entry's (the phase before its sortie, or that of the
+/// sortie's formation) and the last.
+constexpr int32_t NameEntryPhase = 4;
+constexpr int32_t LastPhase = 15;
 
 void RequireShip(CallScope& scope, int32_t shipId) {
     if (!Inventory::OwnsShip(scope.db, scope.player, shipId)) {
@@ -84,6 +88,15 @@ grpc::Status ProfileService::ChangeUserName(grpc::ServerContext* context, const 
 grpc::Status ProfileService::ClearTutorial(grpc::ServerContext* context, const proto::EmptyMessage*,
                                            proto::EmptyMessage*) {
     return calls.Run(context, "Profile.ClearTutorial", Calls::Access::Session, [&](CallScope& scope) {
+        // The tutorial is ended from its name entry, which skips the rest of it, or on the map of its second
+        // sortie; from anywhere else the report would give the player the end of what has not been played.
+        std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
+        const bool ends = record && (record->tutorialClear || record->tutorialStep == NameEntryPhase ||
+                                     record->tutorialStep == NameEntryPhase + 1 || record->tutorialStep >= LastPhase);
+        if (!ends) {
+            throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                            fmt::format("the tutorial cannot end at phase {}", record ? record->tutorialStep : 0));
+        }
         // The tutorial ends on the map of its second sortie, which had no time limit until now: its two days
         // begin here, so that a player who comes back to it after a long break is not turned away at once.
         std::optional<Sorties::Sortie> sortie = Sorties::Find(scope.db, scope.player);

@@ -108,6 +108,10 @@ std::map<int32_t, int32_t> Quests::Progress(Database& db, const MasterSnapshot& 
         if (auto claim = claims.find(id); claim != claims.end() && StillClaimed(quest.type, claim->second, now)) {
             continue;
         }
+        // A mission that follows another opens once that one is claimed: until then the player does not have it.
+        if (quest.preTask != 0 && claims.count(quest.preTask) == 0) {
+            continue;
+        }
         progress.emplace(id, Counted(db, master, player, quest, *record, now));
     }
     return progress;

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Package.h"
 #include "protocol/battle/bossrush.grpc.pb.h"
+#include "protocol/player/quest.grpc.pb.h"
 #include "protocol/player/store.grpc.pb.h"
 #include "server/base/Secrets.h"
 #include "server/base/ServerClock.h"
@@ -463,32 +464,47 @@ TEST_F(Server, NewAccountsBeginTheTutorialWithShipsForItsFirstFleet) {
               4);
 }
 
-TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyForward) {
+TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyWhenThatCallReportsItFromThePhase) {
     struct Case {
         const char* what;
+        bool missions; ///< the call is the missions' receive-all, which reports steps 4 and 11; else a support ship
         int32_t phase;
         std::optional<std::string> step;
         bool refused;
         int32_t kept;
     };
     const Case cases[] = {
-        {"a step reported", 0, "3", false, 3},
-        {"a step behind the phase", 5, "4", false, 5},
-        {"the same step again", 6, "6", false, 6},
-        {"a refused call", 2, "3", true, 2},
-        {"the end, which only its own call reports", 15, "16", false, 15},
-        {"no number", 3, "4x", false, 3},
-        {"no step", 4, std::nullopt, false, 4},
+        {"the missions after the guided draw", true, 3, "4", false, 4},
+        {"the missions after the equipment draw", true, 10, "11", false, 11},
+        {"a step past what was played", true, 0, "4", false, 0},
+        {"the call's later step, early", true, 3, "11", false, 3},
+        {"another call's step", true, 10, "13", false, 10},
+        {"a step the call never reports", false, 0, "3", false, 0},
+        {"a step behind the phase", false, 5, "4", false, 5},
+        {"the same step again", true, 4, "4", false, 4},
+        {"a refused call", false, 2, "3", true, 2},
+        {"the end, which only its own call reports", true, 15, "16", false, 15},
+        {"no number", true, 3, "4x", false, 3},
+        {"no step", true, 3, std::nullopt, false, 3},
     };
     for (const Case& test : cases) {
         Session session = NewPlayer();
         SetTutorialPhase(session, test.phase);
         step = test.step;
-        int code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+        int code = 0;
+        if (test.missions) {
+            auto quests = proto::Quest::NewStub(channel);
+            code = Run<proto::QuestCompleteResp>(&session, [&](grpc::ClientContext& context,
+                                                               proto::QuestCompleteResp& reply) {
+                       return quests->CompleteAll(&context, proto::EmptyMessage(), &reply);
+                   }).code;
+        } else {
+            code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
                        proto::ChangeShipReq request;
                        request.set_shipid(test.refused ? 999 : 1);
                        return Profile()->UpdateSupportShip(&context, request, &reply);
                    }).code;
+        }
         step.reset();
         EXPECT_EQ(code != 0, test.refused) << test.what;
         proto::InitData data = FetchStartData(session).reply;
@@ -549,7 +565,7 @@ TEST_F(Server, ScreenTutorialMaskOnlyGainsBits) {
 }
 
 TEST_F(Server, ClearingTheTutorialEndsItAndKeepsTheScreenTutorials) {
-    for (int32_t phase : {2, 15}) {
+    for (int32_t phase : {4, 5, 15}) {
         Session session = NewPlayer();
         SetTutorialPhase(session, phase);
         // From no screen tutorial at all, since the mask only gains bits: what the clear leaves then shows.
@@ -569,6 +585,20 @@ TEST_F(Server, ClearingTheTutorialEndsItAndKeepsTheScreenTutorials) {
         EXPECT_TRUE(data.tutorialclear()) << phase;
         EXPECT_EQ(data.tutorialstep(), 16) << phase;
         EXPECT_EQ(data.tutorialscreen(), 2 | 32) << phase;
+    }
+}
+
+TEST_F(Server, TheTutorialEndsOnlyFromItsNameEntryOrItsLastPhase) {
+    for (int32_t phase : {0, 2, 3, 6, 9, 10, 14}) {
+        Session session = NewPlayer();
+        SetTutorialPhase(session, phase);
+        int code = Run<proto::EmptyMessage>(&session, [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                       return Profile()->ClearTutorial(&context, proto::EmptyMessage(), &reply);
+                   }).code;
+        EXPECT_EQ(code, static_cast<int>(grpc::StatusCode::FAILED_PRECONDITION)) << phase;
+        proto::InitData data = FetchStartData(session).reply;
+        EXPECT_FALSE(data.tutorialclear()) << phase;
+        EXPECT_EQ(data.tutorialstep(), phase);
     }
 }
 

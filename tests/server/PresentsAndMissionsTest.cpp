@@ -183,6 +183,41 @@ TEST_F(PresentsAndMissions, CompleteMissionsPayOnceAndOthersAreRefused) {
     EXPECT_EQ(Coins(session), coins + 150);
 }
 
+/// Missions 5 and 6 follow mission 3 one after the other; both are done from the start.
+class MissionChain : public PresentsAndMissions {
+protected:
+    void SetUp() override {
+        Configure();
+        {
+            Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::ReadWrite);
+            db.Execute(R"sql(
+ALTER TABLE Quest ADD COLUMN PreTask INT;
+INSERT INTO Quest (Id, Type, ConditionType, Value, Param1, Award1Id, Award1Type, Award1Value, StartTime, EndTime,
+                   IsAvailable, PreTask)
+VALUES (5, 1, 6, 1, 0, 1201, 2, 20, '', '', 1, 3), (6, 1, 6, 1, 0, 1201, 2, 30, '', '', 1, 5);
+)sql");
+        }
+        Start();
+    }
+};
+
+TEST_F(MissionChain, AMissionOpensOnlyOnceTheOneBeforeItIsClaimed) {
+    Session session = NewPlayer();
+    const int32_t coins = Coins(session);
+    EXPECT_EQ(Progress(session).count(5), 0u) << "mission 3 is not claimed yet";
+    EXPECT_EQ(Complete(session, 5).code, 5001);
+    EXPECT_EQ(Complete(session, 6).code, 5001);
+
+    Answer<proto::QuestCompleteResp> all = Complete(session, std::nullopt);
+    ASSERT_EQ(all.code, 0);
+    EXPECT_EQ(Ids(all.reply.successids()), (std::set<int32_t>{1, 3})) << "nor does claiming 3 open 5 in the same go";
+    EXPECT_EQ(Progress(session), (std::map<int32_t, int32_t>{{2, 4}, {5, 1}}));
+    EXPECT_EQ(Complete(session, 6).code, 5001) << "5 is open, not claimed";
+    ASSERT_EQ(Complete(session, 5).code, 0);
+    EXPECT_EQ(Ids(Complete(session, std::nullopt).reply.successids()), (std::set<int32_t>{6}));
+    EXPECT_EQ(Coins(session), coins + 100 + 50 + 20 + 30);
+}
+
 TEST_F(PresentsAndMissions, AClaimWhoseAnswerWasLostIsAnsweredAgainUnderItsId) {
     Session session = NewPlayer();
     const int32_t coins = Coins(session);
