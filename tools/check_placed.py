@@ -5,9 +5,11 @@
    wrap them) that no content file places (an element of that name in content/, the toolkit gallery left out) and no
    game code makes (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`); what the content build writes from
    other sources (the guidance table) counts as placed. A registered base of a type that is reached counts as
-   reached, and so does a registered record that a reached type holds as a field.
+   reached, and so does a registered record that a reached type holds as a field, or that content gives as a
+   field's element inside an element of a placed type (`<BodyChange>` inside `<Boss1891>`).
 2. Every member of an enumeration that a template field or a master table column holds, which no template and no
-   table row uses. A template element that leaves the field out uses the field's default.
+   table row uses. A template element that leaves the field out uses the field's default; a value of a set of flags
+   (an enumeration named ...Flag, ...Filter or ...Mask, or one that the code combines) uses every flag it holds.
 3. A game template (content/scenes/) that places the plain `ScrollRect`: the game's lists use `ZorvanScrollRect`,
    which holds a drag back while the input gate is shut.
 
@@ -30,6 +32,7 @@ ENUM_CLASS = re.compile(r'enum\s+class\s+([A-Za-z_0-9]+)\s*(?::\s*[A-Za-z_:0-9 ]
 FIELD = re.compile(r'Field\(\s*"([A-Za-z_0-9]+)"\s*,\s*&([A-Za-z_:0-9]+)::([A-Za-z_0-9]+)\s*[,)]')
 COLUMN = re.compile(r'\{\s*"([A-Za-z_0-9]+)"\s*,\s*&([A-Za-z_:0-9]+)::([A-Za-z_0-9]+)\s*\}')
 MEMBER = re.compile(r'([A-Za-z_][A-Za-z_:0-9]*)\s+([A-Za-z_][A-Za-z_0-9]*)\s*(?:=\s*([^;{]+)|\{([^}]*)\})?\s*;')
+NODE = re.compile(r'<!--.*?-->|<(/?)([A-Za-z_][A-Za-z_0-9]*)((?:\s+[A-Za-z_:][A-Za-z_0-9:.-]*\s*=\s*"[^"]*")*)\s*(/?)>', re.S)
 TAG = re.compile(r'<([A-Za-z_][A-Za-z_0-9]*)((?:\s+[A-Za-z_:][A-Za-z_0-9:.-]*\s*=\s*"[^"]*")*)\s*/?>')
 ATTRIBUTE = re.compile(r'([A-Za-z_:][A-Za-z_0-9:.-]*)\s*=\s*"([^"]*)"')
 BASE_OF = re.compile(r'\.Base<([A-Za-z_:0-9]+)>')
@@ -105,6 +108,7 @@ class Source:
                     self.reflected_bases.setdefault(last(reflect.group(1)), set()).add(last(base.group(1)))
         self.code = '\n'.join(code)
         self._held, self._members = {}, {}
+        self.operated = None  # enumerations that the code combines with & or |, found on first use
         self.made = {last(name) for name in MADE.findall(self.code)}
 
     def bases(self, name):
@@ -138,6 +142,19 @@ class Source:
             }
         return self._members[cls]
 
+    def field_record(self, cls, field, registered_classes):
+        """The registered record class that the field `field` of `cls` (or its bases) holds, or None."""
+        if cls is None:
+            return None
+        lineage = self.lineage(cls)
+        # A field whose member the reflection names through a helper goes by the member's own name.
+        member = next((self.fields[owner][field] for owner in lineage if field in self.fields.get(owner, {})), field)
+        for owner in lineage:
+            declared = self.members(owner).get(member)
+            if declared and declared[0] in registered_classes:
+                return declared[0]
+        return None
+
     def member_enum(self, cls, member):
         """(enum name, default member) of a data member of `cls` or its bases whose type is a known enumeration."""
         for owner in self.lineage(cls):
@@ -154,6 +171,9 @@ class Content:
         self.tables = {}  # table name -> {column: set of values}
         # Elements that the content build writes from other sources (the guidance table's rows).
         self.generated = set()
+        # (parent tag path, tag, attributes) of every element below the top of a file, for the records that
+        # content gives as a field of the element around them.
+        self.nested = []
         for path in sorted((root / 'tools' / 'content').glob('*.cpp')):
             self.generated.update(re.findall(r'append_child\("([A-Za-z_][A-Za-z_0-9]*)"\)', path.read_text()))
         for path in sorted((root / 'content').rglob('*.xml')):
@@ -161,8 +181,22 @@ class Content:
                 continue
             # Read by pattern, not by an XML parser: the content build's reader takes texts such as "<br>" inside
             # attribute values, which a strict parser refuses.
-            for tag, attributes in TAG.findall(path.read_text(errors='ignore')):
+            text = path.read_text(errors='ignore')
+            for tag, attributes in TAG.findall(text):
                 self.elements.setdefault(tag, []).append(dict(ATTRIBUTE.findall(attributes)))
+            open_tags = []
+            for node in NODE.finditer(text):
+                closing, tag, attributes, empty = node.groups()
+                if tag is None:
+                    continue
+                if closing:
+                    while open_tags and open_tags.pop() != tag:
+                        pass
+                    continue
+                if open_tags:
+                    self.nested.append((tuple(open_tags), tag, dict(ATTRIBUTE.findall(attributes))))
+                if not empty:
+                    open_tags.append(tag)
             if path.parent.name == 'scenes':
                 for number, line in enumerate(path.read_text(errors='ignore').splitlines(), 1):
                     if re.search(r'<ScrollRect\b', line):
@@ -179,6 +213,48 @@ class Content:
             self.tables[path.stem] = values
 
 
+def is_flags(source, enum):
+    """Whether the members of `enum` are bits that a value combines."""
+    if source.operated is None:
+        source.operated = set(re.findall(r'\b([A-Za-z_0-9]+)\s+operator[&|]\(', source.code))
+    return bool(re.search(r'(?:Flag|Filter|Mask)$', enum)) or enum in source.operated
+
+
+def given_members(source, enum, text):
+    """The members of `enum` that a content value reaches: the member it names or numbers, and for a set of flags
+    (a number or names joined by '|' or ',') every member whose bits the value holds."""
+    members = source.enums[enum]
+    by_name = dict(members)
+    parts = [part.strip() for part in re.split(r'[|,]', text)] if is_flags(source, enum) else [text.strip()]
+    values = []
+    for part in parts:
+        if part in by_name:
+            values.append(by_name[part])
+        else:
+            try:
+                values.append(int(part, 0))
+            except ValueError:
+                pass
+    if not is_flags(source, enum):
+        return {name for name, value in members if value in values}
+    given = 0
+    for value in values:
+        given |= value
+    return {name for name, value in members if value in values or (value and given & value == value)}
+
+
+def content_class(source, path):
+    """The registered class that the innermost element of a tag path stands for, or None."""
+    registered_classes = {cls for classes in source.registered.values() for cls in classes}
+    current = None
+    for tag in path:
+        if tag in source.registered:
+            current = next(iter(source.registered[tag]))
+        else:
+            current = source.field_record(current, tag, registered_classes)
+    return current
+
+
 def sweep(root):
     source, content = Source(root), Content(root)
     found = []
@@ -189,6 +265,12 @@ def sweep(root):
         if name in content.elements or name in content.generated:
             reached |= classes
     registered_classes = {cls for classes in source.registered.values() for cls in classes}
+    record_uses = {}  # record class -> attribute dicts of the elements that give it as a field
+    for parents, tag, attributes in content.nested:
+        record = source.field_record(content_class(source, parents), tag, registered_classes)
+        if record:
+            reached.add(record)
+            record_uses.setdefault(record, []).append(attributes)
     changed = True
     while changed:
         changed = False
@@ -205,12 +287,15 @@ def sweep(root):
     # table row gives it (or leaves out a field whose default it is), or when game code names it itself.
     reached_members = {}  # enum -> set of members
     holders = {}  # enum -> set of fields and columns of that type
-    for name, classes in sorted(source.registered.items()):
-        uses = content.elements.get(name, [])
+    placed = [(name, next(iter(classes)), content.elements.get(name, []))
+              for name, classes in sorted(source.registered.items())]
+    # A record given as a field's element holds options of its own.
+    placed += [(record, record, uses) for record, uses in sorted(record_uses.items())]
+    for name, cls, uses in placed:
         if not uses:
             continue
         fields = {}
-        for owner in source.lineage(next(iter(classes))):
+        for owner in source.lineage(cls):
             for attribute, member in source.fields.get(owner, {}).items():
                 fields.setdefault(attribute, (owner, member))
         for attribute, (owner, member) in fields.items():
@@ -226,9 +311,7 @@ def sweep(root):
                 if text is None:
                     used.add(default if default else members[0][0])
                     continue
-                for member_name, value in members:
-                    if text.strip() in (member_name, str(value)):
-                        used.add(member_name)
+                used |= given_members(source, enum, text)
     for record, columns in sorted(source.columns.items()):
         table = content.tables.get(record)
         if table is None:
@@ -239,9 +322,8 @@ def sweep(root):
                 continue
             holders.setdefault(typed[0], set()).add(f'{record}.{column}')
             used = reached_members.setdefault(typed[0], set())
-            for member_name, value in source.enums[typed[0]]:
-                if str(value) in table[column] or member_name in table[column]:
-                    used.add(member_name)
+            for cell in table[column]:
+                used |= given_members(source, typed[0], cell)
     for enum in sorted(holders):
         named = set(re.findall(r'\b' + enum + r'::([A-Za-z_0-9]+)', source.code))
         for member_name, _ in source.enums[enum]:

@@ -39,14 +39,16 @@ constexpr int32_t TutorialShip = 1;
 constexpr size_t TutorialSlot = 2;
 constexpr std::string_view Method = "Gacha.LootMany";
 
-/// The first-play tutorial's one guided equipment draw, which its guidance promises for nothing: a single pull of
-/// equipment sent with that step by a player whose stored phase stands just before it.
-bool FreeGuidedDraw(CallScope& scope, bool ships, int32_t times) {
+/// Whether this is the first-play tutorial's one guided equipment draw, which its guidance promises for nothing: a
+/// single pull of equipment sent with that step by a player whose stored phase says the draw is still to come. The
+/// "step" header only says which draw the caller means.
+bool GuidedDraw(CallScope& scope, bool ships, int32_t times) {
     if (ships || times != 1 || scope.tutorialStep != GuidedEquipmentStep) {
         return false;
     }
     std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
-    return record && !record->tutorialClear && record->tutorialStep == GuidedEquipmentStep - 1;
+    return record && !record->tutorialClear && record->tutorialStep >= GuidedDrawFirstPhase &&
+           record->tutorialStep < GuidedEquipmentStep;
 }
 
 std::mt19937_64 Random(CallScope& scope) {
@@ -133,14 +135,9 @@ void PullEquipment(CallScope& scope, const std::vector<int32_t>& pool, std::mt19
 /// What the tutorial's guided equipment draw draws from: the rarest pieces of the pool that its ship takes in its
 /// slot, so that the tutorial can go on to fit the piece there and finds it first in the equipment list, which
 /// shows the rarest first (a new player owns nothing as rare); the whole pool when none fits, or outside that draw.
-/// The "step" header only says which draw the caller means; the stored phase says whether it is still to come, and
-/// the tutorial draws one piece.
-std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool, int32_t times) {
+std::vector<int32_t> EquipmentPool(CallScope& scope, const std::vector<int32_t>& pool, bool guided) {
     const MasterSnapshot::Ship* ship = scope.master.FindShip(TutorialShip);
-    std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
-    if (scope.tutorialStep != GuidedEquipmentStep || times != 1 || ship == nullptr || !record ||
-        record->tutorialClear || record->tutorialStep < GuidedDrawFirstPhase ||
-        record->tutorialStep >= GuidedEquipmentStep) {
+    if (!guided || ship == nullptr) {
         return pool;
     }
     auto rarity = [&](int32_t id) {
@@ -198,13 +195,13 @@ proto::GachaResultResp Draw(CallScope& scope, const proto::GachaReq& request) {
                         fmt::format("gacha {} has no pool {}", build.id, build.tableId));
     }
 
-    if (!FreeGuidedDraw(scope, ships, request.times())) {
+    const bool guided = GuidedDraw(scope, ships, request.times());
+    if (!guided) {
         Pay(scope, build, request.times());
     }
     std::mt19937_64 random = Random(scope);
     proto::GachaResultResp reply;
-    std::vector<int32_t> pieces =
-        ships ? std::vector<int32_t>() : EquipmentPool(scope, equipmentPool->second, request.times());
+    std::vector<int32_t> pieces = ships ? std::vector<int32_t>() : EquipmentPool(scope, equipmentPool->second, guided);
     for (int32_t pull = 0; pull < request.times(); ++pull) {
         if (ships) {
             PullShip(scope, shipPool->second, random, reply);

@@ -64,6 +64,9 @@ TEST_F(ControlTest, ToggleFlipsBeforeLaterHandlersAndGroupKeepsOneOn) {
     first.onValueChanged.AddListener([&](bool on) { changes.push_back(std::string("first ") + (on ? "on" : "off")); });
     second.onValueChanged.AddListener(
         [&](bool on) { changes.push_back(std::string("second ") + (on ? "on" : "off")); });
+    std::vector<std::string> taps;
+    first.onTapped.AddListener([&](bool on) { taps.push_back(std::string("first ") + (on ? "on" : "off")); });
+    second.onTapped.AddListener([&](bool on) { taps.push_back(std::string("second ") + (on ? "on" : "off")); });
     first.SetGroup(&group);
     second.SetGroup(&group);
     world.RunFrame(); // the group starts and switches its first toggle on
@@ -75,11 +78,15 @@ TEST_F(ControlTest, ToggleFlipsBeforeLaterHandlersAndGroupKeepsOneOn) {
     EXPECT_TRUE(second.IsOn());
     EXPECT_FALSE(first.IsOn());
     EXPECT_EQ(changes, (std::vector<std::string>{"first off", "second on"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"second on"})) << "only the tapped toggle reports a tap";
 
     changes.clear();
     Tap({300, 0});
     EXPECT_TRUE(second.IsOn()) << "the one toggle on stays on when the group allows none off";
     EXPECT_TRUE(changes.empty());
+    first.SetIsOn(true);
+    second.SetIsOn(true);
+    EXPECT_EQ(taps, (std::vector<std::string>{"second on"})) << "a tap that changes nothing and code report no tap";
 
     group.allowSwitchOff = true;
     Tap({-300, 0});

@@ -4,9 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "game/panel/PresentBox.h"
-#include "game/panel/ShortCutIcon.h"
 #include "game/panel/ZazudavButtonBarHandler.h"
 #include "game/panel/ZazudavCanvas.h"
+#include "game/settings/ShortCutIcon.h"
 #include "ui/animation/MoveAnchoredUIAnimation.h"
 #include "ui/widgets/CommonButton.h"
 

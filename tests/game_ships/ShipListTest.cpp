@@ -15,6 +15,7 @@
 #include "ui/animation/SceneFlags.h"
 #include "ui/items/FilterPopupManager.h"
 #include "ui/items/ShipFilterPopup.h"
+#include "ui/widgets/UISound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +266,33 @@ TEST_F(ShipList, TheFilterPopupShowsOnlyTheParametersAfterACancel) {
     Frames(20);
     EXPECT_EQ(Param().shipTypeFlag, static_cast<ShipTypeFlag>(2 | 64));
     EXPECT_EQ(Param().fleetTypeFlag, FleetTypeFlag::All);
+}
+
+// The filter's toggles click when the player switches one, once a tap, and stay quiet while the popup sets them.
+TEST_F(ShipList, TheFilterTogglesClickOnlyForThePlayersTaps) {
+    Own(1);
+    ShipListScreen& screen = Open();
+    Param().shipTypeFlag = static_cast<ShipTypeFlag>(2 | 64);
+    std::vector<SoundDefine::eSE> heard;
+    int listening = UISound::Played().AddListener([&](SoundDefine::eSE se) { heard.push_back(se); });
+    screen.OpenFilterPopup();
+    Frames(20);
+    ShipFilterPopup& popup = *screen._popupManager->_filterPopupScript;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), SoundDefine::eSE::ClickOK), 0) << "opening sets the toggles";
+
+    heard.clear();
+    PointerEvent tap;
+    popup._sortToggleList[2]->OnPointerClick(tap);
+    EXPECT_TRUE(popup._sortToggleList[2]->IsOn());
+    EXPECT_EQ(heard, std::vector<SoundDefine::eSE>{SoundDefine::eSE::ClickOK}) << "one click, not one per toggle";
+    heard.clear();
+    popup._shipTypeFilterToggleList[1]->OnPointerClick(tap);
+    popup._shipTypeFilterToggleList[1]->OnPointerClick(tap);
+    EXPECT_EQ(heard, (std::vector<SoundDefine::eSE>{SoundDefine::eSE::ClickOK, SoundDefine::eSE::ClickOK}));
+    heard.clear();
+    popup._shipTypeAll->SetIsOn(true);
+    EXPECT_TRUE(heard.empty()) << "a toggle that code switches makes no sound";
+    UISound::Played().RemoveListener(listening);
 }
 
 /// The scene manager's gate, as the application installs it.

@@ -203,8 +203,8 @@ TEST_F(Gacha, TheTutorialsGuidedEquipmentDrawIsFreeOnceAndOnlyThere) {
         int32_t item;
         int32_t paid;
     };
-    for (Case draw :
-         {Case{9, 2, 1, 1201, 0}, Case{9, 2, 10, 1201, 1000}, Case{3, 2, 1, 1201, 100}, Case{9, 5, 1, 1003, 1}}) {
+    for (Case draw : {Case{8, 2, 1, 1201, 0}, Case{9, 2, 1, 1201, 0}, Case{9, 2, 10, 1201, 1000},
+                      Case{3, 2, 1, 1201, 100}, Case{9, 5, 1, 1003, 1}}) {
         Session session = NewPlayer();
         SetTutorialPhase(session, draw.phase);
         int32_t before = Item(session, draw.item);

@@ -10,6 +10,7 @@ void Toggle::Reflect(TypeBuilder<Toggle>& type) {
         .Field("graphic", &Toggle::graphic)
         .Field("group", &Toggle::group)
         .Field("onValueChanged", &Toggle::onValueChanged)
+        .Field("onTapped", &Toggle::onTapped)
         .Method("SetIsOn", &Toggle::SetIsOn);
 }
 
@@ -100,8 +101,14 @@ void Toggle::ShowGraphic() {
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
-    if (IsActiveAndEnabled() && IsInteractable()) {
-        SetIsOn(!isOn);
+    if (!IsActiveAndEnabled() || !IsInteractable()) {
+        return;
+    }
+    bool was = isOn;
+    Ref<Toggle> self(this);
+    SetIsOn(!isOn);
+    if (self && isOn != was) {
+        onTapped.Invoke(isOn);
     }
 }
 

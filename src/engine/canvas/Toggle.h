@@ -16,6 +16,9 @@ public:
     /// Makes this toggle one of a set where one is on at most (and at least one unless the group allows none).
     Ref<ToggleGroup> group;
     Delegate<bool> onValueChanged;
+    /// Reports, after `onValueChanged`, a change that a tap on this toggle made: the toggles that its group switches
+    /// off and the changes made by code never reach it.
+    Delegate<bool> onTapped;
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);

@@ -23,6 +23,7 @@
 #include "ui/items/ItemSprites.h"
 #include "ui/widgets/FilledBarHelper.h"
 #include "ui/widgets/RarityController.h"
+#include "ui/widgets/SingleToggle.h"
 
 #include <fmt/format.h>
 
@@ -106,9 +107,25 @@ void EquipmentDetail::Reflect(TypeBuilder<EquipmentDetail>& type) {
         .Field("shipType1GOs", &EquipmentDetail::shipType1GOs)
         .Field("shipType2GOs", &EquipmentDetail::shipType2GOs)
         .Field("shipLabel", &EquipmentDetail::shipLabel)
+        .Field("lockButton", &EquipmentDetail::lockButton)
         .Field("lockOnMark", &EquipmentDetail::lockOnMark)
-        .Field("lockLabel", &EquipmentDetail::lockLabel)
-        .Method("OnClickLock", &EquipmentDetail::OnClickLock);
+        .Field("lockLabel", &EquipmentDetail::lockLabel);
+}
+
+void EquipmentDetail::Start() {
+    Kerzo::SingleToggle* lock = lockButton.Get();
+    if (!lock) {
+        return;
+    }
+    Ref<EquipmentDetail> self(this);
+    lock->onValueChanged
+        .Subscribe([self](bool on) {
+            if (EquipmentDetail* detail = self.Get()) {
+                detail->lockOn = on;
+                detail->ShowLock();
+            }
+        })
+        .AddTo(Lifetime());
 }
 
 void EquipmentDetail::StopSequence() {
@@ -333,12 +350,10 @@ void EquipmentDetail::SetExp(int exp) {
     SetBonus(growthType2, growthValue2, growthType2Frame, row.GrowthType2, data->GetGrowthValue2(lv), aircraft);
 }
 
-void EquipmentDetail::OnClickLock() {
-    lockOn = !lockOn;
-    ShowLock();
-}
-
 void EquipmentDetail::ShowLock() {
+    if (Kerzo::SingleToggle* lock = lockButton.Get()) {
+        lock->isOn(lockOn);
+    }
     if (Object* mark = lockOnMark.Get()) {
         mark->SetActive(lockOn);
     }

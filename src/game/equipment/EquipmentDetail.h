@@ -19,6 +19,9 @@ class FilledBarHelper;
 class Image;
 class Label;
 class RarityController;
+namespace Kerzo {
+class SingleToggle;
+}
 
 /// The attribute side of the equipment detail popup: the piece's picture, name, kind, level and experience, its
 /// growing and fixed bonuses, its weapon figures and where it may be fitted, the ship that wears it (her face and
@@ -75,6 +78,8 @@ public:
     std::vector<Ref<Object>> shipType1GOs;
     std::vector<Ref<Object>> shipType2GOs;
     Ref<Label> shipLabel;
+    /// The lock switch; a tap flips it and the change is kept in `lockOn`.
+    Ref<Kerzo::SingleToggle> lockButton;
     /// Shown while the lock switch is on.
     Ref<Object> lockOnMark;
     Ref<Label> lockLabel;
@@ -89,7 +94,7 @@ public:
     void SetExp(int exp);
     /// Sends a changed lock, then runs `callback` once the server has it; at once when nothing changed.
     void OnClose(std::function<void()> callback);
-    void OnClickLock();
+    /// Shows `lockOn` on the switch, its mark and its caption.
     void ShowLock();
 
     /// The turns of a wearer's face and the kind's icon, linear and without end: after a second the face fades
@@ -97,6 +102,9 @@ public:
     static Sequence FaceTurns(CanvasGroup& face, CanvasGroup& type);
 
     static void Reflect(TypeBuilder<EquipmentDetail>& type);
+
+protected:
+    void Start() override;
 
 private:
     /// The kind's icon, and for a fitted piece the face of its ship, which then takes turns with the icon.

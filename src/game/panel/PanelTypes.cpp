@@ -8,7 +8,6 @@
 #include "game/panel/MissionPanel.h"
 #include "game/panel/PresentBox.h"
 #include "game/panel/PresentPlate.h"
-#include "game/panel/ShortCutIcon.h"
 #include "game/panel/ShortCutNavigator.h"
 #include "game/panel/ZazudavButtonBarHandler.h"
 #include "game/panel/ZazudavCanvas.h"
@@ -35,7 +34,6 @@ void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterOnce<PresentPlate>("PresentPlate");
     registry.RegisterOnce<ShortCutNavigator>("ShortCutNavigator");
     registry.RegisterOnce<ShortCutNaviIcon>("ShortCutNaviIcon");
-    registry.RegisterOnce<ShortCutIcon>("ShortCutIcon");
     registry.RegisterOnce<ZazudavMessageBoxPopup>("ZazudavMessageBoxPopup");
     registry.RegisterOnce<ZazudavButtonBarHandler>("ZazudavButtonBarHandler");
 }

@@ -37,44 +37,6 @@ void SyncVolume() {
 
 } // namespace
 
-void SettingShortCutIcon::Reflect(TypeBuilder<SettingShortCutIcon>& type) {
-    type.Field("screenId", &SettingShortCutIcon::screenId)
-        .Field("panel", &SettingShortCutIcon::panel)
-        .Field("nameLabel", &SettingShortCutIcon::nameLabel)
-        .Field("orderBadge", &SettingShortCutIcon::orderBadge)
-        .Field("orderLabel", &SettingShortCutIcon::orderLabel)
-        .Method("OnClick", &SettingShortCutIcon::OnClick);
-}
-
-void SettingShortCutIcon::Awake() {
-    const ScreenDefine::ScreenData* data = ScreenDefine::Find(screenId);
-    if (Label* label = nameLabel.Get(); label && data) {
-        label->text = data->_screenName.empty() ? std::string("母港") : data->_screenName;
-    }
-}
-
-void SettingShortCutIcon::OnClick() {
-    if (SettingPanel* page = panel.Get()) {
-        page->OnClickShortCut(screenId);
-    }
-}
-
-void SettingShortCutIcon::Refresh(const OrderedMap<int32_t, ScreenDefine::eScreenId>& slots) {
-    int place = 0;
-    for (const auto& [slot, screen] : slots) {
-        if (screen == screenId) {
-            place = slot + 1;
-            break;
-        }
-    }
-    if (Object* badge = orderBadge.Get()) {
-        badge->SetActive(place > 0);
-    }
-    if (Label* label = orderLabel.Get()) {
-        label->text = place > 0 ? std::to_string(place) : std::string();
-    }
-}
-
 void SettingPanel::Reflect(TypeBuilder<SettingPanel>& type) {
     type.Base<SettingPanelBase>()
         .Field("bgmSlider", &SettingPanel::bgmSlider)
@@ -118,8 +80,8 @@ PlayerSettingPersistentData* SettingPanel::Settings() {
 
 void SettingPanel::Awake() {
     SettingPanelBase::Awake();
-    for (Ref<SettingShortCutIcon>& icon : shortCutIcons) {
-        if (SettingShortCutIcon* shown = icon.Get()) {
+    for (Ref<ShortCutIcon>& icon : shortCutIcons) {
+        if (ShortCutIcon* shown = icon.Get()) {
             shown->panel = Ref<SettingPanel>(this);
         }
     }
@@ -463,9 +425,9 @@ void SettingPanel::RefreshShortCuts() {
     if (!settings) {
         return;
     }
-    for (Ref<SettingShortCutIcon>& icon : shortCutIcons) {
-        if (SettingShortCutIcon* shown = icon.Get()) {
-            shown->Refresh(settings->shortCutDict);
+    for (Ref<ShortCutIcon>& icon : shortCutIcons) {
+        if (ShortCutIcon* shown = icon.Get()) {
+            shown->Init(settings->shortCutDict);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "data/state/title/PlayerSettingPersistentData.h"
 #include "framework/ScreenDefine.h"
 #include "game/settings/SettingPanelBase.h"
+#include "game/settings/ShortCutIcon.h"
 
 #include <memory>
 #include <vector>
@@ -18,26 +19,6 @@ class Scrollbar;
 class SettingPanel;
 class Slider;
 struct SpriteAsset;
-
-/// One screen that the shortcut bar can hold, on the settings page: its name, and the place it takes in the bar.
-class SettingShortCutIcon : public Component {
-public:
-    ScreenDefine::eScreenId screenId = ScreenDefine::eScreenId::Title;
-    Ref<SettingPanel> panel;
-    Ref<Label> nameLabel;
-    /// Shows the place in the bar (1 to 8); hidden while the screen is not in it.
-    Ref<Object> orderBadge;
-    Ref<Label> orderLabel;
-
-    void OnClick();
-    /// Shows the place the screen has in `slots`, if any.
-    void Refresh(const OrderedMap<int32_t, ScreenDefine::eScreenId>& slots);
-
-    static void Reflect(TypeBuilder<SettingShortCutIcon>& type);
-
-protected:
-    void Awake() override;
-};
 
 /// The page that edits the stored player settings: volumes and mutes, notifications, the battle's presentation and
 /// the shortcut bar. Volumes, mutes and the battle settings are stored as they change; the notification and cut-in
@@ -66,7 +47,7 @@ public:
     Ref<Image> SEMueteImage;
     std::shared_ptr<const SpriteAsset> soundOnSprite;
     std::shared_ptr<const SpriteAsset> soundOffSprite;
-    std::vector<Ref<SettingShortCutIcon>> shortCutIcons;
+    std::vector<Ref<ShortCutIcon>> shortCutIcons;
 
     void OnOpen() override;
 

@@ -14,7 +14,7 @@ namespace zorvan {
 void RegisterSettingsTypes(TypeRegistry& registry) {
     registry.RegisterOnce<SettingPanelBase>("SettingPanelBase");
     registry.RegisterOnce<PlayerSettingPopup>("PlayerSettingPopup");
-    registry.RegisterOnce<SettingShortCutIcon>("SettingShortCutIcon");
+    registry.RegisterOnce<ShortCutIcon>("ShortCutIcon");
     registry.RegisterOnce<SettingPanel>("SettingPanel");
     registry.RegisterOnce<SupportPanel>("SupportPanel");
     registry.RegisterOnce<AgreementPanel>("AgreementPanel");
