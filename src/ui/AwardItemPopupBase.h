@@ -16,6 +16,11 @@ public:
     virtual void Init() = 0;
     /// Shows `itemList`; an empty list empties the panel.
     virtual void SetData(const std::vector<proto::ItemEntity>& itemList) = 0;
+    /// The height the panel's rows take to show all of `itemList`; 0 when the panel cannot tell.
+    virtual float ContentHeight(const std::vector<proto::ItemEntity>& itemList) {
+        (void)itemList;
+        return 0;
+    }
 };
 
 } // namespace zorvan

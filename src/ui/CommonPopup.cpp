@@ -11,7 +11,18 @@ void CommonPopup::Reflect(TypeBuilder<CommonPopup>& type) {
         .Field("_narrowUIAnimation", &CommonPopup::_narrowUIAnimation);
 }
 
+glm::vec2 CommonPopup::TemplateFrameSize() {
+    if (!templateSizeKnown) {
+        if (RectTransform* rect = _frame ? _frame->GetObject().GetComponent<RectTransform>() : nullptr) {
+            templateSize = rect->sizeDelta;
+            templateSizeKnown = true;
+        }
+    }
+    return templateSize;
+}
+
 void CommonPopup::SetFrameSize(glm::vec2 size) {
+    TemplateFrameSize();
     if (RectTransform* rect = _frame ? _frame->GetObject().GetComponent<RectTransform>() : nullptr) {
         rect->SetSizeDelta(size);
     }

@@ -16,8 +16,14 @@ public:
 
     /// The open size of the frame; it collapses to no width (stretching horizontally) or no height.
     void SetFrameSize(glm::vec2 size);
+    /// The open size the frame's template gave it, before any `SetFrameSize`.
+    glm::vec2 TemplateFrameSize();
 
     static void Reflect(TypeBuilder<CommonPopup>& type);
+
+private:
+    bool templateSizeKnown = false;
+    glm::vec2 templateSize{0};
 };
 
 } // namespace zorvan

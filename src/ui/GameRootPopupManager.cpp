@@ -1,8 +1,11 @@
 #include "ui/GameRootPopupManager.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/ErrorPresenter.h"
 #include "ui/ClosingButton.h"
+
+#include <algorithm>
 
 namespace zorvan {
 namespace {
@@ -26,6 +29,7 @@ CommonPopup* GameRootPopupManager::MessageFrame(bool twoButtons) {
         return nullptr;
     }
     panelField = InitPopup<MessagePopup>(_messagePopupTemplate, MessageKey, frame, panelField.Get(), nullptr);
+    frame->SetFrameSize(frame->TemplateFrameSize());
     return frame;
 }
 
@@ -126,6 +130,7 @@ void GameRootPopupManager::OpenAwardItemPopup(const std::vector<proto::ItemEntit
     if (list && !list->Initialized()) {
         list->Init();
     }
+    FitAwardFrame(*frame, list, itemList);
     Ref<AwardItemPopupBase> listRef(list);
     opened->AddListener([listRef, itemList] {
         if (AwardItemPopupBase* award = listRef.Get()) {
@@ -145,6 +150,22 @@ void GameRootPopupManager::OpenAwardItemPopup(const std::vector<proto::ItemEntit
     frame->SetTitleText(TextLookup::Get("common0034"));
     frame->SetOnFinishClose(std::move(callback));
     frame->Open();
+}
+
+void GameRootPopupManager::FitAwardFrame(CommonPopup& frame, AwardItemPopupBase* list,
+                                         const std::vector<proto::ItemEntity>& itemList) {
+    glm::vec2 size = frame.TemplateFrameSize();
+    frame.SetFrameSize(size);
+    RectTransform* view = list ? list->GetObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform* layer = GetObject().GetComponent<RectTransform>();
+    const float rows = list ? list->ContentHeight(itemList) : 0;
+    if (view && layer && rows > view->Size().y) {
+        // The frame grows by what its rows lack, as far as the layer leaves a margin above and below; past that
+        // the list scrolls.
+        const float room = std::max(size.y, layer->Size().y - 2 * AwardFrameMargin);
+        size.y = std::min(size.y + rows - view->Size().y, room);
+        frame.SetFrameSize(size);
+    }
 }
 
 void GameRootPopupManager::DismissQuestion() {

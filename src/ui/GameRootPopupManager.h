@@ -20,6 +20,8 @@ class GameRootPopupManager : public CommonPopupManager {
 public:
     static constexpr int MessageKey = 1;
     static constexpr int AwardKey = 2;
+    /// What the grown received-items frame leaves free above and below it.
+    static constexpr float AwardFrameMargin = 48;
 
     Ref<CommonPopup> _commonPopupFrameSingle;
     Ref<CommonPopup> _commonPopupFrameDou;
@@ -52,6 +54,8 @@ private:
     bool asking = false;
     /// The two-button or one-button frame with its message panel made and hidden; null when it cannot be made.
     CommonPopup* MessageFrame(bool twoButtons);
+    /// Sizes the one-button frame for `itemList`: as its template made it, taller when `list` needs more rows.
+    void FitAwardFrame(CommonPopup& frame, AwardItemPopupBase* list, const std::vector<proto::ItemEntity>& itemList);
     /// Sets the buttons, title and message of `frame` and opens it.
     void OpenMessage(CommonPopup& frame, const std::vector<UIPopup::ButtonData>& buttonList, const std::string& title,
                      const std::string& message);

@@ -1,4 +1,8 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Scrollbar.h"
+#include "engine/canvas/VirtualList.h"
 #include "ui/BaseUI.h"
 #include "ui/CommonPopup.h"
 #include "ui/UIFixture.h"
@@ -64,6 +68,41 @@ TEST_F(ItemLayerTest, TheAwardListFillsOnceOpenAndEmptiesOnConfirm) {
     RunSeconds(1);
     EXPECT_TRUE(list->param.data.empty());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemLayerTest, TheAwardFrameGrowsToItsRowsAndScrollsPastTheLayer) {
+    proto::ItemEntity skin;
+    skin.set_type(4);
+    skin.set_id(3);
+    skin.set_num(1);
+    GameRootPopupManager& popups = *layer->popupManager;
+    auto frameHeight = [&] {
+        return popups._commonPopupFrameSingle->_frame->GetObject().GetComponent<RectTransform>()->sizeDelta.y;
+    };
+    struct Case {
+        size_t count;
+        bool scrolls;
+    };
+    for (Case c : {Case{10, false}, Case{60, true}}) {
+        SCOPED_TRACE(c.count);
+        popups.OpenAwardItemPopup(std::vector<proto::ItemEntity>(c.count, skin), nullptr);
+        RunSeconds(1);
+        auto* list = dynamic_cast<AwardItemPopup*>(popups.awardItemPopup.Get());
+        ASSERT_TRUE(list);
+        ScrollRect& scroll = *list->param.myScrollRect;
+        const float view = scroll.ViewRect()->Size().y;
+        const float rows = list->listView->ContentLength();
+        EXPECT_EQ(rows > view, c.scrolls) << "rows " << rows << " in a view of " << view;
+        EXPECT_EQ(scroll.verticalScrollbar->GetObject().ActiveSelf(), c.scrolls);
+        const float layerHeight = popups.GetObject().GetComponent<RectTransform>()->Size().y;
+        EXPECT_LE(frameHeight(), layerHeight - 2 * GameRootPopupManager::AwardFrameMargin + 0.5f);
+        popups._commonPopupFrameSingle->buttons[0]->onClick.Invoke();
+        RunSeconds(1);
+    }
+    const float grown = frameHeight();
+    layer->ShowConfirmationPopup("確認", nullptr, nullptr, true);
+    EXPECT_LT(frameHeight(), grown) << "a message takes the frame at its own size again";
+    EXPECT_EQ(frameHeight(), popups._commonPopupFrameSingle->TemplateFrameSize().y);
 }
 
 TEST_F(ItemLayerTest, TheHelpButtonShowsWithPagesOnly) {

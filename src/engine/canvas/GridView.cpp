@@ -48,8 +48,12 @@ int GridView::CellsThatFit(int axis) {
 }
 
 float GridView::ContentLength() {
+    return ContentLengthFor(ItemCount());
+}
+
+float GridView::ContentLengthFor(int count) {
     int axis = Axis();
-    int lines = (ItemCount() + CellsPerLine() - 1) / CellsPerLine();
+    int lines = (std::max(count, 0) + CellsPerLine() - 1) / CellsPerLine();
     float step = CellSize()[axis] + spacing[axis];
     float body = lines > 0 ? static_cast<float>(lines) * step - spacing[axis] : 0;
     return padding.Along(axis) + body;

@@ -22,6 +22,8 @@ public:
 
     int Axis() const override { return horizontal ? 0 : 1; }
     float ContentLength() override;
+    /// The length along the scrolling axis that `count` cells take.
+    float ContentLengthFor(int count);
     float ItemStart(int index) override;
 
     static void Reflect(TypeBuilder<GridView>& type);

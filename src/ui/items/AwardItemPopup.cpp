@@ -1,7 +1,9 @@
 #include "ui/items/AwardItemPopup.h"
 
 #include "data/model/ZorvanUtility.h"
+#include "engine/canvas/GridView.h"
 #include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/VirtualList.h"
 #include "engine/scene/Object.h"
 #include "ui/items/AwardItemPlate.h"
@@ -57,6 +59,24 @@ void AwardItemPopup::UpdateViewsHolder(ListHolder& holder) {
     plate->SetData(param.data[static_cast<size_t>(holder.itemIndex)], true);
 }
 
+namespace {
+
+/// Equipment that arrives fitted (a new ship's own) is not listed.
+bool Listed(const proto::ItemEntity& entity) {
+    return !(entity.type() == static_cast<int>(GameDefine::eAwardType::Equipment) &&
+             entity.equipmentstatus().shipid() > 0);
+}
+
+} // namespace
+
+float AwardItemPopup::ContentHeight(const std::vector<proto::ItemEntity>& itemList) {
+    auto* grid = dynamic_cast<GridView*>(listView.Get());
+    if (!grid || grid->horizontal) {
+        return 0;
+    }
+    return grid->ContentLengthFor(static_cast<int>(std::count_if(itemList.begin(), itemList.end(), Listed)));
+}
+
 void AwardItemPopup::SetData(const std::vector<proto::ItemEntity>& itemList) {
     std::vector<proto::ItemEntity> sorted = itemList;
     std::stable_sort(sorted.begin(), sorted.end(), [](const proto::ItemEntity& a, const proto::ItemEntity& b) {
@@ -64,14 +84,24 @@ void AwardItemPopup::SetData(const std::vector<proto::ItemEntity>& itemList) {
     });
     param.data.clear();
     for (const proto::ItemEntity& entity : sorted) {
-        bool fitted = entity.type() == static_cast<int>(GameDefine::eAwardType::Equipment) &&
-                      entity.equipmentstatus().shipid() > 0;
-        if (!fitted) {
+        if (Listed(entity)) {
             param.data.emplace_back(entity);
         }
     }
     if (VirtualList* list = listView.Get()) {
         list->ResetItems(static_cast<int>(param.data.size()));
+    }
+    ShowScrollbar();
+}
+
+void AwardItemPopup::ShowScrollbar() {
+    ScrollRect* scroll = param.myScrollRect.Get();
+    Scrollbar* bar = scroll ? scroll->verticalScrollbar.Get() : nullptr;
+    RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
+    VirtualList* list = listView.Get();
+    if (bar && view && list) {
+        // Rows past the frame's room scroll, and the bar says so; a list that fits has none.
+        bar->GetObject().SetActive(list->ContentLength() > view->Size().y + 0.5f);
     }
 }
 
@@ -80,6 +110,7 @@ void AwardItemPopup::ClearList() {
     if (VirtualList* list = listView.Get()) {
         list->ResetItems(0);
     }
+    ShowScrollbar();
 }
 
 } // namespace zorvan

@@ -41,6 +41,7 @@ public:
     void Init() override;
     /// Sorts, filters and shows `itemList`; an empty list empties the popup.
     void SetData(const std::vector<proto::ItemEntity>& itemList) override;
+    float ContentHeight(const std::vector<proto::ItemEntity>& itemList) override;
     /// Tells the list view that the list is empty.
     void ClearList();
 
@@ -49,6 +50,7 @@ public:
 private:
     void CreateViewsHolder(ListHolder& holder);
     void UpdateViewsHolder(ListHolder& holder);
+    void ShowScrollbar();
 
     bool initialized = false;
     std::map<const ListHolder*, ItemViewHolder> holders;
