@@ -1,5 +1,6 @@
 #include "server/game/BattleService.h"
 
+#include "core/Log.h"
 #include "platform/Database.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/BattleKeys.h"
@@ -240,14 +241,14 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
             Invalid("the fleet has no place for the support ship");
         }
         // The client sends the totals its formation screen shows; the server works them out from the stored
-        // fleet and takes only its own, so a caller that claims other totals is refused.
+        // fleet and takes only its own, so what a caller claims changes nothing.
         FleetFigures::Totals figures = FiguresOf(db, scope.master, player, sortie);
         FleetFigures::Totals claimed{request->radorval(), request->aaval(), request->airsupremacyval()};
         if (claimed != figures) {
-            NotSatisfied(fmt::format("the fleet's scouting, anti-air and air supremacy are {}, {} and {}, not {}, {} "
-                                     "and {}",
-                                     figures.scouting, figures.antiAir, figures.airSupremacy, claimed.scouting,
-                                     claimed.antiAir, claimed.airSupremacy));
+            Log::Info(
+                "[Game] {} claimed scouting, anti-air and air supremacy {}, {} and {}; the fleet has {}, {} and {}",
+                player, claimed.scouting, claimed.antiAir, claimed.airSupremacy, figures.scouting, figures.antiAir,
+                figures.airSupremacy);
         }
         sortie.scouting = figures.scouting;
         sortie.antiAir = figures.antiAir;

@@ -659,17 +659,15 @@ TEST_F(FiguredSortie, TheStageValuesComeFromTheFleetTheServerHoldsNotFromTheCall
         std::array<int32_t, 3> claimed;
         const char* what;
     };
-    for (Case c : {Case{{100000, 143, 40}, "a huge scouting"}, Case{{25, 143, 40}, "one scouting too many"},
-                   Case{{24, 142, 40}, "one anti-air too few"}, Case{{24, 143, 400}, "ten times the air"},
-                   Case{{0, 0, 0}, "nothing at all"}}) {
-        EXPECT_EQ(Begin(Lane, Home, "", c.claimed).code, 2001) << c.what;
+    for (Case c : {Case{{100000, 143, 40}, "a huge scouting"}, Case{{24, 0, 4000}, "no anti-air, ten times the air"},
+                   Case{{0, 0, 0}, "nothing at all"}, Case{honest, "the totals the client works out"}}) {
+        Answer<proto::MapInfoResp> begun = Begin(Lane, Home, "", c.claimed);
+        ASSERT_EQ(begun.code, 0) << c.what;
+        // Red is a level-2 point: its enemy scouts 36, so the fleet's own 24 gives the first radar level.
+        ASSERT_TRUE(begun.reply.stageinfos().contains(Red));
+        EXPECT_EQ(begun.reply.stageinfos().at(Red).radarlv(), 1) << c.what;
+        EXPECT_EQ(begun.reply.stageinfos().at(Red).hitincrease(), 4) << c.what;
     }
-    Answer<proto::MapInfoResp> begun = Begin(Lane, Home, "", honest);
-    ASSERT_EQ(begun.code, 0) << "the totals the client works out";
-    // Red is a level-2 point: its enemy scouts 36, so 24 gives the first radar level.
-    ASSERT_TRUE(begun.reply.stageinfos().contains(Red));
-    EXPECT_EQ(begun.reply.stageinfos().at(Red).radarlv(), 1);
-    EXPECT_EQ(begun.reply.stageinfos().at(Red).hitincrease(), 4);
 }
 
 /// A running event (7) lends ship 1 at level 3 on the lanes of its harbor 5 (lane 500: a start and a battle); an
