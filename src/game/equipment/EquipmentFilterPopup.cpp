@@ -13,6 +13,7 @@
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/widgets/FilterToggles.h"
 #include "ui/widgets/KerzoMultiSelectToggleGroup.h"
+#include "ui/widgets/KerzoToggle.h"
 
 namespace zorvan {
 
