@@ -32,13 +32,16 @@ void RegisterAll(TypeRegistry& registry) {
 '''
 
 
-def sweep(content):
+def sweep(content, graph=None, source=SOURCE):
     with tempfile.TemporaryDirectory() as directory:
         root = pathlib.Path(directory)
         (root / 'src').mkdir()
-        (root / 'src' / 'Parts.h').write_text(SOURCE)
+        (root / 'src' / 'Parts.h').write_text(source)
         (root / 'content' / 'scenes').mkdir(parents=True)
         (root / 'content' / 'scenes' / 'Sample.xml').write_text(content)
+        if graph is not None:
+            (root / 'content' / 'anim').mkdir()
+            (root / 'content' / 'anim' / 'Sample.animator').write_text(graph)
         return {entry.split(' (')[0] for entry in check_placed.sweep(root)}
 
 
@@ -60,6 +63,13 @@ class SweepTest(unittest.TestCase):
     def test_a_record_element_outside_its_holder_reaches_nothing(self):
         found = sweep('<Template name="A"><Object name="A"><Holder/><Piece Where="Sides"/></Object></Template>')
         self.assertIn('type Part', found)
+
+    def test_a_state_behaviour_of_an_animator_graph_is_reached(self):
+        source = SOURCE + 'void RegisterMore(TypeRegistry& registry) { registry.Register<OnExit>("OnExit"); }\n'
+        holder = '<Template name="A"><Object name="A"><Holder/></Object></Template>'
+        self.assertIn('type OnExit', sweep(holder, source=source))
+        graph = '<AnimatorGraph name="A"><Layer name="Base"><State name="Play"><OnExit/></State></Layer></AnimatorGraph>'
+        self.assertNotIn('type OnExit', sweep(holder, graph, source))
 
 
 if __name__ == '__main__':
