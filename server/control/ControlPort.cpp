@@ -68,6 +68,13 @@ int32_t Small(const httplib::Request& request, const char* name, std::optional<i
     return static_cast<int32_t>(value);
 }
 
+/// Why a count of what was heard cannot be told.
+std::string Overflowed(const char* what) {
+    return fmt::format("more than the last {} {} were heard since the start or the last clear, and only those are "
+                       "kept: clear the log nearer the count",
+                       Faults::HeardKept, what);
+}
+
 Fault::Kind Kind(const std::string& name) {
     if (name == "fail") {
         return Fault::Kind::Fail;
@@ -176,20 +183,26 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      int expected = Small(request, "count");
                      if (request.has_param("step")) {
                          std::string step = Text(request, "step");
-                         int heard = this->game.faults.HeardStep(target, step);
-                         if (heard != expected) {
-                             throw BadRequest(
-                                 fmt::format("heard {} calls of {} at step {}, not {}", heard, target, step, expected));
+                         std::optional<int> heard = this->game.faults.HeardStep(target, step);
+                         if (!heard) {
+                             throw BadRequest(Overflowed("steps"));
+                         }
+                         if (*heard != expected) {
+                             throw BadRequest(fmt::format("heard {} calls of {} at step {}, not {}", *heard, target,
+                                                          step, expected));
                          }
                          return std::string("ok");
                      }
-                     int heard = this->game.faults.Heard(target);
-                     if (heard != expected) {
-                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
+                     std::optional<int> heard = this->game.faults.Heard(target);
+                     if (!heard) {
+                         throw BadRequest(Overflowed("requests"));
+                     }
+                     if (*heard != expected) {
+                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", *heard, target, expected));
                      }
                      return std::string("ok");
                  }));
-    // The requests heard since the start or the last clear, a line each, oldest first.
+    // The requests heard since the start or the last clear, a line each, oldest first: the last ones that are kept.
     server->Post("/heard/list", handle([this](const httplib::Request&) {
                      std::string list;
                      for (const std::string& name : this->game.faults.HeardList()) {
