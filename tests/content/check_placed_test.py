@@ -32,13 +32,32 @@ void RegisterAll(TypeRegistry& registry) {
 '''
 
 
-def sweep(content):
+RECORD = '''
+struct Note {
+    std::string Text;
+    Mood Feeling = Mood::Calm;
+    static const RecordColumns<Note>& Columns();
+};
+const RecordColumns<Note>& Note::Columns() {
+    static const RecordColumns<Note> columns{{"Text", &Note::Text}, {"Feeling", &Note::Feeling}};
+    return columns;
+}
+'''
+
+
+def sweep(content, table=None):
+    """What the sweep finds over the small source with `content` as its one template and, when given, `table` as
+    the rows of the master table that the source's record reads."""
     with tempfile.TemporaryDirectory() as directory:
         root = pathlib.Path(directory)
-        (root / 'src').mkdir()
+        (root / 'src' / 'master').mkdir(parents=True)
         (root / 'src' / 'Parts.h').write_text(SOURCE)
+        (root / 'src' / 'master' / 'Note.h').write_text(RECORD)
         (root / 'content' / 'scenes').mkdir(parents=True)
         (root / 'content' / 'scenes' / 'Sample.xml').write_text(content)
+        if table is not None:
+            (root / 'content' / 'tables').mkdir()
+            (root / 'content' / 'tables' / 'Note.csv').write_text(table)
         return {entry.split(' (')[0] for entry in check_placed.sweep(root)}
 
 
@@ -60,6 +79,12 @@ class SweepTest(unittest.TestCase):
     def test_a_record_element_outside_its_holder_reaches_nothing(self):
         found = sweep('<Template name="A"><Object name="A"><Holder/><Piece Where="Sides"/></Object></Template>')
         self.assertIn('type Part', found)
+
+    def test_a_quoted_cell_with_commas_keeps_the_columns_after_it(self):
+        found = sweep('<Template name="A"><Object name="A"><Holder/></Object></Template>',
+                      'Text,Feeling\n"calm, then angry",2\n')
+        self.assertNotIn('value Mood=Angry', found)
+        self.assertIn('value Mood=Both', found)
 
 
 if __name__ == '__main__':
