@@ -20,6 +20,7 @@ An entry that the sweep no longer finds fails the check too, so that the list st
 """
 
 import argparse
+import csv
 import pathlib
 import re
 import sys
@@ -204,13 +205,14 @@ class Content:
                     if re.search(r'<ScrollRect\b', line):
                         self.scroll_rects.append(f'{path.relative_to(root)}:{number}')
         for path in sorted((root / 'content' / 'tables').glob('*.csv')):
-            lines = path.read_text(errors='ignore').splitlines()
-            if not lines:
+            # A cell may be quoted and hold commas (a ship's attribute positions), so the rows are read as CSV.
+            rows = list(csv.reader(path.read_text(errors='ignore').splitlines()))
+            if not rows:
                 continue
-            header = lines[0].split(',')
+            header = rows[0]
             values = {column: set() for column in header}
-            for line in lines[1:]:
-                for column, cell in zip(header, line.split(',')):
+            for row in rows[1:]:
+                for column, cell in zip(header, row):
                     values[column].add(cell.strip())
             self.tables[path.stem] = values
 

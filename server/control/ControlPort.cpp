@@ -1,5 +1,6 @@
 #include "server/control/ControlPort.h"
 
+#include "core/JapanTime.h"
 #include "platform/Database.h"
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
@@ -115,6 +116,18 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      // "add" moves the clock on from where it stands, as time passing does.
                      if (request.has_param("add")) {
                          this->game.clock.SetOffset(this->game.clock.Offset() + Integer(request, "add"));
+                         return std::string("ok");
+                     }
+                     // "at" stands the clock at a moment written as the master data writes its periods, in
+                     // Japan time, from where the wall clock is now.
+                     if (request.has_param("at")) {
+                         const std::string at = Text(request, "at");
+                         const int64_t moment = JapanTime::ParseToUnixSeconds(at);
+                         if (moment == JapanTime::ParseToUnixSeconds("")) {
+                             throw BadRequest("at is a date and time such as 2026/04/10 12:00:00");
+                         }
+                         const int64_t wall = this->game.clock.Now() - this->game.clock.Offset();
+                         this->game.clock.SetOffset(moment - wall);
                          return std::string("ok");
                      }
                      if (!request.has_param("weekday")) {
