@@ -421,6 +421,21 @@ public:
             }
             return "";
         }
+        if (step.verb == "wait" && word(0) == "sound" && (step.words.size() == 3 || step.words.size() == 4)) {
+            // A cue that a battle plays at a moment of its own choosing: a play newer than the last check's.
+            double seconds = 60;
+            if (step.words.size() == 4 && !ParseSeconds(word(3), seconds)) {
+                return "'" + word(3) + "' is not a number of seconds";
+            }
+            int& seen = heardSounds[{word(1), word(2)}];
+            std::optional<std::string> error =
+                WaitFor([&] { return AudioEngine::Instance().StartedCount(word(1), word(2)) > seen; }, seconds,
+                        "the cue " + word(2) + " of " + word(1));
+            if (!error) {
+                seen = AudioEngine::Instance().StartedCount(word(1), word(2));
+            }
+            return error;
+        }
         if (step.verb == "expect" && word(0) == "sound" && step.words.size() == 3) {
             // Each check asks for a play newer than the one the check before it saw.
             const int count = AudioEngine::Instance().StartedCount(word(1), word(2));
