@@ -33,19 +33,31 @@ function(zorvan_sanitizer_defaults name)
     endif()
 endfunction()
 
-# zorvan_tests(NAME DIR [DEPS ...])
-#   One GoogleTest program of the .cpp files in DIR, registered with CTest.
+# zorvan_tests(NAME DIR [SHARDS N] [DEPS ...])
+#   One GoogleTest program of the .cpp files in DIR, registered with CTest. A program that runs for minutes under the
+#   sanitizers is registered as N tests, NAME.1 to NAME.N, each running its own share of the cases, so that they run
+#   side by side and the longest of them does not set the length of the whole run.
 function(zorvan_tests name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    # The full report ends with the names of the tests that failed, where a log cut down to its ends still shows them.
-    add_test(NAME ${name} COMMAND ${name})
     zorvan_sanitizer_defaults(${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "ZORVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVAN_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    set(environment "ZORVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVAN_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        # The full report ends with the names of the tests that failed, where a log cut down to its ends still shows them.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        add_test(NAME ${name}.${number} COMMAND ${name})
+        set_tests_properties(${name}.${number} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # zorvan_program(NAME SOURCES... DEPS ...)

@@ -20,6 +20,9 @@ struct Fault {
         Raise, ///< raise the master data version first, as a release during the call would (calls only)
         Hold,  ///< do the work, then hold the answer until the test lets it go (at most `stallMilliseconds`), then
                ///< drop it: the moment at which a test kills the client
+        /// Do the work, then fail the snapshot that reads the answer once it has read it (calls whose answer is
+        /// read after the commit).
+        LoseRead,
     };
     Kind kind = Kind::Fail;
     int code = 0;

@@ -15,6 +15,7 @@
 #include "server/game/ResultCode.h"
 #include "server/game/SortieRules.h"
 #include "server/game/Sorties.h"
+#include "server/game/SupportOffers.h"
 
 #include <fmt/format.h>
 
@@ -196,6 +197,10 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
         sortie.revivesLeft = lane.hasReviveLimit ? std::max(lane.reviveTimes, 0) : SortieRules::UnlimitedRevives;
 
         const std::string& friendId = request->friendid();
+        // The support comes from the candidates the support list last showed the player, whatever else would lend.
+        if (!friendId.empty() && !SupportOffers::Offered(db, player, friendId)) {
+            Invalid(fmt::format("{} was not offered as the player's support", friendId));
+        }
         if (EventSupports::IsEventId(friendId)) {
             // A special support is one that the event running on this map's harbor lends, never a player.
             std::optional<MasterSnapshot::EventSupport> lent =

@@ -42,7 +42,8 @@ public:
     bool tutorialStepHeld = false;
     /// Set by rules whose answer is long to put together and only reads: it runs once the call's changes are kept,
     /// in a snapshot of its own (`StateDatabase::Read`), so that it holds up no other player's call. It outlives the
-    /// scope, so it takes what it needs by value, the master data excepted, which lasts the whole call.
+    /// scope, so it takes what it needs by value, the master data excepted, which lasts the whole call. Where the
+    /// snapshot fails it runs again on the writer, so it writes the whole answer afresh each time.
     std::function<void(Database&)> reply;
 
 private:

@@ -92,16 +92,13 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
     std::string player;
     grpc::Status status;
     // A player's calls run one at a time, from the slow work before the transaction to the answer after it, and
-    // other players' calls go on meanwhile. The id is the one the caller claims: the session is checked inside.
+    // other players' calls go on meanwhile.
     std::unique_ptr<PlayerLocks::Hold> hold;
-    if (access == Access::Session) {
-        auto claimed = context->client_metadata().find("playerid");
-        hold = game.state.LockPlayer(claimed == context->client_metadata().end()
-                                         ? std::string()
-                                         : std::string(claimed->second.data(), claimed->second.size()));
-    }
     std::function<void(Database&)> reply;
     try {
+        if (access == Access::Session) {
+            hold = LockCaller(*context);
+        }
         if (prepare) {
             prepare();
         }
@@ -131,7 +128,7 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
             reply = std::move(scope.reply);
         });
         if (reply) {
-            game.state.Read(reply);
+            AnswerAfterCommit(method, reply, fault && fault->kind == Fault::Kind::LoseRead);
         }
     } catch (const GameError& refused) {
         std::string detail = PrintableText(refused.what(), LongestDetail);
@@ -179,6 +176,38 @@ grpc::Status Calls::Run(grpc::ServerContext* context, std::string_view method, A
         context->TryCancel();
     }
     return status;
+}
+
+std::unique_ptr<PlayerLocks::Hold> Calls::LockCaller(const grpc::ServerContext& context) {
+    auto header = [&](std::string_view key) {
+        auto found = context.client_metadata().find(std::string(key));
+        return found == context.client_metadata().end() ? std::string()
+                                                        : std::string(found->second.data(), found->second.size());
+    };
+    std::string player = header("playerid");
+    std::string token = header("sessiontoken");
+    // The lock is taken by a player whose session the caller has, so that a caller without one holds up nobody.
+    // The session may still end before the transaction begins, so the transaction checks it again.
+    game.state.Read([&](Database& db) { Accounts::CheckSession(db, player, token); });
+    return game.state.LockPlayer(player);
+}
+
+void Calls::AnswerAfterCommit(std::string_view method, const std::function<void(Database&)>& reply, bool loseRead) {
+    try {
+        game.state.Read([&](Database& db) {
+            reply(db);
+            if (loseRead) {
+                throw DatabaseError("the answer's read failed as a test asked");
+            }
+        });
+        return;
+    } catch (const std::exception& error) {
+        Log::Warning("[Game] {}: reading the answer in a snapshot failed ({}); it is read on the writer", method,
+                     error.what());
+    }
+    // The call's changes are kept, so its answer must come: the writer sees what it committed, and the player's
+    // lock keeps any other call of theirs from changing it meanwhile.
+    game.state.Transaction(reply);
 }
 
 void Calls::Authenticate(CallScope& scope) {

@@ -2,10 +2,12 @@
 
 #include "server/game/CallScope.h"
 #include "server/game/GameContext.h"
+#include "server/store/PlayerLocks.h"
 
 #include <grpcpp/support/status.h>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace grpc {
@@ -39,6 +41,10 @@ public:
     GameContext& Game() { return game; }
 
 private:
+    /// Checks the caller's session in a snapshot, then takes the lock of the player it proves.
+    std::unique_ptr<PlayerLocks::Hold> LockCaller(const grpc::ServerContext& context);
+    /// Puts the answer together after the commit with `reply`, in a snapshot, or on the writer when that fails.
+    void AnswerAfterCommit(std::string_view method, const std::function<void(Database&)>& reply, bool loseRead);
     void Authenticate(CallScope& scope);
 
     GameContext& game;

@@ -6,6 +6,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Players.h"
 #include "server/game/ResultCode.h"
+#include "server/game/SupportOffers.h"
 
 #include <fmt/format.h>
 
@@ -313,6 +314,8 @@ grpc::Status FriendsService::UpdateFriendList(grpc::ServerContext* context, cons
         for (proto::FriendShip& entry : EventSupports::Entries(scope.master, scope.now)) {
             *response->add_ships() = std::move(entry);
         }
+        // A sortie borrows only from what was offered here.
+        SupportOffers::Remember(db, scope.player, *response);
     });
 }
 

@@ -19,6 +19,8 @@ namespace {
 void ReadStartupData(Database& db, const MasterSnapshot& master, const std::string& player, int64_t now,
                      const std::vector<std::pair<int32_t, int32_t>>& bonuses, bool sortieTimedOut,
                      proto::InitData& data) {
+    // A read that failed half way is read again, so it starts from nothing.
+    data.Clear();
     std::optional<Players::Record> record = Players::Find(db, player);
 
     *data.mutable_playerstatus() = Players::Status(db, master, player, now);

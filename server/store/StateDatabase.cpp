@@ -7,7 +7,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 6;
+constexpr int SchemaVersion = 7;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -275,6 +275,15 @@ CREATE TABLE IF NOT EXISTS battle_days (
 CREATE INDEX IF NOT EXISTS store_receipts_by_transaction ON store_receipts (transaction_id);
 )sql";
 
+// What version 7 added: the support candidates last listed for each player, the only ones a sortie may borrow.
+constexpr std::string_view SchemaSupportOffers = R"sql(
+CREATE TABLE IF NOT EXISTS support_offers (
+    player_id TEXT NOT NULL,
+    support_id TEXT NOT NULL,
+    PRIMARY KEY (player_id, support_id)
+);
+)sql";
+
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
 /// index the file's own mode.
 const std::string& PrivatePath(const std::string& path) {
@@ -329,6 +338,7 @@ void StateDatabase::CreateSchema() {
         }
         database.Execute(SchemaShop);
         database.Execute(SchemaBattleDays);
+        database.Execute(SchemaSupportOffers);
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

@@ -628,6 +628,54 @@ TEST_F(Sortie, SupportShipsComeFromFriendsAndSeededPlayersWithTheirEquipment) {
     EXPECT_EQ(list.reply.ships_size(), 0) << "a request is no friendship yet";
 }
 
+TEST_F(Sortie, ASortieBorrowsOnlyFromTheSupportListTheServerLastOffered) {
+    auto friends = proto::Friends::NewStub(channel);
+    auto befriend = [&](const Session& from, const Session& to, bool accept) {
+        proto::FriendReq request;
+        request.set_friendid(to.playerId);
+        return Run<proto::EmptyMessage>(&from,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return accept ? friends->AcceptFriend(&context, request, &reply)
+                                                          : friends->RequestFriend(&context, request, &reply);
+                                        })
+            .code;
+    };
+    auto offered = [&](std::vector<std::string> friendIds) {
+        std::set<std::string> ids;
+        Answer<proto::FriendsListResp> list =
+            Run<proto::FriendsListResp>(&session, [&](grpc::ClientContext& context, proto::FriendsListResp& reply) {
+                proto::UpdateFriendReq request;
+                for (const std::string& id : friendIds) {
+                    request.add_friendids(id);
+                }
+                return friends->UpdateFriendList(&context, request, &reply);
+            });
+        EXPECT_EQ(list.code, 0);
+        for (const proto::FriendShip& entry : list.reply.ships()) {
+            ids.insert(entry.friendid());
+        }
+        return ids;
+    };
+    Session comrade = NewPlayer("戦友");
+    ASSERT_EQ(befriend(session, comrade, false), 0);
+    ASSERT_EQ(befriend(comrade, session, true), 0);
+    ASSERT_TRUE(offered({comrade.playerId}).contains(comrade.playerId));
+
+    // Someone who lends a ship but came after the list, and a friend whom the newest list leaves out.
+    Session latecomer = NewPlayer("後から来た人");
+    EXPECT_EQ(Begin(Lane, Home, latecomer.playerId).code, 3) << "not in the list the player saw";
+    std::set<std::string> newest = offered({});
+    ASSERT_FALSE(newest.contains(comrade.playerId));
+    ASSERT_TRUE(newest.contains(latecomer.playerId));
+    EXPECT_EQ(Begin(Lane, Home, comrade.playerId).code, 3) << "only in an older list";
+
+    // The list the client still shows is the one the server keeps, over a restart too.
+    Restart();
+    Answer<proto::MapInfoResp> begun = Begin(Lane, Home, latecomer.playerId);
+    ASSERT_EQ(begun.code, 0);
+    EXPECT_EQ(begun.reply.supportpid(), latecomer.playerId);
+}
+
 /// Ships with figures: each scouts 5 and has anti-air from 10 at level 1 to 110 at level 100, a quarter of the
 /// way at level 1; ship 96 has an air supremacy of 40; the piece 5001 that ship 1 wears scouts 4 (14 at level 10)
 /// and adds 3 anti-air.
@@ -700,6 +748,7 @@ INSERT INTO EventSupport VALUES (1, 7, 5, 1, 3), (2, 8, 5, 96, 5);
 };
 
 TEST_F(EventSortie, TheRunningEventLendsItsSpecialSupportOnItsOwnLanesAlone) {
+    EXPECT_EQ(Begin(EventLane, EventHome, "Event1-3").code, 3) << "before the support list offered it";
     Answer<proto::FriendsListResp> candidates = Candidates();
     ASSERT_EQ(candidates.code, 0);
     std::vector<const proto::FriendShip*> special;

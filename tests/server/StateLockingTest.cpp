@@ -3,7 +3,10 @@
 #include "ServerFixture.h"
 #include "platform/Database.h"
 #include "protocol/player/equipment.grpc.pb.h"
+#include "server/base/Faults.h"
 #include "server/store/StateDatabase.h"
+
+#include <google/protobuf/util/message_differencer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +40,35 @@ protected:
             insert.Bind(1, session.playerId).Bind(2, int64_t{count});
             insert.Step();
         });
+    }
+
+    /// Registers a handover password, which takes a slow hash before the call's transaction.
+    int LinkPassword(const Session& session) {
+        proto::LinkPasswordReq request;
+        request.set_username("lock" + session.playerId);
+        request.set_password("abcd1234");
+        return Run<proto::EmptyMessage>(&session,
+                                        [&](grpc::ClientContext& context, proto::EmptyMessage& reply) {
+                                            return AccountStub()->LinkWithPassword(&context, request, &reply);
+                                        })
+            .code;
+    }
+
+    /// How long each of `count` calls of the player's counters took.
+    std::vector<double> TimeStatus(const Session& session, int count) {
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            Clock::time_point start = Clock::now();
+            EXPECT_EQ(Run<proto::PlayerStatusResp>(&session,
+                                                   [&](grpc::ClientContext& context, proto::PlayerStatusResp& reply) {
+                                                       return AccountStub()->PlayerStatus(
+                                                           &context, proto::EmptyMessage(), &reply);
+                                                   })
+                          .code,
+                      0);
+            times.push_back(Milliseconds(Clock::now() - start));
+        }
+        return times;
     }
 
     /// How long each of `count` calls of the player's start-up data took.
@@ -116,6 +148,55 @@ TEST_F(StateLocking, ACallAboutOnePieceTakesAsLongHoweverManyThePlayerOwns) {
     double large = lockTimes(many);
     std::printf("locking one piece: %.1f ms among 1, %.1f ms among 12,500\n", small, large);
     EXPECT_LT(large, small * 2 + 10);
+}
+
+TEST_F(StateLocking, ACallerWithoutThePlayersSessionHoldsUpNoneOfTheirCalls) {
+    Session player = NewPlayer("本人");
+    Session honest = NewPlayer("計測用");
+    Clock::time_point start = Clock::now();
+    ASSERT_EQ(LinkPassword(honest), 0);
+    double hash = Milliseconds(Clock::now() - start);
+    double alone = Median(TimeStatus(player, 15));
+
+    // Callers who claim the player's id with no session of theirs send calls that hash a password first.
+    Session impostor{player.playerId, "", "not-the-session"};
+    std::atomic<bool> done{false};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> flood;
+    for (int i = 0; i < 3; ++i) {
+        flood.emplace_back([&] {
+            while (!done) {
+                EXPECT_EQ(LinkPassword(impostor), 16);
+                ++refused;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<double> meanwhile = TimeStatus(player, 20);
+    done = true;
+    for (std::thread& thread : flood) {
+        thread.join();
+    }
+    double loaded = Median(meanwhile);
+    std::printf("the player's counters: %.1f ms alone, %.1f ms while impostors call (%d refused; a hash %.1f ms)\n",
+                alone, loaded, refused.load(), hash);
+    EXPECT_GT(refused.load(), 0);
+    // Were the player's lock taken by the claimed id, each call would wait for about a hash.
+    EXPECT_LT(loaded, alone + hash / 2);
+}
+
+TEST_F(StateLocking, AnAnswerWhoseSnapshotFailsAfterTheCommitIsReadOnTheWriter) {
+    Session player = NewPlayer("本人");
+    Answer<proto::InitData> first = FetchStartData(player);
+    ASSERT_EQ(first.code, 0);
+    ASSERT_GT(first.reply.ships_size(), 0);
+    server->Game().faults.Set("Profile.FetchGameStartData", Fault{.kind = Fault::Kind::LoseRead});
+    Answer<proto::InitData> again = FetchStartData(player);
+    ASSERT_EQ(again.code, 0) << "the login's changes are kept, so the call answers";
+    first.reply.set_servertime(0);
+    again.reply.set_servertime(0);
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(again.reply, first.reply))
+        << "nothing of the failed read stays in the answer";
 }
 
 } // namespace

@@ -151,6 +151,8 @@ void ExpeditionPlateHandler::SetTime(int64_t completeTime) {
         },
         [self] {
             if (self) {
+                // Carried past its end at once, the countdown never reported its last second.
+                Write(self->_time, Utility::LongToLongTimeString(0));
                 self->SetState(eExpeditionState::Complete);
             }
         }));

@@ -287,6 +287,8 @@ void ExpeditionScreen::SetTime(int64_t completeTime) {
 
 void ExpeditionScreen::OnExpeditionComplete() {
     if (Label* time = _time.Get()) {
+        // A countdown that a slept device or a stalled frame carried past its end never reported its last second.
+        time->SetText(Utility::LongToLongTimeString(0));
         time->color = FontColor(3);
     }
     _state.Set(eExpeditionState::Complete);
