@@ -24,7 +24,8 @@ class LobbyManagerTest : public ::testing::Test {
 protected:
     ManualClock clock;
     World world{clock};
-    RoomServer server{3};
+    // The relay takes picks of ships 1 to 99 as the master data's.
+    RoomServer server{3, [](int32_t ship) { return ship >= 1 && ship <= 99; }};
     std::string address;
 
     void SetUp() override {
@@ -106,6 +107,7 @@ TEST_F(LobbyManagerTest, HostsARoomAndPlaysTheRelaysFramesWithBothPlayersInputs)
     guest.Send([](proto::ClientCmd& c) {
         c.mutable_setbattleship()->set_index(4);
         c.mutable_setbattleship()->set_shipid(1);
+        c.mutable_setbattleship()->set_pid("guest-device-id1");
     });
     ASSERT_TRUE(Until([] { return LobbyManager::MultiPlayer; })) << "the relay orders the load";
     EXPECT_EQ(ships.size(), 2u);
