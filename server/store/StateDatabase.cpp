@@ -300,6 +300,16 @@ const std::string& PrivatePath(const std::string& path) {
     return path;
 }
 
+bool HasColumn(Database& database, std::string_view table, std::string_view column) {
+    DatabaseStatement statement = database.Prepare(fmt::format("PRAGMA table_info({})", table));
+    while (statement.Step()) {
+        if (statement.Text(1) == column) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int64_t UserVersion(Database& database) {
     DatabaseStatement statement = database.Prepare("PRAGMA user_version");
     return statement.Step() ? statement.Int64(0) : 0;
@@ -345,7 +355,7 @@ void StateDatabase::CreateSchema() {
         database.Execute(SchemaShop);
         database.Execute(SchemaBattleDays);
         database.Execute(SchemaSupportOffers);
-        if (version < 8) {
+        if (!HasColumn(database, "sorties", "drop_seed")) {
             database.Execute(SchemaDropSeed);
         }
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
