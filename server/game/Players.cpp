@@ -118,12 +118,6 @@ bool ReportTutorialStep(Database& db, std::string_view player, std::string_view 
     return false;
 }
 
-bool TutorialMoveAllowed(int32_t stored, int32_t step) {
-    return std::any_of(std::begin(ReportedSteps), std::end(ReportedSteps), [&](const ReportedStep& reported) {
-        return reported.step == step && stored >= reported.from && stored < step;
-    });
-}
-
 std::vector<int32_t> StarterShips(const MasterSnapshot& master) {
     std::vector<int32_t> ships;
     for (int32_t id : FirstBattleShips) {

@@ -48,9 +48,6 @@ void AdvanceTutorial(Database& db, std::string_view player, int32_t step);
 /// call reports that step from the stored phase, so that no call moves the tutorial past what the player has done.
 /// False when the step was not the call's to report and the phase stayed.
 bool ReportTutorialStep(Database& db, std::string_view player, std::string_view method, int32_t step);
-/// Whether the first-play tutorial may move from the stored phase to `step`: only to a step that one of the
-/// tutorial's own reports makes from that phase.
-bool TutorialMoveAllowed(int32_t stored, int32_t step);
 
 /// The ships a new player may start with: the four ships of the scripted first battle that the master data holds,
 /// else its first four ships.
