@@ -2,11 +2,11 @@
 """Lists what the game can build but the running game never reaches.
 
 1. Every type registered by name under src/ (`Register<T>("Name")`, `RegisterOnce<T>("Name")` and the helpers that
-   wrap them) that no content file places (an element of that name in content/, the toolkit gallery left out) and no
-   game code makes (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`); what the content build writes from
-   other sources (the guidance table) counts as placed. A registered base of a type that is reached counts as
-   reached, and so does a registered record that a reached type holds as a field, or that content gives as a
-   field's element inside an element of a placed type (`<BodyChange>` inside `<Boss1891>`).
+   wrap them) that no content file places (an element of that name in content/, templates and animator graphs, the
+   toolkit gallery left out) and no game code makes (`AddComponent<T>`, `make_shared<T>`, `make_unique<T>`); what
+   the content build writes from other sources (the guidance table) counts as placed. A registered base of a type
+   that is reached counts as reached, and so does a registered record that a reached type holds as a field, or that
+   content gives as a field's element inside an element of a placed type (`<BodyChange>` inside `<Boss1891>`).
 2. Every member of an enumeration that a template field or a master table column holds, which no template and no
    table row uses. A template element that leaves the field out uses the field's default; a value of a set of flags
    (an enumeration named ...Flag, ...Filter or ...Mask, or one that the code combines) uses every flag it holds.
@@ -20,6 +20,7 @@ An entry that the sweep no longer finds fails the check too, so that the list st
 """
 
 import argparse
+import csv
 import pathlib
 import re
 import sys
@@ -176,7 +177,9 @@ class Content:
         self.nested = []
         for path in sorted((root / 'tools' / 'content').glob('*.cpp')):
             self.generated.update(re.findall(r'append_child\("([A-Za-z_][A-Za-z_0-9]*)"\)', path.read_text()))
-        for path in sorted((root / 'content').rglob('*.xml')):
+        # The animator graphs place the behaviours of their states as elements too.
+        paths = sorted((root / 'content').rglob('*.xml')) + sorted((root / 'content').rglob('*.animator'))
+        for path in paths:
             if 'gallery' in path.relative_to(root / 'content').parts:
                 continue
             # Read by pattern, not by an XML parser: the content build's reader takes texts such as "<br>" inside
@@ -202,13 +205,14 @@ class Content:
                     if re.search(r'<ScrollRect\b', line):
                         self.scroll_rects.append(f'{path.relative_to(root)}:{number}')
         for path in sorted((root / 'content' / 'tables').glob('*.csv')):
-            lines = path.read_text(errors='ignore').splitlines()
-            if not lines:
+            # A cell may be quoted and hold commas (a ship's attribute positions), so the rows are read as CSV.
+            rows = list(csv.reader(path.read_text(errors='ignore').splitlines()))
+            if not rows:
                 continue
-            header = lines[0].split(',')
+            header = rows[0]
             values = {column: set() for column in header}
-            for line in lines[1:]:
-                for column, cell in zip(header, line.split(',')):
+            for row in rows[1:]:
+                for column, cell in zip(header, row):
                     values[column].add(cell.strip())
             self.tables[path.stem] = values
 

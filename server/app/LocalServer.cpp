@@ -83,7 +83,8 @@ void LocalServer::Start() {
         [this] { return versions.DataVersion(master->Current()->version); }, releases);
     contentNode = std::make_unique<ContentNode>(std::move(layout), clock, faults, notices, storeKey.get());
     contentPort = contentNode->Start(options.host, options.contentPort);
-    roomServer = std::make_unique<RoomServer>(options.roomBattleId);
+    roomServer = std::make_unique<RoomServer>(
+        options.roomBattleId, [this](int32_t ship) { return master->Current()->FindShip(ship) != nullptr; });
     roomPort = roomServer->Start(options.host, options.roomPort);
     if (options.testControl) {
         control = std::make_unique<ControlPort>(*game, PackageRelease(options.content, releases));

@@ -5,6 +5,24 @@
 
 namespace zorvan {
 
+namespace {
+
+std::string Kept(std::string_view name) {
+    return std::string(name.substr(0, Faults::HeardNameLength));
+}
+
+/// Appends `entry`, letting the oldest go once `HeardKept` are there.
+template <typename T>
+void Keep(std::deque<T>& log, int64_t& lost, T entry) {
+    log.push_back(std::move(entry));
+    if (log.size() > Faults::HeardKept) {
+        log.pop_front();
+        ++lost;
+    }
+}
+
+} // namespace
+
 void Faults::Set(std::string target, Fault fault) {
     std::lock_guard lock(mutex);
     std::erase_if(entries, [&](const Entry& entry) { return entry.target == target; });
@@ -52,7 +70,7 @@ std::optional<Fault> Faults::Take(std::string_view name, int64_t number) {
 int64_t Faults::Hear(std::string name) {
     std::lock_guard lock(mutex);
     bool isCall = !name.starts_with("GET ") && !name.starts_with("HEAD ");
-    heard.push_back(std::move(name));
+    Keep(heard, heardLost, Kept(name));
     ++requests;
     calls += isCall ? 1 : 0;
     if (nth && nth->callsOnly) {
@@ -61,8 +79,11 @@ int64_t Faults::Hear(std::string name) {
     return requests;
 }
 
-int Faults::Heard(std::string_view target) {
+std::optional<int> Faults::Heard(std::string_view target) {
     std::lock_guard lock(mutex);
+    if (heardLost > 0) {
+        return std::nullopt;
+    }
     bool isPath = target.find('/') != std::string_view::npos;
     return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const std::string& name) {
         return isPath ? std::string_view(name).starts_with(target) : name == target;
@@ -71,16 +92,19 @@ int Faults::Heard(std::string_view target) {
 
 std::vector<std::string> Faults::HeardList() {
     std::lock_guard lock(mutex);
-    return heard;
+    return {heard.begin(), heard.end()};
 }
 
 void Faults::HearStep(std::string_view name, std::string_view step) {
     std::lock_guard lock(mutex);
-    heardSteps.emplace_back(name, step);
+    Keep(heardSteps, heardStepsLost, std::pair(Kept(name), Kept(step)));
 }
 
-int Faults::HeardStep(std::string_view target, std::string_view step) {
+std::optional<int> Faults::HeardStep(std::string_view target, std::string_view step) {
     std::lock_guard lock(mutex);
+    if (heardStepsLost > 0) {
+        return std::nullopt;
+    }
     return static_cast<int>(
         std::count(heardSteps.begin(), heardSteps.end(), std::pair<std::string, std::string>(target, step)));
 }
@@ -89,6 +113,8 @@ void Faults::ClearHeard() {
     std::lock_guard lock(mutex);
     heard.clear();
     heardSteps.clear();
+    heardLost = 0;
+    heardStepsLost = 0;
     mostAnswering = answering;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,9 +35,14 @@ struct Fault {
 
 /// The faults that tests have set, shared by the game server and the content node. A target names a call as
 /// "Service.Method" (or "*" for every call), or a content path by its leading part, starting with "/".
-/// It also counts what was asked of the server, so that a test can tell how often a call or a file was requested.
+/// It also keeps what was asked of the server, so that a test can tell how often a call or a file was requested: the
+/// last `HeardKept` requests and tutorial steps since the start or the last `ClearHeard`, each name cut to
+/// `HeardNameLength` bytes. Once older ones have gone, counts are no longer told.
 class Faults {
 public:
+    static constexpr size_t HeardKept = 10000;
+    static constexpr size_t HeardNameLength = 512;
+
     void Set(std::string target, Fault fault);
     /// A fault for the `nth` request heard from now on, whatever it is: `call` when it is a call, `content` when it
     /// is a content request; with `callsOnly` the nth call, downloads not counted. It replaces the one set before.
@@ -50,14 +57,15 @@ public:
     /// number for `Take`, counted from 1 since the server started (calls alone while the nth fault counts calls).
     int64_t Hear(std::string name);
     /// How many requests were heard since the last `ClearHeard`: those named `target`, or, for a target that holds
-    /// a "/", those that start with it.
-    int Heard(std::string_view target);
-    /// The requests heard since the last `ClearHeard`, oldest first.
+    /// a "/", those that start with it. Nothing when more were heard than are kept.
+    std::optional<int> Heard(std::string_view target);
+    /// The requests heard since the last `ClearHeard`, oldest first; only the last `HeardKept` of them.
     std::vector<std::string> HeardList();
     /// Counts the first-play tutorial's step that the call `name` reports in its "step" header.
     void HearStep(std::string_view name, std::string_view step);
-    /// How many calls named `target` reported `step` since the last `ClearHeard`.
-    int HeardStep(std::string_view target, std::string_view step);
+    /// How many calls named `target` reported `step` since the last `ClearHeard`; nothing when more steps were
+    /// heard than are kept.
+    std::optional<int> HeardStep(std::string_view target, std::string_view step);
     void ClearHeard();
 
     /// What became of the fault for the nth request: "none" when none is set, "waiting" until its request comes,
@@ -92,8 +100,11 @@ private:
     int64_t releases = 0;
     int64_t requests = 0;
     int64_t calls = 0;
-    std::vector<std::string> heard;
-    std::vector<std::pair<std::string, std::string>> heardSteps;
+    /// The last requests heard, and how many earlier ones are gone; the same for the steps.
+    std::deque<std::string> heard;
+    int64_t heardLost = 0;
+    std::deque<std::pair<std::string, std::string>> heardSteps;
+    int64_t heardStepsLost = 0;
     int answering = 0;
     int mostAnswering = 0;
 };

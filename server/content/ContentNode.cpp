@@ -77,6 +77,8 @@ std::optional<double> Coordinate(const httplib::Request& request, const char* na
     return value;
 }
 
+constexpr std::string_view PurchasePath = "/store/purchase";
+
 // Only the start of what a caller asked for goes into the log, and nothing of it that could end or colour a line.
 std::string Shown(const std::string& text) {
     return PrintableText(text, 200);
@@ -86,18 +88,12 @@ std::string Shown(const std::string& text) {
 
 ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& faults, Notices& notices,
                          const ReceiptSigner* store)
-    : layout(std::move(layout)), clock(clock), faults(faults), notices(notices), server(NewHttpServer()) {
+    : layout(std::move(layout)), clock(clock), faults(faults), notices(notices), store(store), server(NewHttpServer()) {
     server->Get(".*",
                 [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
     if (store) {
-        server->Post("/store/purchase", [this, store](const httplib::Request& request, httplib::Response& response) {
-            std::string receipt = StoreCounter::Sell(*store, request.body, this->clock.Now() * 1000);
-            if (receipt.empty()) {
-                response.status = 400;
-                return;
-            }
-            response.set_content(receipt, "application/json");
-        });
+        server->Post(std::string(PurchasePath),
+                     [this](const httplib::Request& request, httplib::Response& response) { Sell(request, response); });
     }
     server->set_exception_handler(
         [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
@@ -110,19 +106,34 @@ ContentNode::ContentNode(ContentLayout layout, ServerClock& clock, Faults& fault
             }
             response.status = 500;
         });
-    // A Range header that the library cannot read is refused before it reaches `Serve`; the refusal still says how
-    // long the file is.
-    server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (response.status != 416 || response.has_header("Content-Range")) {
-            return;
-        }
-        std::error_code error;
-        std::optional<std::filesystem::path> file = this->layout.Resolve(request.path);
-        uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0;
-        if (file && !error) {
-            response.set_header("Content-Range", fmt::format("bytes */{}", size));
-        }
-    });
+    // The library refuses with 416 a Range header that it cannot read (a number too long for it, a last byte before
+    // the first) before any handler runs. HTTP ignores a range it cannot read: the request is answered as if it had
+    // none, and `ServeFile` reads the header itself. Only such a refusal has no route matched.
+    using Handled = httplib::Server::HandlerResponse;
+    server->set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+            if (response.status != 416 || !request.matches.empty() || !request.has_header("Range")) {
+                return Handled::Unhandled;
+            }
+            response.status = 200;
+            response.headers.erase("Content-Length");
+            try {
+                if (request.method == "GET" || request.method == "HEAD") {
+                    Serve(request, response);
+                } else if (request.method == "POST" && request.path == PurchasePath && this->store) {
+                    Sell(request, response);
+                } else {
+                    response.status = 404;
+                }
+            } catch (const std::exception& error) {
+                Log::Error("[Content] {} {} failed: {}", Shown(request.method), Shown(request.path), error.what());
+                std::string version = response.version;
+                response = httplib::Response();
+                response.version = version;
+                response.status = 500;
+            }
+            return Handled::Handled;
+        }));
 }
 
 ContentNode::~ContentNode() {
@@ -244,6 +255,15 @@ void ContentNode::ServeFile(const httplib::Request& request, httplib::Response& 
             std::streamsize read = stream->gcount();
             return read > 0 && sink.write(buffer.data(), static_cast<size_t>(read));
         });
+}
+
+void ContentNode::Sell(const httplib::Request& request, httplib::Response& response) {
+    std::string receipt = StoreCounter::Sell(*store, request.body, clock.Now() * 1000);
+    if (receipt.empty()) {
+        response.status = 400;
+        return;
+    }
+    response.set_content(receipt, "application/json");
 }
 
 void ContentNode::ServeWeather(const httplib::Request& request, httplib::Response& response) {

@@ -24,7 +24,8 @@ class ServerClock;
 /// weather service. A notice that is up (`Notices`) is served in place of the notice file. GET and HEAD answer with
 /// "Content-Length" and a strong "ETag"; a request whose "If-None-Match" names the current tag gets 304. A "Range" of
 /// one byte range gets 206 with that part (`ByteRange`), one that starts past the end 416 with "Content-Range:
-/// bytes */{length}". Every address that `ContentLayout` does not resolve is 404. A slow client holds up no other
+/// bytes */{length}", and one that does not read is ignored. Every address that `ContentLayout` does not resolve is
+/// 404. A slow client holds up no other
 /// (`NewHttpServer`). With a store's signer it also stands in for the app store: POST "/store/purchase" sells as
 /// `StoreCounter` does (400 for a request that is not one).
 class ContentNode {
@@ -44,11 +45,13 @@ private:
     void Serve(const httplib::Request& request, httplib::Response& response);
     void ServeFile(const httplib::Request& request, httplib::Response& response, bool cut);
     void ServeWeather(const httplib::Request& request, httplib::Response& response);
+    void Sell(const httplib::Request& request, httplib::Response& response);
 
     ContentLayout layout;
     ServerClock& clock;
     Faults& faults;
     Notices& notices;
+    const ReceiptSigner* store;
     FileTags tags;
     std::unique_ptr<httplib::Server> server;
     std::unique_ptr<HttpListener> listener;

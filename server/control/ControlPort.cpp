@@ -1,5 +1,6 @@
 #include "server/control/ControlPort.h"
 
+#include "core/JapanTime.h"
 #include "platform/Database.h"
 #include "server/base/Faults.h"
 #include "server/base/Notices.h"
@@ -68,6 +69,13 @@ int32_t Small(const httplib::Request& request, const char* name, std::optional<i
     return static_cast<int32_t>(value);
 }
 
+/// Why a count of what was heard cannot be told.
+std::string Overflowed(const char* what) {
+    return fmt::format("more than the last {} {} were heard since the start or the last clear, and only those are "
+                       "kept: clear the log nearer the count",
+                       Faults::HeardKept, what);
+}
+
 Fault::Kind Kind(const std::string& name) {
     if (name == "fail") {
         return Fault::Kind::Fail;
@@ -108,6 +116,18 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      // "add" moves the clock on from where it stands, as time passing does.
                      if (request.has_param("add")) {
                          this->game.clock.SetOffset(this->game.clock.Offset() + Integer(request, "add"));
+                         return std::string("ok");
+                     }
+                     // "at" stands the clock at a moment written as the master data writes its periods, in
+                     // Japan time, from where the wall clock is now.
+                     if (request.has_param("at")) {
+                         const std::string at = Text(request, "at");
+                         const int64_t moment = JapanTime::ParseToUnixSeconds(at);
+                         if (moment == JapanTime::ParseToUnixSeconds("")) {
+                             throw BadRequest("at is a date and time such as 2026/04/10 12:00:00");
+                         }
+                         const int64_t wall = this->game.clock.Now() - this->game.clock.Offset();
+                         this->game.clock.SetOffset(moment - wall);
                          return std::string("ok");
                      }
                      if (!request.has_param("weekday")) {
@@ -176,20 +196,26 @@ ControlPort::ControlPort(GameContext& game, PackageRelease releases)
                      int expected = Small(request, "count");
                      if (request.has_param("step")) {
                          std::string step = Text(request, "step");
-                         int heard = this->game.faults.HeardStep(target, step);
-                         if (heard != expected) {
-                             throw BadRequest(
-                                 fmt::format("heard {} calls of {} at step {}, not {}", heard, target, step, expected));
+                         std::optional<int> heard = this->game.faults.HeardStep(target, step);
+                         if (!heard) {
+                             throw BadRequest(Overflowed("steps"));
+                         }
+                         if (*heard != expected) {
+                             throw BadRequest(fmt::format("heard {} calls of {} at step {}, not {}", *heard, target,
+                                                          step, expected));
                          }
                          return std::string("ok");
                      }
-                     int heard = this->game.faults.Heard(target);
-                     if (heard != expected) {
-                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", heard, target, expected));
+                     std::optional<int> heard = this->game.faults.Heard(target);
+                     if (!heard) {
+                         throw BadRequest(Overflowed("requests"));
+                     }
+                     if (*heard != expected) {
+                         throw BadRequest(fmt::format("heard {} requests of {}, not {}", *heard, target, expected));
                      }
                      return std::string("ok");
                  }));
-    // The requests heard since the start or the last clear, a line each, oldest first.
+    // The requests heard since the start or the last clear, a line each, oldest first: the last ones that are kept.
     server->Post("/heard/list", handle([this](const httplib::Request&) {
                      std::string list;
                      for (const std::string& name : this->game.faults.HeardList()) {

@@ -36,6 +36,9 @@ struct GameContext;
 ///                                              its new name on the content node
 ///     /heard/together?count=N                  fails unless the most content requests answered at one time,
 ///                                              since the start or /heard/clear, was N
+///     /heard?target=T&count=N   /heard/list    the count of requests of T heard since the start or /heard/clear,
+///     /heard/clear                             or their list; the server keeps only the last `Faults::HeardKept`,
+///                                              and refuses to count once older ones are gone
 ///
 /// Answers are 200 with "ok" or a JSON body, or 400 with the reason.
 class ControlPort {

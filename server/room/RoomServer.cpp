@@ -26,7 +26,8 @@ int32_t FreshSeed() {
 
 } // namespace
 
-RoomServer::RoomServer(int32_t battleId) : rooms(FreshSeed, battleId) {}
+RoomServer::RoomServer(int32_t battleId, std::function<bool(int32_t)> isShip)
+    : rooms(FreshSeed, battleId, std::move(isShip)) {}
 
 RoomServer::~RoomServer() {
     Stop();

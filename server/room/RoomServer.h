@@ -4,6 +4,7 @@
 #include "server/room/Rooms.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,8 +19,8 @@ namespace zorvan {
 /// frames every 100 ms.
 class RoomServer final : public proto::LockStep::Service {
 public:
-    /// The stage that the rooms' load order names.
-    explicit RoomServer(int32_t battleId);
+    /// The stage that the rooms' load order names; `isShip` tells whether a ship master id exists.
+    RoomServer(int32_t battleId, std::function<bool(int32_t)> isShip);
     ~RoomServer() override;
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;

@@ -25,7 +25,8 @@ std::string Shown(const google::protobuf::Message& message) {
 
 } // namespace
 
-Rooms::Rooms(std::function<int32_t()> seeds, int32_t battleId) : seeds(std::move(seeds)), battleId(battleId) {}
+Rooms::Rooms(std::function<int32_t()> seeds, int32_t battleId, std::function<bool(int32_t)> isShip)
+    : seeds(std::move(seeds)), battleId(battleId), isShip(std::move(isShip)) {}
 
 int Rooms::OpenCommandStream(CommandSink sink, std::string connection) {
     std::lock_guard lock(mutex);
@@ -116,7 +117,11 @@ void Rooms::OnCommand(int stream, const proto::ClientCmd& command) {
     }
     if (command.has_resourceready()) {
         Player* player = nullptr;
-        if (Room* room = RoomOf(stream, &player); room && room->loadSent) {
+        Room* room = RoomOf(stream, &player);
+        if (room && player->pid != command.resourceready().pid()) {
+            Log::Warning("[Room] {} sent that {} has loaded room {}", Shown(player->pid),
+                         Shown(command.resourceready().pid()), room->id);
+        } else if (room && room->loadSent) {
             player->resourceReady = true;
             Log::Info("[Room] {} has loaded room {}", Shown(player->pid), room->id);
         }
@@ -162,10 +167,14 @@ void Rooms::SetShip(int stream, const proto::SetBattleShipCmd& command) {
         Log::Info("[Room] A ship pick outside a room that is choosing: {}", Shown(command));
         return;
     }
+    if (command.pid() != player->pid) {
+        Log::Warning("[Room] {} picked a ship for {}", Shown(player->pid), Shown(command.pid()));
+        return;
+    }
     bool isHost = player == &room->players.front();
     int first = isHost ? HostFirstSlot : GuestFirstSlot;
     int last = isHost ? GuestFirstSlot - 1 : LastSlot;
-    if (command.index() < first || command.index() > last || command.shipid() <= 0) {
+    if (command.index() < first || command.index() > last || command.shipid() <= 0 || !isShip(command.shipid())) {
         Log::Warning("[Room] {} may not put ship {} at position {}", Shown(player->pid), command.shipid(),
                      command.index());
         return;
@@ -287,9 +296,40 @@ void Rooms::OnInput(int stream, const proto::UserInput& input) {
         return;
     }
     auto room = rooms.find(owner->second.first);
-    if (room != rooms.end() && room->second.loadSent) {
-        room->second.pending.push_back(input);
+    if (room == rooms.end() || !room->second.loadSent) {
+        return;
     }
+    // A player who has left keeps no say in the room's frames, though their frame stream may still be open.
+    auto sender = std::find_if(room->second.players.begin(), room->second.players.end(),
+                               [&](const Player& p) { return p.frameStream == stream; });
+    if (sender == room->second.players.end()) {
+        Log::Warning("[Room] An input for room {} from a stream whose player has left it", room->first);
+        return;
+    }
+    // A marker for the room the stream is in, or an input that orders nothing, plays no part in the battle.
+    if (input.roomid() != 0 || !(input.has_move() || input.has_skill() || input.has_retreat())) {
+        return;
+    }
+    if (!SpeaksFor(room->second, *sender, input.pid())) {
+        Log::Warning("[Room] {} sent an input in the name of {}", Shown(sender->pid), Shown(input.pid()));
+        return;
+    }
+    room->second.pending.push_back(input);
+}
+
+bool Rooms::SpeaksFor(Room& room, Player& sender, const std::string& named) {
+    if (named.empty()) {
+        return false;
+    }
+    for (const Player& other : room.players) {
+        if (&other != &sender && (other.pid == named || other.battlePid == named)) {
+            return false;
+        }
+    }
+    if (sender.battlePid.empty()) {
+        sender.battlePid = named;
+    }
+    return sender.battlePid == named;
 }
 
 void Rooms::CloseFrameStream(int stream) {

@@ -24,6 +24,12 @@ namespace zorvan {
 /// stream claims the player id it names, which no other open command stream may then claim, and the stream stays
 /// that player while in a room (a command naming another id is refused). A frame stream belongs to a player of the
 /// room only when it comes over the same connection as that player's command stream.
+///
+/// What a member sends is taken only in their own name and for their own room: a ship pick or a loaded command that
+/// names another player is refused, a pick only fills the sender's own positions with a ship of the master data, and
+/// a battle input only reaches the room's frames while its stream's player is still in that room. Battle inputs name
+/// the battle's player id, which the room does not know beforehand: the first one a member sends becomes theirs, and
+/// an input naming another member, by either id, or another id than the member's first, is not relayed.
 class Rooms {
 public:
     using CommandSink = std::function<void(const proto::ServerCmd&)>;
@@ -35,8 +41,8 @@ public:
     static constexpr int LastSlot = 5;
 
     /// `seeds` gives the first frame's seed; a 0 it gives is replaced by 1, since 0 leaves the battle unseeded.
-    /// `battleId` goes into the load order.
-    Rooms(std::function<int32_t()> seeds, int32_t battleId);
+    /// `battleId` goes into the load order. `isShip` tells whether a ship master id exists.
+    Rooms(std::function<int32_t()> seeds, int32_t battleId, std::function<bool(int32_t)> isShip);
 
     /// `connection` names the network connection the stream came over (the peer's address).
     int OpenCommandStream(CommandSink sink, std::string connection = {});
@@ -61,6 +67,8 @@ public:
 private:
     struct Player {
         std::string pid;
+        /// The player id the member's battle inputs carry, once the first has come.
+        std::string battlePid;
         int commandStream = 0;
         int frameStream = 0;
         bool isReady = false;
@@ -94,10 +102,13 @@ private:
     void SetShip(int stream, const proto::SetBattleShipCmd& command);
     void LoadWhenChosen(Room& room);
     void Leave(int commandStream);
+    /// Whether `named` is `sender`'s battle player id in `room`; the first id a member uses becomes theirs.
+    bool SpeaksFor(Room& room, Player& sender, const std::string& named);
 
     mutable std::mutex mutex;
     std::function<int32_t()> seeds;
     int32_t battleId;
+    std::function<bool(int32_t)> isShip;
     int nextStream = 1;
     int32_t nextRoomId = 1;
     std::map<int, CommandSink> commandSinks;

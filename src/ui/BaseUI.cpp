@@ -8,6 +8,7 @@
 #include "ui/animation/UITweenSequence.h"
 #include "ui/widgets/InputGate.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace zorvan {
@@ -232,9 +233,44 @@ void BaseUI::PlayBackPanelAnimation(bool isForward, std::function<void()> callba
     }
 }
 
+namespace {
+
+std::vector<Ref<Object>>& ScreenCovers() {
+    static std::vector<Ref<Object>> covers;
+    return covers;
+}
+
+} // namespace
+
+void BaseUI::AddScreenCover(Object& cover) {
+    std::vector<Ref<Object>>& covers = ScreenCovers();
+    std::erase_if(covers, [](const Ref<Object>& held) { return !held; });
+    if (std::none_of(covers.begin(), covers.end(), [&](const Ref<Object>& held) { return held.Get() == &cover; })) {
+        covers.emplace_back(&cover);
+    }
+}
+
+bool BaseUI::IsScreenCovered() {
+    return std::any_of(ScreenCovers().begin(), ScreenCovers().end(), [](const Ref<Object>& held) {
+        const Object* cover = held.Get();
+        return cover && cover->ActiveInHierarchy();
+    });
+}
+
+void BaseUI::LateUpdate() {
+    // After every update of the frame, so that a popup opened by a tap this frame already stands over it.
+    if (Object* button = screenTutorialButton.Get()) {
+        bool shown = screenTutorialWanted && !IsScreenCovered();
+        if (button->ActiveSelf() != shown) {
+            button->SetActive(shown);
+        }
+    }
+}
+
 void BaseUI::SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAsset>>& images) {
     Object* button = screenTutorialButton.Get();
     TutorialPaginationPopupBase* pages = tutorialPaginationPopup.Get();
+    screenTutorialWanted = !images.empty() && pages;
     if (images.empty() || !pages) {
         if (!images.empty()) {
             Log::Warning("[BaseUI] no tutorial page popup to show {} pages in", images.size());
@@ -249,7 +285,7 @@ void BaseUI::SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAss
         return;
     }
     if (button) {
-        button->SetActive(true);
+        button->SetActive(!IsScreenCovered());
     }
     if (!tutorialPopupReady) {
         tutorialPopupReady = true;

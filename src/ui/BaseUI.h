@@ -106,6 +106,12 @@ public:
     void PlayBackPanelAnimation(bool isForward, std::function<void()> callback) override;
     void SetScreenTutorial(const std::vector<std::shared_ptr<const SpriteAsset>>& images) override;
     void ShowScreenTutorialPopup();
+    /// Marks an object that stands over the screen as its popups do, its dimmer or its panel: while it shows, the
+    /// screen tutorial button, which this layer draws over every screen, gives way to it as the rest of the screen
+    /// does. An object is marked once however often it is given; a destroyed one drops out.
+    static void AddScreenCover(Object& cover);
+    /// Whether one of the marked objects shows now.
+    static bool IsScreenCovered();
     /// The connecting indicator, while remote calls are in flight.
     void ShowConnecting(bool shown);
     /// Keeps the connecting indicator up until the hold is dropped, whatever the calls do meanwhile: for work that
@@ -152,10 +158,13 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void UpdateConnecting();
+    /// The screen has help pages to show.
+    bool screenTutorialWanted = false;
     bool callsConnecting = false;
     int connectingHolds = 0;
     SerialDisposable expObserver;

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "framework/AudioManager.h"
+#include "ui/BaseUI.h"
 #include "ui/animation/SceneFlags.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -66,6 +67,7 @@ Object* UIPopup::FindMask() {
     for (Object* child : GetObject().Children()) {
         if (child->name == "Mask") {
             child->SetActive(false);
+            BaseUI::AddScreenCover(*child);
             return child;
         }
     }

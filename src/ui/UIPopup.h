@@ -89,7 +89,7 @@ protected:
     void SetTakingTaps(bool on);
     /// Switches a button on or off as `SetButtonEnable` does.
     static void SetEnabled(Button* button, bool flag);
-    /// The child named "Mask", hidden; null when there is none.
+    /// The child named "Mask", hidden and marked as a cover of the screen; null when there is none.
     Object* FindMask();
     /// Marks the scene manager busy while a fade or stretch of this popup runs, and frees it when it ends.
     static void SetSceneAnimating(bool value);

@@ -139,6 +139,18 @@ TEST_F(BattleSceneTest, AnEntranceHandsBackItsTweenAndTheUnitJoinsTheBattleAsItE
     EXPECT_TRUE(entrance.IsComplete());
     EXPECT_TRUE(GameManager::EnemyUnits().contains(enemy->UnitId));
     EXPECT_EQ(Log::ErrorCount(), 0);
+    // On the screen every unit enters with its view: one whose view is gone is an error, and it still joins the
+    // battle on time, as it would on a peer that shows it.
+    UnitLogic* bare = GameManager::Live().CreateEnemyUnit(info.SetPos(7, 2), false, false, false);
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(UnitVisual::Get(bare), nullptr);
+    GetWorld().Destroy(UnitVisual::Get(bare)->GetObject());
+    Frames(1);
+    EXPECT_FALSE(Util::DoSpawnAnimAndRegister(*bare, true));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    Seconds(Define::EnemySpawnDelay.ToDouble() + 0.5);
+    EXPECT_TRUE(GameManager::EnemyUnits().contains(bare->UnitId));
+    Log::ResetErrorCount();
 }
 
 } // namespace

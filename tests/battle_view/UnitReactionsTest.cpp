@@ -158,6 +158,31 @@ TEST_F(UnitReactionsTest, AColliderShotsRecordStartsAtTheAttackAnchor) {
     EXPECT_EQ(shots[1]->TargetPos - placed, apart->FinalPos - apart->Pos());
 }
 
+// A shell that hits is drawn to where the target's view takes its hits, not to its tile; a miss keeps the attack's
+// own aim point.
+TEST_F(UnitReactionsTest, AHittingShellsRecordAimsAtTheDamageAnchor) {
+    glm::vec3 anchor = UnitVisual::Get(ship)->DamageAnchor().transform.Position();
+    ASSERT_GT(glm::distance(anchor, glm::vec3(ship->Pos().x.ToFloat(), 0, ship->Pos().z.ToFloat())), 0.05f)
+        << "the hits land apart from the ship's tile";
+    for (bool hit : {true, false}) {
+        auto attack = std::make_shared<AttackInfo>();
+        attack->Source = ship;
+        attack->Target = ship;
+        attack->DamageType = DamageType::MediumAP;
+        attack->IsHit = hit;
+        attack->TargetPos = ship->Pos() + FixedVector(1, 0, 0);
+        BulletInfoPtr shell = ToBulletInfo(attack, false);
+        ASSERT_TRUE(shell);
+        if (hit) {
+            EXPECT_NEAR(shell->TargetPos.x.ToFloat(), anchor.x, 1e-3f);
+            EXPECT_NEAR(shell->TargetPos.y.ToFloat(), anchor.y, 1e-3f);
+            EXPECT_NEAR(shell->TargetPos.z.ToFloat(), anchor.z, 1e-3f);
+        } else {
+            EXPECT_EQ(shell->TargetPos, attack->TargetPos);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace zorvan

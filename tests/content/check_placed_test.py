@@ -32,13 +32,35 @@ void RegisterAll(TypeRegistry& registry) {
 '''
 
 
-def sweep(content):
+RECORD = '''
+struct Note {
+    std::string Text;
+    Mood Feeling = Mood::Calm;
+    static const RecordColumns<Note>& Columns();
+};
+const RecordColumns<Note>& Note::Columns() {
+    static const RecordColumns<Note> columns{{"Text", &Note::Text}, {"Feeling", &Note::Feeling}};
+    return columns;
+}
+'''
+
+
+def sweep(content, table=None, graph=None, source=SOURCE):
+    """What the sweep finds over the small source with `content` as its one template and, when given, `table` as
+    the rows of the master table that the source's record reads and `graph` as its one animator graph."""
     with tempfile.TemporaryDirectory() as directory:
         root = pathlib.Path(directory)
-        (root / 'src').mkdir()
-        (root / 'src' / 'Parts.h').write_text(SOURCE)
+        (root / 'src' / 'master').mkdir(parents=True)
+        (root / 'src' / 'Parts.h').write_text(source)
+        (root / 'src' / 'master' / 'Note.h').write_text(RECORD)
         (root / 'content' / 'scenes').mkdir(parents=True)
         (root / 'content' / 'scenes' / 'Sample.xml').write_text(content)
+        if table is not None:
+            (root / 'content' / 'tables').mkdir()
+            (root / 'content' / 'tables' / 'Note.csv').write_text(table)
+        if graph is not None:
+            (root / 'content' / 'anim').mkdir()
+            (root / 'content' / 'anim' / 'Sample.animator').write_text(graph)
         return {entry.split(' (')[0] for entry in check_placed.sweep(root)}
 
 
@@ -60,6 +82,19 @@ class SweepTest(unittest.TestCase):
     def test_a_record_element_outside_its_holder_reaches_nothing(self):
         found = sweep('<Template name="A"><Object name="A"><Holder/><Piece Where="Sides"/></Object></Template>')
         self.assertIn('type Part', found)
+
+    def test_a_state_behaviour_of_an_animator_graph_is_reached(self):
+        source = SOURCE + 'void RegisterMore(TypeRegistry& registry) { registry.Register<OnExit>("OnExit"); }\n'
+        holder = '<Template name="A"><Object name="A"><Holder/></Object></Template>'
+        self.assertIn('type OnExit', sweep(holder, source=source))
+        graph = '<AnimatorGraph name="A"><Layer name="Base"><State name="Play"><OnExit/></State></Layer></AnimatorGraph>'
+        self.assertNotIn('type OnExit', sweep(holder, graph=graph, source=source))
+
+    def test_a_quoted_cell_with_commas_keeps_the_columns_after_it(self):
+        found = sweep('<Template name="A"><Object name="A"><Holder/></Object></Template>',
+                      'Text,Feeling\n"calm, then angry",2\n')
+        self.assertNotIn('value Mood=Angry', found)
+        self.assertIn('value Mood=Both', found)
 
 
 if __name__ == '__main__':

@@ -151,5 +151,29 @@ TEST_F(EquipmentGachaTemplate, PlatesThatWentOutWithTheScreenComeBackWithIt) {
     EXPECT_EQ(Alphas(), std::vector<float>(Alphas().size(), 1.0f));
 }
 
+// The guided draw is free for its single pull alone, as the server frees it: more pulls show and need their price.
+TEST_F(EquipmentGachaTemplate, TheGuidedFreeDrawIsOneFreePull) {
+    auto build = std::make_shared<Build>(*screen->buildMasterData[eGachaType::Equip2]);
+    build->CoinId = 1201;
+    build->CoinValue = 20;
+    screen->buildMasterData[eGachaType::Equip2] = build;
+    screen->OnFinishLoad();
+    ASSERT_EQ(screen->currentBuildData, build);
+    screen->freeDraw = true;
+    struct Case {
+        int times;
+        const char* price;
+        bool enough;
+    };
+    for (const Case& c : {Case{1, "0", true}, Case{10, "200", false}, Case{2, "40", false}, Case{1, "0", true}}) {
+        screen->OnClickTimesToggle(c.times);
+        EXPECT_EQ(screen->coinValue->text, c.price) << c.times;
+        EXPECT_EQ(screen->IsCoinEnough(), c.enough) << c.times;
+    }
+    screen->freeDraw = false;
+    screen->OnClickTimesToggle(1);
+    EXPECT_EQ(screen->coinValue->text, "20");
+}
+
 } // namespace
 } // namespace zorvan

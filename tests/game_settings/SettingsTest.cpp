@@ -209,6 +209,18 @@ TEST_F(Settings, TheAccountChoiceRunsOnlyTheCallbacksItWasGiven) {
     choice.OnClickAccountLogin();
     choice.OnClickTwitterLogin();
     EXPECT_EQ(ran, (std::vector<std::string>{"register account", "twitter login"}));
+
+    // The account panels' buttons go through the choice on the panel; the title's has no account page to register on.
+    for (auto [name, registers] : {std::pair{"SettingsAccountPanel", true}, std::pair{"TitleAccountPanel", false}}) {
+        AccountSettingPanel& panel = Build<AccountSettingPanel>(name);
+        Frames(1);
+        auto* wired = panel.GetObject().GetComponent<AccountManagePopup>();
+        ASSERT_NE(wired, nullptr) << name;
+        EXPECT_EQ(static_cast<bool>(wired->openRegisterAccount), registers) << name;
+        EXPECT_EQ(static_cast<bool>(wired->openRegisterTwitter), registers) << name;
+        EXPECT_TRUE(wired->openAccountLogin) << name;
+        EXPECT_TRUE(wired->openTwitterLogin) << name;
+    }
 }
 
 TEST_F(Settings, PasswordFieldsEndAtTheFirstCharacterThatIsNoLetterOrDigit) {

@@ -128,6 +128,12 @@ TEST_F(ShipList, ShipsFillTheColumnsInListOrderAndTheCellsSpreadOverThePanel) {
         EXPECT_NEAR(above, below, 1.0f);
         float columnGap = shown[3].x - shown[0].x - cell.x;
         EXPECT_TRUE(above < 1.0f || std::abs(columnGap - 20.0f) < 1.0f) << above << " " << columnGap;
+        // The panel behind holds the rows with no wide band of empty glass above or below them, also at 4:3.
+        float rows = view.y - above - below;
+        ASSERT_TRUE(grid.frame);
+        float panel = grid.frame->Size().y;
+        EXPECT_GE(panel, rows);
+        EXPECT_LE(panel, rows + 2 * ShipListGridAdapter::FrameMargin + 1.0f);
         EXPECT_TRUE(grid.navigatorRight->ActiveSelf());
         world->Destroy(screen.GetObject());
         Frames(1);

@@ -352,6 +352,11 @@ TEST_F(ContentNodeTest, AnswersByteRangesAsHttpDoes) {
         {"bytes=-0", 416, "bytes */56", ""},
         {"bytes=99999999999999999999-", 416, "bytes */56", ""},
         {"bytes=0-1,4-8", 200, "", text},
+        // Ranges that the HTTP library itself cannot read are ignored, or read as HTTP reads them.
+        {"bytes=5-3", 200, "", text},
+        {"bytes=0-1,5-3", 200, "", text},
+        {"bytes=0-99999999999999999999", 206, "bytes 0-55/56", text},
+        {"bytes=-99999999999999999999", 206, "bytes 0-55/56", text},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
@@ -362,6 +367,10 @@ TEST_F(ContentNodeTest, AnswersByteRangesAsHttpDoes) {
         EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(c.body.size()));
         EXPECT_EQ(result->body, c.body);
     }
+    httplib::Result head = client->Head("/web/range.txt", {{"Range", "bytes=5-3"}});
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), "56");
     httplib::Result missing = client->Get("/web/none.txt", {{"Range", "bytes=0-3"}});
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(missing->body, "Not Found") << "a refusal's text is not cut by the range";

@@ -2,6 +2,7 @@
 
 #include "ServerFixture.h"
 #include "platform/Database.h"
+#include "server/base/Faults.h"
 #include "server/game/Players.h"
 #include "server/store/StateDatabase.h"
 
@@ -124,6 +125,32 @@ TEST_F(ControlPortTest, FailsTheNthRequestHoldsAnAnswerAndTellsWhatAPlayerOwns) 
     EXPECT_EQ(state["items"]["1201"], start.itemmap().at(1201));
     EXPECT_FALSE(state["items"].contains("1401"));
     EXPECT_EQ(Post("/state?player=nobody"), 400);
+}
+
+TEST(HearLogTest, KeepsTheLastRequestsAndCountsNoMoreOnceOlderOnesHaveGone) {
+    Faults faults;
+    faults.Hear("Deck.SaveDeck");
+    faults.HearStep("Profile.SetTutorialStep", "10");
+    faults.Hear("GET /cdn0/" + std::string(5000, 'a'));
+    EXPECT_EQ(faults.Heard("Deck.SaveDeck"), 1);
+    EXPECT_EQ(faults.Heard("GET /cdn0/"), 1);
+    EXPECT_EQ(faults.HeardStep("Profile.SetTutorialStep", "10"), 1);
+    EXPECT_EQ(faults.HeardList().back().size(), Faults::HeardNameLength) << "a long name is cut";
+
+    for (size_t i = 0; i < Faults::HeardKept; ++i) {
+        faults.Hear("Profile.FetchGameStartData");
+        faults.HearStep("Profile.FetchGameStartData", "1");
+    }
+    std::vector<std::string> list = faults.HeardList();
+    ASSERT_EQ(list.size(), Faults::HeardKept);
+    EXPECT_EQ(list.front(), "Profile.FetchGameStartData") << "the oldest went first";
+    EXPECT_EQ(faults.Heard("Deck.SaveDeck"), std::nullopt) << "a count that may have lost some is not told";
+    EXPECT_EQ(faults.HeardStep("Profile.SetTutorialStep", "10"), std::nullopt);
+
+    faults.ClearHeard();
+    EXPECT_TRUE(faults.HeardList().empty());
+    EXPECT_EQ(faults.Heard("Profile.FetchGameStartData"), 0);
+    EXPECT_EQ(faults.HeardStep("Profile.FetchGameStartData", "1"), 0);
 }
 
 TEST_F(ServerTest, SeededPlayersLendSupportShips) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace zorvan {
@@ -14,6 +15,8 @@ namespace {
 struct Peer {
     /// The connection its two streams come over.
     std::string connection;
+    /// The player id its last create or join named.
+    std::string pid;
     std::vector<proto::ServerCmd> commands;
     std::vector<proto::GameFrame> frames;
     int commandStream = 0;
@@ -22,7 +25,9 @@ struct Peer {
 
 class RoomsTest : public ::testing::Test {
 protected:
-    Rooms rooms{[] { return 0; }, 7};
+    // The master data of these tests: a few ships.
+    Rooms rooms{[] { return 0; }, 7,
+                [](int32_t ship) { return ship == 1 || ship == 96 || ship == 165 || ship == 203; }};
     Peer host, guest;
 
     int connections = 0;
@@ -38,9 +43,11 @@ protected:
         rooms.OnCommand(peer.commandStream, command);
     }
     void Create(Peer& peer, const std::string& pid) {
+        peer.pid = pid;
         Send(peer, [&](proto::ClientCmd& c) { c.mutable_createroom()->set_pid(pid); });
     }
     void Join(Peer& peer, const std::string& pid) {
+        peer.pid = pid;
         Send(peer, [&](proto::ClientCmd& c) { c.mutable_joinroom()->set_pid(pid); });
     }
     void Ready(Peer& peer, const std::string& pid, int32_t roomId) {
@@ -50,14 +57,32 @@ protected:
         peer.frameStream = rooms.OpenFrameStream(
             marker, [&peer](const proto::GameFrame& f) { peer.frames.push_back(f); }, peer.connection);
     }
-    void Pick(Peer& peer, int index, int shipId) {
+    void Pick(Peer& peer, int index, int shipId, std::optional<std::string> pid = std::nullopt) {
         Send(peer, [&](proto::ClientCmd& c) {
             c.mutable_setbattleship()->set_index(index);
             c.mutable_setbattleship()->set_shipid(shipId);
+            c.mutable_setbattleship()->set_pid(pid.value_or(peer.pid));
         });
     }
-    void Loaded(Peer& peer) {
-        Send(peer, [&](proto::ClientCmd& c) { c.mutable_resourceready()->set_pid("x"); });
+    void Loaded(Peer& peer, std::optional<std::string> pid = std::nullopt) {
+        Send(peer, [&](proto::ClientCmd& c) { c.mutable_resourceready()->set_pid(pid.value_or(peer.pid)); });
+    }
+    /// A battle input: a skill of `unit`, in the name of `pid`.
+    void Input(Peer& peer, const std::string& pid, int32_t unit) {
+        proto::UserInput input;
+        input.set_pid(pid);
+        input.mutable_skill()->set_unitid(unit);
+        rooms.OnInput(peer.frameStream, input);
+    }
+    /// The units of the inputs that the host's frames have carried so far.
+    std::vector<int32_t> RelayedUnits() const {
+        std::vector<int32_t> units;
+        for (const proto::GameFrame& frame : host.frames) {
+            for (const proto::UserInput& input : frame.inputs()) {
+                units.push_back(input.skill().unitid());
+            }
+        }
+        return units;
     }
     static int Count(const Peer& peer, bool (proto::ServerCmd::*has)() const) {
         return static_cast<int>(std::count_if(peer.commands.begin(), peer.commands.end(),
@@ -123,6 +148,20 @@ TEST_F(RoomsTest, PositionsBelongToOnePlayerEach) {
     EXPECT_EQ(host.commands.size(), before);
 }
 
+TEST_F(RoomsTest, PicksAreTakenOnlyInTheSendersNameAndOfShipsThatExist) {
+    Open(host);
+    Open(guest);
+    Create(host, "host-device-0001");
+    Join(guest, "guest-device-002");
+    size_t before = guest.commands.size();
+    Pick(guest, 5, 203, "host-device-0001"); // in the host's name
+    Pick(guest, 5, 203, "");                 // in nobody's
+    Pick(guest, 5, 9999);                    // no such ship
+    EXPECT_EQ(guest.commands.size(), before);
+    Pick(guest, 5, 203);
+    EXPECT_EQ(guest.commands.size(), before + 1);
+}
+
 TEST_F(RoomsTest, LoadsOnceBothAreReadyWithAShipEach) {
     Open(host);
     Open(guest);
@@ -167,6 +206,37 @@ TEST_F(RoomsTest, FramesStartWhenBothHaveLoadedAndCarryEveryInputToBoth) {
     ASSERT_EQ(host.frames[0].inputs_size(), 1);
     EXPECT_EQ(host.frames[0].SerializeAsString(), guest.frames[0].SerializeAsString());
     EXPECT_EQ(host.frames[1].inputs_size(), 0) << "empty frames are sent too";
+}
+
+TEST_F(RoomsTest, AMemberLoadsAndPlaysOnlyInTheirOwnName) {
+    Pair();
+    Loaded(host);
+    Loaded(guest, "host-device-0001");
+    rooms.Tick();
+    EXPECT_TRUE(host.frames.empty()) << "the guest cannot say that someone else has loaded";
+    Loaded(guest);
+
+    Input(host, "host-whole-device-id", 1);
+    Input(guest, "host-whole-device-id", 2);  // the host's battle id
+    Input(guest, "host-device-0001", 3);      // the host's room id
+    Input(guest, "", 4);                      // nobody's
+    Input(guest, "guest-whole-device-id", 5); // the guest's own, which is now theirs
+    Input(guest, "guest-other-id", 6);        // and no other
+    Input(host, "guest-whole-device-id", 7);
+    proto::UserInput empty;
+    empty.set_pid("guest-whole-device-id");
+    rooms.OnInput(guest.frameStream, empty);
+    rooms.Tick();
+    EXPECT_EQ(RelayedUnits(), (std::vector<int32_t>{1, 5}));
+    ASSERT_EQ(host.frames.size(), 1u);
+    EXPECT_EQ(host.frames[0].inputs_size(), 2) << "an input that orders nothing is not relayed";
+
+    // A guest who has left keeps their frame stream open, but no longer plays in the host's frames.
+    rooms.CloseCommandStream(guest.commandStream);
+    Input(guest, "guest-whole-device-id", 8);
+    rooms.Tick();
+    EXPECT_EQ(RelayedUnits(), (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(host.frames.size(), 2u);
 }
 
 TEST_F(RoomsTest, JoinsOnlyOpenRoomsAndRefusesStrangersOnTheFrameStream) {
@@ -270,7 +340,7 @@ TEST_F(RoomsTest, FramesGoOnForThePlayerWhoStaysAfterTheBattleStarted) {
 }
 
 TEST(RoomServerTest, TwoClientsPlayFramesOverTheWire) {
-    RoomServer server(1);
+    RoomServer server(1, [](int32_t ship) { return ship == 96; });
     int port = server.Start("127.0.0.1", 0);
     auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials());
     auto stub = proto::LockStep::NewStub(channel);
@@ -310,13 +380,14 @@ TEST(RoomServerTest, TwoClientsPlayFramesOverTheWire) {
         proto::ClientCmd pick;
         pick.mutable_setbattleship()->set_index(index);
         pick.mutable_setbattleship()->set_shipid(96);
+        pick.mutable_setbattleship()->set_pid(pid);
         client->commands->Write(pick);
     }
-    for (Client* c : {&a, &b}) {
-        c->Next(&proto::ServerCmd::has_loadresource);
+    for (auto [client, pid] : {std::pair{&a, "a"}, std::pair{&b, "b"}}) {
+        client->Next(&proto::ServerCmd::has_loadresource);
         proto::ClientCmd loaded;
-        loaded.mutable_resourceready()->set_pid("x");
-        c->commands->Write(loaded);
+        loaded.mutable_resourceready()->set_pid(pid);
+        client->commands->Write(loaded);
     }
     proto::UserInput skill;
     skill.set_pid("device-a");

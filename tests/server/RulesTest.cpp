@@ -7,6 +7,7 @@
 #include "server/base/Secrets.h"
 #include "server/content/MasterData.h"
 #include "server/game/BattleRecords.h"
+#include "server/game/FleetFigures.h"
 #include "server/game/Names.h"
 #include "server/game/Stamina.h"
 #include "server/game/TlsCertificate.h"
@@ -37,6 +38,78 @@ TEST(GameCalendar, ReadsPeriodsAsTheClientDoes) {
     }
     EXPECT_EQ(GameCalendar::Day(April1InJapan) - GameCalendar::Day(April1InJapan - 1), 1);
     EXPECT_EQ(GameCalendar::Day(April1InJapan + 86399), GameCalendar::Day(April1InJapan));
+}
+
+TEST(FleetFigures, FollowTheShipModelsFormulas) {
+    MasterSnapshot master;
+    MasterSnapshot::Ship row;
+    row.id = 1;
+    row.maxLevel = 100;
+    row.growthLine = 1;
+    row.initialAntiAir = 100;
+    row.maxAntiAir = 200;
+    row.scouting = 30;
+    row.airSupremacy = 12;
+    master.ships[1] = row;
+    master.growth = {{10001, 0}, {10033, 333333}, {10050, 500000}, {10100, 1000000}};
+    // Reinforcement nodes: anti-air 10 a level, twice, and scouting 5 a level.
+    master.strengths[501] = {501, 10, 0, 4, 10};
+    master.strengths[502] = {502, 10, 0, 4, 10};
+    master.strengths[503] = {503, 10, 0, 22, 5};
+    // A piece: anti-air from 0 to 10 and scouting from 10 to 0 over its levels, air supremacy 7 and anti-air 3.
+    master.equipmentFigures[405] = {{{31, 0, 10}, {33, 10, 0}, {32, 7, 7}, {31, 3, 3}}};
+
+    auto ship = [](int32_t level, int32_t love, std::vector<std::pair<int32_t, int32_t>> nodes = {}) {
+        proto::ShipStatus status;
+        status.set_shipid(1);
+        status.set_lv(level);
+        status.set_loveindex(love);
+        for (auto [node, nodeLevel] : nodes) {
+            proto::ShipStatus::AttrLevelEntry& entry = *status.add_attrlevel();
+            entry.set_key(node);
+            entry.set_value(nodeLevel);
+        }
+        return status;
+    };
+    auto piece = [](int32_t pos, int32_t level) {
+        proto::EquipmentStatus status;
+        status.set_eid(405);
+        status.set_pos(pos);
+        status.set_lv(level);
+        return status;
+    };
+    const struct {
+        const char* what;
+        proto::ShipStatus ship;
+        std::vector<proto::EquipmentStatus> pieces;
+        FleetFigures::Totals totals; // scouting, anti-air, air supremacy
+    } cases[] = {
+        {"level 50: half way", ship(50, 0), {}, {30, 150, 12}},
+        {"333,333 millionths round down", ship(33, 0), {}, {30, 133, 12}},
+        {"level 0 reads level 1", ship(0, 0), {}, {30, 100, 12}},
+        {"past the top reads the top", ship(150, 0), {}, {30, 200, 12}},
+        {"love 140 adds 8 percent, rounded up", ship(1, 140), {}, {30, 108, 12}},
+        {"reinforcement after love", ship(1, 140, {{501, 3}, {503, 2}}), {}, {40, 138, 12}},
+        {"only the first node of a figure counts", ship(1, 0, {{501, 3}, {502, 2}}), {}, {30, 130, 12}},
+        {"a first node at level 0 ends the walk", ship(1, 0, {{502, 0}, {501, 3}}), {}, {30, 100, 12}},
+        {"a piece at level 3; a falling figure rounds down", ship(1, 140), {piece(0, 3)}, {36, 114, 19}},
+        {"a slot she lacks", ship(1, 0), {piece(5, 3), piece(-1, 3)}, {30, 100, 12}},
+        {"the last piece listed for a slot", ship(1, 0), {piece(1, 3), piece(1, 10)}, {29, 113, 19}},
+    };
+    FleetFigures::Totals fleet;
+    FleetFigures::Totals sum;
+    for (const auto& c : cases) {
+        FleetFigures::Totals totals = FleetFigures::OfShip(master, c.ship, c.pieces);
+        EXPECT_EQ(totals.scouting, c.totals.scouting) << c.what;
+        EXPECT_EQ(totals.antiAir, c.totals.antiAir) << c.what;
+        EXPECT_EQ(totals.airSupremacy, c.totals.airSupremacy) << c.what;
+        FleetFigures::Add(fleet, totals);
+        FleetFigures::Add(sum, c.totals);
+    }
+    EXPECT_EQ(fleet, sum);
+    proto::ShipStatus unknown;
+    unknown.set_shipid(2);
+    EXPECT_EQ(FleetFigures::OfShip(master, unknown, {piece(0, 3)}), FleetFigures::Totals{});
 }
 
 TEST(Names, AcceptOnlyShortPrintableTexts) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/render/components/Camera.h"
 #include "ui/animation/AnimationTriggerDebugger.h"
@@ -104,6 +105,44 @@ TEST_F(SmallWidgetsTest, TouchEffectEmitsUnderTheFinger) {
     root.SetActive(false);
     root.SetActive(true);
     EXPECT_EQ(count(burst) + count(trail), 0u) << "enabling clears what was there";
+}
+
+// The game's interface has no camera object: the finger maps through the view its canvases draw with, the canvas
+// fitted to the screen and centred on the origin, at every shape of screen.
+TEST_F(SmallWidgetsTest, TouchEffectWithoutACameraEmitsWhereTheCanvasIsTouched) {
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 pixel;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {640, 360}, {0, 0, 0}},
+        {{1280, 720}, {0, 0}, {-960, 540, 0}},
+        {{1024, 768}, {1024, 768}, {960, -720, 0}},
+        {{1680, 720}, {0, 720}, {-1260, -540, 0}},
+    };
+    const glm::ivec2 before = Canvas::DefaultScreenSize();
+    EventSystem events(world);
+    Object& root = world.CreateObject("TouchEffect");
+    auto& burst = root.CreateChild("Burst").AddComponent<UIParticleSystem>();
+    burst.lifetime = 10;
+    auto& touch = root.AddComponent<TouchEffect>();
+    touch.once = {Ref<UIParticleSystem>(&burst)};
+    world.RunFrame();
+    ASSERT_EQ(touch.cam.Get(), nullptr);
+    size_t emitted = 0;
+    for (const Case& c : cases) {
+        Canvas::SetDefaultScreenSize(c.screen);
+        events.PointerDown(0, c.pixel);
+        world.RunFrame();
+        events.PointerUp(0, c.pixel);
+        world.RunFrame();
+        ASSERT_TRUE(touch.param.position.has_value());
+        EXPECT_NEAR(glm::distance(*touch.param.position, c.expected), 0, 1e-3)
+            << c.screen.x << "x" << c.screen.y << " at " << c.pixel.x << "," << c.pixel.y;
+        EXPECT_EQ(burst.system.Particles().size(), ++emitted);
+    }
+    Canvas::SetDefaultScreenSize(before);
 }
 
 TEST_F(SmallWidgetsTest, TriggerDebuggerPlaysThePieceItIsAskedFor) {

@@ -131,5 +131,42 @@ TEST_F(ItemLayerTest, TheHelpButtonShowsWithPagesOnly) {
     EXPECT_FALSE(button->ActiveSelf());
 }
 
+TEST_F(ItemLayerTest, TheHelpButtonGivesWayToWhatStandsOverTheScreen) {
+    Object* button = layer->screenTutorialButton.Get();
+    auto picture = std::make_shared<SpriteAsset>();
+    layer->SetScreenTutorial({picture});
+    world.RunFrame();
+    ASSERT_TRUE(button->ActiveSelf());
+
+    // A popup frame's dimmer covers the button as it covers the screen, and gives it back when the popup goes.
+    layer->ShowConfirmationPopup("確認", nullptr, nullptr, false);
+    RunSeconds(1);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(layer->CloseRootPopup());
+    RunSeconds(1);
+    EXPECT_TRUE(button->ActiveSelf());
+
+    // A screen's own panel marked as a cover, shown and hidden, then gone for good.
+    Object& panel = world.CreateObject("Panel");
+    BaseUI::AddScreenCover(panel);
+    BaseUI::AddScreenCover(panel);
+    world.RunFrame();
+    EXPECT_FALSE(button->ActiveSelf());
+    panel.SetActive(false);
+    world.RunFrame();
+    EXPECT_TRUE(button->ActiveSelf());
+    panel.SetActive(true);
+    layer->SetScreenTutorial({picture});
+    EXPECT_FALSE(button->ActiveSelf()) << "a screen that loads under a standing cover";
+    world.Destroy(panel);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(button->ActiveSelf());
+
+    // A screen without pages shows no button once the cover has gone either.
+    layer->SetScreenTutorial({});
+    world.RunFrame();
+    EXPECT_FALSE(button->ActiveSelf());
+}
+
 } // namespace
 } // namespace zorvan

@@ -25,6 +25,7 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/title/StartupDataLoader.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/audio/AudioEngine.h"
 #include "framework/AudioManager.h"
 #include "framework/GameDefine.h"
 #include "framework/InitPhase.h"
@@ -420,6 +421,32 @@ public:
             }
             return "";
         }
+        if (step.verb == "wait" && word(0) == "sound" && (step.words.size() == 3 || step.words.size() == 4)) {
+            // A cue that a battle plays at a moment of its own choosing: a play newer than the last check's.
+            double seconds = 60;
+            if (step.words.size() == 4 && !ParseSeconds(word(3), seconds)) {
+                return "'" + word(3) + "' is not a number of seconds";
+            }
+            int& seen = heardSounds[{word(1), word(2)}];
+            std::optional<std::string> error =
+                WaitFor([&] { return AudioEngine::Instance().StartedCount(word(1), word(2)) > seen; }, seconds,
+                        "the cue " + word(2) + " of " + word(1));
+            if (!error) {
+                seen = AudioEngine::Instance().StartedCount(word(1), word(2));
+            }
+            return error;
+        }
+        if (step.verb == "expect" && word(0) == "sound" && step.words.size() == 3) {
+            // Each check asks for a play newer than the one the check before it saw.
+            const int count = AudioEngine::Instance().StartedCount(word(1), word(2));
+            int& seen = heardSounds[{word(1), word(2)}];
+            if (count <= seen) {
+                return fmt::format("the cue {} of {} has not played{}", word(2), word(1),
+                                   seen > 0 ? " again since the last check" : "");
+            }
+            seen = count;
+            return "";
+        }
         if (step.verb == "restart" && step.words.empty()) {
             KerzoRoot* root = KerzoRoot::instance();
             if (!root) {
@@ -526,6 +553,8 @@ private:
     }
 
     std::map<std::string, int32_t> keptGirls;
+    /// The plays of each cue (sheet, cue) that the last `expect sound` of it saw.
+    std::map<std::pair<std::string, std::string>, int> heardSounds;
 
     /// Writes over a file of the client's persistent data folder, as a broken write or a failing card would: with
     /// text that is not what it held, or as `how` says: "empty" leaves no byte, "cut=N" keeps its first N bytes,

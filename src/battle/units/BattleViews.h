@@ -46,6 +46,9 @@ public:
     /// Where the unit's view holds its guns, for the records that tell the views where a shot starts; none without
     /// a view.
     virtual std::optional<FixedVector> AttackAnchor(const UnitLogic&) { return std::nullopt; }
+    /// Where the unit's view takes its hits, for the records that tell the views where a shell lands; none without
+    /// a view.
+    virtual std::optional<FixedVector> DamageAnchor(const UnitLogic&) { return std::nullopt; }
 };
 
 } // namespace zorvan

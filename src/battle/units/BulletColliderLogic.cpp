@@ -138,12 +138,12 @@ BulletColliderLogic& BulletColliderLogic::DoneCreating(const Subject<BulletInfoP
 void BulletColliderLogic::Simulate() {
     Started = true;
     FixedVector old = pos;
-    if (TravelDist > DeltaDist) {
+    if (TravelDist >= DeltaDist) {
         pos += DeltaOffset;
         TravelDist -= DeltaDist;
-    } else if (TravelDist > FixedPoint::Zero) {
-        // The last step lands on the end point itself.
-        pos = FinalPos;
+    } else {
+        // The last, short step covers what is left of the way.
+        pos += DeltaOffset.Normalized() * TravelDist;
         TravelDist = FixedPoint::Zero;
     }
     lerp.SetPos(old + (pos - old) * FixedPoint::Half);

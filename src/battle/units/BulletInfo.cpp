@@ -54,7 +54,14 @@ BulletInfoPtr ToBulletInfo(const AttackInfoPtr& info, bool rollOffset) {
     record->AttackInfo = info;
     record->SourcePos = GetBulletSourcePos(*info->Source, FixedPoint::Half);
     record->Target = info->Target;
-    record->TargetPos = info->IsHit && info->Target ? info->Target->Pos() : info->TargetPos;
+    record->TargetPos = info->TargetPos;
+    // A shell that hits lands where the target's view takes its hits, when it has one.
+    if (GameManagerInstance* manager = GameManager::Instance();
+        info->IsHit && info->Target && manager && manager->Views) {
+        if (std::optional<FixedVector> anchor = manager->Views->DamageAnchor(*info->Target)) {
+            record->TargetPos = *anchor;
+        }
+    }
     record->DamageType = info->DamageType;
     record->IsHit = info->IsHit;
     record->IsGraze = info->IsGraze;

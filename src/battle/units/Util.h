@@ -49,8 +49,9 @@ public:
     /// The unit's entrance: its view plays the spawn animation (sliding in from beyond the field with
     /// `forceSlipIn`), held with the battle's pauses, and the unit joins the frame loop once the spawn delay of its
     /// side, or `duration`, has passed in battle time, which is when the animation ends. The registration keeps to
-    /// battle time, so that it comes in the same frame with views or without them. Returns the animation's tween,
-    /// null in a battle without views.
+    /// battle time, so that it comes in the same frame with views or without them: the tween, held with the pauses,
+    /// ends in that frame. Returns the animation's tween, null in a battle without views; on the screen a unit
+    /// without a view is an error, and it still joins on time.
     static std::shared_ptr<TweenNode> DoSpawnAnimAndRegister(UnitLogic& logic, bool forceSlipIn = false,
                                                              std::optional<FixedPoint> duration = std::nullopt);
 

@@ -25,13 +25,21 @@ namespace zorvan {
 
 namespace {
 BattleStage* live = nullptr;
+
+/// The screen shape the battle is composed for.
+constexpr float DesignAspect = 16.0f / 9.0f;
+
+FixedVector ToFixed(glm::vec3 point) {
+    return FixedVector(FixedPoint::FromFloat(point.x), FixedPoint::FromFloat(point.y), FixedPoint::FromFloat(point.z));
 }
+} // namespace
 
 void BattleStage::Reflect(TypeBuilder<BattleStage>& type) {
     type.Field("MainCamera", &BattleStage::MainCamera)
         .Field("BGCamera", &BattleStage::BGCamera)
         .Field("UICamera", &BattleStage::UICamera)
         .Field("BGMask", &BattleStage::BGMask)
+        .Field("UIMask", &BattleStage::UIMask)
         .Field("BackgroundRoot", &BattleStage::BackgroundRoot)
         .Field("PlayerUnitsRoot", &BattleStage::PlayerUnitsRoot)
         .Field("EnemyUnitsRoot", &BattleStage::EnemyUnitsRoot)
@@ -44,6 +52,35 @@ BattleStage* BattleStage::Instance() {
 
 void BattleStage::Awake() {
     live = this;
+    // Nothing of the battle is drawn until it starts: the black covers the screen, the battle's and the interface's
+    // cameras are off, and the sky's draws no layer. Its layers are kept to be given back at the start.
+    if (Image* mask = UIMask.Get()) {
+        mask->color = Color{0, 0, 0, 1};
+    }
+    if (Camera* main = MainCamera.Get()) {
+        main->SetEnabled(false);
+        fovFactor = std::tan(main->fieldOfView * 0.5f * 0.017453292f) * DesignAspect;
+    }
+    if (Camera* sky = BGCamera.Get()) {
+        BGCameraMask = sky->cullingMask;
+        sky->cullingMask = 0;
+    }
+    if (Camera* ui = UICamera.Get()) {
+        ui->SetEnabled(false);
+    }
+    FitCameras(UIManager::CutInRoot());
+}
+
+void BattleStage::ShowWorld() {
+    if (Camera* main = MainCamera.Get()) {
+        main->SetEnabled(true);
+    }
+    if (Camera* sky = BGCamera.Get()) {
+        sky->cullingMask = BGCameraMask;
+    }
+    if (Camera* ui = UICamera.Get()) {
+        ui->SetEnabled(true);
+    }
 }
 
 void BattleStage::OnDestroy() {
@@ -58,22 +95,17 @@ float BattleStage::MainCameraAngle() const {
 }
 
 float BattleStage::FittedFieldOfView(float fovFactor, float aspect) {
-    constexpr float designAspect = 16.0f / 9.0f;
-    return 2 * std::atan(fovFactor / std::min(aspect, designAspect)) * 57.29578f;
+    return 2 * std::atan(fovFactor / std::min(aspect, DesignAspect)) * 57.29578f;
 }
 
 void BattleStage::FitCameras(Object* cutInRoot) {
-    constexpr float designAspect = 16.0f / 9.0f;
     glm::ivec2 screen = Canvas::DefaultScreenSize();
     if (Camera* main = MainCamera.Get()) {
-        if (fovFactor == 0) {
-            fovFactor = std::tan(main->fieldOfView * 0.5f * 0.017453292f) * designAspect;
-        }
         main->fieldOfView = FittedFieldOfView(fovFactor, main->Aspect(screen));
     }
     Camera* ui = UICamera.Get();
     if (cutInRoot && ui) {
-        float scale = std::min(designAspect / ui->Aspect(screen), 1.0f);
+        float scale = std::min(DesignAspect / ui->Aspect(screen), 1.0f);
         cutInRoot->transform.SetLocalScale({scale, scale, scale});
     }
 }
@@ -123,6 +155,8 @@ std::shared_ptr<TweenNode> BattleStage::PlaySpawnAnim(UnitLogic& logic, bool for
                                                       std::optional<FixedPoint> duration) {
     UnitVisual* view = UnitVisual::Get(&logic);
     if (!view) {
+        // Every unit of a battle on the screen has its view by the time it enters.
+        Log::Error("[BattleStage] {} enters with no view to play its entrance", logic.Name);
         return nullptr;
     }
     std::optional<float> seconds;
@@ -143,9 +177,15 @@ std::optional<FixedVector> BattleStage::AttackAnchor(const UnitLogic& logic) {
     if (!view) {
         return std::nullopt;
     }
-    glm::vec3 anchor = view->AttackAnchorPosition();
-    return FixedVector(FixedPoint::FromFloat(anchor.x), FixedPoint::FromFloat(anchor.y),
-                       FixedPoint::FromFloat(anchor.z));
+    return ToFixed(view->AttackAnchorPosition());
+}
+
+std::optional<FixedVector> BattleStage::DamageAnchor(const UnitLogic& logic) {
+    UnitVisual* view = UnitVisual::Get(&logic);
+    if (!view) {
+        return std::nullopt;
+    }
+    return ToFixed(view->DamageAnchor().transform.Position());
 }
 
 void BattleStage::SetDashTrail(UnitLogic& logic, bool enabled) {

@@ -2,6 +2,7 @@
 
 #include "battle/units/BattleViews.h"
 #include "core/CompositeDisposable.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,8 @@ public:
     Ref<Camera> BGCamera;
     Ref<Camera> UICamera;
     Ref<SpriteRenderer> BGMask;
+    /// The black over the whole screen while the battle opens and once it is over.
+    Ref<Image> UIMask;
     Ref<Object> BackgroundRoot;
     Ref<Object> Background;
     Ref<Object> PlayerUnitsRoot;
@@ -39,8 +42,11 @@ public:
 
     /// Fits the cameras to the screen: a screen narrower than 16:9 gets a taller view, so that the width of the
     /// designed 16:9 frame stays visible, and the cut-in layer shrinks on screens wider than 16:9. The designed view
-    /// is the main camera's field of view when it is first fitted.
+    /// is the main camera's field of view when the stage was made.
     void FitCameras(Object* cutInRoot);
+    /// Switches on the cameras that the stage kept dark since it was made: the battle, the sky behind it and the
+    /// interface. The start of the battle calls it as the black mask begins to clear.
+    void ShowWorld();
     /// The vertical field of view in degrees for a camera of width over height `aspect`, whose designed view has
     /// `fovFactor` = tan(half its field of view) x 16/9.
     static float FittedFieldOfView(float fovFactor, float aspect);
@@ -57,6 +63,7 @@ public:
                                              std::optional<FixedPoint> duration) override;
     void ResumeUnitAnim(UnitLogic& logic) override;
     std::optional<FixedVector> AttackAnchor(const UnitLogic& logic) override;
+    std::optional<FixedVector> DamageAnchor(const UnitLogic& logic) override;
     void SetDashTrail(UnitLogic& logic, bool enabled) override;
     void PlayDeath(UnitLogic& logic, const DamageInfoPtr& info) override;
     void PlayerDie(UnitLogic& logic, bool broken) override;
@@ -76,8 +83,10 @@ protected:
 
 private:
     CompositeDisposable watches;
-    /// tan(half the designed field of view) x 16/9, in single precision; 0 until the first fit.
+    /// tan(half the designed field of view) x 16/9, in single precision; 0 on a stage without a main camera.
     float fovFactor = 0;
+    /// The layers the sky's camera draws, kept while it draws none.
+    uint32_t BGCameraMask = 0;
     /// The pause last pushed to the animations; none before the first.
     std::optional<bool> pauseAnimState;
 };

@@ -122,6 +122,15 @@ SoundMixer& AudioEngine::Mixer() {
     return *mixer;
 }
 
+int AudioEngine::StartedCount(std::string_view sheet, std::string_view cue) const {
+    auto found = started.find({std::string(sheet), std::string(cue)});
+    return found == started.end() ? 0 : found->second;
+}
+
+void AudioEngine::NoteStarted(const std::string& sheet, const std::string& cue) {
+    ++started[{sheet, cue}];
+}
+
 std::shared_ptr<CueSheet> AudioEngine::RegisterCueSheet(const std::string& name, const std::string& acbPath,
                                                         const std::string& awbPath) {
     if (auto found = sheets.find(name); found != sheets.end()) {

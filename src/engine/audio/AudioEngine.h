@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
@@ -62,6 +63,11 @@ public:
     /// Opens the device output first when nothing is open.
     SoundMixer& Mixer();
 
+    /// How many plays of the cue of that sheet have started since the process began; a play that could not start
+    /// (no sheet, no cue) does not count. Sources report each start.
+    int StartedCount(std::string_view sheet, std::string_view cue) const;
+    void NoteStarted(const std::string& sheet, const std::string& cue);
+
 private:
     AudioEngine() = default;
     ~AudioEngine();
@@ -75,6 +81,7 @@ private:
     std::vector<float> scratch;
     std::map<std::string, std::shared_ptr<CueSheet>, std::less<>> sheets;
     Subject<UnreadableCueSheet> unreadable;
+    std::map<std::pair<std::string, std::string>, int> started;
     std::function<bool(const UnreadableCueSheet&)> repair;
 };
 

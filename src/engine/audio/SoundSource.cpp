@@ -78,6 +78,7 @@ void SoundSource::Begin(const std::string& description, const Cue* cue, const Cu
         }
     };
     current = playback;
+    AudioEngine::Instance().NoteStarted(sheet->name, cue->name);
     AudioEngine::Instance().Mixer().Start(std::move(playback), request);
 }
 

@@ -19,6 +19,7 @@
 #include "framework/rpc/PurchaseCall.h"
 #include "framework/rpc/RpcManager.h"
 #include "game/equipment/EquipmentDetail.h"
+#include "game/equipment/EquipmentDetailShipPlate.h"
 #include "game/equipment/EquipmentEditScreen.h"
 #include "game/equipment/EquipmentItemButton.h"
 #include "game/ships/ShipDetailScreen.h"
@@ -67,6 +68,7 @@ void EquipmentDetailPopup::Reflect(TypeBuilder<EquipmentDetailPopup>& type) {
         .Field("leftSide", &EquipmentDetailPopup::leftSide)
         .Field("rightSide", &EquipmentDetailPopup::rightSide)
         .Field("upgradeEffect", &EquipmentDetailPopup::upgradeEffect)
+        .Field("shipPlate", &EquipmentDetailPopup::shipPlate)
         .Method("OnClickReset", &EquipmentDetailPopup::OnClickReset)
         .Method("OnClickUpgrade", &EquipmentDetailPopup::OnClickUpgrade)
         .Method("OnClickShipPlate", &EquipmentDetailPopup::OnClickShipPlate);
@@ -116,6 +118,24 @@ void EquipmentDetailPopup::SetData(std::shared_ptr<EquipmentWorkData::EquipmentD
     }
     choice.Reset(equipData->Exp, equipData->Lv, ZorvanUtility::GetEquipExp(equipData->masterdata->Rarity));
     SetGrowthNumInMiddle();
+    ShowShipPlate();
+}
+
+void EquipmentDetailPopup::ShowShipPlate() {
+    EquipmentDetailShipPlate* plate = shipPlate.Get();
+    if (!plate) {
+        return;
+    }
+    WorkDataManager* work = WorkDataManager::instance();
+    auto ship = equipData && equipData->ShipId > 0 && work && work->shipWorkData
+                    ? work->shipWorkData->GetShipData(equipData->ShipId)
+                    : nullptr;
+    if (ship) {
+        plate->SetData(std::move(ship), true);
+    } else {
+        plate->SetData(nullptr, false);
+        plate->SetEmpty();
+    }
 }
 
 void EquipmentDetailPopup::Rebind(std::shared_ptr<EquipmentWorkData::EquipmentData> piece, bool keepItems) {
@@ -128,6 +148,7 @@ void EquipmentDetailPopup::Rebind(std::shared_ptr<EquipmentWorkData::EquipmentDa
         if (detail) {
             detail->SetData(equipData);
         }
+        ShowShipPlate();
     }
     if (detail && lock) {
         detail->lockOn = *lock;

@@ -13,6 +13,7 @@ namespace zorvan {
 
 class Animator;
 class EquipmentDetail;
+class EquipmentDetailShipPlate;
 class EquipmentItemButton;
 class Label;
 class RectTransform;
@@ -34,6 +35,8 @@ public:
     Ref<Object> rightSide;
     /// Plays once on the trigger "Play" after each upgrade.
     Ref<Animator> upgradeEffect;
+    /// The plate of the carrying ship on the button that takes the piece off her; empty for a free piece.
+    Ref<EquipmentDetailShipPlate> shipPlate;
     /// The id of the effect's trigger "Play".
     int playHash = 0;
 
@@ -58,6 +61,8 @@ public:
 
 private:
     void SetGrowthNumInMiddle();
+    /// Shows the carrying ship of the bound piece on its plate.
+    void ShowShipPlate();
     void RemoveEquip();
     /// Binds `piece` again after a call changed it, keeping the lock switch where the player left it; with
     /// `keepItems` only the attribute side is drawn again and the items chosen for an upgrade stay.

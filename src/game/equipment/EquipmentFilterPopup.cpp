@@ -13,6 +13,7 @@
 #include "ui/StretchFromOriginPopup.h"
 #include "ui/widgets/FilterToggles.h"
 #include "ui/widgets/KerzoMultiSelectToggleGroup.h"
+#include "ui/widgets/KerzoToggle.h"
 
 namespace zorvan {
 
@@ -25,6 +26,41 @@ constexpr int ContentKey = 1;
 EquipTempData::EquipSortOrderData* Param() {
     TempDataManager* temp = TempDataManager::instance();
     return temp && temp->equipTempData ? &temp->equipTempData->sortOrderData : nullptr;
+}
+
+/// The kind that the member `index` of the kind row stands for, read from the toggle's value holder; -1 for a member
+/// that carries none.
+int KindOf(const Kerzo::KerzoMultiSelectToggleGroup& kinds, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= kinds.contents.size() || !kinds.contents[index]) {
+        return -1;
+    }
+    const ToggleEquipType* holder = kinds.contents[index]->GetComponent<ToggleEquipType>();
+    return holder ? static_cast<int>(holder->equipType) : -1;
+}
+
+/// The members of the kind row whose holders carry the kinds in `values`.
+std::vector<int> MembersOf(const Kerzo::KerzoMultiSelectToggleGroup& kinds, const std::vector<int>& values) {
+    std::vector<int> members;
+    for (int value : values) {
+        for (size_t i = 0; i < kinds.contents.size(); ++i) {
+            if (KindOf(kinds, static_cast<int>(i)) == value) {
+                members.push_back(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    return members;
+}
+
+/// The kinds that the chosen members of the kind row stand for.
+std::vector<int> KindsOf(const Kerzo::KerzoMultiSelectToggleGroup& kinds, const std::vector<int>& members) {
+    std::vector<int> values;
+    for (int member : members) {
+        if (int kind = KindOf(kinds, member); kind >= 0) {
+            values.push_back(kind);
+        }
+    }
+    return values;
 }
 
 } // namespace
@@ -42,13 +78,18 @@ void EquipmentFilterPopup::Init() {
         return;
     }
     if (Kerzo::KerzoMultiSelectToggleGroup* kinds = equipTypes.Get()) {
-        kinds->SetOn(EquipmentKindChoice::Shown(param->equipType));
+        kinds->SetOn(MembersOf(*kinds, EquipmentKindChoice::Shown(param->equipType)));
         dispose.Dispose();
         Ref<Kerzo::KerzoMultiSelectToggleGroup> group(kinds);
         dispose = kinds->onValuesChanged.Subscribe([group](const std::vector<int>& chosen) {
-            std::vector<int> shown = EquipmentKindChoice::AfterTap(chosen);
-            if (Kerzo::KerzoMultiSelectToggleGroup* owner = group.Get(); owner && shown != chosen) {
-                owner->SetOn(shown);
+            Kerzo::KerzoMultiSelectToggleGroup* owner = group.Get();
+            if (!owner) {
+                return;
+            }
+            std::vector<int> values = KindsOf(*owner, chosen);
+            std::vector<int> shown = EquipmentKindChoice::AfterTap(values);
+            if (shown != values) {
+                owner->SetOn(MembersOf(*owner, shown));
             }
         });
         dispose.AddTo(Lifetime());
@@ -92,7 +133,7 @@ void EquipmentFilterPopup::OnClickOK() {
         param->inUse = value->inUse;
     }
     if (Kerzo::KerzoMultiSelectToggleGroup* kinds = equipTypes.Get()) {
-        param->equipType = EquipmentKindChoice::Kept(kinds->currentActiveIndexs);
+        param->equipType = EquipmentKindChoice::Kept(KindsOf(*kinds, kinds->currentActiveIndexs));
     }
 }
 

@@ -20,7 +20,7 @@ class KerzoMultiSelectToggleGroup;
 /// the toggles reach it only when the player confirms. Only the sort key is kept across runs.
 class EquipmentFilterPopup : public FilterPopupBase {
 public:
-    /// Member i stands for `GameDefine::eEquipType` i; member 0 for every kind.
+    /// Each member carries the kind it stands for on its `ToggleEquipType`; the kind `All` stands for every kind.
     Ref<Kerzo::KerzoMultiSelectToggleGroup> equipTypes;
     Ref<ToggleGroup> equipInUseGroup;
     std::vector<Ref<Toggle>> equipInUseToggleList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnumNames.h"
 #include "core/SerialDisposable.h"
 #include "data/model/ShipData.h"
 #include "engine/scene/Reflection.h"
@@ -15,7 +16,7 @@ class Label;
 /// the marks of a busy ship. Each part is optional; a plate without a ship hides them all.
 class FleetShipParts : public Component {
 public:
-    enum class ePicture : int32_t { Icon = 0, Face = 1 };
+    ZORVAN_NESTED_ENUM(ePicture, int32_t, Icon = 0, Face = 1);
 
     Ref<Image> picture;
     ePicture pictureKind = ePicture::Icon;

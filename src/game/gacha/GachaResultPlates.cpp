@@ -33,6 +33,7 @@ void GachaResultShipPlate::Reflect(TypeBuilder<GachaResultShipPlate>& type) {
         .Field("shipTypeIcon", &GachaResultShipPlate::shipTypeIcon)
         .Field("shipItem", &GachaResultShipPlate::shipItem)
         .Field("shipName", &GachaResultShipPlate::shipName)
+        .Field("duplicateTag", &GachaResultShipPlate::duplicateTag)
         .Field("rarity", &GachaResultShipPlate::rarity)
         .Field("shipItemSprites", &GachaResultShipPlate::shipItemSprites)
         .Field("uiAnimation", &GachaResultShipPlate::uiAnimation);
@@ -43,6 +44,9 @@ void GachaResultShipPlate::SetData(const std::shared_ptr<const Ship>& ship, int3
     Ref<GachaResultShipPlate> self(this);
     if (Image* item = shipItem.Get(); item && shipItemId > 0) {
         item->sprite = Entry(shipItemSprites, shipItemId - 4201);
+    }
+    if (Object* tag = duplicateTag.Get()) {
+        tag->SetActive(shipItemId > 0);
     }
     if (!ship) {
         return;

@@ -26,6 +26,8 @@ public:
     Ref<Image> shipTypeIcon;
     Ref<Image> shipItem;
     Ref<Label> shipName;
+    /// The word on a ship owned already, which came as her material.
+    Ref<Object> duplicateTag;
     Ref<RarityController> rarity;
     /// The materials a ship owned already turns into, by item id from 4201.
     std::vector<std::shared_ptr<const SpriteAsset>> shipItemSprites;

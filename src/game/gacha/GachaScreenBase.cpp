@@ -298,7 +298,7 @@ void GachaScreenBase::OnClickTimesToggle(int n) {
         mark->SetActive(n == 10 && currentBuildData && currentBuildData->HasStopper);
     }
     if (Label* price = coinValue.Get(); price && currentBuildData) {
-        price->SetText(std::to_string(freeDraw ? 0 : int64_t{n} * currentBuildData->CoinValue));
+        price->SetText(std::to_string(FreePull() ? 0 : int64_t{n} * currentBuildData->CoinValue));
     }
     for (size_t i = 0; i < _timesToggles.size(); ++i) {
         if (TimesToggle* toggle = _timesToggles[i].Get()) {
@@ -312,7 +312,7 @@ bool GachaScreenBase::IsCoinEnough() const {
         return false;
     }
     const Build& build = *currentBuildData;
-    if (build.CoinId == 0 || freeDraw) {
+    if (build.CoinId == 0 || FreePull()) {
         return true;
     }
     ItemWorkData* items = Items();
@@ -482,9 +482,14 @@ void GachaScreenBase::EndScreenProccess() {
     innerTimer.Set({});
 }
 
+bool GachaScreenBase::FreePull() const {
+    return freeDraw && times == 1;
+}
+
 void GachaScreenBase::ConsumeItems() {
-    if (freeDraw) {
-        freeDraw = false;
+    const bool free = FreePull();
+    freeDraw = false;
+    if (free) {
         return;
     }
     if (!currentBuildData || currentBuildData->CoinId == 0) {

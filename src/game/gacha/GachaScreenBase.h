@@ -65,9 +65,11 @@ public:
     Ref<GachaPopupManager> _popupManager;
     /// The screen's own panel, which comes in with the screen and goes with it.
     Ref<UITweenSequence> panelAnimation;
-    /// The next draw costs nothing (the first-play tutorial's guided one): its price reads 0 and nothing is taken
-    /// off the player's counts for it.
+    /// The next single pull costs nothing (the first-play tutorial's guided one): its price reads 0 and nothing is
+    /// taken off the player's counts for it. More pulls than one cost what they always do, as the server charges.
     bool freeDraw = false;
+    /// The draw as it stands now is the free single pull.
+    bool FreePull() const;
 
     /// Gives the count toggles their counts, from 1 in list order, and lights the first.
     void InitTimesToggles();

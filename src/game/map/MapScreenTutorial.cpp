@@ -23,6 +23,7 @@
 #include "ui/BaseUI.h"
 #include "ui/GameRootPopupManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -37,6 +38,7 @@ using StateAccess::Tutorial;
 constexpr int32_t RegularTutorialMapId = 30101;
 
 /// The second sortie sets out from the first lane's forward base to fight its last point.
+constexpr int32_t FirstLaneMapId = 10101;
 constexpr int32_t SecondSortieBase = 1010105;
 constexpr int32_t SecondSortieBattle = 1010106;
 
@@ -45,6 +47,21 @@ constexpr int32_t SecondSortieBattle = 1010106;
 int32_t FleetPoint() {
     std::shared_ptr<MapInfo> shown = MapHandler::Shown();
     return shown ? shown->currentStage : 0;
+}
+
+/// Whether the map shown is the first lane with its last point won: the second sortie's battle, after which the
+/// guidance praises the player and ends.
+bool SecondSortieWon() {
+    std::shared_ptr<MapInfo> shown = MapHandler::Shown();
+    return shown && shown->mapId == FirstLaneMapId &&
+           std::find(shown->passedStageIds.begin(), shown->passedStageIds.end(), SecondSortieBattle) !=
+               shown->passedStageIds.end();
+}
+
+/// Whether the map shown is the first lane, where the second sortie is fought.
+bool FirstLaneShown() {
+    std::shared_ptr<MapInfo> shown = MapHandler::Shown();
+    return shown && shown->mapId == FirstLaneMapId;
 }
 
 /// The players a phase loads, by key.
@@ -61,12 +78,19 @@ std::vector<std::pair<int, const char*>> PlayersOf(TutorialPersistentData& tutor
     case eTutorialPhase::phase14:
         return {{0, "TutorialPhase39"}};
     case eTutorialPhase::phase15:
-        // The praise waits for the win at the lane's last point; until then the guidance leads from the base to
-        // that battle, and again after a lost one, which leaves the fleet on the base.
+        // The praise waits for the win at the lane's last point. Until then the guidance leads from the base to
+        // that battle, also after a lost one, which leaves the fleet on the base; with the sortie ended it leads
+        // from the lane to the base again, as the way to the second sortie does. Another map has no guidance.
+        if (SecondSortieWon()) {
+            return {{0, "TutorialPhase42"}};
+        }
         if (FleetPoint() == SecondSortieBase) {
             return {{0, "TutorialPhase42_1"}, {1, "TutorialPhase42_2"}};
         }
-        return {{0, "TutorialPhase42"}};
+        if (FirstLaneShown()) {
+            return {{0, "TutorialPhase39"}};
+        }
+        return {};
     default:
         break;
     }
@@ -242,11 +266,20 @@ void MapScreen::WireTutorials() {
     case eTutorialPhase::phase14:
         first->onFinish = [self] {
             if (self) {
-                self->TapPoint("1010105");
+                self->TapPoint(std::to_string(SecondSortieBase));
             }
         };
         break;
     case eTutorialPhase::phase15:
+        if (!SecondSortieWon() && FleetPoint() != SecondSortieBase) {
+            // Back to the base, to set out from it; a fleet elsewhere on the lane is only told where the enemy is.
+            first->onFinish = [self] {
+                if (self && FleetPoint() == 0) {
+                    self->TapPoint(std::to_string(SecondSortieBase));
+                }
+            };
+            break;
+        }
         if (FleetPoint() == SecondSortieBase) {
             first->onFinish = [self, second] {
                 if (self) {

@@ -44,7 +44,7 @@ void SayLine(ZazudavSerif::eSpecialType type) {
 } // namespace
 
 void ZazudavPopupManager::Reflect(TypeBuilder<ZazudavPopupManager>& type) {
-    type.Field("popupFrameTemplate", &ZazudavPopupManager::popupFrameTemplate)
+    type.Base<PopupManager>()
         .Field("presentBoxTemplate", &ZazudavPopupManager::presentBoxTemplate)
         .Field("missionPanelTemplate", &ZazudavPopupManager::missionPanelTemplate)
         .Field("webViewTemplate", &ZazudavPopupManager::webViewTemplate)
@@ -70,13 +70,14 @@ HorizontalStretchPopup* ZazudavPopupManager::Frame() {
     if (HorizontalStretchPopup* made = frame.Get()) {
         return made;
     }
-    Object* built = popupFrameTemplate.Instantiate(GetObject());
-    HorizontalStretchPopup* popup = built ? built->GetComponent<HorizontalStretchPopup>() : nullptr;
+    if (!_popup) {
+        CreatePopupFrame();
+    }
+    auto* popup = dynamic_cast<HorizontalStretchPopup*>(_popup.Get());
     if (!popup) {
-        Log::Error("[ZazudavPopupManager] the frame '{}' holds no popup frame", popupFrameTemplate.name);
+        Log::Error("[ZazudavPopupManager] the frame '{}' holds no stretching popup frame", _popupTemplate.name);
         return nullptr;
     }
-    popup->Init();
     frame = Ref<HorizontalStretchPopup>(popup);
     CloseWithCancel(*popup);
     return popup;

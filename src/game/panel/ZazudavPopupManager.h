@@ -2,8 +2,8 @@
 
 #include "engine/canvas/ItemTemplate.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
+#include "ui/PopupManager.h"
 
 #include <functional>
 #include <type_traits>
@@ -21,8 +21,9 @@ class ZazudavMessageBoxPopup;
 
 /// The feature popups of the secretary's panel, one open at a time, each growing out of the button that opened
 /// it: the news page, the present box, the missions and the player settings share one frame; the ships' inbox is
-/// a popup of its own. While one is open the panel's close button hides and the back key closes the popup.
-class ZazudavPopupManager : public Component {
+/// a popup of its own. While one is open the panel's close button hides and the back key closes the popup. The
+/// shared frame is the base manager's one popup, made from its template on first use.
+class ZazudavPopupManager : public PopupManager {
 public:
     enum class ePopupType : int32_t {
         None = 0,
@@ -33,12 +34,12 @@ public:
         PlayerSetting = 5
     };
 
-    ItemTemplate popupFrameTemplate;
     ItemTemplate presentBoxTemplate;
     ItemTemplate missionPanelTemplate;
     ItemTemplate webViewTemplate;
     ItemTemplate messageBoxTemplate;
     ItemTemplate playerSettingTemplate;
+    /// The base's popup as the stretching frame it is.
     Ref<HorizontalStretchPopup> frame;
     Ref<PresentBox> presentBox;
     Ref<MissionPanel> missionPanel;
@@ -57,7 +58,7 @@ public:
     void OpenMessageBox(RectTransform& origin);
     void OpenPlayerSettingPopup(RectTransform& origin);
     /// Closes the popup that is open; it is also the frame's one button.
-    void OnClickCancel();
+    void OnClickCancel() override;
 
     /// Tutorial steps that follow the closing of the missions and of the present box.
     void ContinueTutorialAfterMissions();

@@ -17,6 +17,7 @@
 #include "game/port/PortDialogs.h"
 #include "game/port/PortScreen.h"
 #include "game/port/ZazudavController.h"
+#include "ui/BaseUI.h"
 
 #include <fmt/format.h>
 
@@ -75,6 +76,8 @@ void PortScreen::BuildLoginBonusPanel(size_t index) {
     }
     if (index >= _bonusesToBuild.size()) {
         if (RectTransform* group = _loginBonusGroup.Get()) {
+            // The panels stand over the port as its popups do.
+            BaseUI::AddScreenCover(group->GetObject());
             group->GetObject().SetActive(true);
         }
         ShowLoginBonus();

@@ -13,7 +13,8 @@ namespace zorvan {
 void ShipListGridAdapter::Reflect(TypeBuilder<ShipListGridAdapter>& type) {
     type.Base<GridView>()
         .Field("navigatorLeft", &ShipListGridAdapter::navigatorLeft)
-        .Field("navigatorRight", &ShipListGridAdapter::navigatorRight);
+        .Field("navigatorRight", &ShipListGridAdapter::navigatorRight)
+        .Field("frame", &ShipListGridAdapter::frame);
 }
 
 glm::vec2 ShipListGridAdapter::SpacingToFill(glm::vec2 view, glm::vec2 cell, glm::vec2 least) {
@@ -50,12 +51,32 @@ void ShipListGridAdapter::FitCells() {
     // Rows far apart read as unrelated: past a quarter of a plate the rows keep together, in the middle.
     gaps.y = std::min(gaps.y, std::max(leastSpacing->y, cell.y * MostRowGap));
     float top = std::max(0.0f, (room.y - Rows * cell.y - (Rows - 1) * gaps.y) / 2);
+    FitFrame(room.y, top);
     if (fitted != scale || cell != cellSize || gaps != spacing || top != padding.top) {
         scale = fitted;
         cellSize = cell;
         spacing = gaps;
         padding.top = top;
         Relayout();
+    }
+}
+
+void ShipListGridAdapter::FitFrame(float viewHeight, float top) {
+    RectTransform* panel = frame.Get();
+    if (!panel) {
+        return;
+    }
+    if (!frameSize) {
+        frameSize = panel->sizeDelta;
+    }
+    // The panel at the template's size stands out of the view by the same amount above and below; what lies
+    // between the rows and the panel's edge past the margin is taken back.
+    float fullHeight = panel->Size().y - panel->sizeDelta.y + frameSize->y;
+    float overhang = (fullHeight - viewHeight) / 2;
+    float shrink = std::max(0.0f, top + overhang - FrameMargin);
+    glm::vec2 size = *frameSize - glm::vec2(0, 2 * shrink);
+    if (size != panel->sizeDelta) {
+        panel->SetSizeDelta(size);
     }
 }
 

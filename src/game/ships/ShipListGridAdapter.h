@@ -28,9 +28,14 @@ public:
     static constexpr int ColumnsInView = 7;
     /// The most space between two rows, in plate heights.
     static constexpr float MostRowGap = 0.25f;
+    /// The room that the panel behind the grid keeps above and below the rows when it closes in on them.
+    static constexpr float FrameMargin = 48.0f;
 
     Ref<Object> navigatorLeft;
     Ref<Object> navigatorRight;
+    /// The panel drawn behind the grid, centred on it: on a screen taller than the rows need (4:3), it closes in
+    /// on them rather than leaving bands of empty glass above and below.
+    Ref<RectTransform> frame;
     std::vector<std::shared_ptr<ShipWorkData::ShipData>> ships;
 
     /// Shows `list`, at the position kept for the return from a ship's detail, else at the start.
@@ -53,11 +58,15 @@ private:
     static glm::vec2 SpacingToFill(glm::vec2 view, glm::vec2 cell, glm::vec2 least);
     /// Sizes and spreads the cells over the view as it now stands.
     void FitCells();
+    /// Brings the panel's top and bottom to `FrameMargin` from rows that stand `top` below the view's top.
+    void FitFrame(float viewHeight, float top);
 
     std::vector<ShipCellViewsHolder> cells;
     /// The template's cell and its spacing, the least the cells keep between them.
     std::optional<glm::vec2> templateCell;
     std::optional<glm::vec2> leastSpacing;
+    /// The panel's size as the template gives it.
+    std::optional<glm::vec2> frameSize;
     /// The plates' scale in the view.
     float scale = 1;
 };

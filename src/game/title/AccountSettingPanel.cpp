@@ -18,6 +18,7 @@
 #include "framework/TextLookup.h"
 #include "framework/Utility.h"
 #include "framework/rpc/RpcManager.h"
+#include "game/settings/SmallPopups.h"
 #include "game/settings/SupportPanel.h"
 #include "game/title/TitlePopupManager.h"
 #include "platform/SocialLogin.h"
@@ -125,6 +126,39 @@ void AccountSettingPanel::Awake() {
         }
     }
     Twitter().Initialize();
+    WireAccountButtons();
+}
+
+void AccountSettingPanel::WireAccountButtons() {
+    AccountManagePopup* buttons = GetObject().GetComponent<AccountManagePopup>();
+    if (!buttons) {
+        return;
+    }
+    Ref<AccountSettingPanel> self(this);
+    // The title's panel has no account page, so its two register buttons stay without a callback.
+    if (accountSettingRoot) {
+        Ref<AccountSettingRoot> root = accountSettingRoot;
+        buttons->openRegisterAccount = [root] {
+            if (root) {
+                root->OnClickAccountRegister();
+            }
+        };
+        buttons->openRegisterTwitter = [root] {
+            if (root) {
+                root->OnClickTwitterRegister();
+            }
+        };
+    }
+    buttons->openAccountLogin = [self] {
+        if (self) {
+            self->OpenAccountLoginInput();
+        }
+    };
+    buttons->openTwitterLogin = [self] {
+        if (self) {
+            self->OnClickLoginTwitter();
+        }
+    };
 }
 
 TitlePopupManager* AccountSettingPanel::PopupManager() const {

@@ -74,6 +74,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The pages' register and login buttons go through the account choice on the panel's own object; it gets
+    /// its callbacks here, on creation.
+    void WireAccountButtons();
     /// Plays the panel out, switches to `index`, runs `prepare` and plays the panel in.
     void Open(ePageIndex index, std::function<void(AccountSettingPanel&)> prepare);
     /// Signs in to Twitter (at once when signed in already) and hands the session on; a failed sign-in signs out

@@ -67,13 +67,25 @@ void TouchEffect::Update() {
     bool down = pointer != nullptr;
     bool wentDown = down && !wasDown;
     wasDown = down;
-    Camera* camera = cam.Get();
-    if (!down || !camera) {
+    if (!down) {
         return;
     }
-    // Under the finger on the camera's own plane (its rays start on the near plane), then one unit forward.
-    Ray ray = camera->ScreenRay(pointer->position, Canvas::DefaultScreenSize());
-    glm::vec3 point = ray.origin - ray.direction * camera->nearClip + camera->GetObject().transform.Forward();
+    glm::vec3 point;
+    const glm::ivec2 screen = Canvas::DefaultScreenSize();
+    if (Camera* camera = cam.Get()) {
+        // Under the finger on the camera's own plane (its rays start on the near plane), then one unit forward.
+        Ray ray = camera->ScreenRay(pointer->position, screen);
+        point = ray.origin - ray.direction * camera->nearClip + camera->GetObject().transform.Forward();
+    } else if (screen.x > 0 && screen.y > 0) {
+        // No camera object stands for the interface: the canvases draw through the renderer's own view, which
+        // looks along z at the canvas fitted to the screen, centred on the origin. The finger maps through it.
+        glm::vec2 unit(pointer->position.x / static_cast<float>(screen.x),
+                       1.0f - pointer->position.y / static_cast<float>(screen.y));
+        glm::vec2 canvas = (unit - glm::vec2(0.5f)) * Canvas::FitSize(screen);
+        point = glm::vec3(canvas, 0);
+    } else {
+        return;
+    }
     auto emit = [&](const std::vector<Ref<UIParticleSystem>>& systems) {
         for (const Ref<UIParticleSystem>& particles : systems) {
             if (UIParticleSystem* system = particles.Get()) {

@@ -29,6 +29,7 @@
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -135,8 +136,12 @@ void BattleScreen::Begin() {
     // room orders again.
     multiPlayer = LobbyManager::TakeMultiPlayer();
     tutorial = GameManager::UseTutorial;
-    if (Image* black = curtain.Get()) {
-        Tweens::Fade(*black, 0, 1.0f).SetOwner(*this);
+    // The stage's black clears over a second as its cameras come on.
+    if (BattleStage* stage = GetObject().GetComponentInChildren<BattleStage>(true)) {
+        if (Image* black = stage->UIMask.Get()) {
+            Tweens::Fade(*black, 0, 1.0f).SetOwner(*this);
+        }
+        stage->ShowWorld();
     }
     if (!Load()) {
         failed = true;
@@ -580,7 +585,8 @@ void BattleScreen::OnFinish(int value) {
                     BattleSetup::Next().onLeave(result, *replied);
                 }
             };
-            Image* black = self ? self->curtain.Get() : nullptr;
+            BattleStage* stage = self ? self->GetObject().GetComponentInChildren<BattleStage>(true) : nullptr;
+            Image* black = stage ? stage->UIMask.Get() : nullptr;
             if (!black) {
                 leave();
                 return;

@@ -89,13 +89,7 @@ public:
     /// Opens the pause popup, or closes it.
     void OnPressBackKey() override;
 
-    /// Black over the battle: it clears as the battle opens and darkens again before the battle is left.
-    Ref<Image> curtain;
-
-    static void Reflect(TypeBuilder<BattleScreen>& type) {
-        type.Base<ScreenBase>();
-        type.Field("curtain", &BattleScreen::curtain);
-    }
+    static void Reflect(TypeBuilder<BattleScreen>& type) { type.Base<ScreenBase>(); }
 
 protected:
     void AddLoadTask() override {}

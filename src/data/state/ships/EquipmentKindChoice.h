@@ -6,7 +6,7 @@
 
 namespace zorvan::EquipmentKindChoice {
 
-/// The kind toggles of the equipment filter are indexed by `GameDefine::eEquipType`; index 0 stands for every kind.
+/// The kinds of the equipment filter's toggles go by their `GameDefine::eEquipType` values; 0 stands for every kind.
 
 /// The toggles that show `kinds`: every kind when the list is empty.
 std::vector<int> Shown(const std::vector<GameDefine::eEquipType>& kinds);

@@ -68,6 +68,16 @@ void ChangeScreen(ScreenDefine::eScreenId id, bool isReloadScreen = false, bool 
     }
 }
 
+/// Whether the first-play tutorial leads from here to the first lane: on the way to the second sortie, and in its
+/// last phase when no sortie is under way, so that a player who left it comes back to its battle.
+bool LeadsToFirstLane(eTutorialPhase phase) {
+    if (phase == eTutorialPhase::phase4 || phase == eTutorialPhase::phase14) {
+        return true;
+    }
+    const MapWorkData* maps = Maps();
+    return phase == eTutorialPhase::phase15 && maps && maps->HasInProgress() == 0;
+}
+
 /// The highest unlocked map of a harbor type, 0 when there is none.
 int32_t HighestLane(eHarborType harborType) {
     int32_t highest = 0;
@@ -207,7 +217,7 @@ void OperationScreen::AddLoadTask() {
     } else if (phase == eTutorialPhase::phase9) {
         LoadTutorial("TutorialPhase21", 0);
         LoadTutorial("TutorialPhase22", 1);
-    } else if (phase == eTutorialPhase::phase14) {
+    } else if (LeadsToFirstLane(phase)) {
         LoadTutorial("TutorialPhase38", 0);
     } else if (type == eHarborType::Regular && tutorial &&
                !tutorial->IsScreenForceTutorialFinished(eScreenForceTutorial::Regular)) {
@@ -257,7 +267,7 @@ void OperationScreen::OnFinishLoadProcess() {
     }
     Ref<OperationScreen> self(this);
     const eTutorialPhase phase = TutorialPhase();
-    if (phase == eTutorialPhase::phase4 || phase == eTutorialPhase::phase14) {
+    if (LeadsToFirstLane(phase)) {
         first->onFinish = [self] {
             if (self) {
                 self->AccessToHarbor(10101);
