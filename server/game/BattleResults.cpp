@@ -16,6 +16,7 @@
 #include "server/game/GameError.h"
 #include "server/game/Grants.h"
 #include "server/game/Inventory.h"
+#include "server/game/Mails.h"
 #include "server/game/Players.h"
 #include "server/game/Quests.h"
 #include "server/game/ResultCode.h"
@@ -53,9 +54,22 @@ std::map<int32_t, int32_t> PlayerLevelStarts(const MasterSnapshot& master, int32
     return starts;
 }
 
+/// How long a reward that waits in the present box stays there.
+constexpr int64_t KeptInBoxFor = 30 * 24 * 60 * 60;
+
+/// Sends a reward the player cannot hold now to the present box, where it waits until there is room.
+void KeepInBox(CallScope& scope, int32_t kind, int32_t id, int32_t num, std::string_view from) {
+    Mails::Send(scope.db, scope.player,
+                fmt::format("{}の報酬です。所持数が上限に達していたため、プレゼントボックスにお届けします。", from),
+                {{kind, id, num}}, scope.now, KeptInBoxFor);
+    Log::Info("[Game] A reward of item {} x{} for {} kept in the present box: the item is at its limit", id, num,
+              scope.player);
+}
+
 } // namespace
 
-void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items) {
+void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items,
+              std::string_view from) {
     const MasterSnapshot& master = scope.master;
     if (drop.kind == Grants::Ship) {
         if (master.FindShip(drop.id) == nullptr) {
@@ -70,8 +84,11 @@ void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto
         }
         // A ship owned already arrives as material.
         int32_t item = SortieRules::DuplicateShipItem;
-        if (master.FindItem(item) == nullptr ||
-            Inventory::Amount(scope.db, master, scope.player, item, scope.now) + 1 > Inventory::Limit(master, item)) {
+        if (master.FindItem(item) == nullptr) {
+            return;
+        }
+        if (Inventory::Amount(scope.db, master, scope.player, item, scope.now) + 1 > Inventory::Limit(master, item)) {
+            KeepInBox(scope, Grants::Item, item, 1, from);
             return;
         }
         Inventory::Change(scope.db, master, scope.player, item, 1, scope.now);
@@ -83,9 +100,12 @@ void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto
         return;
     }
     if (drop.kind == Grants::Item) {
-        if (master.FindItem(drop.id) == nullptr ||
-            int64_t{Inventory::Amount(scope.db, master, scope.player, drop.id, scope.now)} + drop.num >
-                Inventory::Limit(master, drop.id)) {
+        if (master.FindItem(drop.id) == nullptr) {
+            return;
+        }
+        if (int64_t{Inventory::Amount(scope.db, master, scope.player, drop.id, scope.now)} + drop.num >
+            Inventory::Limit(master, drop.id)) {
+            KeepInBox(scope, Grants::Item, drop.id, drop.num, from);
             return;
         }
     } else if (drop.kind != Grants::Equipment || !master.equipment.contains(drop.id)) {
@@ -232,11 +252,13 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
         }
 
         int64_t fixedSeed = scope.game.options.drawSeed;
-        std::mt19937_64 random =
-            fixedSeed >= 0 ? std::mt19937_64(static_cast<uint64_t>(fixedSeed)) : RandomOf(sortie.battleKey);
+        // A battle entered before the server kept drop secrets has none: it draws from a fresh one.
+        std::mt19937_64 random = fixedSeed >= 0            ? std::mt19937_64(static_cast<uint64_t>(fixedSeed))
+                                 : sortie.dropSeed.empty() ? RandomOf(Secrets::RandomHex(32))
+                                                           : RandomOf(sortie.dropSeed);
         std::vector<proto::ItemEntity> items;
         for (const SortieRules::Drop& drop : SortieRules::DrawDrops(scope.master, *stage, grade, random)) {
-            GiveDrop(scope, drop, items);
+            GiveDrop(scope, drop, items, "戦闘");
         }
         for (proto::ItemEntity& item : items) {
             *response.add_items() = std::move(item);
@@ -255,6 +277,7 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
 
     sortie.battleStage = 0;
     sortie.battleKey.clear();
+    sortie.dropSeed.clear();
     Sorties::Save(db, player, sortie);
     *response.mutable_mapinfo() = Sorties::MapState(db, scope.master, player, sortie.mapId);
     sortie.resultDigest = digest;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zorvan {
@@ -25,8 +26,10 @@ namespace BattleResults {
 std::optional<StageBounds> Bounds(GameContext& game, int32_t stage);
 
 /// Gives one drawn drop and adds what the client is told of it to `items`: a ship owned already arrives as its
-/// material, and what would pass a holding limit or is unknown is left out.
-void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items);
+/// material, an item that would pass its holding limit waits in the present box under a mail that names `from`
+/// (what the reward is for), and what is unknown is left out. Only what was given is added to `items`.
+void GiveDrop(CallScope& scope, const SortieRules::Drop& drop, std::vector<proto::ItemEntity>& items,
+              std::string_view from);
 
 /// The ships' level table (level to its first experience), and in `top` the end of the top level.
 std::map<int32_t, int32_t> ShipLevelStarts(const MasterSnapshot& master, int32_t& top);

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Database.h"
+#include "server/base/Secrets.h"
 #include "server/content/MasterSnapshot.h"
 #include "server/game/BattleKeys.h"
 #include "server/game/Calls.h"
@@ -366,6 +367,9 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
         sortie.members = order;
         sortie.battleStage = stage.id;
         sortie.battleKey = BattleKeys::ToHex(key);
+        // The drops are drawn from a secret of the server's own: drawn from the key, which the client holds, they
+        // could be worked out before the report and entered again until they pleased.
+        sortie.dropSeed = Secrets::RandomHex(32);
         sortie.resultDigest.clear();
         sortie.result.clear();
         Sorties::Save(db, scope.player, sortie);

@@ -192,11 +192,11 @@ grpc::Status ExpeditionService::Complete(grpc::ServerContext* context, const pro
             for (const MasterSnapshot::Drop& row : scope.master.drops) {
                 if (row.table == MasterSnapshot::Drop::ItemTable && row.dropId == task->dropId && row.id != 0 &&
                     row.chance[0] > 0 && row.num[0] > 0) {
-                    BattleResults::GiveDrop(scope, {row.kind, row.id, row.num[0]}, items);
+                    BattleResults::GiveDrop(scope, {row.kind, row.id, row.num[0]}, items, "遠征");
                 }
             }
             if (task->coin > 0) {
-                BattleResults::GiveDrop(scope, {Grants::Item, SortieRules::CoinItem, task->coin}, items);
+                BattleResults::GiveDrop(scope, {Grants::Item, SortieRules::CoinItem, task->coin}, items, "遠征");
             }
         }
         for (proto::ItemEntity& item : items) {

@@ -115,14 +115,16 @@ grpc::Status ProfileService::SetTutorialStep(grpc::ServerContext* context, const
         if (request->step() < 0 || request->step() > Players::TutorialEnd) {
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT, fmt::format("no tutorial phase {}", request->step()));
         }
-        // The phase only goes forward: going back would offer again what the tutorial gives once.
+        // The phase moves only with the calls that report what the player did there (the "step" header of the
+        // tutorial's own calls). A step named on its own proves nothing: going back would offer again what the
+        // tutorial gives once, and going forward would open its guided draws to a player who never got there. So
+        // only the phase already stored is taken.
         std::optional<Players::Record> record = Players::Find(scope.db, scope.player);
-        if (record && request->step() < record->tutorialStep) {
-            throw GameError(
-                grpc::StatusCode::FAILED_PRECONDITION,
-                fmt::format("the tutorial stands at phase {}, past {}", record->tutorialStep, request->step()));
+        if (!record || request->step() != record->tutorialStep) {
+            throw GameError(grpc::StatusCode::FAILED_PRECONDITION,
+                            fmt::format("the tutorial stands at phase {}, not {}", record ? record->tutorialStep : 0,
+                                        request->step()));
         }
-        Players::Update(scope.db, scope.player, "tutorial_step", request->step());
     });
 }
 

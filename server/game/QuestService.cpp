@@ -1,5 +1,7 @@
 #include "server/game/QuestService.h"
 
+#include "core/Log.h"
+#include "platform/Database.h"
 #include "server/game/Calls.h"
 #include "server/game/GameError.h"
 #include "server/game/Quests.h"
@@ -57,12 +59,25 @@ grpc::Status QuestService::CompleteAll(grpc::ServerContext* context, const proto
         if (Replies::Find(scope, "Quest.CompleteAll", *response)) {
             return;
         }
+        // Each mission is claimed on its own: one whose reward cannot be given now (an item the player holds to
+        // its limit) stays open and unclaimed, and leaves the others received.
         std::vector<proto::ItemEntity> granted;
         for (const auto& [id, progress] : Quests::Progress(scope.db, scope.master, scope.player, scope.now)) {
             const MasterSnapshot::Quest& quest = scope.master.quests.at(id);
-            if (progress >= quest.value) {
+            if (progress < quest.value) {
+                continue;
+            }
+            const size_t before = granted.size();
+            scope.db.Execute("SAVEPOINT mission");
+            try {
                 Quests::Claim(scope.db, scope.master, scope.player, quest, progress, scope.now, granted);
+                scope.db.Execute("RELEASE mission");
                 response->add_successids(id);
+            } catch (const GameError& refused) {
+                scope.db.Execute("ROLLBACK TO mission");
+                scope.db.Execute("RELEASE mission");
+                granted.resize(before);
+                Log::Info("[Game] Mission {} for {} stays unclaimed: {}", id, scope.player, refused.what());
             }
         }
         Answer(response, granted);

@@ -53,7 +53,8 @@ std::optional<Sortie> Find(Database& db, std::string_view player) {
     DatabaseStatement statement =
         db.Prepare("SELECT map_id, deck_id, current_stage, start_time, revives_left, members, support_pid, "
                    "support_ship, support_hp, scouting, anti_air, air_supremacy, battle_stage, "
-                   "coalesce(battle_key, ''), coalesce(result_digest, ''), coalesce(result, '') "
+                   "coalesce(battle_key, ''), coalesce(result_digest, ''), coalesce(result, ''), "
+                   "coalesce(drop_seed, '') "
                    "FROM sorties WHERE player_id = ?");
     statement.Bind(1, Owned(player));
     if (!statement.Step()) {
@@ -77,6 +78,7 @@ std::optional<Sortie> Find(Database& db, std::string_view player) {
     sortie.battleKey = statement.Text(13);
     sortie.resultDigest = statement.Text(14);
     sortie.result = statement.Text(15);
+    sortie.dropSeed = statement.Text(16);
     return sortie;
 }
 
@@ -84,7 +86,7 @@ void Save(Database& db, std::string_view player, const Sortie& sortie) {
     DatabaseStatement save = db.Prepare(
         "INSERT OR REPLACE INTO sorties (player_id, map_id, deck_id, current_stage, start_time, revives_left, "
         "members, support_pid, support_ship, support_hp, scouting, anti_air, air_supremacy, battle_stage, "
-        "battle_key, result_digest, result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "battle_key, result_digest, result, drop_seed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     save.Bind(1, Owned(player))
         .Bind(2, int64_t{sortie.mapId})
         .Bind(3, int64_t{sortie.deckId})
@@ -101,7 +103,8 @@ void Save(Database& db, std::string_view player, const Sortie& sortie) {
         .Bind(14, int64_t{sortie.battleStage})
         .Bind(15, sortie.battleKey)
         .Bind(16, sortie.resultDigest)
-        .Bind(17, sortie.result);
+        .Bind(17, sortie.result)
+        .Bind(18, sortie.dropSeed);
     save.Step();
 }
 

@@ -36,6 +36,7 @@ struct Sortie {
     int32_t airSupremacy = 0;
     int32_t battleStage = 0; ///< the stage of the battle entered and not yet reported; 0 for none
     std::string battleKey;   ///< that battle's key, as hexadecimal
+    std::string dropSeed;    ///< the secret that seeds that battle's drops, as hexadecimal; never sent
     std::string resultDigest;
     std::string result; ///< the answer to the last report, serialized as hexadecimal, for a repeated report
 };

@@ -7,7 +7,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int SchemaVersion = 7;
+constexpr int SchemaVersion = 8;
 
 // Amounts, levels and times are integers; a player's members of a fleet are a comma list of its eight slots.
 constexpr std::string_view Schema = R"sql(
@@ -284,6 +284,12 @@ CREATE TABLE IF NOT EXISTS support_offers (
 );
 )sql";
 
+// What version 8 added: the secret that seeds a battle's drops, kept with the sortie and never sent, so that the
+// key the client holds tells nothing of what the battle will give.
+constexpr std::string_view SchemaDropSeed = R"sql(
+ALTER TABLE sorties ADD COLUMN drop_seed TEXT;
+)sql";
+
 /// The database file made private before SQLite opens it: SQLite gives the journal, the write-ahead log and its
 /// index the file's own mode.
 const std::string& PrivatePath(const std::string& path) {
@@ -292,6 +298,16 @@ const std::string& PrivatePath(const std::string& path) {
         PrivateFiles::Close(path + companion);
     }
     return path;
+}
+
+bool HasColumn(Database& database, std::string_view table, std::string_view column) {
+    DatabaseStatement statement = database.Prepare(fmt::format("PRAGMA table_info({})", table));
+    while (statement.Step()) {
+        if (statement.Text(1) == column) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int64_t UserVersion(Database& database) {
@@ -339,6 +355,9 @@ void StateDatabase::CreateSchema() {
         database.Execute(SchemaShop);
         database.Execute(SchemaBattleDays);
         database.Execute(SchemaSupportOffers);
+        if (!HasColumn(database, "sorties", "drop_seed")) {
+            database.Execute(SchemaDropSeed);
+        }
         database.Execute(fmt::format("PRAGMA user_version={}", SchemaVersion));
         database.Execute("COMMIT");
     } catch (...) {

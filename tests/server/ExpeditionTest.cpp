@@ -4,7 +4,9 @@
 #include "platform/Database.h"
 #include "protocol/player/equipment.grpc.pb.h"
 #include "protocol/player/expedition.grpc.pb.h"
+#include "protocol/player/mail.grpc.pb.h"
 #include "protocol/player/ship.grpc.pb.h"
+#include "server/store/StateDatabase.h"
 
 #include <fmt/format.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -116,6 +118,40 @@ TEST_F(Expeditions, ATaskRunsItsTimeThenPaysItsItemsAndExperienceOnce) {
     EXPECT_EQ(fleet->unlocktime(), 0);
     EXPECT_EQ(fleet->shipids(1), 96) << "the fleet stays for the next task";
     EXPECT_EQ(Coins(after.reply), Coins(before.reply) + 300);
+}
+
+TEST_F(Expeditions, CoinsThePlayerCannotHoldWaitInThePresentBox) {
+    const int64_t noon = 12 * 3600 - (server->Game().clock.Now() + 9 * 3600) % 86400;
+    server->Game().clock.SetOffset(noon);
+    Session session = NewPlayer();
+    FetchStartData(session);
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement full =
+            db.Prepare("INSERT OR REPLACE INTO items (player_id, item_id, amount) VALUES (?, 1201, 999999)");
+        full.Bind(1, session.playerId);
+        full.Step();
+    });
+    ASSERT_EQ(Call(session, Open, 1, {1, 96}, Begin), 0);
+    server->Game().clock.SetOffset(noon + 30 * 60);
+    proto::ExpeditionCompleteResp paid;
+    ASSERT_EQ(Call(session, Open, 0, {}, Complete, &paid), 0);
+    EXPECT_EQ(paid.items_size(), 0) << "nothing was given now, so nothing is named";
+    EXPECT_EQ(Coins(FetchStartData(session).reply), 999999);
+
+    auto mail = proto::Mail::NewStub(channel);
+    Answer<proto::MailResp> box =
+        Run<proto::MailResp>(&session, [&](grpc::ClientContext& context, proto::MailResp& reply) {
+            return mail->AllMail(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(box.code, 0);
+    int kept = 0;
+    for (const proto::MailInfo& info : box.reply.mailinfo()) {
+        if (info.mailitem_size() == 1 && info.mailitem(0).id() == 1201 && info.mailitem(0).num() == 300) {
+            ++kept;
+            EXPECT_NE(info.description().find("遠征"), std::string::npos) << info.description();
+        }
+    }
+    EXPECT_EQ(kept, 1) << "the task's coins wait in the box";
 }
 
 TEST_F(Expeditions, StartsAreRefusedForTheirCause) {

@@ -522,13 +522,14 @@ TEST_F(Server, KeepsTheTutorialStepOfASuccessfulCallOnlyWhenThatCallReportsItFro
     EXPECT_EQ(data.tutorialstep(), 16);
 }
 
-TEST_F(Server, SettingTheTutorialStepNeverMovesThePhaseBack) {
+TEST_F(Server, SettingTheTutorialStepNeverMovesThePhase) {
     const struct {
         int32_t phase;
         int32_t step;
         bool refused;
         int32_t kept;
-    } cases[] = {{9, 3, true, 9}, {9, 9, false, 9}, {9, 12, false, 12}, {0, 17, true, 0}, {4, -1, true, 4}};
+    } cases[] = {{9, 3, true, 9}, {9, 9, false, 9}, {9, 12, true, 9}, {0, 8, true, 0},
+                 {0, 3, true, 0}, {7, 8, true, 7},  {0, 17, true, 0}, {4, -1, true, 4}};
     for (const auto& test : cases) {
         Session session = NewPlayer();
         SetTutorialPhase(session, test.phase);

@@ -183,6 +183,44 @@ TEST_F(PresentsAndMissions, CompleteMissionsPayOnceAndOthersAreRefused) {
     EXPECT_EQ(Coins(session), coins + 150);
 }
 
+TEST_F(PresentsAndMissions, ReceiveAllLeavesAMissionWhoseRewardCannotBeHeldAndPaysTheOthers) {
+    // Mission 7, done from the start, gives emblem 9901, of which a player holds one at most.
+    server.reset();
+    {
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::ReadWrite);
+        db.Execute("INSERT INTO Quest (Id, Type, ConditionType, Value, Param1, Award1Id, Award1Type, Award1Value, "
+                   "StartTime, EndTime, IsAvailable) VALUES (7, 1, 6, 1, 0, 9901, 2, 1, '', '', 1)");
+    }
+    Start();
+    Session session = NewPlayer();
+    auto emblems = [&](int32_t amount) {
+        server->Game().state.Transaction([&](Database& db) {
+            DatabaseStatement set =
+                db.Prepare("INSERT OR REPLACE INTO items (player_id, item_id, amount) VALUES (?, 9901, ?)");
+            set.Bind(1, session.playerId).Bind(2, int64_t{amount});
+            set.Step();
+        });
+    };
+    emblems(1);
+    const int32_t coins = Coins(session);
+    ASSERT_TRUE(Progress(session).contains(7));
+
+    Answer<proto::QuestCompleteResp> all = Complete(session, std::nullopt);
+    ASSERT_EQ(all.code, 0) << "one reward at its limit does not hold back the others";
+    EXPECT_EQ(Ids(all.reply.successids()), (std::set<int32_t>{1, 3}));
+    for (const proto::ItemEntity& item : all.reply.items()) {
+        EXPECT_NE(item.id(), 9901) << "the emblem was not given, so it is not named";
+    }
+    EXPECT_EQ(Coins(session), coins + 150);
+    EXPECT_TRUE(Progress(session).contains(7)) << "the mission stays to be claimed";
+
+    emblems(0);
+    Answer<proto::QuestCompleteResp> later = Complete(session, std::nullopt);
+    ASSERT_EQ(later.code, 0);
+    EXPECT_EQ(Ids(later.reply.successids()), (std::set<int32_t>{7}));
+    EXPECT_EQ(FetchStartData(session).reply.itemmap().at(9901), 1);
+}
+
 /// Missions 5 and 6 follow mission 3 one after the other; both are done from the start.
 class MissionChain : public PresentsAndMissions {
 protected:

@@ -9,6 +9,7 @@
 #include "protocol/battle/battle.grpc.pb.h"
 #include "protocol/player/deck.grpc.pb.h"
 #include "protocol/player/friends.grpc.pb.h"
+#include "protocol/player/mail.grpc.pb.h"
 #include "protocol/player/quest.grpc.pb.h"
 #include "server/base/ServerClock.h"
 #include "server/content/MasterData.h"
@@ -264,6 +265,36 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
     EXPECT_EQ(loss.reply.battleevaluation(), 0);
     EXPECT_EQ(loss.reply.mapinfo().currentstage(), Red) << "a sortie stays in progress after any battle";
     EXPECT_EQ(Held(1201), coins - 10 + 100 - 2);
+}
+
+TEST_F(Sortie, CoinsThePlayerCannotHoldWaitInThePresentBox) {
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    server->Game().state.Transaction([&](Database& db) {
+        DatabaseStatement full =
+            db.Prepare("INSERT OR REPLACE INTO items (player_id, item_id, amount) VALUES (?, 1201, 999999)");
+        full.Bind(1, session.playerId);
+        full.Step();
+    });
+    Answer<proto::BattleFinishedResp> won = Fight(Red, true);
+    ASSERT_EQ(won.code, 0);
+    for (const proto::ItemEntity& item : won.reply.items()) {
+        EXPECT_FALSE(item.type() == 2 && item.id() == 1201) << "the coins were not given, so they are not named";
+    }
+    EXPECT_EQ(Held(1201), 999999 - 10);
+
+    auto mail = proto::Mail::NewStub(channel);
+    Answer<proto::MailResp> box =
+        Run<proto::MailResp>(&session, [&](grpc::ClientContext& context, proto::MailResp& reply) {
+            return mail->AllMail(&context, proto::EmptyMessage(), &reply);
+        });
+    ASSERT_EQ(box.code, 0);
+    int kept = 0;
+    for (const proto::MailInfo& info : box.reply.mailinfo()) {
+        // The day's login bonus, also coins, may wait beside them under its own words.
+        kept += info.mailitem_size() == 1 && info.mailitem(0).id() == 1201 && info.mailitem(0).num() == 100 &&
+                info.description().find("戦闘") != std::string::npos;
+    }
+    EXPECT_EQ(kept, 1) << "the battle's coins wait in the box";
 }
 
 TEST_F(Sortie, AnEntryRepeatedUnderItsRequestIdIsAnsweredWithItsKeyAndChargedOnce) {
@@ -716,6 +747,43 @@ TEST_F(FiguredSortie, TheStageValuesComeFromTheFleetTheServerHoldsNotFromTheCall
         EXPECT_EQ(begun.reply.stageinfos().at(Red).radarlv(), 1) << c.what;
         EXPECT_EQ(begun.reply.stageinfos().at(Red).hitincrease(), 4) << c.what;
     }
+}
+
+/// The battle point Red also drops item 4201 on half of its wins.
+class ChancedSortie : public Sortie {
+public:
+    void AddContent(const std::filesystem::path& file) override {
+        Database db(file.string(), Database::Mode::Create);
+        db.Execute("UPDATE Point SET ItemDrop = 1 WHERE Id = 10002;"
+                   "UPDATE ItemDrop SET ChanceS = 500, ChanceA = 500, ChanceB = 500 WHERE Id = 2;");
+    }
+};
+
+TEST_F(ChancedSortie, TheBattleKeyTellsNothingOfTheDrops) {
+    // What a client holding the key could work out: the drops drawn from the key alone.
+    auto master = server->Game().master.Current();
+    const MasterSnapshot::Point& point = master->points.at(Red);
+    auto dropped = [](auto begin, auto end, auto is) { return std::any_of(begin, end, is); };
+    ASSERT_EQ(Begin(Lane, Home).code, 0);
+    int foretold = 0;
+    constexpr int Battles = 24;
+    for (int battle = 0; battle < Battles; ++battle) {
+        Answer<proto::BattleStartResp> entered = Enter(Red);
+        ASSERT_EQ(entered.code, 0);
+        const std::string hex = BattleKeys::ToHex(entered.reply.key());
+        std::seed_seq seed(hex.begin(), hex.end());
+        std::mt19937_64 random(seed);
+        std::vector<SortieRules::Drop> drawn = SortieRules::DrawDrops(*master, point, SortieRules::S, random);
+        bool guessed = dropped(drawn.begin(), drawn.end(), [](const SortieRules::Drop& d) { return d.id == 4201; });
+        Answer<proto::BattleFinishedResp> won = Report(
+            Result(entered.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}));
+        ASSERT_EQ(won.code, 0);
+        ASSERT_EQ(won.reply.battleevaluation(), SortieRules::S);
+        bool got = dropped(won.reply.items().begin(), won.reply.items().end(),
+                           [](const proto::ItemEntity& e) { return e.type() == 2 && e.id() == 4201; });
+        foretold += guessed == got ? 1 : 0;
+    }
+    EXPECT_LT(foretold, Battles) << "every battle's drops were told by its key";
 }
 
 /// A running event (7) lends ship 1 at level 3 on the lanes of its harbor 5 (lane 500: a start and a battle); an
