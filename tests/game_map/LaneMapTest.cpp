@@ -197,6 +197,8 @@ TEST_F(LaneMap, PointsFollowTheSortie) {
     EXPECT_FALSE(map.pointDic.at(102)->Active());
     EXPECT_TRUE(map.CanReach(101));
     EXPECT_FALSE(map.CanReach(102));
+    EXPECT_FALSE(map.pointDic.at(101)->Locked()) << "a point within reach shows no padlock";
+    EXPECT_TRUE(map.pointDic.at(102)->Locked());
 
     // Moved on to 101: its path names 102 and 103 (103 has no marker); 100 is no longer reachable.
     Sortie(101, {100, 101});
@@ -204,6 +206,12 @@ TEST_F(LaneMap, PointsFollowTheSortie) {
     EXPECT_FALSE(map.pointDic.at(100)->Active());
     EXPECT_TRUE(map.pointDic.at(102)->Active());
     EXPECT_TRUE(map.CanReach(103));
+    EXPECT_FALSE(map.pointDic.at(101)->Locked()) << "passed";
+    EXPECT_FALSE(map.pointDic.at(102)->Locked()) << "now within reach";
+    // Back at the start with only the start passed, the boss is out of reach again and locked again.
+    Sortie(100, {100});
+    map.SetPointActive();
+    EXPECT_TRUE(map.pointDic.at(102)->Locked());
 }
 
 TEST_F(LaneMap, HardMapsAnswerToTheHardPoints) {

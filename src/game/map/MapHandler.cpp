@@ -479,10 +479,18 @@ void MapHandler::SetPointActive() {
         if (!marker || !marker->isActive) {
             continue;
         }
-        if (std::find(active.begin(), active.end(), id) != active.end()) {
+        bool reachable = std::find(active.begin(), active.end(), id) != active.end();
+        if (reachable) {
             marker->isActive->Set(true);
         } else if (marker->Active()) {
             marker->isActive->Set(false);
+        }
+        // A point the fleet can sail to next is open, so it loses the padlock of a point not yet reached while it
+        // stays within reach.
+        if (marker->isLocked) {
+            const std::vector<int32_t>& passed = data->currentMapInfo->passedStageIds;
+            bool wasPassed = std::find(passed.begin(), passed.end(), id) != passed.end();
+            marker->isLocked->Set(!wasPassed && !reachable && marker->pointType != Point::ePointType::Start);
         }
     }
 }
