@@ -128,6 +128,12 @@ Client::Client(ClientOptions given) : options(std::move(given)) {
 Client::~Client() {
     // The world goes first, while everything its objects may still reach is there.
     host.reset();
+    // The renderer went with it: a picture that a load still reads below makes no texture.
+    if (catalog) {
+        catalog->ForgetRenderer();
+    }
+    ApplicationContent::SetRenderer(nullptr);
+    HollowMask::SetMaterialFactory({});
     // Replies already handed to the game thread still hold the loads that wait for them; running them lets those
     // loads end (their owners are gone) and let go of what they keep. Replies may post more, so a few rounds.
     for (int round = 0; round < 8 && !MainQueue::Instance().Empty(); ++round) {
@@ -141,8 +147,6 @@ Client::~Client() {
     AnimationPictures::SetSource(nullptr);
     J::LoaderServices::SetPreferences(nullptr);
     J::LoaderServices::SetPackageCache(nullptr);
-    ApplicationContent::SetRenderer(nullptr);
-    HollowMask::SetMaterialFactory({});
     TextLookup::SetSource({});
 }
 

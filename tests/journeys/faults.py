@@ -17,8 +17,10 @@ monthly pass for real money and then goods for coins, the presents' (faults/pres
 box all at once, the missions' (faults/missions.journey) the missions all at once, the expedition's
 (faults/expedition.journey) starts an expedition, the expedition collection's (faults/expedition-complete.journey)
 starts one, lets its time pass and collects it, the equipment's (faults/equipment.journey) upgrades a piece and breaks
-another down, the reinforcement's (faults/reinforcement.journey) raises a ship's node, and the tutorial's
-(faults/tutorial.journey) plays the first-play tutorial's guided draw and missions from its second phase.
+another down, the reinforcement's (faults/reinforcement.journey) raises a ship's node, the grants'
+(faults/grants.journey) opens one present, receives one mission, raises a skill, reloads a shop, revives a ship on a
+sortie and reads a story that pays, and the tutorial's (faults/tutorial.journey) plays the first-play tutorial's
+guided draw and missions from its second phase.
 ZORVAN_KEEP_FAULTS=1 keeps every round's logs.
 """
 import argparse

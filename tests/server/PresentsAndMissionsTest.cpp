@@ -257,29 +257,34 @@ TEST_F(MissionChain, AMissionOpensOnlyOnceTheOneBeforeItIsClaimed) {
 }
 
 TEST_F(PresentsAndMissions, AClaimWhoseAnswerWasLostIsAnsweredAgainUnderItsId) {
-    Session session = NewPlayer();
-    const int32_t coins = Coins(session);
-    ASSERT_EQ(AllMail(session).code, 0);
+    // Each claim on a player of its own: mission 3 alone gives 50 coins, with mission 1 150; present 5 alone gives
+    // 500, and it is the only present of the box that this master data can give.
     const struct {
         const char* call;
-        std::function<std::string()> claim;
+        const char* player;
+        std::function<std::string(const Session&)> claim;
         int32_t gives;
     } cases[] = {
-        {"Quest.CompleteAll", [&] { return Complete(session, std::nullopt).reply.SerializeAsString(); }, 150},
-        {"Mail.OpenAllMail", [&] { return Open(session, std::nullopt).reply.SerializeAsString(); }, 500},
+        {"Quest.Complete", "一番提督", [&](const Session& s) { return Complete(s, 3).reply.SerializeAsString(); }, 50},
+        {"Quest.CompleteAll", "二番提督",
+         [&](const Session& s) { return Complete(s, std::nullopt).reply.SerializeAsString(); }, 150},
+        {"Mail.OpenMail", "三番提督", [&](const Session& s) { return Open(s, 5).reply.SerializeAsString(); }, 500},
+        {"Mail.OpenAllMail", "四番提督",
+         [&](const Session& s) { return Open(s, std::nullopt).reply.SerializeAsString(); }, 500},
     };
-    int32_t given = 0;
     for (const auto& c : cases) {
+        Session session = NewPlayer(c.player);
+        const int32_t coins = Coins(session);
+        ASSERT_EQ(AllMail(session).code, 0);
         requestId = std::string("claim-") + c.call;
         server->Game().faults.Set(c.call, Fault{Fault::Kind::Cut});
-        c.claim();
+        c.claim(session);
         server->Game().faults.Clear();
-        given += c.gives;
-        EXPECT_EQ(Coins(session), coins + given) << c.call << ": the claim was made";
-        const std::string again = c.claim();
-        EXPECT_EQ(c.claim(), again) << c.call;
+        EXPECT_EQ(Coins(session), coins + c.gives) << c.call << ": the claim was made";
+        const std::string again = c.claim(session);
+        EXPECT_EQ(c.claim(session), again) << c.call;
         EXPECT_NE(again, "") << c.call << ": the lost answer, not an empty one";
-        EXPECT_EQ(Coins(session), coins + given) << c.call << ": paid once";
+        EXPECT_EQ(Coins(session), coins + c.gives) << c.call << ": paid once";
     }
 }
 

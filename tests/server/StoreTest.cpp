@@ -4,6 +4,7 @@
 #include "platform/Crypto.h"
 #include "platform/Database.h"
 #include "protocol/player/store.grpc.pb.h"
+#include "server/base/Faults.h"
 #include "server/base/ReceiptSigning.h"
 #include "server/content/MasterData.h"
 #include "server/game/Inventory.h"
@@ -200,6 +201,23 @@ TEST_F(Store, APaidReloadCostsItsPriceEmptiesTheLineUpAndStopsAtTheLimit) {
     EXPECT_EQ(Reload(session, 2).code, 10003);
     EXPECT_EQ(Reload(session, 1).code, 10005) << "a fixed line-up does not reload";
     EXPECT_EQ(Shops(session).storelist(1).reloadtimes(), 2);
+}
+
+TEST_F(Store, AReloadWhoseAnswerWasLostIsAnsweredAgainAndPaidOnce) {
+    Session session = NewPlayer();
+    Give(session, 1003, 500);
+    const int32_t diamonds = Held(session, 1003);
+    requestId = "reload-1";
+    server->Game().faults.Set("Store.RefreshStore", Fault{Fault::Kind::Cut});
+    Reload(session, 2);
+    server->Game().faults.Clear();
+    EXPECT_EQ(Held(session, 1003), diamonds - 50) << "the reload was made";
+    Answer<proto::StoreDetail> again = Reload(session, 2);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(again.reply.reloadtimes(), 1) << "the lost answer, not a second reload";
+    EXPECT_EQ(Reload(session, 2).reply.SerializeAsString(), again.reply.SerializeAsString());
+    EXPECT_EQ(Held(session, 1003), diamonds - 50) << "paid once";
+    EXPECT_EQ(Shops(session).storelist(1).reloadtimes(), 1);
 }
 
 TEST_F(Store, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature) {

@@ -112,6 +112,9 @@ public:
     /// Keeps the pictures named for as long as the catalog lives, once the packages that hold them are in memory.
     void PinPictures(const std::vector<std::string>& names);
 
+    /// The renderer is gone (the window has closed): pictures read from now on make no textures, as with none.
+    void ForgetRenderer() { services.renderer = nullptr; }
+
     /// Sends errors to `sink` instead of the log (the content build collects them); null restores the log.
     void SetDiagnosticsSink(std::vector<Diagnostic>* sink) { diagnosticsSink = sink; }
 
