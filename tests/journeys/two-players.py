@@ -77,7 +77,8 @@ def main(server_program, drive_program, content):
 
         failed = []
         for role, drive in drives:
-            if drive.wait(timeout=240) != 0:
+            # The battle takes minutes under the sanitizers on a busy machine; the test's own limit stays the last.
+            if drive.wait(timeout=480) != 0:
                 failed.append(role)
         if failed:
             for role in failed:
