@@ -49,6 +49,15 @@ void MapHandler::Reflect(TypeBuilder<MapHandler>& type) {
 
 namespace {
 
+// A marker shows the padlock of a point not yet reached unless the fleet has passed it, can sail to it next, or it is
+// a start point, which is open to a sortie from the first.
+void SetPadlock(PointHandler& marker, int32_t id, const std::vector<int32_t>& passed, bool reachable) {
+    if (marker.isLocked) {
+        bool wasPassed = std::find(passed.begin(), passed.end(), id) != passed.end();
+        marker.isLocked->Set(!wasPassed && !reachable && marker.pointType != Point::ePointType::Start);
+    }
+}
+
 void PlaySE(SoundDefine::eSE se) {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlaySE(se);
@@ -163,19 +172,15 @@ void MapHandler::SetMap(MapScreen& screen) {
 
 void MapHandler::InitPoint(bool isInProgress) {
     auto shown = Shown();
+    const std::vector<int32_t> none;
+    const std::vector<int32_t>& passed = shown ? shown->passedStageIds : none;
     for (const auto& [id, ref] : pointDic) {
         PointHandler* marker = ref.Get();
         if (!marker) {
             continue;
         }
         marker->SetHandler(this);
-        bool passed = shown && std::find(shown->passedStageIds.begin(), shown->passedStageIds.end(), id) !=
-                                   shown->passedStageIds.end();
-        if (marker->isLocked) {
-            // A start point is open to a sortie from the first, so it never shows the padlock of a point not yet
-            // reached.
-            marker->isLocked->Set(!passed && marker->pointType != Point::ePointType::Start);
-        }
+        SetPadlock(*marker, id, passed, false);
         if (isInProgress) {
             if (PointAnimationPlayer* player = marker->player.Get()) {
                 player->InitPointToShow();
@@ -485,13 +490,7 @@ void MapHandler::SetPointActive() {
         } else if (marker->Active()) {
             marker->isActive->Set(false);
         }
-        // A point the fleet can sail to next is open, so it loses the padlock of a point not yet reached while it
-        // stays within reach.
-        if (marker->isLocked) {
-            const std::vector<int32_t>& passed = data->currentMapInfo->passedStageIds;
-            bool wasPassed = std::find(passed.begin(), passed.end(), id) != passed.end();
-            marker->isLocked->Set(!wasPassed && !reachable && marker->pointType != Point::ePointType::Start);
-        }
+        SetPadlock(*marker, id, data->currentMapInfo->passedStageIds, reachable);
     }
 }
 
