@@ -42,7 +42,8 @@ def main(server_program, drive_program, content):
     host = f"127.{random.randint(1, 254)}.{random.randint(0, 255)}.{random.randint(1, 254)}"
     server_log = open(folder / "server.log", "w")
     server = subprocess.Popen([server_program, "--data", str(folder / "server"), "--content", content, "--host", host,
-                               "--port", "0", "--content-port", "0", "--room-port", "0", "--new-accounts-finished"],
+                               "--port", "0", "--content-port", "0", "--room-port", "0", "--new-accounts-finished",
+                               "--test-control"],
                               stdout=subprocess.PIPE, stderr=server_log, text=True)
     drives = []
     passed = False

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays the account road against zorvan-server with a client generated from the schema files by Python's gRPC:
 account creation, the master data download that a version mismatch asks for, login, the start-up data; then the
-refusals of a wrong session and of another player's id, a path with "..", and the state across kill -9, a sortie
-in progress among it."""
+refusals of a wrong session and of another player's id, a path with "..", the state across kill -9, a sortie
+in progress among it, and a test's server that stops when the program that started it is killed."""
 import argparse
 import http.client
 import os
@@ -212,6 +212,35 @@ def main():
         check(10101 in maps and maps[10101].currentStage == 1010102 and maps[10101].startTime == begun.startTime,
               "the sortie survives kill -9 where it stood")
         check(server.stop(signal.SIGTERM) == 0, "the server stops cleanly on SIGTERM")
+
+        # A server that a test started goes when the program that started it is killed at its time limit.
+        launcher = subprocess.Popen(
+            ["/bin/sh", "-c", '"$0" "$@" & echo "launched $!"; wait', args.server, "--data", str(work / "data"),
+             "--content", str(work / "content"), "--port", "0", "--content-port", "0", "--room-port", "0",
+             "--test-control"], stdout=subprocess.PIPE, text=True)
+        child = listening = None
+        for line in launcher.stdout:
+            if match := re.match(r"launched (\d+)", line):
+                child = int(match.group(1))
+            listening = listening or "test control" in line
+            if child and listening:
+                break
+        check(child and listening, "the launched server listens")
+        launcher.kill()
+        launcher.wait(timeout=30)
+
+        def running(pid):
+            try:
+                return pathlib.Path(f"/proc/{pid}/stat").read_text().split(") ")[1][0] != "Z"
+            except FileNotFoundError:
+                return False
+        deadline = time.time() + 30
+        while running(child) and time.time() < deadline:
+            time.sleep(0.1)
+        stayed = running(child)
+        if stayed:
+            os.kill(child, signal.SIGKILL)
+        check(not stayed, "the server stops when its launcher is killed")
     print("python client: all checks passed")
 
 

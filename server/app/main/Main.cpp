@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 
 #include <csignal>
 #include <cstdio>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A server that a test started stops with the program that started it, also with one killed at its time limit.
+    if (options.testControl) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
 
     zorvan::LocalServer server(options);
     try {
