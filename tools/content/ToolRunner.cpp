@@ -81,12 +81,14 @@ std::optional<std::filesystem::path> ToolRunner::Find(const std::string& name, c
     if (!folder.empty()) {
         candidates.push_back(folder / name);
     } else {
-        candidates.push_back(sourceRoot / "build" / "release" / "bin" / name);
+        // Its own tree's first: which tools made a content folder must not hang on whether another tree has
+        // been built since, or every tool's output would count as stale each time that changed.
         std::error_code code;
         fs::path self = fs::read_symlink("/proc/self/exe", code);
         if (!code) {
             candidates.push_back(self.parent_path() / name);
         }
+        candidates.push_back(sourceRoot / "build" / "release" / "bin" / name);
     }
     for (const fs::path& candidate : candidates) {
         if (access(candidate.c_str(), X_OK) == 0) {

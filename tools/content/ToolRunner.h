@@ -23,8 +23,7 @@ public:
     /// Runs every job added; false when any could not start or ended with a failure, each of which is logged.
     bool RunAll();
 
-    /// The program `name`: in `folder` when given, else the release build of the tools when it has one, else
-    /// beside this program.
+    /// The program `name`: in `folder` when given, else beside this program, else in the release build.
     static std::optional<std::filesystem::path> Find(const std::string& name, const std::filesystem::path& folder,
                                                      const std::filesystem::path& sourceRoot);
 
