@@ -46,13 +46,15 @@ TEST(ShopGoods, SoldOutSlotsSortLastAlsoWhenMoreWereBoughtThanStocked) {
     EXPECT_TRUE(ShopGoods::IsSoldOut(*Goods(1, 3, 5)));
 }
 
-TEST(ShopGoods, TheCountIsTheSmallestLimitAndAFreeOrRealMoneySlotHasNoMoneyLimit) {
+TEST(ShopGoods, TheCountIsTheSmallestLimitAFreeSlotHasNoMoneyLimitAndRealMoneyBuysOne) {
     // Owned 1000, price 300, stock 5 with 4 bought, no possession limit.
     EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 5, 4, 1003, 300), 0, 0, 1000), 1);
     EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 0, 0, 1003, 300), 0, 0, 1000), 3);
     EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 0, 0, 1003, 300), 99, 99, 100000), 0) << "held to the limit";
     EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 0, 0, 1003, 300, 100), 0, 0, 0), ShopGoods::NoLimit) << "free";
-    EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 2, 0, 0, 480), 0, 0, 0), 2) << "real money";
+    EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 2, 0, 0, 480), 0, 0, 0), 1) << "real money, one a purchase";
+    EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 0, 0, 0, 480), 0, 0, 0), 1) << "real money, no stock";
+    EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 2, 2, 0, 480), 0, 0, 0), 0) << "real money, sold out";
     EXPECT_EQ(ShopGoods::CanBuyNum(*Goods(1, 3, 5, 1003, 1), 0, 0, 10), 0) << "never below 0";
 }
 

@@ -49,7 +49,10 @@ int32_t CanBuyNum(const ShopWorkData::ShopItemData& goods, int32_t possessionLim
         limit = std::min<int64_t>(limit, int64_t{row.Stock} - goods.boughtNum);
     }
     const int32_t price = UnitPrice(row);
-    if (row.CoinId != 0 && price > 0) {
+    if (row.CoinId == 0) {
+        // A slot paid with real money is one store purchase, of one unit.
+        limit = std::min<int64_t>(limit, 1);
+    } else if (price > 0) {
         limit = std::min<int64_t>(
             limit, static_cast<int64_t>(std::floor(static_cast<float>(ownedCurrency) / static_cast<float>(price))));
     }

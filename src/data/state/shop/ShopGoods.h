@@ -32,7 +32,8 @@ void Sort(std::vector<std::shared_ptr<ShopWorkData::ShopItemData>>& goods);
 
 /// How many units the player may buy now, the smallest of the limits that apply: the item's possession limit
 /// (`possessionLimit` below 1 for none, less the owned count), the stock left, and what the owned currency pays
-/// for. Goods that cost nothing, or are paid with real money, have no money limit.
+/// for. Goods that cost nothing have no money limit; goods paid with real money are bought one unit at a time, as
+/// the store sells one product a purchase.
 int32_t CanBuyNum(const ShopWorkData::ShopItemData& goods, int32_t possessionLimit, int32_t ownedItems,
                   int32_t ownedCurrency);
 
