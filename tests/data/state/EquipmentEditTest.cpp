@@ -287,6 +287,54 @@ TEST_F(EquipmentListing, ASlotListsWhatFitsByEitherPairOnce) {
     EXPECT_EQ(Uuids(EquipmentLists::ListPage(pieces.GetList(), true, order)), (std::vector<std::string>{"u3"}));
 }
 
+TEST_F(EquipmentListing, EachSortKeyBreaksItsTiesByRarityLevelAndIdTheOrderTurningEveryStep) {
+    auto all = ShipTypeFlag::All;
+    auto& pieces = *work->equipmentWorkData;
+    // uuid, master id, rarity, level, weight, gained (seconds and a part of one).
+    struct Piece {
+        const char* uuid;
+        int id, rarity, level, weight;
+        std::int64_t gained;
+        std::int64_t fraction;
+    };
+    const Piece made[] = {{"u1", 11, 3, 2, 5, 1000, 0},
+                          {"u2", 12, 3, 2, 3, 1000, TimeSpan::TicksPerSecond / 2},
+                          {"u3", 13, 3, 4, 3, 900, 0},
+                          {"u4", 14, 5, 0, 8, 1100, 0}};
+    for (const Piece& piece : made) {
+        auto& data = *pieces.GetEquipmentData(piece.uuid);
+        auto row = Row(piece.id, piece.rarity, EquipSlot::MainGun, all, EquipSlot::None, all);
+        row->Weight = piece.weight;
+        data.masterdata = row;
+        data.Lv = piece.level;
+        data.gainTime = DateTime::FromTicks(DateTime::FromUnixSeconds(piece.gained).Ticks() + piece.fraction);
+    }
+    using Key = EquipTempData::eFirstType;
+    using Way = GameDefine::eOrderType;
+    struct Case {
+        Key key;
+        Way way;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {Key::Rarity, Way::Desc, {"u4", "u3", "u2", "u1"}},  // rarity, then level, then the larger id
+        {Key::Rarity, Way::Asc, {"u1", "u2", "u3", "u4"}},
+        {Key::Upgrade, Way::Desc, {"u3", "u2", "u1", "u4"}}, // level, then rarity, then id
+        {Key::GainTime, Way::Asc, {"u3", "u1", "u2", "u4"}}, // u1 and u2 in one second: by id
+        {Key::GainTime, Way::Desc, {"u4", "u2", "u1", "u3"}},
+        {Key::Cost, Way::Desc, {"u4", "u1", "u3", "u2"}},    // weight, then rarity and level
+        {Key::Cost, Way::Asc, {"u2", "u3", "u1", "u4"}},
+    };
+    for (const Case& c : cases) {
+        EquipTempData::EquipSortOrderData order;
+        order.firstType = c.key;
+        order.order = c.way;
+        std::vector<EquipmentLists::Piece> list = pieces.GetList();
+        EquipmentLists::Sort(list, order);
+        EXPECT_EQ(Uuids(list), c.listed) << "key " << static_cast<int>(c.key) << ", order " << static_cast<int>(c.way);
+    }
+}
+
 TEST(EquipmentKindChoice, EveryKindStandsAloneAndAllFiveBecomeEveryKind) {
     using Kind = GameDefine::eEquipType;
     EXPECT_EQ(EquipmentKindChoice::Shown({}), (std::vector<int>{0}));

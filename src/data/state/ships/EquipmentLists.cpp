@@ -72,8 +72,9 @@ int Compare(const EquipmentWorkData::EquipmentData& a, const EquipmentWorkData::
         }
         return Step(MasterId(a), MasterId(b), o);
     case EquipTempData::eFirstType::GainTime:
-        if (a.gainTime != b.gainTime) {
-            return Step(a.gainTime.ToUnixSeconds(), b.gainTime.ToUnixSeconds(), o);
+        // By whole seconds: two pieces gained within one second fall back to rarity, level and id.
+        if (int step = Step(a.gainTime.ToUnixSeconds(), b.gainTime.ToUnixSeconds(), o)) {
+            return step;
         }
         return ByRarity(a, b, o);
     case EquipTempData::eFirstType::Cost:
