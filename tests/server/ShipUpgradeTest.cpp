@@ -9,14 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zorvan::testing_server {
 
 namespace {
 
-/// Ship 1 with nodes 11, 12, 14 and 15 at positions 1, 2, 4 and 5 (2 needs 1 at level 1, 4 needs 1 and 2 at level
-/// 1, 5 needs position 3, which the layout lacks),
+/// Ship 1 with nodes 11, 12, 14, 15 and 16 at positions 1, 2, 4, 5 and 6 (2 needs 1 at level 1, 4 needs 1 and 2 at
+/// level 1, 5 needs position 3, which the layout lacks, 6 needs nothing),
 /// her active skill 101 and a passive skill 104 that two points unlock. A node's first level costs 100 coins, its
-/// second 200 coins and an FP; a skill's level costs 50 coins.
+/// second 200 coins and an FP; node 16's only level costs four things: 10 coins, 3 and 2 training materials of two
+/// grades and an FP. A skill's level costs 50 coins.
 void AddReinforcement(const std::filesystem::path& file) {
     Database db(file.string(), Database::Mode::ReadWrite);
     db.Execute(R"sql(
@@ -25,18 +28,21 @@ ALTER TABLE Ship ADD COLUMN AttrPosition TEXT;
 ALTER TABLE Ship ADD COLUMN ActiveSkillCost INT;
 ALTER TABLE Ship ADD COLUMN PassiveSkill1Cost INT;
 ALTER TABLE Ship ADD COLUMN PassiveSkill2Cost INT;
-UPDATE Ship SET TemplateId = 1, AttrPosition = '11:1,12:2,x:3,14:4,15:5', PassiveSkill1 = 104, ActiveSkillCost = 3,
+UPDATE Ship SET TemplateId = 1, AttrPosition = '11:1,12:2,x:3,14:4,15:5,16:6', PassiveSkill1 = 104, ActiveSkillCost = 3,
                 PassiveSkill1Cost = 3 WHERE Id = 1;
 CREATE TABLE ShipSkill (Id INTEGER PRIMARY KEY, RequirePoint INT, MaxLevel INT);
 INSERT INTO ShipSkill VALUES (101, 0, 2), (104, 2, 10);
 CREATE TABLE ShipStrength (Id INTEGER PRIMARY KEY, MaxLevel INT, CostGroupId INT);
-INSERT INTO ShipStrength VALUES (11, 2, 1), (12, 2, 1), (14, 1, 1), (15, 1, 1);
+INSERT INTO ShipStrength VALUES (11, 2, 1), (12, 2, 1), (14, 1, 1), (15, 1, 1), (16, 1, 2);
 CREATE TABLE ShipStrengthMap (Id INTEGER PRIMARY KEY, TemplateId INT, Position INT, DepPosition TEXT, DepLevel INT);
-INSERT INTO ShipStrengthMap VALUES (1, 1, 1, '', 0), (2, 1, 2, '1', 1), (4, 1, 4, '1,2', 1), (5, 1, 5, '3', 0);
+INSERT INTO ShipStrengthMap VALUES (1, 1, 1, '', 0), (2, 1, 2, '1', 1), (4, 1, 4, '1,2', 1), (5, 1, 5, '3', 0),
+                                   (6, 1, 6, '', 0);
 CREATE TABLE ShipStrengthCost (Id INTEGER PRIMARY KEY, CostGroupId INT, Level INT, Item1 INT, Item1Num INT, Item2 INT,
                                Item2Num INT, Item3 INT, Item3Num INT, Item4 INT, Item4Num INT);
 INSERT INTO ShipStrengthCost VALUES (1, 1, 1, 1201, 100, 0, 0, 0, 0, 0, 0), (2, 1, 2, 0, 0, 1201, 200, 1801, 1, 0, 0),
-                                    (3, 3, 1, 1201, 50, 0, 0, 0, 0, 0, 0), (4, 3, 2, 1201, 50, 0, 0, 0, 0, 0, 0);
+                                    (3, 3, 1, 1201, 50, 0, 0, 0, 0, 0, 0), (4, 3, 2, 1201, 50, 0, 0, 0, 0, 0, 0),
+                                    (5, 2, 1, 1201, 10, 4201, 3, 4202, 2, 1801, 1);
+INSERT INTO Item VALUES (4201, 1, 0), (4202, 1, 0);
 )sql");
 }
 
@@ -144,6 +150,37 @@ TEST_F(ShipUpgradeTest, NodesOpenByDependencyAndLevelAndChargeTheirCostRow) {
     auto [two, afterTwo] = State();
     EXPECT_EQ(LevelOf(two, 11), 2);
     EXPECT_EQ(afterTwo, before - 200);
+}
+
+TEST_F(ShipUpgradeTest, ALevelOfFourItemsIsRefusedWhileAnyIsShortAndThenTakesEachOfThem) {
+    SetShipLevel(20);
+    GameContext& game = server->Game();
+    auto master = game.master.Current();
+    auto give = [&](int32_t item, int32_t num) {
+        game.state.Transaction(
+            [&](Database& db) { Grants::Give(db, *master, session.playerId, 2, item, num, game.clock.Now()); });
+    };
+    auto held = [&] {
+        proto::InitData data = FetchStartData(session).reply;
+        auto amount = [&](int32_t item) {
+            auto found = data.itemmap().find(item);
+            return found != data.itemmap().end() ? found->second : 0;
+        };
+        return std::array<int32_t, 4>{amount(1201), amount(4201), amount(4202), amount(1801)};
+    };
+    give(4201, 3);
+    give(4202, 2);
+    // Everything but the fourth, the FP.
+    const std::array<int32_t, 4> before = held();
+    EXPECT_EQ(Attr(16, 6), ResultCode::Item_Not_Enough);
+    EXPECT_EQ(held(), before) << "nothing is taken from a level refused";
+    EXPECT_EQ(LevelOf(State().first, 16), 0);
+
+    give(1801, 1);
+    const std::array<int32_t, 4> ready = held();
+    EXPECT_EQ(Attr(16, 6), 0);
+    EXPECT_EQ(held(), (std::array<int32_t, 4>{ready[0] - 10, ready[1] - 3, ready[2] - 2, ready[3] - 1}));
+    EXPECT_EQ(LevelOf(State().first, 16), 1);
 }
 
 TEST_F(ShipUpgradeTest, ADependencyOnAPositionTheLayoutLacksIsNeverMet) {

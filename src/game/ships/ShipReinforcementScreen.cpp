@@ -203,7 +203,7 @@ void ShipReinforcementScreen::OnFinishLoadProcess() {
     if (Kerzo::CommonButton* button = _upgradeButton.Get()) {
         button->SetInteractable(false);
     }
-    _upgradePoint.Set(0);
+    _upgradePoint.Set(_shipData->GetUpgradePointSum()[0]);
     InitAttrPanel();
     InitSkillPanel();
     SetCanUpgradeMark();

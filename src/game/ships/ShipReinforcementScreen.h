@@ -76,7 +76,8 @@ public:
     Ref<TutorialPlayer> tutorialPlayer;
     Ref<TutorialPlayer> tutorialPlayer2;
 
-    /// The spent points after the last node upgrade; skills whose required points it reaches exactly unlock.
+    /// The ship's strength points, the levels bought over her nodes: set when the screen loads and after every node
+    /// upgrade. Skills whose required points it reaches exactly unlock.
     ReactiveProperty<int32_t> _upgradePoint{0};
 
     void SetAndPlayAnimation(bool forward, std::function<void()> onFinish) override;

@@ -4,6 +4,7 @@
 #include "data/state/WorkDataManager.h"
 #include "data/state/shop/ItemWorkData.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Object.h"
 #include "framework/TextLookup.h"
 #include "framework/rpc/Error.h"
@@ -107,7 +108,10 @@ void ShipReinforcementScreen::UpdateAttrAvailable() {
 
 void ShipReinforcementScreen::PlayUpgradeEffect(Object& at) {
     if (Animator* effect = _upgradeEffect.Get()) {
-        effect->GetObject().transform.SetPosition(at.transform.Position());
+        // The buttons hang from their upper left corner: the flash goes to the middle of the button.
+        const RectTransform* rect = at.GetComponent<RectTransform>();
+        effect->GetObject().transform.SetPosition(
+            rect ? at.transform.TransformPoint(glm::vec3(rect->GetRect().Center(), 0)) : at.transform.Position());
         effect->Play("Circuitry_Ani", -1, 0);
     }
     // Input rests while the effect plays; the block lets go of its own entry only.
