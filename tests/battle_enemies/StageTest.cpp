@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -73,7 +74,9 @@ TEST(EnemySkillStages, EveryStagePlaysToItsEndWithItsSkillsCastOverManySeeds) {
 }
 
 // The stages of the sortie route where a player meets the enemies' skills, the AI-steered enemies and the bosses:
-// each plays to its end with no logged error, and over the seeds every skill named is cast.
+// each plays to its end with no logged error, and over the seeds every skill named is cast. One seed is played, and
+// the next only while a named skill is still uncast, up to three: on some seeds the battle ends before a late enemy
+// gets to cast, and any change to the development fleet's own skills can move a stage onto such a seed.
 TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
     RegisterEnemySkillTypes();
     const std::map<std::string, std::vector<std::string>> stages = {{"1020102", {"101", "102"}},
@@ -94,7 +97,11 @@ TEST(EnemySkillStages, TheSortieRouteFieldsEveryEnemySkillAndBoss) {
                                                                     {"1040207", {"179302"}}};
     for (const auto& [stage, skills] : stages) {
         std::map<std::string, int> total;
-        for (int32_t seed = 1; seed <= 1; ++seed) {
+        auto uncast = [&] {
+            return std::any_of(skills.begin(), skills.end(),
+                               [&](const std::string& skill) { return total[skill] == 0; });
+        };
+        for (int32_t seed = 1; seed <= 3 && (seed == 1 || uncast()); ++seed) {
             Log::ResetErrorCount();
             RunResult result;
             for (const auto& [skill, count] : PlayCasting(stage, seed, result)) {

@@ -79,6 +79,45 @@ TEST_F(ShotSkills, TheDefaultWavesStrikeOnlyTheFirstShipInTheirWay) {
     EXPECT_EQ(struck[behind], 0);
 }
 
+TEST_F(ShotSkills, RandomWavesStayInsideTheirFanAndBottomUpRisesOneByOne) {
+    PlayerLogic* ship = AddSkillShip(0, 1, R"(<ColliderShoot InitialCooldown="0">
+        <Waves><Wave Count="4" Angle="40" Type="10"/><Wave Count="3" Angle="30" Type="20"/>
+               <Wave Count="3" Angle="40" Type="31"/></Waves>
+      </ColliderShoot>)");
+    Frames(1);
+    auto* skill = Active<ColliderShoot>(ship);
+    std::vector<std::pair<int, FixedVector>> shells;
+    FixedPoint cast = LsManager::FrameTime();
+    skill->ObserveBulletInfo().Subscribe([&](const BulletInfoPtr& b) {
+        shells.push_back(
+            {((LsManager::FrameTime() - cast) / FixedPoint::Tenth).RoundToInt(), b->ColliderLogic->Direction});
+    });
+    skill->Cast();
+    Frames(12);
+    ASSERT_EQ(shells.size(), 10u);
+    // Four at random at once and a pause, three at random one per pause, then the sweep from the bottom up.
+    const int frames[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6};
+    const double half[] = {20, 20, 20, 20, 15, 15, 15};
+    for (size_t i = 0; i < shells.size(); ++i) {
+        EXPECT_EQ(shells[i].first, frames[i]) << i;
+        if (i < 7) {
+            FixedVector d = shells[i].second;
+            double degrees = std::atan2(d.z.ToDouble(), d.x.ToDouble()) * 180 / 3.14159265358979;
+            EXPECT_LE(std::abs(degrees), half[i] + 1e-4) << i;
+        }
+    }
+    EXPECT_NE(shells[0].second, shells[1].second);
+    EXPECT_TRUE(Heads(shells[7].second, -20));
+    EXPECT_TRUE(Heads(shells[8].second, 0));
+    EXPECT_TRUE(Heads(shells[9].second, 20));
+    // The preview of a random first wave shows its shells spread evenly.
+    std::vector<LineParam> lines;
+    skill->OnLoadSkillRange(lines);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(Heads(lines.front().End / skill->BulletTravelDist, -20));
+    EXPECT_TRUE(Heads(lines.back().End / skill->BulletTravelDist, 20));
+}
+
 TEST_F(ShotSkills, TorpedoFansAndLanes) {
     PlayerLogic* spread = AddSkillShip(0, 1, R"(<SpreadTorpedo InitialCooldown="0"/>)");
     PlayerLogic* parallel = AddSkillShip(1, 0, R"(<ParallelTorpedo InitialCooldown="0"/>)");
