@@ -30,8 +30,29 @@ void Refuse(const std::string& message) {
     throw GameError(grpc::StatusCode::INVALID_ARGUMENT, message);
 }
 
+/// A costume into the wardrobe of her ship, who must be the player's. A costume held already is not given again and
+/// so not reported.
+void GiveCostume(std::vector<proto::ItemEntity>& out, Database& db, const MasterSnapshot& master,
+                 std::string_view player, int32_t id) {
+    auto ship = master.skinShips.find(id);
+    if (ship == master.skinShips.end() || !Inventory::OwnsShip(db, player, ship->second)) {
+        Refuse(fmt::format("skin {} belongs to no ship the player owns", id));
+    }
+    DatabaseStatement held = db.Prepare("SELECT 1 FROM ship_skins WHERE player_id = ? AND skin_id = ?");
+    held.Bind(1, std::string(player)).Bind(2, int64_t{id});
+    if (held.Step()) {
+        return;
+    }
+    DatabaseStatement add = db.Prepare("INSERT INTO ship_skins (player_id, ship_id, skin_id) VALUES (?, ?, ?)");
+    add.Bind(1, std::string(player)).Bind(2, int64_t{ship->second}).Bind(3, int64_t{id});
+    add.Step();
+    out.push_back(Entry(Skin, id, 1));
+}
+
+/// Gives one reward into `out`. Inside a package the costumes wait in `costumes` until the rest of it is given, so
+/// that a costume finds the ship that the same package brings, whichever of their lines comes first.
 void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSnapshot& master, std::string_view player,
-              int32_t kind, int32_t id, int32_t num, int64_t now, int depth) {
+              int32_t kind, int32_t id, int32_t num, int64_t now, int depth, std::vector<int32_t>* costumes) {
     if (num < 1) {
         Refuse(fmt::format("a reward of {} of {} {}", num, kind, id));
     }
@@ -66,18 +87,13 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
         entry.set_shipitemid(material);
         return;
     }
-    case Skin: {
-        auto ship = master.skinShips.find(id);
-        if (ship == master.skinShips.end() || !Inventory::OwnsShip(db, player, ship->second)) {
-            Refuse(fmt::format("skin {} belongs to no ship the player owns", id));
+    case Skin:
+        if (costumes != nullptr) {
+            costumes->push_back(id);
+        } else {
+            GiveCostume(out, db, master, player, id);
         }
-        DatabaseStatement add =
-            db.Prepare("INSERT OR IGNORE INTO ship_skins (player_id, ship_id, skin_id) VALUES (?, ?, ?)");
-        add.Bind(1, std::string(player)).Bind(2, int64_t{ship->second}).Bind(3, int64_t{id});
-        add.Step();
-        out.push_back(Entry(Skin, id, 1));
         return;
-    }
     case Package: {
         if (depth >= MaxPackageDepth) {
             Refuse(fmt::format("package {} nests too deep", id));
@@ -92,7 +108,7 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
                     Refuse(fmt::format("package {} gives too much", id));
                 }
                 GiveInto(out, db, master, player, line.itemType, line.itemId, static_cast<int32_t>(amount), now,
-                         depth + 1);
+                         depth + 1, costumes);
             }
         }
         if (!found) {
@@ -110,7 +126,11 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
 std::vector<proto::ItemEntity> Give(Database& db, const MasterSnapshot& master, std::string_view player, int32_t kind,
                                     int32_t id, int32_t num, int64_t now) {
     std::vector<proto::ItemEntity> out;
-    GiveInto(out, db, master, player, kind, id, num, now, 0);
+    std::vector<int32_t> costumes;
+    GiveInto(out, db, master, player, kind, id, num, now, 0, kind == Package ? &costumes : nullptr);
+    for (int32_t costume : costumes) {
+        GiveCostume(out, db, master, player, costume);
+    }
     return out;
 }
 

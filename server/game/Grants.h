@@ -18,10 +18,11 @@ namespace Grants {
 enum Kind : int32_t { Equipment = 1, Item = 2, Package = 3, Skin = 4, Ship = 5 };
 
 /// Gives `num` of the reward and returns the entries that describe it, in the order the client applies them:
-/// an item amount, one entry per piece of equipment, a package and then its contents, a skin, or a new ship with
-/// the equipment it came fitted with. A ship already owned arrives as her material instead (`ShipItemId` names it).
-/// More than one of a ship, a skin of a ship not owned, an unknown kind or id, and a gain past a holding limit are
-/// refused with `GameError`.
+/// an item amount, one entry per piece of equipment, a package and then its contents (its costumes last, so that
+/// they may belong to a ship it brings), a skin, or a new ship with the equipment it came fitted with. A ship
+/// already owned arrives as her material instead (`ShipItemId` names it); a skin already held is not given again
+/// and has no entry. More than one of a ship, a skin of a ship not owned, an unknown kind or id, and a gain past a
+/// holding limit are refused with `GameError`.
 std::vector<proto::ItemEntity> Give(Database& db, const MasterSnapshot& master, std::string_view player, int32_t kind,
                                     int32_t id, int32_t num, int64_t now);
 

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -178,6 +179,13 @@ grpc::Status StoreService::BuyItem(grpc::ServerContext* context, const proto::Bu
         ShopRules::Pay(scope.db, scope.master, scope.player, goods.coinId, int64_t{ShopRules::UnitPrice(goods)} * units,
                        scope.now);
         Deliver(scope, goods, units, *response);
+        // Goods that come to nothing, as a costume the player holds already, are not sold: the refusal undoes the
+        // call's work, the payment with it. (A store purchase is paid before it arrives, so it settles as it is.)
+        if (std::all_of(response->items().begin(), response->items().end(),
+                        [](const proto::ItemEntity& entry) { return entry.type() == Grants::Package; })) {
+            throw GameError(ResultCode::Item_Full,
+                            fmt::format("goods slot {} gives nothing the player lacks", goods.id));
+        }
         ShopRules::AddBought(scope.db, scope.player, *shop, goods.id, units, scope.now);
         Replies::Keep(scope, "Store.BuyItem", *response);
     });

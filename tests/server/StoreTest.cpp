@@ -14,6 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include <tuple>
+#include <vector>
+
 namespace zorvan::testing_server {
 namespace {
 
@@ -310,6 +313,108 @@ TEST_F(Store, OneOrderIsCreditedOnceWhicheverStoreCallBringsIt) {
         }
         EXPECT_EQ(Held(session, 1003), before + 100) << androidFirst;
     }
+}
+
+/// Packages and costumes in the crystal shop (shop 1) beside its own goods: package 70 lists the costume of ship 7
+/// before ship 7 herself and 5 FP, package 71 her costume alone, package 72 5 FP and the costume of ship 96, each 100
+/// coins (slots 111, 112, 114); slot 113 sells the costume of ship 96 alone. Ship 7 turns into material 4201, of
+/// which a player holds 1 at most.
+class StorePackages : public Store {
+public:
+    void SetUp() override {
+        Configure();
+        Database db((options.content / "ZorvanMasterData.db").string(), Database::Mode::Create);
+        db.Execute(R"sql(
+INSERT INTO Item VALUES (4201, 1, 1), (4202, 1, 0), (4203, 1, 0), (4204, 1, 0);
+CREATE TABLE ShipSkin (Id INTEGER PRIMARY KEY, ShipId INT);
+INSERT INTO ShipSkin VALUES (701, 7), (9601, 96);
+CREATE TABLE ItemPackage (Id INTEGER PRIMARY KEY, PackageId INT, ItemType INT, ItemId INT, Num INT);
+INSERT INTO ItemPackage VALUES (1, 70, 4, 701, 1), (2, 70, 5, 7, 1), (3, 70, 2, 1801, 5), (4, 71, 4, 701, 1),
+                               (5, 72, 2, 1801, 5), (6, 72, 4, 9601, 1);
+INSERT INTO ShopTable VALUES (111, 10, 3, 70, 1, 0, 1201, 100, 0, ''), (112, 10, 3, 71, 1, 0, 1201, 100, 0, ''),
+                             (113, 10, 4, 9601, 1, 0, 1201, 100, 0, ''), (114, 10, 3, 72, 1, 0, 1201, 100, 0, '');
+)sql");
+        Start();
+    }
+
+    std::vector<int32_t> Costumes(const Session& session, int32_t shipId) {
+        std::vector<int32_t> costumes;
+        server->Game().state.Transaction([&](Database& db) {
+            if (auto ship = Inventory::Ship(db, session.playerId, shipId)) {
+                costumes.assign(ship->ownskinids().begin(), ship->ownskinids().end());
+            }
+        });
+        return costumes;
+    }
+};
+
+/// The kind, id and number of each entry, in order.
+std::vector<std::tuple<int32_t, int32_t, int32_t>> Entries(const proto::BuyItemResp& reply) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> entries;
+    for (const proto::ItemEntity& entry : reply.items()) {
+        entries.emplace_back(entry.type(), entry.id(), entry.num());
+    }
+    return entries;
+}
+
+using Lines = std::vector<std::tuple<int32_t, int32_t, int32_t>>;
+
+TEST_F(StorePackages, APackageBringsAShipWithTheCostumeListedBeforeHerAndThenHerMaterialUpToItsLimit) {
+    Session session = NewPlayer();
+    Give(session, 1201, 1000);
+    const int32_t coins = Held(session, 1201);
+    const int32_t fp = Held(session, 1801);
+
+    Answer<proto::BuyItemResp> first = Buy(session, 1, 111, 1);
+    ASSERT_EQ(first.code, 0);
+    EXPECT_EQ(Entries(first.reply), (Lines{{3, 70, 1}, {5, 7, 1}, {2, 1801, 5}, {4, 701, 1}}))
+        << "her costume waits for her";
+    EXPECT_EQ(first.reply.items(1).shipstatus().shipid(), 7);
+    EXPECT_EQ(first.reply.items(1).shipitemid(), 0);
+    EXPECT_EQ(Costumes(session, 7), std::vector<int32_t>{701});
+    EXPECT_EQ(Held(session, 1201), coins - 100);
+    EXPECT_EQ(Held(session, 1801), fp + 5);
+
+    // Bought again, she is owned and arrives as her material, and the costume held already is not listed.
+    Answer<proto::BuyItemResp> second = Buy(session, 1, 111, 1);
+    ASSERT_EQ(second.code, 0);
+    EXPECT_EQ(Entries(second.reply), (Lines{{3, 70, 1}, {5, 7, 1}, {2, 1801, 5}}));
+    EXPECT_EQ(second.reply.items(1).shipitemid(), 4201);
+    EXPECT_FALSE(second.reply.items(1).has_shipstatus());
+    EXPECT_EQ(Held(session, 4201), 1);
+    EXPECT_EQ(Costumes(session, 7), std::vector<int32_t>{701});
+
+    // A third would pass the material's limit: nothing of it is given, nothing paid, nothing counted.
+    EXPECT_EQ(Buy(session, 1, 111, 1).code, 3002);
+    EXPECT_EQ(Held(session, 4201), 1);
+    EXPECT_EQ(Held(session, 1801), fp + 10);
+    EXPECT_EQ(Held(session, 1201), coins - 200);
+    EXPECT_EQ(Bought(Shops(session).storelist(0), 111), 2);
+}
+
+TEST_F(StorePackages, ACostumeOfAShipNotOwnedOrHeldAlreadyIsNotSoldNorPaidFor) {
+    Session session = NewPlayer();
+    Give(session, 1201, 1000);
+    const int32_t coins = Held(session, 1201);
+
+    EXPECT_EQ(Buy(session, 1, 112, 1).code, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT))
+        << "ship 7 is not the player's";
+    EXPECT_TRUE(Costumes(session, 7).empty());
+
+    Answer<proto::BuyItemResp> costume = Buy(session, 1, 113, 1);
+    ASSERT_EQ(costume.code, 0);
+    EXPECT_EQ(Entries(costume.reply), (Lines{{4, 9601, 1}}));
+    EXPECT_EQ(Costumes(session, 96), std::vector<int32_t>{9601});
+    EXPECT_EQ(Buy(session, 1, 113, 1).code, 3002) << "it would give nothing";
+
+    // In a package the costume held already is left out and the rest is given.
+    Answer<proto::BuyItemResp> package = Buy(session, 1, 114, 1);
+    ASSERT_EQ(package.code, 0);
+    EXPECT_EQ(Entries(package.reply), (Lines{{3, 72, 1}, {2, 1801, 5}}));
+    EXPECT_EQ(Held(session, 1201), coins - 200);
+    proto::StoreDetail shop = Shops(session).storelist(0);
+    EXPECT_EQ(Bought(shop, 112), -1);
+    EXPECT_EQ(Bought(shop, 113), 1);
 }
 
 } // namespace
