@@ -1,12 +1,8 @@
-#include "core/TempFolder.h"
-#include "data/master/MasterDataManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/VirtualList.h"
-#include "framework/GameDefine.h"
-#include "platform/Database.h"
 #include "ui/BaseUI.h"
 #include "ui/CommonPopup.h"
 #include "ui/UIFixture.h"
@@ -18,32 +14,14 @@
 namespace zorvan {
 namespace {
 
-/// The base UI layer built from the application's templates, with the item popups and help pages in it, over a
-/// master file that holds costume 3 of ship 1, which the award lists show.
+/// The base UI layer built from the application's templates, with the item popups and help pages in it.
 struct ItemLayerTest : UIFixture {
     BaseUI* layer = nullptr;
 
-    static void SetUpTestSuite() {
-        static testing::TempFolder folder;
-        GameDefine::Configure(MemorySettings{{"PersistentDataPath", folder.path.string()}});
-        Database db(MasterDataManager::DatabasePath(), Database::Mode::Create);
-        // The settings are made once per run, so another suite's master file may be the one in use.
-        db.Execute(R"(
-            CREATE TABLE IF NOT EXISTS Ship (Id INTEGER PRIMARY KEY, ShipName TEXT, Rarity INTEGER);
-            INSERT OR IGNORE INTO Ship (Id, ShipName, Rarity) VALUES (1, '霧島', 5);
-            CREATE TABLE IF NOT EXISTS ShipSkin (Id INTEGER PRIMARY KEY, ShipId INTEGER, SkinName TEXT);
-            INSERT OR IGNORE INTO ShipSkin VALUES (3, 1, '礼装');
-        )");
-    }
     void SetUp() override {
-        MasterDataManager::Close();
         UIFixture::SetUp();
         layer = &Build<BaseUI>("BaseUI");
         world.RunFrame();
-    }
-    void TearDown() override {
-        UIFixture::TearDown();
-        MasterDataManager::Close();
     }
     ItemDetailPopupManager& Details() { return dynamic_cast<ItemDetailPopupManager&>(*layer->itemDetailPopupManager); }
 };

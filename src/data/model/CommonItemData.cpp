@@ -37,14 +37,7 @@ ItemPlateLook GetItemPlateLook(const CommonItemData& entry) {
         }
         break;
     case GameDefine::eAwardType::Skin:
-        // Ship pictures go by the costume worn, so a costume shows its own face, in the frame of its ship's rarity.
         look.showsRarity = false;
-        if (auto row = master.masterShipSkinData.Get(entry.id)) {
-            look.iconPath = Format(GameDefine::SHIP_FACE_ICON_PATH, row->Id, 0);
-            if (auto ship = master.masterShipData.Get(row->ShipId)) {
-                look.rarity = ship->Rarity;
-            }
-        }
         break;
     case GameDefine::eAwardType::Ship:
         look.showsRarity = true;

@@ -47,8 +47,7 @@ struct ItemPlateLook {
 };
 
 /// The look of `entry` from its master row: equipment by its image number, items by id, a package by its first
-/// `ItemPackage` row, a ship by its face picture 00, a costume by its own face picture 00 with its ship's rarity. A
-/// missing row gives no icon and rarity 0.
+/// `ItemPackage` row, a ship by its face picture 00. A missing row gives no icon and rarity 0.
 ItemPlateLook GetItemPlateLook(const CommonItemData& entry);
 
 } // namespace zorvan

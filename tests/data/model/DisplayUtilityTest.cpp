@@ -109,11 +109,6 @@ TEST_F(DisplayUtility, RewardEntries) {
     EXPECT_EQ(item.showsRarity, false);
     ItemPlateLook package = GetItemPlateLook(CommonItemData(GameDefine::eAwardType::Package, 70, 1));
     EXPECT_EQ(package.iconPath, "Package/5");
-    ItemPlateLook costume = GetItemPlateLook(CommonItemData(GameDefine::eAwardType::Skin, 9001, 1));
-    EXPECT_EQ(costume.iconPath, "Ship/9001/Face00") << "her face in that costume";
-    EXPECT_EQ(costume.rarity, 3) << "ship 1's";
-    EXPECT_EQ(costume.showsRarity, false);
-    EXPECT_FALSE(GetItemPlateLook(CommonItemData(GameDefine::eAwardType::Skin, 9999, 1)).iconPath);
     ItemPlateLook missing = GetItemPlateLook(CommonItemData(GameDefine::eAwardType::Equipment, 1, 1));
     EXPECT_FALSE(missing.iconPath);
     EXPECT_EQ(missing.rarity, 0);
