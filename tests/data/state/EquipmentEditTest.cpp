@@ -317,12 +317,12 @@ TEST_F(EquipmentListing, EachSortKeyBreaksItsTiesByRarityLevelAndIdTheOrderTurni
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {Key::Rarity, Way::Desc, {"u4", "u3", "u2", "u1"}},  // rarity, then level, then the larger id
+        {Key::Rarity, Way::Desc, {"u4", "u3", "u2", "u1"}}, // rarity, then level, then the larger id
         {Key::Rarity, Way::Asc, {"u1", "u2", "u3", "u4"}},
         {Key::Upgrade, Way::Desc, {"u3", "u2", "u1", "u4"}}, // level, then rarity, then id
         {Key::GainTime, Way::Asc, {"u3", "u1", "u2", "u4"}}, // u1 and u2 in one second: by id
         {Key::GainTime, Way::Desc, {"u4", "u2", "u1", "u3"}},
-        {Key::Cost, Way::Desc, {"u4", "u1", "u3", "u2"}},    // weight, then rarity and level
+        {Key::Cost, Way::Desc, {"u4", "u1", "u3", "u2"}}, // weight, then rarity and level
         {Key::Cost, Way::Asc, {"u2", "u3", "u1", "u4"}},
     };
     for (const Case& c : cases) {
