@@ -49,10 +49,10 @@ void GiveCostume(std::vector<proto::ItemEntity>& out, Database& db, const Master
     out.push_back(Entry(Skin, id, 1));
 }
 
-/// Gives one reward into `out`. Inside a package the costumes wait in `costumes` until the rest of it is given, so
-/// that a costume finds the ship that the same package brings, whichever of their lines comes first.
+/// Gives one reward into `out`, all but its costumes, which wait in `costumes` until the rest is given, so that a
+/// costume finds the ship that the same package brings, whichever of their lines comes first.
 void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSnapshot& master, std::string_view player,
-              int32_t kind, int32_t id, int32_t num, int64_t now, int depth, std::vector<int32_t>* costumes) {
+              int32_t kind, int32_t id, int32_t num, int64_t now, int depth, std::vector<int32_t>& costumes) {
     if (num < 1) {
         Refuse(fmt::format("a reward of {} of {} {}", num, kind, id));
     }
@@ -88,11 +88,7 @@ void GiveInto(std::vector<proto::ItemEntity>& out, Database& db, const MasterSna
         return;
     }
     case Skin:
-        if (costumes != nullptr) {
-            costumes->push_back(id);
-        } else {
-            GiveCostume(out, db, master, player, id);
-        }
+        costumes.push_back(id);
         return;
     case Package: {
         if (depth >= MaxPackageDepth) {
@@ -127,7 +123,7 @@ std::vector<proto::ItemEntity> Give(Database& db, const MasterSnapshot& master, 
                                     int32_t id, int32_t num, int64_t now) {
     std::vector<proto::ItemEntity> out;
     std::vector<int32_t> costumes;
-    GiveInto(out, db, master, player, kind, id, num, now, 0, kind == Package ? &costumes : nullptr);
+    GiveInto(out, db, master, player, kind, id, num, now, 0, costumes);
     for (int32_t costume : costumes) {
         GiveCostume(out, db, master, player, costume);
     }

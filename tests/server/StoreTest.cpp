@@ -348,16 +348,16 @@ INSERT INTO ShopTable VALUES (111, 10, 3, 70, 1, 0, 1201, 100, 0, ''), (112, 10,
     }
 };
 
-/// The kind, id and number of each entry, in order.
-std::vector<std::tuple<int32_t, int32_t, int32_t>> Entries(const proto::BuyItemResp& reply) {
-    std::vector<std::tuple<int32_t, int32_t, int32_t>> entries;
+/// The kind, id and number of each entry of a reply.
+using Lines = std::vector<std::tuple<int32_t, int32_t, int32_t>>;
+
+Lines Entries(const proto::BuyItemResp& reply) {
+    Lines entries;
     for (const proto::ItemEntity& entry : reply.items()) {
         entries.emplace_back(entry.type(), entry.id(), entry.num());
     }
     return entries;
 }
-
-using Lines = std::vector<std::tuple<int32_t, int32_t, int32_t>>;
 
 TEST_F(StorePackages, APackageBringsAShipWithTheCostumeListedBeforeHerAndThenHerMaterialUpToItsLimit) {
     Session session = NewPlayer();
