@@ -68,6 +68,22 @@ TEST_F(DriverTest, TapsByLabelAndPathThroughHitTestingAndWaits) {
     EXPECT_NEAR(host->GetWorld().time.time - before, 1.0, 1e-6);
 }
 
+TEST_F(DriverTest, ARepeatedLabelIsTappedWhereItIsInSightNotUnderAPopup) {
+    Object& root = *host->GetWorld().FindByPath("/Canvas");
+    Pad& seen = AddPad(root, "Seen", {0, 200});
+    Pad& under = AddPad(root, "Under", {400, 200});
+    Pad& popup = AddPad(root, "Popup", {400, 200});
+    seen.caption = under.caption = "受取";
+    Driver driver(*host, {});
+    EXPECT_TRUE(Play("tap \"受取\"", driver)) << driver.Failure();
+    EXPECT_EQ(seen.clicks, 1);
+    EXPECT_EQ(under.clicks + popup.clicks, 0);
+    // With every copy covered, the failure names one and what covers it.
+    seen.GetObject().SetActive(false);
+    EXPECT_FALSE(Play("tap \"受取\"", driver));
+    EXPECT_EQ(driver.Failure(), "journey.txt:1: /Canvas/Under is covered by /Canvas/Popup");
+}
+
 TEST_F(DriverTest, APressedFingerStaysDownUntilItIsReleased) {
     Driver driver(*host, {});
     EXPECT_TRUE(

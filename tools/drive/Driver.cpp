@@ -450,8 +450,22 @@ Object* Driver::Find(const DriveStep::Word& word, std::string& error) {
         error = "no visible label \"" + word.text + "\"\n" + Dump();
         return nullptr;
     }
-    // A label is tapped through whatever takes the tap above it, as a player's finger would.
+    // Where a label repeats, a player taps the copy in sight: one under a popup (a stamp's "受取" beneath a list's
+    // "受取") is passed over while another is reached. With none reached, the last one tells what covers it.
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        float x = 0, y = 0;
+        if (ScreenPoint(**it, x, y) && Reaches(**it, true, x, y)) {
+            return *it;
+        }
+    }
     return found.back();
+}
+
+bool Driver::Reaches(Object& object, bool throughHandler, float x, float y) {
+    // A label through the button it sits on, or the object itself.
+    Object* hit = host.Events().Raycast({x, y});
+    Object* receiver = FindHandlerObject<PointerClickHandler>(hit);
+    return hit && (IsWithin(hit, &object) || (throughHandler && receiver && IsWithin(&object, receiver)));
 }
 
 bool Driver::ScreenPoint(Object& object, float& x, float& y) {
@@ -552,11 +566,9 @@ std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
     if (!object || !ScreenPoint(target, x, y, error)) {
         return error;
     }
-    // The tap must reach what was named: a label through the button it sits on, or the object itself.
-    Object* hit = host.Events().Raycast({x, y});
-    Object* receiver = FindHandlerObject<PointerClickHandler>(hit);
-    bool reaches = hit && (IsWithin(hit, object) || (target.quoted && receiver && IsWithin(object, receiver)));
-    if (!reaches) {
+    // The tap must reach what was named.
+    if (!Reaches(*object, target.quoted, x, y)) {
+        Object* hit = host.Events().Raycast({x, y});
         return object->Path() + " is covered by " + (hit ? hit->Path() : std::string("nothing that takes taps"));
     }
     TapAt(x, y);
