@@ -28,7 +28,6 @@ namespace {
 
 using Point = MasterSnapshot::Point;
 
-constexpr int32_t StartingSlots = 5;
 constexpr int64_t FleetBusySeconds = 24 * 3600;
 // The first-play tutorial's step that leaving the map after its last battle moves on to; no call reports it.
 constexpr int32_t LeftMapStep = 9;
@@ -234,7 +233,7 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
                 if (OnExpedition(db, player, member)) {
                     NotSatisfied(fmt::format("ship {} is away on an expedition", member));
                 }
-                hasStarter = hasStarter || slot < StartingSlots;
+                hasStarter = hasStarter || slot < Fleets::StartingSlots;
                 Sorties::SetShipHp(db, player, member, SortieRules::FullHp);
             }
             sortie.members[slot] = member;
@@ -336,7 +335,7 @@ grpc::Status BattleService::EnterBattle(grpc::ServerContext* context, const prot
             }
             const MasterSnapshot::Ship* row = scope.master.FindShip(ship->shipid());
             fleet.push_back({static_cast<int32_t>(slot) + 1, row != nullptr ? row->shipType : 0, ship->lv()});
-            if (slot < StartingSlots) {
+            if (slot < Fleets::StartingSlots) {
                 hasOwnStarter = hasOwnStarter || member > 0;
                 starterAfloat = starterAfloat || ship->hp() > 0;
             }

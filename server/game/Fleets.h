@@ -19,6 +19,8 @@ namespace Fleets {
 constexpr int32_t SortieFleets = 5;
 constexpr int32_t Slots = 8;
 constexpr int32_t SupportSlot = 5;
+/// The slots before this one hold the fleet's starting members; a fleet needs one of the player's own there.
+constexpr int32_t StartingSlots = 5;
 constexpr int32_t ExpeditionBase = 100;
 
 /// The five sortie fleets, empty but for the support place; `first` fills the first slots of fleet 1.

@@ -1,6 +1,7 @@
 #include "core/Log.h"
 #include "data/master/Build.h"
 #include "data/master/Ship.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Clock.h"
@@ -10,11 +11,14 @@
 #include "engine/text/Label.h"
 #include "game/gacha/GachaTypes.h"
 #include "game/gacha/ShipGachaScreen.h"
+#include "game/shop/GachaPopupManager.h"
 #include "game/shop/GachaWidgets.h"
 #include "game/shop/ShopTypes.h"
 #include "game/title/TitleTypes.h"
 #include "shell/ShellTypes.h"
 #include "support/SceneTemplates.h"
+#include "ui/CommonPopup.h"
+#include "ui/WebViewController.h"
 #include "ui/animation/UITweenSequence.h"
 #include "ui_animation/FakeSceneFlags.h"
 
@@ -123,6 +127,44 @@ TEST_F(ShipGachaTemplate, TheSlideshowShowsOneShipEverySixSecondsInTurn) {
     EXPECT_EQ(name(), "Second");
     Frames(120);
     EXPECT_EQ(name(), "First");
+}
+
+// The rates page goes with its frame, by its back button or by the back key: it is hidden and its text forgotten, so
+// that a frame opened again for no gacha shows no old page.
+TEST_F(ShipGachaTemplate, TheRatesPageIsHiddenWhenItsFrameCloses) {
+    GachaPopupManager* popups = screen->_popupManager.Get();
+    ASSERT_TRUE(popups);
+    popups->currentGachaTableId = [] { return std::optional<int32_t>(1); };
+    auto open = [&]() -> WebViewController* {
+        popups->OpenGachaRate(true);
+        Frames(20);
+        std::vector<WebViewController*> pages = world.FindObjectsOfType<WebViewController>();
+        if (pages.size() != 1 || !pages[0]->webView || !pages[0]->pageText) {
+            return nullptr;
+        }
+        pages[0]->pageText->SetText("★5 2.98%");
+        return pages[0];
+    };
+    for (bool byButton : {true, false}) {
+        WebViewController* page = open();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->webView->GetObject().ActiveSelf());
+        if (byButton) {
+            Button* back = nullptr;
+            for (CommonPopup* frame : world.FindObjectsOfType<CommonPopup>()) {
+                for (const Ref<Button>& button : frame->isOpen ? frame->buttons : std::vector<Ref<Button>>()) {
+                    back = button && button->GetObject().ActiveInHierarchy() ? button.Get() : back;
+                }
+            }
+            ASSERT_TRUE(back);
+            back->Click();
+        } else {
+            EXPECT_TRUE(popups->ClosePopup());
+        }
+        Frames(20);
+        EXPECT_FALSE(page->webView->GetObject().ActiveSelf()) << (byButton ? "the button" : "the back key");
+        EXPECT_EQ(page->pageText->text, "");
+    }
 }
 
 } // namespace

@@ -877,7 +877,9 @@ TEST_F(Sortie, SavesOnlySortieFleetsOfOwnedShipsWithinTheCost) {
                                            {2, {96, 96, 0, 0, -1, 0, 0, 0}, 3},
                                            {2, {96, 7, 0, 0, -1, 0, 0, 0}, 3},
                                            {2, {96, -2, 0, 0, -1, 0, 0, 0}, 3},
-                                           {2, {-1, -1, 0, 0, 0, 0, 0, 0}, 3}}) {
+                                           {2, {-1, -1, 0, 0, 0, 0, 0, 0}, 3},
+                                           {2, {0, 0, 0, 0, -1, 0, 0, 0}, 3},
+                                           {2, {0, 0, 0, 0, -1, 0, 96, 0}, 3}}) {
         EXPECT_EQ(save(c.deck, c.slots).code, c.code) << c.deck << " " << c.slots.size();
     }
     // Three ships of cost 4 are within the 20 of level 1; a fourth of cost 9 is not.

@@ -96,13 +96,13 @@ void GachaPopupManager::OpenGachaRate(bool isShipGacha) {
     }
     webView = InitPopup(webViewTemplate, ContentKey, frame, webView.Get(), nullptr);
     Ref<WebViewController> page(webView);
-    frame->SetButton({ClosingButton(eButtonType::Left, TextLookup::Get("common0006"), frame)});
-    // The page is hidden, and its text forgotten, whichever way the frame closes, so that no page stays up.
-    frame->SetOnFinishClose([page] {
-        if (WebViewController* shown = page.Get()) {
-            shown->Hide();
-        }
-    });
+    // The button hides the page (a load still under way ends, its text is forgotten) and closes the frame.
+    Ref<GachaPopupManager> self(this);
+    frame->SetButton({{eButtonType::Left, TextLookup::Get("common0006"), [self] {
+                           if (self) {
+                               self->CloseGachaRate();
+                           }
+                       }}});
     frame->SetFrameSize({1500, 768});
     frame->SetTitleText(TextLookup::Get("gacha0020"));
     std::optional<int32_t> table = currentGachaTableId ? currentGachaTableId() : std::nullopt;
@@ -125,12 +125,25 @@ void GachaPopupManager::OpenGachaRate(bool isShipGacha) {
     frame->Open();
 }
 
+void GachaPopupManager::CloseGachaRate() {
+    CommonPopup* frame = _singlePopupFrame.Get();
+    if (!frame || !frame->isOpen) {
+        return;
+    }
+    if (WebViewController* page = webView.Get()) {
+        page->Hide();
+    }
+    frame->CloseThen({});
+}
+
 bool GachaPopupManager::ClosePopup() {
-    for (const Ref<CommonPopup>& ref : {_commonPopupFrame, _singlePopupFrame}) {
-        if (CommonPopup* frame = ref.Get(); frame && frame->isOpen) {
-            frame->CloseThen({});
-            return true;
-        }
+    if (CommonPopup* frame = _commonPopupFrame.Get(); frame && frame->isOpen) {
+        frame->CloseThen({});
+        return true;
+    }
+    if (CommonPopup* frame = _singlePopupFrame.Get(); frame && frame->isOpen) {
+        CloseGachaRate();
+        return true;
     }
     return false;
 }

@@ -45,6 +45,8 @@ public:
     void OpenGachaRate(bool isShipGacha);
     /// Closes whichever frame is open; false when none is.
     bool ClosePopup();
+    /// Hides the rates page and closes its frame.
+    void CloseGachaRate();
 
     /// The rates page of a gacha under the web host.
     static std::string RateUrl(const std::string& host, bool isShipGacha, int32_t gachaTableId);
