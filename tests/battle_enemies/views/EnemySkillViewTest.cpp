@@ -14,6 +14,7 @@
 #include "engine/animation/skeleton/SkeletonGhost.h"
 #include "engine/canvas/Image.h"
 
+#include <algorithm>
 #include <set>
 
 namespace zorvan {
@@ -193,6 +194,10 @@ TEST_F(EnemySkillViews, TheBossMissilesFlyOntoTheirCellsAndGoBack) {
     Seconds(2.6);
     std::vector<MissileVisual*> flying = GetWorld().FindObjectsOfType<MissileVisual>();
     ASSERT_FALSE(flying.empty());
+    // A launch is a salvo of three, of which only the first bursts where it lands.
+    auto bursting = std::count_if(flying.begin(), flying.end(), [](MissileVisual* m) { return !m->HitEffect.empty(); });
+    EXPECT_GT(bursting, 0);
+    EXPECT_EQ(flying.size(), 3 * static_cast<size_t>(bursting));
     glm::vec3 before = flying[0]->GetObject().transform.Position();
     Frames(3);
     EXPECT_NE(flying[0]->GetObject().transform.Position(), before);
