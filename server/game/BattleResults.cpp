@@ -171,7 +171,17 @@ proto::BattleFinishedResp Report(CallScope& scope, const proto::BattleResultReq&
     if (stage == nullptr) {
         InvalidResult(fmt::format("no point {}", sortie.battleStage));
     }
-    if (std::optional<std::string> refusal = RecordChecks::Refusal(detail, sortie.members, bounds)) {
+    // The ships that sailed in the battle: the members still afloat when it was entered. One sunk before it stays
+    // out, so a record cannot bring her back without the revive that the map allows.
+    std::array<int32_t, 8> sailed = sortie.members;
+    const std::map<int32_t, int32_t> hpBefore = Sorties::ShipHp(db, player);
+    for (int32_t& member : sailed) {
+        auto before = hpBefore.find(member);
+        bool sunk = member == -1 ? sortie.supportPid.empty() || sortie.supportHp <= 0
+                                 : member > 0 && before != hpBefore.end() && before->second <= 0;
+        member = sunk ? 0 : member;
+    }
+    if (std::optional<std::string> refusal = RecordChecks::Refusal(detail, sailed, bounds)) {
         Log::Warning("[Game] Player {} reported a battle at point {} that cannot be: {}; the record: {}", player,
                      stage->id, *refusal, RecordChecks::Describe(detail));
         InvalidResult(*refusal);

@@ -191,6 +191,12 @@ std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std:
             }
         }
     }
+    // Every ship that sailed leaves the battle with her hit points, so that none keeps those she had before it.
+    for (int32_t member : members) {
+        if (member != 0 && !EntryValue(detail.shiphpmap(), member)) {
+            return fmt::format("ship {} sailed in this battle but has no hit points in its record", member);
+        }
+    }
     const Table killed = OrderedEntries(detail.shipkilled());
     for (const auto& [type, count] : killed) {
         if (type < 0 || type > LastShipType || count < 0) {

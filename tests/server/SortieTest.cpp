@@ -1033,6 +1033,15 @@ INSERT INTO Enemy VALUES (1, 1, 1000, '', 0), (2, 3, 2000, '', 7), (3, 5, 5000, 
         ASSERT_EQ(Begin(Lane, Home).code, 0);
     }
 
+    /// The record without any figure of the ship.
+    static proto::BattleDetail Without(proto::BattleDetail detail, int32_t ship) {
+        for (auto* list : {detail.mutable_shiphpmap(), detail.mutable_shipdamage()}) {
+            auto kept = std::remove_if(list->begin(), list->end(), [&](const auto& entry) { return entry.key() == ship; });
+            list->erase(kept, list->end());
+        }
+        return detail;
+    }
+
     /// A record of the whole fleet dealing `damage` in all.
     static proto::BattleDetail Record(int32_t stage, bool won, int32_t time, std::map<int32_t, int32_t> sunk,
                                       int32_t damage) {
@@ -1083,6 +1092,7 @@ TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
     baseHealed.set_homehp(101);
     proto::BattleDetail stranger = record(false, 60, {}, 0);
     SetEntry(*stranger.mutable_shipdamage(), 7, 10);
+    proto::BattleDetail missing = Without(record(false, 60, {}, 0), 165);
     proto::BattleDetail forged = record(true, 1, {{DD, 2}, {CA, 1}}, 0);
     for (int32_t ship : {1, 96, 165, 203}) {
         SetEntry(*forged.mutable_shipdamage(), ship, 999999);
@@ -1108,18 +1118,26 @@ TEST_F(SortieRecords, RefusesRecordsThatNoBattleAtTheirStageComesTo) {
         {"more than full hit points", overfull, 2003},
         {"a home base above its start", baseHealed, 2003},
         {"damage dealt by a ship that did not sail", stranger, 2003},
+        {"a ship that sailed left out, keeping her hit points", missing, 2003},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Report(Red, c.detail), c.code) << c.what;
     }
+    // A ship sunk in one battle sails in none after it until she is revived: a record that brings her back afloat
+    // is refused, and the fleet sails on without her.
+    proto::BattleDetail sinking = record(false, 241, {{DD, 1}}, 2000);
+    SetEntry(*sinking.mutable_shiphpmap(), 203, 0);
+    EXPECT_EQ(Report(Red, sinking), 0);
+    EXPECT_EQ(Report(Red, record(false, 241, {{DD, 1}}, 2000)), 2003) << "the sunk ship back with full hit points";
+    auto afloat = [](proto::BattleDetail detail) { return Without(std::move(detail), 203); };
     // The boss stage is won when the boss sinks, in either body, and the rest may stay afloat.
-    EXPECT_EQ(Report(Boss, Record(Boss, true, 50, {{DD, 1}}, 1000)), 2003) << "the boss afloat";
-    EXPECT_EQ(Report(Boss, Record(Boss, true, 2, {{BB, 1}}, 5000)), 2003) << "before the boss can come";
-    EXPECT_EQ(Report(Boss, Record(Boss, true, 50, {{BC, 1}}, 8000)), 0) << "its second body sunk";
+    EXPECT_EQ(Report(Boss, afloat(Record(Boss, true, 50, {{DD, 1}}, 1000))), 2003) << "the boss afloat";
+    EXPECT_EQ(Report(Boss, afloat(Record(Boss, true, 2, {{BB, 1}}, 5000))), 2003) << "before the boss can come";
+    EXPECT_EQ(Report(Boss, afloat(Record(Boss, true, 50, {{BC, 1}}, 8000))), 0) << "its second body sunk";
     Log::SetSink({});
 
     std::lock_guard lock(logged);
-    ASSERT_EQ(warnings.size(), 13u);
+    ASSERT_EQ(warnings.size(), 15u);
     EXPECT_NE(warnings[0].find("a win after 1 s"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("3999996 damage dealt"), std::string::npos) << "what the record said: " << warnings[0];
     EXPECT_NE(warnings[0].find(session.playerId), std::string::npos) << "who sent it: " << warnings[0];
