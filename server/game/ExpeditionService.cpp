@@ -98,7 +98,8 @@ grpc::Status ExpeditionService::Start(grpc::ServerContext* context, const proto:
         if (Replies::Find(scope, "Expedition.Start", *response)) {
             return;
         }
-        const int32_t harbor = request->deckid() - Fleets::ExpeditionBase;
+        // Worked out in 64 bits: a fleet id far below the expedition fleets' is refused, not wrapped round.
+        const int64_t harbor = int64_t{request->deckid()} - Fleets::ExpeditionBase;
         const MasterSnapshot::Expedition* task = TaskOf(scope.master, request->expeditionid());
         if (task == nullptr || task->harborId != harbor) {
             throw GameError(ResultCode::Expedition_Not_Available,

@@ -167,7 +167,10 @@ grpc::Status StoreService::BuyItem(grpc::ServerContext* context, const proto::Bu
         }
         const MasterSnapshot::ShopGoods& goods = slot->second;
         const int32_t units = request->itemnum();
-        if (units < 1 || goods.coinId == 0) {
+        // A package, a ship or a costume is bought one at a time, as the buy popups offer them: several of a
+        // costume would be paid for and given once.
+        const bool single = goods.kind == Grants::Package || goods.kind == Grants::Ship || goods.kind == Grants::Skin;
+        if (units < 1 || goods.coinId == 0 || (single && units > 1)) {
             throw GameError(grpc::StatusCode::INVALID_ARGUMENT,
                             fmt::format("{} units of {} cannot be bought here", units, goods.id));
         }

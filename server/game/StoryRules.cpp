@@ -35,11 +35,10 @@ bool Reached(Database& db, const MasterSnapshot& master, std::string_view player
             return true;
         }
         return story.conditionType == LaneClearedCondition && Sorties::IsCleared(db, player, story.param1);
-    case EnterLane: {
-        // The lane is one the player could choose: it exists and the lane it depends on is cleared.
-        const MasterSnapshot::Lane* lane = master.FindLane(story.triggerDetail);
-        return lane != nullptr && (lane->dependency == 0 || Sorties::IsCleared(db, player, lane->dependency));
-    }
+    case EnterLane:
+        // The lane is one the player could choose now: it is open (its period, its weekdays) and the lane it
+        // depends on is cleared.
+        return Sorties::Unlocked(db, master, player, story.triggerDetail, now);
     case ClearLane:
         return Sorties::IsCleared(db, player, story.triggerDetail);
     case EventMap: {

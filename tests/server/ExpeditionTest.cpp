@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include <limits>
+
 namespace zorvan::testing_server {
 namespace {
 
@@ -172,6 +174,7 @@ TEST_F(Expeditions, StartsAreRefusedForTheirCause) {
         {"a ship away on another harbor's task", Other, 5, {165}, 9003},
         {"a ship the player does not own", Other, 5, {7}, 3},
         {"no fleet", Other, 5, {}, 3},
+        {"a fleet id far below any expedition fleet's", std::numeric_limits<int32_t>::min(), 1, {1}, 9002},
     };
     for (const Case& entry : cases) {
         EXPECT_EQ(Call(session, entry.deckId, entry.task, entry.ships, Begin), entry.code) << entry.what;

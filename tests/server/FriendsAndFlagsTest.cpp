@@ -391,10 +391,12 @@ ALTER TABLE Story ADD COLUMN TriggerDetail INT;
 ALTER TABLE Story ADD COLUMN ConditionType INT;
 ALTER TABLE Story ADD COLUMN Param1 INT;
 INSERT INTO Story VALUES (10, 1000, 1201, 2, 200, 0, 0), (11, 1000, 1201, 1, 201, 0, 0),
-                         (12, 1000, 1201, 0, 0, 6, 201), (13, 1000, 1201, 3, 7, 0, 0), (14, 1000, 1201, 3, 8, 0, 0);
+                         (12, 1000, 1201, 0, 0, 6, 201), (13, 1000, 1201, 3, 7, 0, 0), (14, 1000, 1201, 3, 8, 0, 0),
+                         (15, 1000, 1201, 1, 202, 0, 0);
 CREATE TABLE Lane (Id INTEGER PRIMARY KEY, IsAvailable INT, HarborId INT, Dependency INT, StartTime TEXT,
                    EndTime TEXT, Rotation TEXT, HasReviveLimit INT, ReviveTimes INT, Type INT);
-INSERT INTO Lane VALUES (200, 1, 1, 0, '', '', '', 0, 0, 1), (201, 1, 1, 200, '', '', '', 0, 0, 1);
+INSERT INTO Lane VALUES (200, 1, 1, 0, '', '', '', 0, 0, 1), (201, 1, 1, 200, '', '', '', 0, 0, 1),
+                        (202, 1, 1, 0, '2000/01/01 00:00:00', '2000/12/31 23:59:59', '', 0, 0, 1);
 CREATE TABLE Event (Id INTEGER PRIMARY KEY, IsAvailable INT, EventId INT, EventType INT, StartTime TEXT,
                     EndTime TEXT);
 INSERT INTO Event VALUES (1, 1, 7, 3, '2000/01/01 00:00:00', '2999/12/31 23:59:59'),
@@ -423,6 +425,7 @@ INSERT INTO Event VALUES (1, 1, 7, 3, '2000/01/01 00:00:00', '2999/12/31 23:59:5
     EXPECT_TRUE(refused(11)) << "lane 201 opens with lane 200's clear";
     EXPECT_TRUE(refused(12)) << "lane 201 is not cleared";
     EXPECT_TRUE(refused(14)) << "event 8 is over";
+    EXPECT_TRUE(refused(15)) << "lane 202's period is over";
     EXPECT_EQ(ItemAmount(session, 1201), coins);
     EXPECT_TRUE(paid(13)) << "event 7 runs";
 

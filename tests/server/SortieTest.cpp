@@ -259,7 +259,7 @@ TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
 
     // A loss costs the quarter only and leaves the fleet where it stood.
     Answer<proto::BattleStartResp> lost = Enter(Red);
-    Answer<proto::BattleFinishedResp> loss = Report(Result(lost.reply.key(), Red, false, {{1, 0}, {96, 0}}));
+    Answer<proto::BattleFinishedResp> loss = Report(Result(lost.reply.key(), Red, false, {{1, 0}, {96, 0}, {203, 0}}));
     ASSERT_EQ(loss.code, 0);
     EXPECT_EQ(loss.reply.items_size(), 0);
     EXPECT_EQ(loss.reply.battleevaluation(), 0);
@@ -519,7 +519,8 @@ TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
 
     // Lost battles report the step too; only a win reaches it, also when the report is repeated.
     Answer<proto::BattleStartResp> entered = Enter(Red);
-    proto::BattleResultReq lost = Result(entered.reply.key(), Red, false, {{1, 0}, {96, 0}});
+    proto::BattleResultReq lost =
+        Result(entered.reply.key(), Red, false, {{1, 0}, {96, 0}, {165, 1000000}, {203, 1000000}});
     step = "7";
     ASSERT_EQ(Report(lost).code, 0);
     ASSERT_EQ(Report(lost).code, 0);
@@ -527,10 +528,8 @@ TEST_F(Sortie, TheTutorialsSortieMovesOnByWinsAndOutlastsItsTime) {
     EXPECT_EQ(phase(), 6);
     entered = Enter(Red);
     step = "7";
-    ASSERT_EQ(
-        Report(Result(entered.reply.key(), Red, true, {{1, 1000000}, {96, 1000000}, {165, 1000000}, {203, 1000000}}))
-            .code,
-        0);
+    ASSERT_EQ(Report(Result(entered.reply.key(), Red, true, {{165, 1000000}, {203, 1000000}})).code, 0)
+        << "the two sunk in the lost battle are not in the next";
     EXPECT_EQ(phase(), 7);
 
     // Leaving the map moves the tutorial on only from the step after its last battle.

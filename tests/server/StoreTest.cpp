@@ -401,6 +401,10 @@ TEST_F(StorePackages, ACostumeOfAShipNotOwnedOrHeldAlreadyIsNotSoldNorPaidFor) {
         << "ship 7 is not the player's";
     EXPECT_TRUE(Costumes(session, 7).empty());
 
+    // Two of one costume would be paid for twice and given once; two packages alike, as a package is bought singly.
+    EXPECT_EQ(Buy(session, 1, 113, 2).code, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    EXPECT_EQ(Buy(session, 1, 114, 2).code, static_cast<int>(grpc::StatusCode::INVALID_ARGUMENT));
+    EXPECT_EQ(Held(session, 1201), coins);
     Answer<proto::BuyItemResp> costume = Buy(session, 1, 113, 1);
     ASSERT_EQ(costume.code, 0);
     EXPECT_EQ(Entries(costume.reply), (Lines{{4, 9601, 1}}));
