@@ -46,8 +46,9 @@ namespace RecordChecks {
 StageBounds Bounds(const StageScenario& scenario, const MasterSnapshot& master, const BattleData& data);
 
 /// Why `detail` cannot be the record of a battle of the fleet `members` (the ship ids by slot that sailed in it, -1
-/// the support ship, 0 none) at a stage with `bounds`; none when it can be. The record names exactly those ships. Without bounds (a stage whose scenario the content lacks) only what
-/// holds for every stage is checked: the outcome, the ships and the ranges of the values.
+/// the support ship, 0 none) at a stage with `bounds`; none when it can be. The record names exactly those ships.
+/// Without bounds (a stage whose scenario the content lacks) only what holds for every stage is checked: the outcome,
+/// the ships and the ranges of the values.
 std::optional<std::string> Refusal(const proto::BattleDetail& detail, const std::array<int32_t, 8>& members,
                                    const std::optional<StageBounds>& bounds);
 

@@ -106,6 +106,32 @@ TEST_F(ShowGirl, WithFewerShipsThanPicksTheStoredGirlsStillComeBack) {
     }
 }
 
+TEST_F(ShowGirl, ARedrawAtAStartCountsItsHourFromWhenItIsStored) {
+    // Four ships leave the spare empty; a fifth that comes later is left out, so a start two hours on draws again.
+    work->shipWorkData->shipDic.erase(96);
+    ShowGirlController& first = Start();
+    world->Destroy(first.GetObject());
+    Frame();
+    Restart();
+    work->shipWorkData->AddShip(Ship(96));
+    SetNow(now + 7200);
+    std::vector<int32_t> asked;
+    SerifAssets::SetSource([this, &asked](int32_t shipId) -> Observable<std::shared_ptr<ZazudavSerif>> {
+        asked.push_back(shipId);
+        auto asset = std::make_shared<ZazudavSerif>(lines.at(shipId));
+        return gate.Select([asset](const Signal&) { return asset; }).Take(1);
+    });
+    ShowGirlController& second = Start();
+    Frames(10);
+    gate.OnNext(Signal{});
+    Frames(10);
+    // One draw, stored and shown: the hourly one is an hour away, not due at once by the old draw's time.
+    EXPECT_EQ(asked.size(), 5u);
+    for (int32_t menu : Menus) {
+        EXPECT_EQ(second.nowShowGirlList.at(menu), Stored()[menu]) << menu;
+    }
+}
+
 TEST_F(ShowGirl, ARedrawNeverGivesAMenuItsStoredGirl) {
     ShowGirlController& girl = Start();
     for (int round = 0; round < 20; ++round) {

@@ -1035,7 +1035,8 @@ INSERT INTO Enemy VALUES (1, 1, 1000, '', 0), (2, 3, 2000, '', 7), (3, 5, 5000, 
     /// The record without any figure of the ship.
     static proto::BattleDetail Without(proto::BattleDetail detail, int32_t ship) {
         for (auto* list : {detail.mutable_shiphpmap(), detail.mutable_shipdamage()}) {
-            auto kept = std::remove_if(list->begin(), list->end(), [&](const auto& entry) { return entry.key() == ship; });
+            auto kept =
+                std::remove_if(list->begin(), list->end(), [&](const auto& entry) { return entry.key() == ship; });
             list->erase(kept, list->end());
         }
         return detail;

@@ -152,10 +152,16 @@ void ShowGirlController::InitShowGirlList() {
             }
         }
     }
-    if (redraw) {
-        PickUp(true);
-    }
     Ref<ShowGirlController> self(this);
+    if (redraw) {
+        // The new draw's hour counts from when it is stored, so the hourly draw waits for it.
+        PickUp(true, [self] {
+            if (self) {
+                self->StartHourlyDraw();
+            }
+        });
+        return;
+    }
     LoadSerifs(queued)
         .Subscribe(
             [self](const Signal&) {
@@ -219,7 +225,7 @@ void ShowGirlController::PickUpSub(int32_t screenId, OrderedMap<int32_t, int32_t
     picks.insert_or_assign(screenId, candidates[pick(random)]);
 }
 
-void ShowGirlController::PickUp(bool store) {
+void ShowGirlController::PickUp(bool store, std::function<void()> then) {
     OrderedMap<int32_t, int32_t> picks;
     for (int32_t screenId : DrawOrder) {
         PickUpSub(screenId, picks);
@@ -231,7 +237,7 @@ void ShowGirlController::PickUp(bool store) {
     Ref<ShowGirlController> self(this);
     LoadSerifs(ships)
         .Subscribe(
-            [self, picks, store](const Signal&) {
+            [self, picks, store, then](const Signal&) {
                 if (!self) {
                     return;
                 }
@@ -240,12 +246,20 @@ void ShowGirlController::PickUp(bool store) {
                 if (store && self->showGirlPersistentData) {
                     self->showGirlPersistentData->OnUpdateShowGirl(self->nowShowGirlList);
                 }
+                if (then) {
+                    then();
+                }
                 int32_t screen = CurrentScreen();
                 if (IsRoomMenu(screen) && self->status.Value() == eStatus::Disabled) {
                     self->OnScreenChanged(screen);
                 }
             },
-            [](std::exception_ptr) { Log::Warning("[ShowGirl] the line assets of a new draw did not load"); })
+            [then](std::exception_ptr) {
+                Log::Warning("[ShowGirl] the line assets of a new draw did not load");
+                if (then) {
+                    then();
+                }
+            })
         .AddTo(draws);
 }
 

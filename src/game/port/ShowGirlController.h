@@ -11,6 +11,7 @@
 #include "framework/KerzoSingletonComponent.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,8 +55,8 @@ public:
     void OnScreenChanged(int32_t screenId);
     void OnClickShowGirl();
     /// Draws new picks; they replace the current ones once their line assets are in, and are then stored when
-    /// `store` is set.
-    void PickUp(bool store);
+    /// `store` is set; `then` runs after that, or once the loads have failed.
+    void PickUp(bool store, std::function<void()> then = {});
     /// Adds to `picks` a random owned ship for `screenId`: not the stored girl of that menu, not one picked already.
     void PickUpSub(int32_t screenId, OrderedMap<int32_t, int32_t>& picks);
     void DoTalk(int32_t screenId);
