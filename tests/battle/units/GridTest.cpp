@@ -107,7 +107,7 @@ TEST_F(Grid, ShipsHeadForTheirRoundedClampedCellAndMakeWay) {
     EXPECT_FALSE(first->IsMoving);
 }
 
-TEST_F(Grid, ABossParksWhereItsBodyFitsAndTakesTheTilesOver) {
+TEST_F(Grid, ABossParksWhereItsBodyFitsTakingTilesFromUnitsButNeverFromABoss) {
     UnitLogic* inWay = AddEnemy(1, 6, 1);
     UnitLogic* alsoInWay = AddEnemy(1, 5, 0);
     Frames(2);
@@ -137,6 +137,18 @@ TEST_F(Grid, ABossParksWhereItsBodyFitsAndTakesTheTilesOver) {
     Frames(1);
     small->SetTargetPos({Part(52, 10), 0, Part(12, 10)});
     EXPECT_EQ(*small->TargetPos, FixedVector(Part(11, 2), 0, Part(3, 2)));
+    // That footprint meets the tiles the first boss holds, which one boss never takes from another: the square
+    // re-paths and parks in the front columns, and the first boss keeps every tile.
+    Until([&] { return !small->IsMoving && !inWay->IsMoving && !alsoInWay->IsMoving; }, 400);
+    ASSERT_TRUE(small->BossMove()->PosTiles);
+    EXPECT_EQ(small->BossMove()->PosTiles->size(), 4u);
+    for (const GridTile* tile : *small->BossMove()->PosTiles) {
+        EXPECT_EQ(tile->Unit, small);
+        EXPECT_LE(tile->Pos.x, FixedPoint(4));
+    }
+    for (const GridTile* tile : *boss->BossMove()->PosTiles) {
+        EXPECT_EQ(tile->Unit, boss);
+    }
     // When a boss goes, every tile it held and reserved is let go.
     boss->Dispose();
     for (const auto& [pos, tile] : GridManager::Instance()->Tiles) {
