@@ -32,9 +32,11 @@ namespace {
 constexpr int32_t Lane = 100;
 constexpr int32_t Home = 10001, Red = 10002, Yellow = 10003, Boss = 10004, Supply = 10005;
 constexpr int32_t NextLane = 101, HardLane = 10100, WeekdayLane = 300;
+constexpr int32_t EndedLane = 102, UnavailableLane = 103;
 
 /// A map of five points: the start leads to a battle (10 coins) and to a repair point, both to the boss (8 AP,
-/// a destroyer among the starting members), the boss to a supply point. Two revives per sortie.
+/// a destroyer among the starting members), the boss to a supply point. Two revives per sortie. Beside it, with a
+/// start point each and no lane before them, a lane whose period ended long ago and a lane that is not available.
 void AddCampaign(const std::filesystem::path& file) {
     Database db(file.string(), Database::Mode::Create);
     db.Execute(R"sql(
@@ -46,7 +48,9 @@ INSERT INTO Harbor VALUES (1, 1), (101, 2), (3, 3);
 CREATE TABLE Lane (Id INTEGER PRIMARY KEY, IsAvailable INT, HarborId INT, Dependency INT, StartTime TEXT,
                    EndTime TEXT, Rotation TEXT, HasReviveLimit INT, ReviveTimes INT, Type INT);
 INSERT INTO Lane VALUES (100, 1, 1, 0, '', '', '', 1, 2, 1), (101, 1, 1, 100, '', '', '', 0, 0, 1),
-                        (10100, 1, 101, 100, '', '', '', 1, 2, 2), (300, 1, 3, 0, '', '', '1,3,5', 0, 0, 3);
+                        (10100, 1, 101, 100, '', '', '', 1, 2, 2), (300, 1, 3, 0, '', '', '1,3,5', 0, 0, 3),
+                        (102, 1, 1, 0, '2000/11/15 00:00:00', '2000/11/30 23:59:59', '', 1, 2, 1),
+                        (103, 0, 1, 0, '', '', '', 1, 2, 1);
 CREATE TABLE Point (Id INTEGER PRIMARY KEY, LaneId INT, Path TEXT, PointType INT, CostItemId INT, CostItemNum INT,
                     Condition INT, PlayExp INT, ShipExp INT, Coin INT, ShipDrop INT, EquipDrop INT, ItemDrop INT,
                     Level INT);
@@ -61,7 +65,9 @@ INSERT INTO Point VALUES
     (1010001, 10100, '1010002', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10),
     (1010002, 10100, '', 3, 1401, 12, 0, 0, 0, 0, 0, 0, 0, 10),
     (30001, 300, '30002', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5),
-    (30002, 300, '', 3, 1401, 4, 0, 0, 0, 0, 0, 0, 0, 5);
+    (30002, 300, '', 3, 1401, 4, 0, 0, 0, 0, 0, 0, 0, 5),
+    (10201, 102, '', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+    (10301, 103, '', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 CREATE TABLE Condition (Id INTEGER PRIMARY KEY, GroupId INT, PositionType INT, FilterType INT, FilterValue INT,
                         LimitType INT, LimitValue INT, Operator INT);
 INSERT INTO Condition VALUES (1, 2, 1, 1, 1, 1, 1, 0);
@@ -226,6 +232,26 @@ TEST_F(Sortie, BeginsAtAStartPointAndMovesOnlyAlongThePaths) {
     EXPECT_EQ(moved.reply.passedstageids_size(), 2);
     EXPECT_EQ(Move(Home).code, 2001) << "paths lead one way";
     EXPECT_EQ(Begin(Lane, Home).code, 2001) << "once the fleet has moved, a start is a second sortie";
+}
+
+TEST_F(Sortie, LanesOutOfTheirPeriodOrNotAvailableAreRefusedAndNothingChanges) {
+    Answer<proto::InitData> before = FetchStartData(session);
+    ASSERT_EQ(before.code, 0);
+    struct Case {
+        int32_t lane, start, code;
+        const char* why;
+    };
+    for (Case c : {Case{EndedLane, 10201, 2001, "the lane's period is over"},
+                   Case{UnavailableLane, 10301, 3, "the lane is not available"}}) {
+        EXPECT_EQ(Begin(c.lane, c.start).code, c.code) << c.why;
+    }
+    Answer<proto::InitData> after = FetchStartData(session);
+    ASSERT_EQ(after.code, 0);
+    after.reply.set_servertime(before.reply.servertime());
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(after.reply, before.reply))
+        << "no map, fleet or item changed:\n"
+        << after.reply.DebugString();
+    EXPECT_EQ(Begin(Lane, Home).code, 0) << "no sortie was left behind";
 }
 
 TEST_F(Sortie, AQuarterOfTheCostOnEntryTheRestOnAWin) {
