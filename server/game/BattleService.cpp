@@ -220,7 +220,6 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
             sortie.supportShip = owner->supportShip;
             sortie.supportHp = SortieRules::FullHp;
         }
-        bool hasStarter = false;
         for (size_t slot = 0; slot < sortie.members.size(); ++slot) {
             int32_t member = deck->shipids(static_cast<int>(slot));
             if (member == -1 && sortie.supportPid.empty()) {
@@ -233,12 +232,11 @@ grpc::Status BattleService::SetStartPointAndTeam(grpc::ServerContext* context,
                 if (OnExpedition(db, player, member)) {
                     NotSatisfied(fmt::format("ship {} is away on an expedition", member));
                 }
-                hasStarter = hasStarter || slot < Fleets::StartingSlots;
                 Sorties::SetShipHp(db, player, member, SortieRules::FullHp);
             }
             sortie.members[slot] = member;
         }
-        if (!hasStarter) {
+        if (!Fleets::HasOwnStarter(sortie.members)) {
             NotSatisfied("the fleet has no starting member of the player's own");
         }
         if (!sortie.supportPid.empty() &&

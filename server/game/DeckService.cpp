@@ -38,7 +38,6 @@ grpc::Status DeckService::SaveDeck(grpc::ServerContext* context, const proto::De
         std::array<int32_t, Fleets::Slots> slots{};
         std::set<int32_t> seen;
         int64_t cost = 0;
-        bool hasStarter = false;
         for (int slot = 0; slot < Fleets::Slots; ++slot) {
             int32_t value = request->shipids(slot);
             if (value != 0 && !seen.insert(value).second) {
@@ -50,14 +49,13 @@ grpc::Status DeckService::SaveDeck(grpc::ServerContext* context, const proto::De
                 }
                 const MasterSnapshot::Ship* row = scope.master.FindShip(value);
                 cost += row != nullptr ? row->cost : 0;
-                hasStarter = hasStarter || slot < Fleets::StartingSlots;
             } else if (value != 0 && value != -1) {
                 invalid(fmt::format("no ship {}", value));
             }
             slots[static_cast<size_t>(slot)] = value;
         }
         // The formation screen saves no fleet without a starting member; none is taken from a caller either.
-        if (!hasStarter) {
+        if (!Fleets::HasOwnStarter(slots)) {
             invalid("the fleet has no starting member of the player's own");
         }
         std::optional<Players::Record> record = Players::Find(scope.db, scope.player);

@@ -105,6 +105,10 @@ std::vector<proto::DeckInfo> All(Database& db, std::string_view player) {
     return decks;
 }
 
+bool HasOwnStarter(const std::array<int32_t, Slots>& members) {
+    return std::any_of(members.begin(), members.begin() + StartingSlots, [](int32_t member) { return member > 0; });
+}
+
 int32_t ExpeditionOf(Database& db, std::string_view player, int32_t shipId, int32_t except) {
     for (const proto::DeckInfo& deck : All(db, player)) {
         if (deck.deckid() != except && deck.deckid() > ExpeditionBase && deck.taskid() != 0 &&

@@ -23,6 +23,9 @@ constexpr int32_t SupportSlot = 5;
 constexpr int32_t StartingSlots = 5;
 constexpr int32_t ExpeditionBase = 100;
 
+/// Whether a starting slot of the fleet holds one of the player's own ships (not the support ship's place).
+bool HasOwnStarter(const std::array<int32_t, Slots>& members);
+
 /// The five sortie fleets, empty but for the support place; `first` fills the first slots of fleet 1.
 void CreateSortieFleets(Database& db, std::string_view player, const std::vector<int32_t>& first);
 
