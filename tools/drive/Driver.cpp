@@ -438,32 +438,26 @@ Object* Driver::Find(const DriveStep::Word& word, std::string& error) {
         }
         return object;
     }
-    std::vector<Object*> found;
+    // Where a label repeats, a player taps the copy in sight: one under a popup (a stamp's "受取" beneath a list's
+    // "受取") is passed over while another is reached. With none reached, the last one tells what covers it.
+    Object* last = nullptr;
+    Object* reached = nullptr;
     for (Graphic* graphic : host.GetWorld().FindObjectsOfType<Graphic>()) {
         auto* text = dynamic_cast<ShowsText*>(graphic);
         float x = 0, y = 0;
         if (text && text->DisplayedText() == word.text && ScreenPoint(graphic->GetObject(), x, y)) {
-            found.push_back(&graphic->GetObject());
+            last = &graphic->GetObject();
+            reached = Reaches(*last, host.Events().Raycast({x, y}), true) ? last : reached;
         }
     }
-    if (found.empty()) {
+    if (!last) {
         error = "no visible label \"" + word.text + "\"\n" + Dump();
         return nullptr;
     }
-    // Where a label repeats, a player taps the copy in sight: one under a popup (a stamp's "受取" beneath a list's
-    // "受取") is passed over while another is reached. With none reached, the last one tells what covers it.
-    for (auto it = found.rbegin(); it != found.rend(); ++it) {
-        float x = 0, y = 0;
-        if (ScreenPoint(**it, x, y) && Reaches(**it, true, x, y)) {
-            return *it;
-        }
-    }
-    return found.back();
+    return reached ? reached : last;
 }
 
-bool Driver::Reaches(Object& object, bool throughHandler, float x, float y) {
-    // A label through the button it sits on, or the object itself.
-    Object* hit = host.Events().Raycast({x, y});
+bool Driver::Reaches(const Object& object, Object* hit, bool throughHandler) {
     Object* receiver = FindHandlerObject<PointerClickHandler>(hit);
     return hit && (IsWithin(hit, &object) || (throughHandler && receiver && IsWithin(&object, receiver)));
 }
@@ -567,8 +561,8 @@ std::optional<std::string> Driver::Tap(const DriveStep::Word& target) {
         return error;
     }
     // The tap must reach what was named.
-    if (!Reaches(*object, target.quoted, x, y)) {
-        Object* hit = host.Events().Raycast({x, y});
+    Object* hit = host.Events().Raycast({x, y});
+    if (!Reaches(*object, hit, target.quoted)) {
         return object->Path() + " is covered by " + (hit ? hit->Path() : std::string("nothing that takes taps"));
     }
     TapAt(x, y);

@@ -127,8 +127,8 @@ private:
     std::optional<std::string> WaitForInput(const Object* target);
     /// The object a word names, or an error.
     Object* Find(const DriveStep::Word& word, std::string& error);
-    /// Whether a tap at the screen point lands on the object, or (for a label) on the button that holds it.
-    bool Reaches(Object& object, bool throughHandler, float x, float y);
+    /// Whether a tap that hits `hit` lands on the object, or (for a label) on the button that holds it.
+    static bool Reaches(const Object& object, Object* hit, bool throughHandler);
     bool ScreenPoint(const DriveStep::Word& word, float& x, float& y, std::string& error);
     /// "x,y" in canvas units from the centre.
     static bool IsPoint(const DriveStep::Word& word);
